@@ -1,0 +1,30 @@
+# One static library per source folder. The include path of a folder's library is a generated
+# folder holding links to the folders it may include and nothing else, so an include of a higher
+# subsystem fails to compile instead of quietly coupling the layers.
+function(pixelrun_layer name)
+  set(deps ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
+  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+  set(view "${CMAKE_BINARY_DIR}/layers/${name}")
+  file(MAKE_DIRECTORY "${view}")
+  foreach(folder ${name} ${deps})
+    if(NOT EXISTS "${view}/${folder}")
+      file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${view}/${folder}" SYMBOLIC)
+    endif()
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PRIVATE "${view}")
+    target_link_libraries(${name} PUBLIC ${deps})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+  set_property(GLOBAL PROPERTY PIXELRUN_VIEW_${name} "${view}")
+endfunction()
+
+# Lets a target (an executable or a test binary) include what the given folder may include.
+function(pixelrun_use_layer target name)
+  get_property(view GLOBAL PROPERTY PIXELRUN_VIEW_${name})
+  target_include_directories(${target} PRIVATE "${view}")
+endfunction()

@@ -1,0 +1,90 @@
+#pragma once
+#include <any>
+#include <concepts>
+#include <string>
+
+#include "engine/Object.hpp"
+#include "engine/Routine.hpp"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+/// Behaviour attached to a scene object. The world calls the callbacks in a fixed order:
+/// Awake when the component first becomes active in the hierarchy, OnEnable/OnDisable as it is
+/// enabled and disabled, Start before its first frame, then Update, FixedUpdate and LateUpdate,
+/// and OnDestroy when it is destroyed (only if it ever woke).
+///
+/// A derived type may declare `static constexpr int ExecutionOrder = N;` (lower runs first,
+/// default 0); ties run in creation order.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& Owner() const { return *owner_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    const std::string& TypeName() const { return typeName_; }
+    int Order() const { return order_; }
+    uint64_t CreationSerial() const { return serial_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const { return live_; }
+
+    // --- routines, hosted by this component; they stop when it is disabled or destroyed ---
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // --- delayed calls of a registered message by name (scaled time) ---
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+    bool IsInvoking(const std::string& method) const;
+
+    // --- convenience ---
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+    std::string typeName_;
+    int order_ = 0;
+    uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;     // OnEnable was called and OnDisable not yet
+    bool started_ = false;
+};
+
+template <class T>
+concept HasExecutionOrder = requires { { T::ExecutionOrder } -> std::convertible_to<int>; };
+
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (HasExecutionOrder<T>) return T::ExecutionOrder;
+    else return 0;
+}
+
+}  // namespace Engine

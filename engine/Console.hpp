@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class ConsoleLevel { Info, Warning, Error };
+
+struct ConsoleEntry {
+    ConsoleLevel level;
+    std::string text;
+};
+
+/// The engine console: where the engine and the game report what happens. Lines go to standard
+/// error unless silenced, and to every active capture (tests read them back).
+class Console {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(ConsoleLevel level, std::string_view text);
+
+    /// Whether lines are echoed to standard error (on by default).
+    static void SetEcho(bool echo);
+    static bool Echo();
+};
+
+/// Collects every console line written while it lives. Captures nest.
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    const std::vector<ConsoleEntry>& Entries() const { return entries_; }
+    bool Contains(std::string_view fragment) const;
+    bool Contains(ConsoleLevel level, std::string_view fragment) const;
+    size_t Count(std::string_view fragment) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    friend class Console;
+    std::vector<ConsoleEntry> entries_;
+};
+
+}  // namespace Engine

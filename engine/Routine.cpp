@@ -1,0 +1,91 @@
+#include "engine/Routine.hpp"
+
+#include "engine/Time.hpp"
+
+namespace Engine {
+
+using P = Routine::promise_type;
+
+P::Awaiter P::await_transform(NextFrame) {
+    wait = std::monostate{};
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+P::Awaiter P::await_transform(WaitSeconds w) {
+    wait = Scaled{Time::TimeSinceStart() + static_cast<double>(w.seconds)};
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+P::Awaiter P::await_transform(WaitUnscaledSeconds w) {
+    wait = Unscaled{Time::UnscaledTimeSinceStart() + static_cast<double>(w.seconds)};
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+P::Awaiter P::await_transform(WaitUntil w) {
+    wait = Condition{std::move(w.condition), true};
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+P::Awaiter P::await_transform(WaitWhile w) {
+    wait = Condition{std::move(w.condition), false};
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+P::Awaiter P::await_transform(Routine child) {
+    Routine::Handle h = child.Release();
+    suspendedFrame = Time::FrameCount();
+    wait = Child{h};
+    // The child runs up to its first wait at once, like a routine that was just started.
+    if (h) {
+        h.resume();
+        if (h.promise().error) {
+            auto err = h.promise().error;
+            Routine::DestroyChain(h);
+            wait = std::monostate{};
+            std::rethrow_exception(err);
+        }
+        if (h.done()) {
+            Routine::DestroyChain(h);
+            wait = std::monostate{};
+        }
+    }
+    return {};
+}
+
+bool Routine::Step(Handle h, int64_t frame, double time, double unscaledTime) {
+    P& p = h.promise();
+    if (h.done()) return true;
+    bool ready = false;
+    if (auto* child = std::get_if<Child>(&p.wait)) {
+        if (child->handle) {
+            bool childDone = Step(child->handle, frame, time, unscaledTime);
+            if (!childDone) return false;
+            DestroyChain(child->handle);
+            child->handle = {};
+        }
+        ready = true;
+    } else if (frame <= p.suspendedFrame) {
+        return false;
+    } else if (std::holds_alternative<std::monostate>(p.wait)) {
+        ready = true;
+    } else if (auto* s = std::get_if<Scaled>(&p.wait)) {
+        ready = time >= s->until;
+    } else if (auto* u = std::get_if<Unscaled>(&p.wait)) {
+        ready = unscaledTime >= u->until;
+    } else if (auto* c = std::get_if<Condition>(&p.wait)) {
+        ready = static_cast<bool>(c->fn()) == c->expect;
+    }
+    if (!ready) return false;
+    p.wait = std::monostate{};
+    h.resume();
+    if (p.error) std::rethrow_exception(p.error);
+    return h.done();
+}
+
+void Routine::DestroyChain(Handle h) {
+    if (!h) return;
+    if (auto* child = std::get_if<Child>(&h.promise().wait); child && child->handle) DestroyChain(child->handle);
+    h.destroy();
+}
+
+}  // namespace Engine

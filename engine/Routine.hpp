@@ -1,0 +1,87 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <variant>
+
+namespace Engine {
+
+using RoutineId = uint64_t;
+
+/// Seconds of scaled time; the game's time scale stretches them (time scale 0 never ends them).
+struct WaitSeconds { float seconds; };
+/// Seconds of real time, unaffected by the time scale.
+struct WaitUnscaledSeconds { float seconds; };
+/// Resumes on the first later frame where the condition holds.
+struct WaitUntil { std::function<bool()> condition; };
+/// Resumes on the first later frame where the condition no longer holds.
+struct WaitWhile { std::function<bool()> condition; };
+/// Resumes on the next frame.
+struct NextFrame {};
+
+/// A routine: a coroutine hosted by a component and resumed by the world once per frame, after
+/// the frame callbacks. `co_await NextFrame{}`, `co_await WaitSeconds{0.5f}`, ... or
+/// `co_await OtherRoutine()` (which runs the other routine to its end first).
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Child { Handle handle; };
+    struct Scaled { double until; };
+    struct Unscaled { double until; };
+    struct Condition { std::function<bool()> fn; bool expect; };
+    using Wait = std::variant<std::monostate, Scaled, Unscaled, Condition, Child>;
+
+    struct promise_type {
+        Wait wait;
+        int64_t suspendedFrame = 0;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        struct Awaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(WaitSeconds w);
+        Awaiter await_transform(WaitUnscaledSeconds w);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(Routine child);
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    Handle Release() { return std::exchange(handle_, {}); }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+
+    /// Resumes the routine if what it waits for has come (in a frame after it suspended).
+    /// Returns true when the routine has finished. Rethrows an exception it raised.
+    static bool Step(Handle h, int64_t frame, double time, double unscaledTime);
+    /// Destroys a routine and every child it is waiting on.
+    static void DestroyChain(Handle h);
+
+private:
+    void Reset() { if (handle_) DestroyChain(std::exchange(handle_, {})); }
+    Handle handle_;
+};
+
+}  // namespace Engine

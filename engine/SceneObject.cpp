@@ -1,0 +1,82 @@
+#include "engine/SceneObject.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/Messages.hpp"
+#include "engine/World.hpp"
+
+namespace Engine {
+
+std::string DemangledName(const std::type_info& type) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && out) ? out : type.name();
+    std::free(out);
+    return name;
+}
+
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent())
+        if (!t->Owner().active_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    world_.ApplyActiveChange(*this);
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component, std::string typeName, int order) {
+    Component* c = component.get();
+    c->owner_ = this;
+    c->typeName_ = std::move(typeName);
+    c->order_ = order;
+    components_.push_back(std::move(component));
+    world_.RegisterComponent(*c);
+    return c;
+}
+
+namespace {
+void DeliverToObject(SceneObject& o, const std::string& name, const std::any& arg) {
+    std::vector<Handle<Component>> targets;
+    targets.reserve(o.Components().size());
+    for (auto& c : o.Components()) targets.emplace_back(c.get());
+    for (auto& h : targets) {
+        Component* c = h.Get();
+        if (!c || c->IsDestroyRequested()) continue;
+        o.GetWorld().Guard(*c, name.c_str(), [&] { Messages::Deliver(*c, name, arg); });
+    }
+}
+void Broadcast(SceneObject& o, const std::string& name, const std::any& arg) {
+    if (!o.ActiveInHierarchy()) return;
+    DeliverToObject(o, name, arg);
+    std::vector<Handle<SceneObject>> children;
+    for (Transform* t : o.GetTransform().Children()) children.emplace_back(&t->Owner());
+    for (auto& h : children)
+        if (SceneObject* child = h.Get()) Broadcast(*child, name, arg);
+}
+}  // namespace
+
+void SceneObject::SendMessage(const std::string& name, const std::any& arg) {
+    if (!ActiveInHierarchy()) return;
+    DeliverToObject(*this, name, arg);
+}
+
+void SceneObject::BroadcastMessage(const std::string& name, const std::any& arg) { Broadcast(*this, name, arg); }
+
+void SceneObject::SendMessageUpwards(const std::string& name, const std::any& arg) {
+    std::vector<Handle<SceneObject>> chain;
+    for (Transform* t = &transform_; t; t = t->Parent()) chain.emplace_back(&t->Owner());
+    for (auto& h : chain)
+        if (SceneObject* o = h.Get(); o && o->ActiveInHierarchy()) DeliverToObject(*o, name, arg);
+}
+
+}  // namespace Engine

@@ -1,0 +1,566 @@
+#include "engine/World.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Console.hpp"
+#include "engine/Messages.hpp"
+
+namespace Engine {
+namespace {
+World* g_current = nullptr;
+
+bool OrderLess(const Component* a, const Component* b) {
+    if (a->Order() != b->Order()) return a->Order() < b->Order();
+    return a->CreationSerial() < b->CreationSerial();
+}
+
+class CodePreparedScene : public PreparedScene {
+public:
+    explicit CodePreparedScene(CodeSceneSource::Builder b) : builder_(std::move(b)) {}
+    void Instantiate(World& world) override { builder_(world); }
+
+private:
+    CodeSceneSource::Builder builder_;
+};
+}  // namespace
+
+void ReportCallbackError(const Component& c, const char* callback, const char* what) {
+    Console::Error(c.Owner().Name() + " (" + c.TypeName() + ") " + callback + ": " + what);
+}
+
+std::unique_ptr<PreparedScene> CodeSceneSource::Prepare(const std::string& sceneName) {
+    auto it = builders_.find(sceneName);
+    if (it == builders_.end()) throw std::runtime_error("Scene '" + sceneName + "' not found");
+    return std::make_unique<CodePreparedScene>(it->second);
+}
+
+World::World() {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    tearingDown_ = true;
+    while (!roots_.empty()) DestroyObjectNow(&roots_.back()->Owner());
+    for (auto& r : routines_) Routine::DestroyChain(r.handle);
+    routines_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+// ---------------------------------------------------------------- frame
+
+void World::Step(float realDeltaSeconds) {
+    if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+    TimeState& t = time_;
+    t.frameCount++;
+    t.unscaledDeltaTime = realDeltaSeconds;
+    t.unscaledTime += realDeltaSeconds;
+    t.deltaTime = std::min(realDeltaSeconds, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    for (auto& s : systems_) s->OnFrameBegin(*this);
+    RunStarts();
+    RunFixedSteps(t.deltaTime);
+    RunStarts();
+
+    Snapshot();
+    for (auto& h : snapshot_) {
+        Component* c = h.Get();
+        if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+        Guard(*c, "Update", [c] { c->Update(); });
+    }
+    RunRoutines();
+    RunInvokes();
+    Snapshot();
+    for (auto& h : snapshot_) {
+        Component* c = h.Get();
+        if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+        Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+    for (auto& s : systems_) s->OnLateFrameEnd(*this);
+    ProcessDestroys(false);
+    ProcessSceneLoad();
+    for (auto& s : systems_) s->OnRender(*this);
+}
+
+void World::Snapshot() {
+    snapshot_.clear();
+    for (Component* c : ordered_) snapshot_.emplace_back(c);
+}
+
+void World::RunStarts() {
+    Snapshot();
+    for (auto& h : snapshot_) {
+        Component* c = h.Get();
+        if (!c || !c->live_ || c->started_ || c->IsDestroyRequested()) continue;
+        c->started_ = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+}
+
+void World::RunFixedSteps(float scaledDelta) {
+    TimeState& t = time_;
+    t.fixedAccumulator += scaledDelta;
+    // A small tolerance keeps a frame of exactly one fixed step from missing it to rounding.
+    const double eps = 1e-7;
+    while (t.fixedDeltaTime > 0 && t.fixedAccumulator + eps >= t.fixedDeltaTime) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        for (auto& s : systems_) s->OnFixedStep(*this, t.fixedDeltaTime);
+        Snapshot();
+        for (auto& h : snapshot_) {
+            Component* c = h.Get();
+            if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+            Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        t.inFixedStep = false;
+    }
+    if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void World::SetApplicationFocus(bool focused) {
+    Snapshot();
+    for (auto& h : snapshot_) {
+        Component* c = h.Get();
+        if (!c || !c->live_) continue;
+        Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+    }
+}
+
+// ---------------------------------------------------------------- routines and delayed calls
+
+RoutineId World::StartRoutine(Component& host, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    if (!host.live_) {
+        Console::Warning("Routine not started: " + host.Owner().Name() + " (" + host.TypeName() + ") is inactive");
+        Routine::DestroyChain(h);
+        return 0;
+    }
+    // A routine runs up to its first wait at once.
+    bool done = false;
+    try {
+        h.resume();
+        if (h.promise().error) std::rethrow_exception(h.promise().error);
+        done = h.done();
+    } catch (const std::exception& e) {
+        ReportCallbackError(host, "routine", e.what());
+        done = true;
+    }
+    if (done) {
+        Routine::DestroyChain(h);
+        return 0;
+    }
+    RoutineId id = nextRoutine_++;
+    routines_.push_back({id, Handle<Component>(&host), h});
+    return id;
+}
+
+void World::StopRoutine(Component& host, RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id && r.host.Get() == &host) r.dead = true;
+}
+
+void World::StopAllRoutines(Component& host) {
+    for (auto& r : routines_)
+        if (r.host.Get() == &host) r.dead = true;
+}
+
+size_t World::RunningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) {
+        return !r.dead && r.host.Get() && r.host->IsActiveAndEnabled();
+    }));
+}
+
+void World::RunRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (routines_[i].dead) continue;
+        Component* host = routines_[i].host.Get();
+        if (!host || !host->live_ || host->IsDestroyRequested()) {
+            routines_[i].dead = true;
+            continue;
+        }
+        Routine::Handle h = routines_[i].handle;
+        bool done = false;
+        try {
+            done = Routine::Step(h, time_.frameCount, time_.time, time_.unscaledTime);
+        } catch (const std::exception& e) {
+            ReportCallbackError(*host, "routine", e.what());
+            done = true;
+        }
+        if (done) routines_[i].dead = true;
+    }
+    auto keep = std::stable_partition(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.dead; });
+    for (auto it = keep; it != routines_.end(); ++it) Routine::DestroyChain(it->handle);
+    routines_.erase(keep, routines_.end());
+}
+
+void World::Invoke(Component& host, const std::string& method, float delay, float rate) {
+    invokes_.push_back({Handle<Component>(&host), method, time_.time + std::max(0.0f, delay), rate});
+}
+
+void World::CancelInvoke(Component& host, const std::string* method) {
+    for (auto& e : invokes_)
+        if (e.host.Get() == &host && (!method || e.method == *method)) e.dead = true;
+}
+
+bool World::IsInvoking(const Component& host, const std::string& method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return !e.dead && e.host.Get() == &host && e.method == method;
+    });
+}
+
+void World::RunInvokes() {
+    size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (invokes_[i].dead) continue;
+        Component* host = invokes_[i].host.Get();
+        if (!host || host->IsDestroyRequested()) { invokes_[i].dead = true; continue; }
+        if (invokes_[i].at > time_.time) continue;
+        std::string method = invokes_[i].method;
+        if (invokes_[i].rate < 0) invokes_[i].dead = true;
+        else invokes_[i].at += std::max(invokes_[i].rate, 1e-4f);
+        Guard(*host, method.c_str(), [&] {
+            if (!Messages::Deliver(*host, method, {}))
+                Console::Warning("Trying to invoke method " + host->TypeName() + "." + method + " that does not exist");
+        });
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.dead; }),
+                   invokes_.end());
+}
+
+// ---------------------------------------------------------------- objects and components
+
+SceneObject* World::CreateObject(std::string name, Transform* parent) {
+    auto o = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* raw = o.get();
+    objects_.push_back(std::move(o));
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(&raw->transform_);
+        raw->scene_ = parent->Owner().scene_;
+    } else {
+        roots_.push_back(&raw->transform_);
+        raw->scene_ = activeScene_.handle;
+    }
+    return raw;
+}
+
+void World::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+
+void World::RegisterComponent(Component& c) {
+    c.serial_ = nextSerial_++;
+    SortedInsert(&c);
+    if (batchDepth_ > 0) {
+        batch_.push_back(&c);
+        return;
+    }
+    OnComponentEnabledChanged(c);
+}
+
+void World::SortedInsert(Component* c) {
+    ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), c, OrderLess), c);
+}
+
+void World::SortedRemove(Component* c) {
+    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), c, OrderLess);
+    if (it != ordered_.end() && *it == c) ordered_.erase(it);
+}
+
+void World::Wake(Component& c) {
+    c.awoken_ = true;
+    Guard(c, "Awake", [&c] { c.Awake(); });
+}
+
+void World::SetLive(Component& c, bool live) {
+    if (c.live_ == live) return;
+    c.live_ = live;
+    if (live) {
+        Guard(c, "OnEnable", [&c] { c.OnEnable(); });
+    } else {
+        StopAllRoutines(c);
+        Guard(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+    if (batchDepth_ > 0 && std::find(batch_.begin(), batch_.end(), &c) != batch_.end()) return;
+    Handle<Component> h(&c);
+    bool active = c.Owner().ActiveInHierarchy() && !c.IsDestroyRequested();
+    if (active && !c.awoken_) Wake(c);
+    if (!h) return;
+    bool desired = c.enabled_ && c.Owner().ActiveInHierarchy() && !c.IsDestroyRequested();
+    SetLive(c, desired);
+}
+
+void World::ApplyActiveChange(SceneObject& root) {
+    if (batchDepth_ > 0) return;
+    Handle<SceneObject> self(&root);
+    std::vector<Handle<Component>> comps;
+    for (auto& c : root.components_) comps.emplace_back(c.get());
+    for (auto& h : comps)
+        if (Component* c = h.Get()) OnComponentEnabledChanged(*c);
+    if (!self) return;
+    std::vector<Handle<SceneObject>> children;
+    for (Transform* t : root.transform_.children_) children.emplace_back(&t->Owner());
+    for (auto& ch : children)
+        if (SceneObject* o = ch.Get()) ApplyActiveChange(*o);
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0) return;
+    std::vector<Handle<Component>> made;
+    made.reserve(batch_.size());
+    for (Component* c : batch_) made.emplace_back(c);
+    batch_.clear();
+    for (auto& h : made)
+        if (Component* c = h.Get()) OnComponentEnabledChanged(*c);
+}
+
+void World::Destroy(SceneObject* object, float delay) {
+    if (!object) return;
+    if (delay <= 0) {
+        std::vector<SceneObject*> stack{object};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            o->destroyRequested_ = true;
+            for (Transform* t : o->transform_.children_) stack.push_back(&t->Owner());
+        }
+    }
+    destroys_.push_back({Handle<Object>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void World::Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (delay <= 0) component->destroyRequested_ = true;
+    destroys_.push_back({Handle<Object>(component), time_.time + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(SceneObject* object) {
+    if (object) DestroyObjectNow(object);
+}
+
+void World::ProcessDestroys(bool all) {
+    // Destroying may queue further destroys (OnDestroy callbacks); handle them in this pass too.
+    for (size_t i = 0; i < destroys_.size(); ++i) {
+        if (!all && destroys_[i].at > time_.time) continue;
+        Object* o = destroys_[i].target.Get();
+        destroys_[i].target.Reset();
+        if (!o) continue;
+        if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyObjectNow(so);
+        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+    }
+    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
+                                   [](const PendingDestroy& d) { return !d.target.Get(); }),
+                    destroys_.end());
+}
+
+void World::DestroyComponentNow(Component* c) {
+    SceneObject& owner = c->Owner();
+    c->destroyRequested_ = true;
+    SetLive(*c, false);
+    if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    CancelInvoke(*c, nullptr);
+    StopAllRoutines(*c);
+    SortedRemove(c);
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyObjectNow(SceneObject* o) {
+    Handle<SceneObject> self(o);
+    o->destroyRequested_ = true;
+    auto children = o->transform_.children_;
+    for (Transform* t : children) {
+        Handle<SceneObject> ch(&t->Owner());
+        if (ch) DestroyObjectNow(ch.Get());
+    }
+    if (!self) return;
+    for (auto& c : o->components_) {
+        c->destroyRequested_ = true;
+        SetLive(*c, false);
+    }
+    for (auto& c : o->components_) {
+        if (c->awoken_) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+        CancelInvoke(*c, nullptr);
+        StopAllRoutines(*c);
+    }
+    if (!self) return;
+    for (auto& c : o->components_) SortedRemove(c.get());
+    // Children created by OnDestroy callbacks go with it.
+    auto late = o->transform_.children_;
+    for (Transform* t : late) DestroyObjectNow(&t->Owner());
+    if (!self) return;
+    if (Transform* p = o->transform_.parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &o->transform_), sib.end());
+    } else {
+        RemoveRoot(&o->transform_);
+    }
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != objects_.end()) {
+        std::unique_ptr<SceneObject> dying = std::move(*it);
+        *it = std::move(objects_.back());
+        objects_.pop_back();
+    }
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    SceneObject* root = &object->GetTransform().Root()->Owner();
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = -1;
+        for (Transform* t : o->transform_.children_) stack.push_back(&t->Owner());
+    }
+}
+
+SceneObject* World::Find(const std::string& pathOrName) const {
+    if (pathOrName.empty()) return nullptr;
+    if (pathOrName.find('/') != std::string::npos) {
+        std::string path = pathOrName[0] == '/' ? pathOrName.substr(1) : pathOrName;
+        size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (Transform* r : roots_) {
+            if (r->Owner().Name() != first) continue;
+            Transform* t = slash == std::string::npos ? r : r->Find(path.substr(slash + 1));
+            if (t && t->Owner().ActiveInHierarchy() && !t->Owner().IsDestroyRequested()) return &t->Owner();
+        }
+        return nullptr;
+    }
+    std::vector<Transform*> queue(roots_.begin(), roots_.end());
+    for (size_t i = 0; i < queue.size(); ++i) {
+        SceneObject& o = queue[i]->Owner();
+        if (!o.ActiveInHierarchy() || o.IsDestroyRequested()) continue;
+        if (o.Name() == pathOrName) return &o;
+        for (Transform* c : queue[i]->Children()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+int World::BuildIndexOf(const std::string& sceneName) const {
+    auto it = std::find(buildList_.begin(), buildList_.end(), sceneName);
+    return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+std::string World::ResolveScene(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
+                                " is not in the build list");
+    return buildList_[static_cast<size_t>(buildIndex)];
+}
+
+void World::LoadScene(const std::string& sceneName) {
+    if (!buildList_.empty() && BuildIndexOf(sceneName) < 0)
+        throw std::invalid_argument("Scene '" + sceneName + "' is not in the build list");
+    pendingScene_ = sceneName;
+    hasPendingScene_ = true;
+}
+
+void World::LoadScene(int buildIndex) { LoadScene(ResolveScene(buildIndex)); }
+
+std::shared_ptr<AsyncLoad> World::LoadSceneAsync(const std::string& sceneName) {
+    if (!buildList_.empty() && BuildIndexOf(sceneName) < 0)
+        throw std::invalid_argument("Scene '" + sceneName + "' is not in the build list");
+    asyncLoad_ = std::make_shared<AsyncLoad>();
+    asyncLoad_->scene = sceneName;
+    return asyncLoad_;
+}
+
+std::shared_ptr<AsyncLoad> World::LoadSceneAsync(int buildIndex) { return LoadSceneAsync(ResolveScene(buildIndex)); }
+
+void World::LoadSceneImmediate(const std::string& sceneName) {
+    if (!sceneSource_) throw std::logic_error("No scene source set");
+    auto prepared = sceneSource_->Prepare(sceneName);
+    ActivateScene(sceneName, *prepared);
+}
+
+void World::ProcessSceneLoad() {
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        std::string name = pendingScene_;
+        try {
+            if (!sceneSource_) throw std::logic_error("No scene source set");
+            auto prepared = sceneSource_->Prepare(name);
+            ActivateScene(name, *prepared);
+        } catch (const std::exception& e) {
+            Console::Error("Loading scene '" + name + "' failed: " + e.what());
+        }
+        return;
+    }
+    if (!asyncLoad_) return;
+    std::shared_ptr<AsyncLoad> op = asyncLoad_;
+    if (!op->prepared) {
+        try {
+            if (!sceneSource_) throw std::logic_error("No scene source set");
+            op->prepared = sceneSource_->Prepare(op->scene);
+            op->progress_ = 0.9f;
+        } catch (const std::exception& e) {
+            Console::Error("Loading scene '" + op->scene + "' failed: " + e.what());
+            op->failed_ = true;
+            op->done_ = true;
+            asyncLoad_.reset();
+            if (op->completed) op->completed();
+        }
+        return;
+    }
+    if (!op->allowActivation_) return;
+    asyncLoad_.reset();
+    ActivateScene(op->scene, *op->prepared);
+    op->prepared.reset();
+    op->progress_ = 1.0f;
+    op->done_ = true;
+    if (op->completed) op->completed();
+}
+
+void World::ActivateScene(const std::string& name, PreparedScene& prepared) {
+    // Unload every object of the old scene; kept objects stay.
+    std::vector<Handle<SceneObject>> old;
+    for (Transform* r : roots_)
+        if (r->Owner().scene_ != -1) old.emplace_back(&r->Owner());
+    for (auto& h : old)
+        if (SceneObject* o = h.Get()) DestroyObjectNow(o);
+    for (auto& s : systems_) s->OnSceneUnloaded(*this);
+    activeScene_.name = name;
+    activeScene_.buildIndex = BuildIndexOf(name);
+    activeScene_.handle = nextSceneHandle_++;
+    BeginBatch();
+    try {
+        prepared.Instantiate(*this);
+    } catch (...) {
+        EndBatch();
+        throw;
+    }
+    EndBatch();
+    auto handlers = sceneLoaded_;
+    for (auto& [id, fn] : handlers) fn(activeScene_);
+}
+
+int World::AddSceneLoadedHandler(SceneLoadedHandler handler) {
+    int id = nextHandlerId_++;
+    sceneLoaded_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void World::RemoveSceneLoadedHandler(int id) {
+    sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(),
+                                      [id](const auto& p) { return p.first == id; }),
+                       sceneLoaded_.end());
+}
+
+}  // namespace Engine
