@@ -1,0 +1,110 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A file operation that failed. The message names the operation, the path and the system's
+/// reason; `Path()` gives the path alone.
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string_view what, const std::filesystem::path& path, std::string_view reason = {});
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// File operations of the engine. Everything that fails throws FileError, except where a bool
+/// result is documented. Main thread only.
+class FileSystem {
+public:
+    static bool Exists(const std::filesystem::path& path);
+    static bool IsDirectory(const std::filesystem::path& path);
+
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    static std::string ReadAllText(const std::filesystem::path& path);
+
+    /// Creates or truncates the file and writes `bytes` into it (not durable: see WriteDurable).
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text);
+    /// Appends `text` to the file, creating it when missing; the file is closed on return.
+    static void AppendText(const std::filesystem::path& path, std::string_view text);
+
+    /// Replaces the file as a whole so that a crash at any moment leaves either the old or the new
+    /// file, never a partial one: writes a temporary file in the same folder, flushes it to disk,
+    /// renames it over the target and flushes the folder. On failure the temporary file is removed
+    /// and the target is untouched.
+    static void WriteDurable(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static void WriteDurable(const std::filesystem::path& path, std::string_view text);
+
+    /// Deletes a file or an empty folder; returns false when there was nothing to delete.
+    static bool Delete(const std::filesystem::path& path);
+    /// Moves (renames) a file, replacing an existing file at `to`.
+    static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Creates the folder and any missing parents; an existing folder is not an error.
+    static void CreateDirectory(const std::filesystem::path& path);
+
+    static std::uint64_t Length(const std::filesystem::path& path);
+    /// Sets the file's length (cutting it or padding it with zero bytes).
+    static void Truncate(const std::filesystem::path& path, std::uint64_t length);
+
+    /// A new random file name without a folder, of the form "k3j2h4x1.tmp" (8 lower-case
+    /// letters or digits, a dot, 3 more).
+    static std::string RandomFileName();
+};
+
+/// An open file for reading and writing at a position. Closed by its destructor.
+class FileStream {
+public:
+    enum class Mode {
+        OpenOrCreate,  ///< open an existing file, or create an empty one
+        Create,        ///< create the file, or truncate an existing one
+        Open,          ///< open an existing file (FileError when missing)
+        Append,        ///< open or create, every write goes to the end
+    };
+
+    FileStream(const std::filesystem::path& path, Mode mode);
+    ~FileStream();
+    FileStream(FileStream&& other) noexcept;
+    FileStream& operator=(FileStream&& other) noexcept;
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool IsOpen() const { return fd_ >= 0; }
+
+    std::uint64_t Length() const;
+    /// Sets the length; the position is kept (it may then lie past the end).
+    void SetLength(std::uint64_t length);
+    std::uint64_t Position() const { return position_; }
+    void Seek(std::uint64_t position) { position_ = position; }
+
+    /// Reads up to `buffer.size()` bytes at the position; returns how many were read (0 at the end).
+    std::size_t Read(std::span<std::uint8_t> buffer);
+    /// Reads from the position to the end.
+    std::vector<std::uint8_t> ReadToEnd();
+    /// Writes all of `bytes` at the position (at the end in Append mode).
+    void Write(std::span<const std::uint8_t> bytes);
+    void Write(std::string_view text);
+    /// Flushes what was written to the disk (fsync).
+    void Flush();
+    /// Closes the file; further use throws FileError. Closing twice is harmless.
+    void Close();
+
+private:
+    void RequireOpen(std::string_view what) const;
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool append_ = false;
+    std::uint64_t position_ = 0;
+};
+
+}  // namespace Engine
