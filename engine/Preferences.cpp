@@ -1,0 +1,202 @@
+#include "engine/Preferences.hpp"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/FileSystem.hpp"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+constexpr const char* kCorruptedSuffix = "_corrupted";
+
+using Value = std::variant<std::string, int, float>;
+
+struct Store {
+    bool loaded = false;
+    std::map<std::string, Value, std::less<>> values;
+    // A file that could not be read nor set aside: it must not be overwritten until it is moved.
+    fs::path pendingSetAside;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+void RequireUtf8(std::string_view text, const char* what) {
+    try {
+        (void)Json(std::string(text)).dump();
+    } catch (const Json::type_error&) {
+        throw std::invalid_argument(std::string("Preferences: the ") + what + " is not valid UTF-8");
+    }
+}
+
+// JSON has no NaN nor infinities; they are written as these texts.
+Json FloatToJson(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return static_cast<double>(value);
+}
+
+float FloatFromJson(const Json& v) {
+    if (v.is_number()) return static_cast<float>(v.get<double>());
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (s == "Infinity") return std::numeric_limits<float>::infinity();
+        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+    }
+    throw std::runtime_error("a float entry holds no number");
+}
+
+std::map<std::string, Value, std::less<>> Parse(const std::string& text) {
+    Json root = Json::parse(text);
+    if (!root.is_object()) throw std::runtime_error("the file holds no JSON object");
+    std::map<std::string, Value, std::less<>> values;
+    for (const auto& [key, entry] : root.items()) {
+        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
+            throw std::runtime_error("entry \"" + key + "\" is not a typed value");
+        const auto& type = entry["t"].get_ref<const std::string&>();
+        const Json& v = entry["v"];
+        if (type == "s" && v.is_string()) {
+            values.emplace(key, v.get<std::string>());
+        } else if (type == "i" && v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+            values.emplace(key, static_cast<int>(v.get<std::int64_t>()));
+        } else if (type == "f") {
+            values.emplace(key, FloatFromJson(v));
+        } else {
+            throw std::runtime_error("entry \"" + key + "\" has a bad type or value");
+        }
+    }
+    return values;
+}
+
+fs::path CorruptedPath(const fs::path& file) { return fs::path(file.string() + kCorruptedSuffix); }
+
+// Moves an unreadable file out of the way so that nothing overwrites it.
+void SetAside(const fs::path& file) { FileSystem::Move(file, CorruptedPath(file)); }
+
+Store& Loaded() {
+    Store& store = TheStore();
+    if (store.loaded) return store;
+    store.loaded = true;
+    store.values.clear();
+    store.pendingSetAside.clear();
+
+    fs::path file;
+    try {
+        file = Preferences::FilePath();
+    } catch (const FileError& e) {
+        Console::Warning(std::string("Preferences: no data folder, starting empty: ") + e.what());
+        return store;
+    }
+    if (!FileSystem::Exists(file)) return store;
+    try {
+        store.values = Parse(FileSystem::ReadAllText(file));
+    } catch (const std::exception& e) {
+        store.values.clear();
+        std::string reason = e.what();
+        try {
+            SetAside(file);
+            Console::Warning("Preferences: cannot read " + file.string() + " (" + reason + "); moved it aside to " +
+                             CorruptedPath(file).string() + " and started empty");
+        } catch (const FileError& moveError) {
+            Console::Error("Preferences: cannot read " + file.string() + " (" + reason + ") nor move it aside (" +
+                           moveError.what() + "); started empty, the file is kept and not overwritten");
+            store.pendingSetAside = file;
+        }
+    }
+    return store;
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    return defaultValue;
+}
+
+void Set(std::string_view key, Value value) {
+    RequireUtf8(key, "key");
+    Store& store = Loaded();
+    store.values.insert_or_assign(std::string(key), std::move(value));
+}
+
+}  // namespace
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    RequireUtf8(value, "value");
+    Set(key, std::string(value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+bool Preferences::HasKey(std::string_view key) {
+    Store& store = Loaded();
+    return store.values.find(key) != store.values.end();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    Store& store = Loaded();
+    if (auto it = store.values.find(key); it != store.values.end()) store.values.erase(it);
+}
+
+void Preferences::DeleteAll() { Loaded().values.clear(); }
+
+bool Preferences::Save() {
+    Store& store = Loaded();
+    try {
+        fs::path file = FilePath();
+        if (!store.pendingSetAside.empty()) {
+            if (FileSystem::Exists(store.pendingSetAside)) SetAside(store.pendingSetAside);
+            store.pendingSetAside.clear();
+        }
+        Json root = Json::object();
+        for (const auto& [key, value] : store.values) {
+            if (const auto* s = std::get_if<std::string>(&value)) root[key] = {{"t", "s"}, {"v", *s}};
+            else if (const auto* i = std::get_if<int>(&value)) root[key] = {{"t", "i"}, {"v", *i}};
+            else root[key] = {{"t", "f"}, {"v", FloatToJson(std::get<float>(value))}};
+        }
+        FileSystem::WriteDurable(file, root.dump(2) + "\n");
+        return true;
+    } catch (const FileError& e) {
+        Console::Error(std::string("Preferences: cannot save: ") + e.what());
+        return false;
+    }
+}
+
+void Preferences::Reload() {
+    Store& store = TheStore();
+    store.loaded = false;
+    store.values.clear();
+    store.pendingSetAside.clear();
+}
+
+fs::path Preferences::FilePath() { return Application::PersistentDataPath() / kFileName; }
+
+}  // namespace Engine
