@@ -40,6 +40,7 @@ class Promise {
         std::optional<Stored> value;
         std::exception_ptr error;
         std::vector<std::function<void()>> continuations;
+        // Callers hold the state while this runs, as a continuation may drop the last handle.
         void Settle() {
             auto list = std::move(continuations);
             continuations.clear();
@@ -81,7 +82,8 @@ public:
         if (state_->phase != State::Phase::Pending) return;
         state_->value = std::move(value);
         state_->phase = State::Phase::Resolved;
-        state_->Settle();
+        auto keep = state_;
+        keep->Settle();
     }
     void Resolve()
         requires std::is_void_v<T>
@@ -89,13 +91,15 @@ public:
         if (state_->phase != State::Phase::Pending) return;
         state_->value = true;
         state_->phase = State::Phase::Resolved;
-        state_->Settle();
+        auto keep = state_;
+        keep->Settle();
     }
     void Reject(std::exception_ptr error) {
         if (state_->phase != State::Phase::Pending) return;
         state_->error = std::move(error);
         state_->phase = State::Phase::Rejected;
-        state_->Settle();
+        auto keep = state_;
+        keep->Settle();
     }
 
     bool IsPending() const { return state_->phase == State::Phase::Pending; }
@@ -118,8 +122,8 @@ public:
         using R = typename detail::ThenResult<F, T>::type;
         using Out = typename detail::PromiseInner<R>::type;
         Promise<Out> next;
-        auto st = state_;
-        OnSettled([st, next, f = std::move(f)]() mutable {
+        OnSettled([weak = Weak(), next, f = std::move(f)]() mutable {
+            auto st = weak.lock();
             if (st->phase == State::Phase::Rejected) {
                 next.Reject(st->error);
                 return;
@@ -146,8 +150,8 @@ public:
     template <class F>
     Promise<T> Catch(F f) const {
         Promise<T> next;
-        auto st = state_;
-        OnSettled([st, next, f = std::move(f)]() mutable {
+        OnSettled([weak = Weak(), next, f = std::move(f)]() mutable {
+            auto st = weak.lock();
             if (st->phase == State::Phase::Resolved) {
                 if constexpr (std::is_void_v<T>) next.Resolve();
                 else next.Resolve(*st->value);
@@ -168,18 +172,28 @@ public:
         return next;
     }
 
-    /// Runs `f` when settled either way.
+    /// Runs `f` when settled either way. The returned promise then settles like this one, or is
+    /// rejected with what `f` throws (which never escapes into the settling call).
     template <class F>
     Promise<T> Finally(F f) const {
-        OnSettled([f = std::move(f)]() mutable { f(); });
-        return *this;
+        Promise<T> next;
+        OnSettled([weak = Weak(), next, f = std::move(f)]() mutable {
+            try {
+                f();
+            } catch (...) {
+                next.Reject(std::current_exception());
+                return;
+            }
+            Promise(weak.lock()).Forward(next);
+        });
+        return next;
     }
 
     /// Settles `target` the same way as this promise.
     template <class U>
     void Forward(Promise<U> target) const {
-        auto st = state_;
-        OnSettled([st, target]() mutable {
+        OnSettled([weak = Weak(), target]() mutable {
+            auto st = weak.lock();
             if (st->phase == State::Phase::Rejected) target.Reject(st->error);
             else if constexpr (std::is_void_v<U>) target.Resolve();
             else target.Resolve(*st->value);
@@ -187,6 +201,10 @@ public:
     }
 
 private:
+    explicit Promise(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    // Continuations hold their promise's state weakly: they run only while a handle is settling
+    // it or attaching to it, and a strong hold would keep an unsettled promise alive forever.
+    std::weak_ptr<State> Weak() const { return state_; }
     template <class F>
     static decltype(auto) Invoke(F& f, const std::shared_ptr<State>& st) {
         if constexpr (std::is_void_v<T>) return f();
