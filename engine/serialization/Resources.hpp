@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/Resource.hpp"
+
+namespace Engine {
+
+/// Loads data assets and object templates by resource path. The file of a resource is the
+/// content folder (Application::ContentPath()) / (path + ".json"): "Data/Bootstrapper/Platforms/Vanilla"
+/// reads data/Data/Bootstrapper/Platforms/Vanilla.json. A data-asset file is {"type": "T", fields};
+/// an object-template file is one root object in the scene-file form. Other JSON files (scenes,
+/// the build list) are not resources.
+///
+/// Loaded resources are cached by file, so a path loads once and every caller shares the result.
+/// A missing resource (or one of another type than asked for) gives nullptr, a malformed one
+/// throws SerializationError, and a path that would leave the content folder throws
+/// std::invalid_argument. Main thread only.
+class Resources {
+public:
+    /// T is a data-asset type (or DataAsset, or Resource) or ObjectTemplate.
+    template <class T> static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(LoadResource(path));
+    }
+    /// Every resource of type T at the path: the file at the path itself and every file in the
+    /// folder at the path and its sub-folders, ordered by resource path. "" is the content root.
+    template <class T> static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& r : LoadAllResources(folder))
+            if (auto t = std::dynamic_pointer_cast<T>(r)) out.push_back(std::move(t));
+        return out;
+    }
+
+    static std::shared_ptr<Resource> LoadResource(const std::string& path);
+    static std::vector<std::shared_ptr<Resource>> LoadAllResources(const std::string& folder);
+    /// Drops every cached resource (the next load reads the files again).
+    static void ClearCache();
+
+    static std::filesystem::path ContentRoot();
+    /// The file of a resource path (throws std::invalid_argument for an absolute path or one
+    /// with ".." parts).
+    static std::filesystem::path FileOf(const std::string& path);
+    /// How errors name a content file: the content folder's own name and the relative path,
+    /// e.g. "data/Scenes/Test.json".
+    static std::string DisplayName(const std::filesystem::path& file);
+};
+
+}  // namespace Engine
