@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/FileSystem.hpp"
+#include "engine/Preferences.hpp"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    PreferencesTest() {
+        Console::SetEcho(false);
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("pixelrun-prefs-" + std::to_string(rd()) + std::to_string(rd()));
+        Application::SetPersistentDataPath(dir);
+        fs::create_directories(dir);
+    }
+    ~PreferencesTest() override {
+        Application::SetPersistentDataPath({});
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        Console::SetEcho(true);
+    }
+
+    // Saves and reads the store back as a new run would.
+    void Restart() {
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::Reload();
+    }
+
+    fs::path File() const { return dir / "prefs.json"; }
+    fs::path Corrupted() const { return dir / "prefs.json_corrupted"; }
+
+    fs::path dir;
+    ConsoleCapture console;
+};
+
+TEST_F(PreferencesTest, MissingKeysReadAsTheDefault) {
+    EXPECT_FALSE(Preferences::HasKey("SK.Input.Player1"));
+    EXPECT_EQ(Preferences::GetString("SK.Input.Player1", "fallback"), "fallback");
+    EXPECT_EQ(Preferences::GetInt("x", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("x", 1.5f), 1.5f);
+    EXPECT_EQ(Preferences::GetString("x"), "");
+    EXPECT_FALSE(fs::exists(File())) << "reading writes nothing";
+}
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+    const std::string xml = "<StandardInputData><key name=\"JUMP\">Space</key></StandardInputData>";
+    const std::string unicode = "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \"quoted\"\n";
+    Preferences::SetString("SK.Input.Player1", xml);
+    Preferences::SetString("unicode", unicode);
+    Preferences::SetString("", "empty key");
+    Preferences::SetInt("SK.Persistent.CharacterHealth.Lives", 3);
+    Preferences::SetInt("min", std::numeric_limits<int>::min());
+    Preferences::SetInt("max", std::numeric_limits<int>::max());
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    Preferences::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    Preferences::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+
+    Restart();
+
+    EXPECT_EQ(Preferences::GetString("SK.Input.Player1"), xml);
+    EXPECT_EQ(Preferences::GetString("unicode"), unicode);
+    EXPECT_EQ(Preferences::GetString(""), "empty key");
+    EXPECT_EQ(Preferences::GetInt("SK.Persistent.CharacterHealth.Lives"), 3);
+    EXPECT_EQ(Preferences::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f) << "floats come back bit for bit";
+    EXPECT_EQ(Preferences::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(Preferences::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+    EXPECT_FALSE(console.Contains(ConsoleLevel::Warning, "Preferences"));
+}
+
+TEST_F(PreferencesTest, ReloadDropsWhatWasNotSaved) {
+    Preferences::SetInt("kept", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("kept", 2);
+    Preferences::SetInt("lost", 3);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_FALSE(Preferences::HasKey("lost"));
+}
+
+TEST_F(PreferencesTest, ReadingWithAnotherTypeGivesTheDefault) {
+    Preferences::SetString("s", "12");
+    Preferences::SetInt("i", 12);
+    Preferences::SetFloat("f", 12.0f);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after a restart");
+        EXPECT_EQ(Preferences::GetInt("s", -1), -1);
+        EXPECT_EQ(Preferences::GetFloat("s", -1.0f), -1.0f);
+        EXPECT_EQ(Preferences::GetString("i", "d"), "d");
+        EXPECT_EQ(Preferences::GetFloat("i", -1.0f), -1.0f);
+        EXPECT_EQ(Preferences::GetString("f", "d"), "d");
+        EXPECT_EQ(Preferences::GetInt("f", -1), -1);
+        EXPECT_TRUE(Preferences::HasKey("s") && Preferences::HasKey("i") && Preferences::HasKey("f"));
+        Restart();
+    }
+    Preferences::SetFloat("i", 2.5f);
+    EXPECT_EQ(Preferences::GetFloat("i"), 2.5f) << "setting with another type replaces the value";
+    EXPECT_EQ(Preferences::GetInt("i", -1), -1);
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFile) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::SetInt("c", 3);
+    Restart();
+    Preferences::DeleteKey("a");
+    Preferences::DeleteKey("never set");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+
+    Preferences::DeleteAll();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_FALSE(Preferences::HasKey("c"));
+}
+
+TEST_F(PreferencesTest, FileHoldsTypedEntries) {
+    Preferences::SetString("s", "text");
+    Preferences::SetInt("i", -4);
+    Preferences::SetFloat("f", 0.5f);
+    ASSERT_TRUE(Preferences::Save());
+    const auto json = nlohmann::json::parse(FileSystem::ReadAllText(File()));
+    EXPECT_EQ(json, nlohmann::json::parse(R"({"s":{"t":"s","v":"text"},"i":{"t":"i","v":-4},"f":{"t":"f","v":0.5}})"));
+    EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prefs.json") << "no temporary file is left";
+}
+
+TEST_F(PreferencesTest, ChangingTheDataFolderReadsThatFoldersStore) {
+    Preferences::SetString("where", "first");
+    ASSERT_TRUE(Preferences::Save());
+    Application::SetPersistentDataPath(dir / "other");
+    EXPECT_FALSE(Preferences::HasKey("where"));
+    Preferences::SetString("where", "second");
+    ASSERT_TRUE(Preferences::Save());
+    Application::SetPersistentDataPath(dir);
+    EXPECT_EQ(Preferences::GetString("where"), "first");
+}
+
+TEST_F(PreferencesTest, InvalidUtf8IsRefused) {
+    EXPECT_THROW(Preferences::SetString("k", "bad \xff byte"), std::invalid_argument);
+    EXPECT_THROW(Preferences::SetInt("bad \xc3", 1), std::invalid_argument);
+    EXPECT_FALSE(Preferences::HasKey("k"));
+    EXPECT_TRUE(Preferences::Save()) << "a refused value does not block saving";
+}
+
+TEST_F(PreferencesTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
+    const char* bad[] = {
+        "",
+        "{not json",
+        "[1, 2]",
+        "null",
+        R"({"a": 5})",
+        R"({"a": {"t": "i", "v": "five"}})",
+        R"({"a": {"t": "i", "v": 1.5}})",
+        R"({"a": {"t": "i", "v": 4294967296}})",
+        R"({"a": {"t": "x", "v": 1}})",
+        R"({"a": {"t": "s"}})",
+        R"({"ok": {"t": "s", "v": "x"}, "a": {"t": "f", "v": "many"}})",
+    };
+    for (const char* content : bad) {
+        SCOPED_TRACE(content);
+        FileSystem::Delete(Corrupted());
+        FileSystem::WriteAllText(File(), content);
+        Preferences::Reload();
+        console.Clear();
+
+        EXPECT_FALSE(Preferences::HasKey("ok"));
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "prefs.json_corrupted"));
+        EXPECT_FALSE(fs::exists(File()));
+        ASSERT_TRUE(fs::exists(Corrupted()));
+        EXPECT_EQ(FileSystem::ReadAllText(Corrupted()), content) << "the unreadable file is kept as it was";
+    }
+
+    Preferences::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1);
+    EXPECT_TRUE(fs::exists(Corrupted()));
+}
+
+TEST_F(PreferencesTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
+    FileSystem::WriteAllText(File(), "{broken");
+    // A folder in the way of the set-aside name makes the move fail.
+    FileSystem::CreateDirectory(Corrupted() / "blocker");
+    Preferences::Reload();
+
+    EXPECT_FALSE(Preferences::HasKey("x"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences"));
+    Preferences::SetInt("x", 1);
+    console.Clear();
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences"));
+    EXPECT_EQ(FileSystem::ReadAllText(File()), "{broken");
+
+    // Once the way is clear the next save sets the file aside and writes the store.
+    fs::remove_all(Corrupted());
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(FileSystem::ReadAllText(Corrupted()), "{broken");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("x"), 1);
+}
+
+TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheValues) {
+    Preferences::SetInt("x", 5);
+    FileSystem::CreateDirectory(File() / "in the way");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences: cannot save"));
+    EXPECT_EQ(Preferences::GetInt("x"), 5);
+}
+
+}  // namespace
