@@ -111,7 +111,11 @@ void FileSystem::WriteDurable(const fs::path& path, std::span<const std::uint8_t
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = folder / ("." + path.filename().string() + "." + RandomFileName());
+        std::string name = ".";
+        name += path.filename().string();
+        name += '.';
+        name += RandomFileName();
+        temp = folder / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) ThrowErrno("Cannot create file", temp, errno);
     }
