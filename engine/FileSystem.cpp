@@ -160,6 +160,8 @@ void FileSystem::CreateDirectory(const fs::path& path) {
     if (!fs::is_directory(path, ec)) throw FileError("Cannot create folder", path, "a file is in the way");
 }
 
+void FileSystem::FlushFolder(const fs::path& folder) { SyncFolder(folder.empty() ? fs::path(".") : folder); }
+
 std::uint64_t FileSystem::Length(const fs::path& path) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);

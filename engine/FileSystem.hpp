@@ -50,6 +50,9 @@ public:
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Creates the folder and any missing parents; an existing folder is not an error.
     static void CreateDirectory(const std::filesystem::path& path);
+    /// Flushes the folder's entries to disk (fsync), so that files created, renamed or deleted in
+    /// it stay so after a power loss.
+    static void FlushFolder(const std::filesystem::path& folder);
 
     static std::uint64_t Length(const std::filesystem::path& path);
     /// Sets the file's length (cutting it or padding it with zero bytes).
