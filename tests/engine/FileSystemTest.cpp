@@ -105,6 +105,7 @@ TEST_F(FileSystemTest, FailuresThrowFileErrorNamingThePath) {
         {"durable write into a missing folder", [&] { FileSystem::WriteDurable(missing / "x", "x"); }},
         {"folder over a file", [&] { FileSystem::CreateDirectory(dir / "file" / "sub"); }},
         {"read a folder", [&] { FileSystem::ReadAllBytes(dir); }},
+        {"flush a missing folder", [&] { FileSystem::FlushFolder(missing); }},
     };
     for (const auto& [name, operation] : cases) {
         SCOPED_TRACE(name);
@@ -142,6 +143,7 @@ TEST_F(FileSystemTest, CreateDirectoryMakesParentsAndAcceptsAnExistingFolder) {
     FileSystem::CreateDirectory(dir / "a" / "b" / "c");
     EXPECT_TRUE(FileSystem::IsDirectory(dir / "a" / "b" / "c"));
     EXPECT_NO_THROW(FileSystem::CreateDirectory(dir / "a" / "b"));
+    EXPECT_NO_THROW(FileSystem::FlushFolder(dir / "a"));
 }
 
 TEST_F(FileSystemTest, TruncateCutsAndPads) {
