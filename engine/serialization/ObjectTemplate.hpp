@@ -16,6 +16,7 @@ class World;
 
 namespace SerializationDetail {
 struct ObjectNode;
+struct FileNodes;
 }
 
 /// An object template: a hierarchy of scene objects with their components, read from a file
@@ -43,11 +44,12 @@ public:
 
     bool RootHasType(std::type_index type) const;
     std::unique_ptr<Component> ReadRootComponentOf(std::type_index type) const;
-    const SerializationDetail::ObjectNode& Root() const { return *root_; }
+    const SerializationDetail::ObjectNode& Root() const;
+    const SerializationDetail::FileNodes* Nodes() const { return nodes_.get(); }
 
 private:
     friend struct ResourceAccess;
-    std::shared_ptr<SerializationDetail::ObjectNode> root_;
+    std::shared_ptr<SerializationDetail::FileNodes> nodes_;  // null while the file is being read
 };
 
 /// Builds object templates (and copies of existing objects) into a world. Everything an

@@ -84,6 +84,9 @@ struct ValueType {
     std::type_index cppType = typeid(void);
     /// The C++ type behind a record, a polymorphic base, a component or resource reference.
     std::type_index targetType = typeid(void);
+    /// A new default value, and moving one value over another (both of this type).
+    std::shared_ptr<void> (*create)() = nullptr;
+    void (*moveAssign)(void* to, void* from) = nullptr;
 
     // Bool
     bool (*getBool)(const void*) = nullptr;
@@ -108,6 +111,8 @@ struct ValueType {
     const void* (*atConst)(const void*, size_t) = nullptr;
     // Map: keys are text, or integers (ints and enums) when keyIsInt.
     bool keyIsInt = false;
+    int64_t keyMin = 0;
+    int64_t keyMax = 0;
     void (*clear)(void*) = nullptr;
     void* (*insertText)(void*, const std::string&) = nullptr;
     void* (*insertInt)(void*, int64_t) = nullptr;
@@ -167,6 +172,8 @@ public:
     bool IsA(const TypeInfo& other) const;
     bool IsA(std::type_index other) const;
     bool CanCreate() const;
+    /// For component types: the type's execution order value (see Component).
+    int ExecutionOrder() const { return executionOrder_; }
 
     /// Fields declared by this type alone, in registration order.
     const std::vector<FieldInfo>& OwnFields() const { return fields_; }
@@ -203,6 +210,7 @@ private:
     bool hasBase_ = false;
     std::type_index baseType_ = typeid(void);
     void* (*toBase_)(void*) = nullptr;
+    int executionOrder_ = 0;
     std::vector<FieldInfo> fields_;
     std::unique_ptr<Engine::Component> (*createComponent_)() = nullptr;
     std::shared_ptr<DataAsset> (*createAsset_)() = nullptr;
@@ -386,6 +394,8 @@ template <class T> ValueType Describe() {
     ValueType v;
     v.cppType = typeid(T);
     v.targetType = typeid(T);
+    v.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+    v.moveAssign = [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); };
     if constexpr (std::is_same_v<T, bool>) {
         v.kind = ValueKind::Bool;
         v.getBool = [](const void* p) { return *static_cast<const bool*>(p); };
@@ -435,6 +445,11 @@ template <class T> ValueType Describe() {
             };
         } else {
             v.keyIsInt = true;
+            using KI = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+            v.keyMin = static_cast<int64_t>(std::numeric_limits<KI>::min());
+            v.keyMax = static_cast<uint64_t>(std::numeric_limits<KI>::max()) > static_cast<uint64_t>(INT64_MAX)
+                           ? INT64_MAX
+                           : static_cast<int64_t>(std::numeric_limits<KI>::max());
             v.insertInt = [](void* p, int64_t k) -> void* { return &(*static_cast<T*>(p))[KeyFromInt<K>(k)]; };
             v.forEach = [](const void* p, ValueType::MapVisitor fn, void* ctx) {
                 for (const auto& [k, x] : *static_cast<const T*>(p)) fn(ctx, nullptr, KeyToInt(k), &x);
@@ -531,6 +546,7 @@ TypeBuilder<T> TypeRegistry::Register(const std::string& name, TypeCategory cate
         info.baseType_ = typeid(Base);
         info.toBase_ = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
     }
+    if constexpr (std::is_base_of_v<Engine::Component, T>) info.executionOrder_ = ExecutionOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         if constexpr (std::is_base_of_v<Engine::Component, T>)
             info.createComponent_ = []() -> std::unique_ptr<Engine::Component> { return std::make_unique<T>(); };

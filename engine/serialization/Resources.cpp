@@ -1,0 +1,158 @@
+#include "engine/serialization/Resources.hpp"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/Application.hpp"
+#include "engine/serialization/SceneFormat.hpp"
+
+namespace Engine {
+
+using namespace SerializationDetail;
+
+namespace {
+
+struct Cache {
+    std::map<std::string, std::shared_ptr<Resource>> byFile;
+    // Resources read during the outermost load still running; dropped together when it fails, so
+    // that nothing cached keeps a reference to a resource that did not load.
+    int depth = 0;
+    std::vector<std::string> loading;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+/// Data assets live outside any scene, so they cannot name scene objects.
+class AssetReferences : public ReferenceReader {
+public:
+    void Read(const ValueType&, void*, const Json& value, const Where& where) override {
+        if (!value.is_null()) Fail(where.Text(), "a data asset cannot reference scene objects");
+    }
+};
+
+bool LooksLikeTemplate(const Json& j) {
+    return j.contains("components") || j.contains("children") || j.contains("template") || j.contains("name");
+}
+
+std::string CacheKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(file, ec);
+    return (ec ? file : abs).lexically_normal().string();
+}
+
+std::shared_ptr<Resource> ReadResource(const std::string& path, const std::filesystem::path& file,
+                                       const std::string& key) {
+    Cache& cache = TheCache();
+    const std::string display = Resources::DisplayName(file);
+    Json j = ReadJsonFile(file, display);
+    // Other JSON files (scenes, the build list) are remembered as not being resources.
+    if (!j.is_object()) return cache.byFile[key] = nullptr;
+    if (auto t = j.find("type"); t != j.end()) {
+        if (!t->is_string()) Fail(display, "\"type\" must name a data-asset type");
+        const std::string& typeName = t->get_ref<const std::string&>();
+        const TypeInfo* info = TypeRegistry::Find(typeName);
+        if (!info) Fail(display, "unknown data-asset type '" + typeName + "'");
+        if (info->Category() != TypeCategory::Asset) Fail(display, "'" + typeName + "' is not a data-asset type");
+        if (!info->CanCreate()) Fail(display, "data-asset type '" + typeName + "' cannot be created (abstract)");
+        std::shared_ptr<DataAsset> asset = info->CreateAsset();
+        ResourceAccess::SetPath(*asset, path);
+        ResourceAccess::SetAssetType(*asset, typeName);
+        // Cached before its fields are read, so that assets may refer to each other.
+        cache.byFile[key] = asset;
+        cache.loading.push_back(key);
+        AssetReferences refs;
+        ReadFields(*info, FieldAccess::MostDerived(*asset), j, refs, Where{display + ": asset '" + typeName + "'", ""},
+                   {"type"});
+        return asset;
+    }
+    if (!LooksLikeTemplate(j)) return cache.byFile[key] = nullptr;
+    auto tpl = std::make_shared<ObjectTemplate>();
+    ResourceAccess::SetPath(*tpl, path);
+    cache.byFile[key] = tpl;
+    cache.loading.push_back(key);
+    ResourceAccess::SetNodes(*tpl, ParseTemplate(j, display));
+    return tpl;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::ContentRoot() { return Application::ContentPath(); }
+
+std::filesystem::path Resources::FileOf(const std::string& path) {
+    std::filesystem::path rel(path);
+    if (path.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+        throw std::invalid_argument("resource path '" + path + "' must be relative to the content folder");
+    for (const auto& part : rel)
+        if (part == "..") throw std::invalid_argument("resource path '" + path + "' leaves the content folder");
+    return ContentRoot() / (path + ".json");
+}
+
+std::string Resources::DisplayName(const std::filesystem::path& file) {
+    std::filesystem::path root = ContentRoot().lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    std::filesystem::path rel = file.lexically_normal().lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") return file.filename().generic_string();
+    return (root.filename() / rel).generic_string();
+}
+
+std::shared_ptr<Resource> Resources::LoadResource(const std::string& path) {
+    const std::filesystem::path file = FileOf(path);
+    const std::string key = CacheKey(file);
+    Cache& cache = TheCache();
+    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    ++cache.depth;
+    try {
+        std::shared_ptr<Resource> r = ReadResource(path, file, key);
+        if (--cache.depth == 0) cache.loading.clear();
+        return r;
+    } catch (...) {
+        if (--cache.depth == 0) {
+            for (const std::string& k : cache.loading) cache.byFile.erase(k);
+            cache.loading.clear();
+        }
+        throw;
+    }
+}
+
+std::vector<std::shared_ptr<Resource>> Resources::LoadAllResources(const std::string& folder) {
+    std::string base = folder;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    std::vector<std::string> paths;
+    const std::filesystem::path root = ContentRoot();
+    std::filesystem::path dir = root;
+    std::error_code ec;
+    if (!base.empty()) {
+        std::filesystem::path file = FileOf(base);
+        if (std::filesystem::is_regular_file(file, ec)) paths.push_back(base);
+        dir = root / base;
+    }
+    if (std::filesystem::is_directory(dir, ec)) {
+        auto options = std::filesystem::directory_options::skip_permission_denied;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, options, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+            std::string rel = it->path().lexically_relative(root).generic_string();
+            paths.push_back(rel.substr(0, rel.size() - 5));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<std::shared_ptr<Resource>> out;
+    for (const std::string& p : paths)
+        if (auto r = LoadResource(p)) out.push_back(std::move(r));
+    return out;
+}
+
+void Resources::ClearCache() {
+    Cache& cache = TheCache();
+    cache.byFile.clear();
+}
+
+}  // namespace Engine
