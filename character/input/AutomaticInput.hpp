@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+
+#include "character/input/Input.hpp"
+
+namespace Stridekit {
+
+/// Raised by an operation a source does not have at all (binding keys on a scripted source is
+/// a programming error, not a configuration fault).
+class NotImplementedError : public std::logic_error {
+public:
+    NotImplementedError() : std::logic_error("The method or operation is not implemented.") {}
+};
+
+enum class AutomaticInputKey : int32_t { None = 0, Left = 1, Right = 2, Up = 3, Down = 4, Jump = 5, Action = 6, Run = 7 };
+
+/// The source through which scripts move a character: one scripted key at a time, read exactly
+/// like a player's input. Directions read HELD from their first frame; a scripted jump reads DOWN
+/// in every frame while it is set.
+class AutomaticInput : public Input {
+public:
+    AutomaticInputKey currentKey = AutomaticInputKey::None;
+
+    float HorizontalAxis() override { return static_cast<float>(HorizontalAxisDigital()); }
+    int HorizontalAxisDigital() override;
+    ButtonState HorizontalAxisState() override;
+    float VerticalAxis() override { return static_cast<float>(VerticalAxisDigital()); }
+    int VerticalAxisDigital() override;
+    ButtonState VerticalAxisState() override;
+    float AltHorizontalAxis() override { return 0; }
+    int AltHorizontalAxisDigital() override { return 0; }
+    ButtonState AltHorizontalAxisState() override { return ButtonState::NONE; }
+    float AltVerticalAxis() override { return 0; }
+    int AltVerticalAxisDigital() override { return 0; }
+    ButtonState AltVerticalAxisState() override { return ButtonState::NONE; }
+    ButtonState JumpButton() override { return Is(AutomaticInputKey::Jump, ButtonState::DOWN); }
+    ButtonState RunButton() override { return Is(AutomaticInputKey::Run, ButtonState::HELD); }
+    ButtonState PauseButton() override { return ButtonState::NONE; }
+    ButtonState ActionButton() override { return Is(AutomaticInputKey::Action, ButtonState::HELD); }
+    bool AnyKey() override { return currentKey != AutomaticInputKey::None; }
+    /// The one scripted action button, whatever the index.
+    ButtonState GetActionButtonState(int) override { return ActionButton(); }
+    void ForceButtonState(int, ButtonState) override {}
+    void ForceButtonState(AutomaticInputKey, ButtonState) {}
+
+    bool SetAxis(KeyType, const std::string&, bool) override { throw NotImplementedError(); }
+    bool SetKey(KeyType, KeyCode) override { throw NotImplementedError(); }
+    bool SetKey(KeyType, KeyCode, int) override { throw NotImplementedError(); }
+    KeyCode GetKeyForType(KeyType, int) override { return KeyCode::None; }
+    std::string GetAxisForType(KeyType) override { return {}; }
+    bool SaveInputData() override { return false; }
+    bool LoadInputData(const std::string&) override { return false; }
+    void LoadInputData(const StandardInputData&) override {}
+
+private:
+    ButtonState Is(AutomaticInputKey key, ButtonState state) const {
+        return currentKey == key ? state : ButtonState::NONE;
+    }
+};
+
+}  // namespace Stridekit

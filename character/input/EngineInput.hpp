@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "character/input/Input.hpp"
+
+namespace Stridekit {
+
+/// A source over the platform's named axes and buttons, with no configuration of its own.
+/// A press and release within one frame reads UP here.
+class EngineInput : public Input {
+public:
+    std::string jumpButtonName = "Jump";
+    std::string runButtonName = "Fire1";
+    std::string pauseButtonName = "Pause";
+    std::string horizontalAxisName = "Horizontal";
+    std::string verticalAxisName = "Vertical";
+    std::vector<std::string> actionButtons;
+
+    float HorizontalAxis() override;
+    int HorizontalAxisDigital() override;
+    ButtonState HorizontalAxisState() override;
+    float VerticalAxis() override;
+    int VerticalAxisDigital() override;
+    ButtonState VerticalAxisState() override;
+    float AltHorizontalAxis() override;
+    int AltHorizontalAxisDigital() override;
+    ButtonState AltHorizontalAxisState() override;
+    float AltVerticalAxis() override;
+    int AltVerticalAxisDigital() override;
+    ButtonState AltVerticalAxisState() override;
+    ButtonState JumpButton() override { return GetButtonState(jumpButtonName); }
+    ButtonState RunButton() override { return GetButtonState(runButtonName); }
+    ButtonState PauseButton() override { return GetButtonState(pauseButtonName); }
+    ButtonState ActionButton() override;
+    /// Whether any key or button is held.
+    bool AnyKey() override;
+    ButtonState GetActionButtonState(int buttonIndex) override;
+    void ForceButtonState(int index, ButtonState state) override;
+
+    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
+    bool SetKey(KeyType type, KeyCode key) override;
+    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    std::string GetAxisForType(KeyType type) override;
+    bool SaveInputData() override;
+    bool LoadInputData(const std::string& dataName) override;
+    void LoadInputData(const StandardInputData& data) override;
+
+    virtual ButtonState GetButtonState(const std::string& button);
+};
+
+}  // namespace Stridekit

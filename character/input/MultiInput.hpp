@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "character/input/Input.hpp"
+#include "engine/Object.hpp"
+
+namespace Stridekit {
+
+/// Merges several sources: each read asks them in list order and takes the first answer that
+/// is not 0 or NONE, so an earlier source wins by order, not by strength. The list is read at
+/// every call; entries added later take part from the next read, destroyed ones are skipped.
+class MultiInput : public Input {
+public:
+    std::vector<Engine::Handle<Input>> inputs;
+
+    float HorizontalAxis() override { return FirstAxis(&Input::HorizontalAxis); }
+    int HorizontalAxisDigital() override { return FirstDigital(&Input::HorizontalAxisDigital); }
+    ButtonState HorizontalAxisState() override { return FirstState(&Input::HorizontalAxisState); }
+    float VerticalAxis() override { return FirstAxis(&Input::VerticalAxis); }
+    int VerticalAxisDigital() override { return FirstDigital(&Input::VerticalAxisDigital); }
+    ButtonState VerticalAxisState() override { return FirstState(&Input::VerticalAxisState); }
+    float AltHorizontalAxis() override { return FirstAxis(&Input::AltHorizontalAxis); }
+    int AltHorizontalAxisDigital() override { return FirstDigital(&Input::AltHorizontalAxisDigital); }
+    ButtonState AltHorizontalAxisState() override { return FirstState(&Input::AltHorizontalAxisState); }
+    float AltVerticalAxis() override { return FirstAxis(&Input::AltVerticalAxis); }
+    int AltVerticalAxisDigital() override { return FirstDigital(&Input::AltVerticalAxisDigital); }
+    ButtonState AltVerticalAxisState() override { return FirstState(&Input::AltVerticalAxisState); }
+    ButtonState JumpButton() override { return FirstState(&Input::JumpButton); }
+    ButtonState RunButton() override { return FirstState(&Input::RunButton); }
+    ButtonState PauseButton() override { return FirstState(&Input::PauseButton); }
+    ButtonState ActionButton() override { return FirstState(&Input::ActionButton); }
+    bool AnyKey() override;
+    ButtonState GetActionButtonState(int buttonIndex) override;
+    /// Passed to every source in list order.
+    void ForceButtonState(int index, ButtonState state) override;
+
+    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
+    bool SetKey(KeyType type, KeyCode key) override;
+    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    std::string GetAxisForType(KeyType type) override;
+    bool SaveInputData() override;
+    bool LoadInputData(const std::string& dataName) override;
+    void LoadInputData(const StandardInputData& data) override;
+
+protected:
+    void Start() override;
+
+private:
+    float FirstAxis(float (Input::*read)());
+    int FirstDigital(int (Input::*read)());
+    ButtonState FirstState(ButtonState (Input::*read)());
+};
+
+}  // namespace Stridekit
