@@ -1,0 +1,110 @@
+#include "engine/render/Framebuffer.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+inline uint8_t Mul(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+}  // namespace
+
+Framebuffer::Framebuffer(int width, int height) : image_(width, height, Color32(0, 0, 0, 255)) { ResetClip(); }
+
+void Framebuffer::SetClip(RectInt clip) { clip_ = clip.Intersect({0, 0, Width(), Height()}); }
+
+Color32 Framebuffer::Blend(Color32 d, Color32 s) {
+    if (s.a == 255) return s;
+    if (s.a == 0) return d;
+    int a = s.a, ia = 255 - a;
+    // Out alpha = a + da * (1 - a); colours are weighted so that a transparent target takes the
+    // source colour as it is.
+    int outA = a + Mul(d.a, ia);
+    if (outA == 0) return {};
+    auto ch = [&](int sc, int dc) {
+        int v = (sc * a * 255 + dc * d.a * ia + (outA * 255) / 2) / (outA * 255);
+        return static_cast<uint8_t>(std::min(255, v));
+    };
+    return {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), static_cast<uint8_t>(outA)};
+}
+
+Color32 Framebuffer::Tint(Color32 c, Color32 t) {
+    return {Mul(c.r, t.r), Mul(c.g, t.g), Mul(c.b, t.b), Mul(c.a, t.a)};
+}
+
+void Framebuffer::Clear(Color32 c) {
+    for (int y = clip_.y; y < clip_.y + clip_.height; ++y)
+        std::fill(image_.Row(y) + clip_.x, image_.Row(y) + clip_.x + clip_.width, c);
+}
+
+void Framebuffer::BlendPixel(int x, int y, Color32 c) {
+    if (clip_.Contains(x, y)) BlendRaw(x, y, c);
+}
+
+void Framebuffer::FillRect(RectInt r, Color32 c) {
+    RectInt in = r.Intersect(clip_);
+    for (int y = in.y; y < in.y + in.height; ++y)
+        for (int x = in.x; x < in.x + in.width; ++x) BlendRaw(x, y, c);
+}
+
+void Framebuffer::DrawRect(RectInt r, Color32 c) {
+    if (r.Empty()) return;
+    FillRect({r.x, r.y, r.width, 1}, c);
+    if (r.height > 1) FillRect({r.x, r.y + r.height - 1, r.width, 1}, c);
+    if (r.height > 2) {
+        FillRect({r.x, r.y + 1, 1, r.height - 2}, c);
+        if (r.width > 1) FillRect({r.x + r.width - 1, r.y + 1, 1, r.height - 2}, c);
+    }
+}
+
+void Framebuffer::DrawLine(int x0, int y0, int x1, int y1, Color32 c, int thickness) {
+    thickness = std::max(1, thickness);
+    int lo = (thickness - 1) / 2;
+    // A translucent thick line must not darken where the pen overlaps itself, so pixels are
+    // gathered first and blended once each.
+    RectInt bounds{std::min(x0, x1) - lo, std::min(y0, y1) - lo, std::abs(x1 - x0) + thickness,
+                   std::abs(y1 - y0) + thickness};
+    RectInt area = bounds.Intersect(clip_);
+    if (area.Empty()) return;
+    std::vector<uint8_t> mask(static_cast<size_t>(area.width) * static_cast<size_t>(area.height), 0);
+    auto stamp = [&](int cx, int cy) {
+        for (int y = cy - lo; y < cy - lo + thickness; ++y)
+            for (int x = cx - lo; x < cx - lo + thickness; ++x)
+                if (area.Contains(x, y)) mask[static_cast<size_t>(y - area.y) * area.width + (x - area.x)] = 1;
+    };
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (int x = x0, y = y0;;) {
+        stamp(x, y);
+        if (x == x1 && y == y1) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (mask[static_cast<size_t>(y) * area.width + x]) BlendRaw(area.x + x, area.y + y, c);
+}
+
+void Framebuffer::Blit(const Image& image, RectInt source, int x, int y, const BlitOptions& o) {
+    source = source.Intersect({0, 0, image.Width(), image.Height()});
+    if (source.Empty()) return;
+    Color t = o.tint;
+    t.a *= o.alpha;
+    Color32 tint = Color32::From(t);
+    bool plain = tint == Color32(255, 255, 255, 255);
+    RectInt dest = RectInt{x, y, source.width, source.height}.Intersect(clip_);
+    for (int dy = dest.y; dy < dest.y + dest.height; ++dy) {
+        int v = dy - y;
+        int sy = source.y + (o.flipY ? source.height - 1 - v : v);
+        const Color32* row = image.Row(sy);
+        for (int dx = dest.x; dx < dest.x + dest.width; ++dx) {
+            int u = dx - x;
+            Color32 c = row[source.x + (o.flipX ? source.width - 1 - u : u)];
+            BlendRaw(dx, dy, plain ? c : Tint(c, tint));
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/render/LineRenderer.hpp"
+
+namespace Engine {
+
+void LineRenderer::Draw(RenderView& view) {
+    if (points.empty()) return;
+    Affine2 toWorld = useWorldSpace ? Affine2{} : Affine2::Of(GetTransform());
+    auto at = [&](size_t i) { return toWorld.Apply(points[i].xy()); };
+    if (points.size() == 1) {
+        view.DrawLine(at(0), at(0), width, color);
+        return;
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) view.DrawLine(at(i), at(i + 1), width, color);
+    if (loop && points.size() > 2) view.DrawLine(at(points.size() - 1), at(0), width, color);
+}
+
+}  // namespace Engine

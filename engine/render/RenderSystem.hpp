@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/World.hpp"
+#include "engine/render/Framebuffer.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace Engine {
+
+/// Shows a finished frame (the window); nothing presents in a headless run.
+class FramePresenter {
+public:
+    virtual ~FramePresenter() = default;
+    virtual void Present(const Framebuffer& frame) = 0;
+};
+
+/// Draws the world into the framebuffer at the end of every frame: each enabled camera in
+/// increasing depth clears its viewport and draws the renderers of the layers it shows, in
+/// increasing sorting order and then creation order; then the passes run (overlays and
+/// whole-picture effects) and the frame is presented when there is a presenter.
+class RenderSystem : public WorldSystem {
+public:
+    using Pass = std::function<void(World&, Framebuffer&)>;
+
+    explicit RenderSystem(int width = kScreenWidth, int height = kScreenHeight);
+
+    int Priority() const override { return 1000; }
+    void OnRender(World& world) override;
+    /// Draws the frame without presenting it.
+    void Render(World& world);
+
+    Framebuffer& GetFramebuffer() { return frame_; }
+    const Framebuffer& GetFramebuffer() const { return frame_; }
+    void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
+    /// Colour of the screen where no camera draws.
+    Color32 emptyColor{0, 0, 0, 255};
+
+    /// Adds a pass run after the cameras, in increasing `order` (then in the order added).
+    /// Returns an id for RemovePass.
+    int AddPass(int order, Pass pass);
+    void RemovePass(int id);
+
+private:
+    struct PassEntry {
+        int id;
+        int order;
+        Pass pass;
+    };
+    Framebuffer frame_;
+    FramePresenter* presenter_ = nullptr;
+    std::vector<PassEntry> passes_;
+    int nextPassId_ = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace Engine {
+
+void SpriteRenderer::Draw(RenderView& view) {
+    if (!sprite) return;
+    view.DrawSprite(*sprite, Affine2::Of(GetTransform()), color, flipX, flipY);
+}
+
+}  // namespace Engine

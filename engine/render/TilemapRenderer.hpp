@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/Renderer.hpp"
+
+namespace Engine {
+
+/// Draws the Tilemap on its object: each tile's sprite with its pivot on the cell's centre.
+class TilemapRenderer : public Renderer {
+public:
+    Color color = Color::White();
+
+    void Draw(RenderView& view) override;
+};
+
+}  // namespace Engine
