@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace Engine {
+
+/// One character of a text after its markup tags were taken out.
+struct TextCharacter {
+    char32_t codepoint = 0;
+    /// Where the character starts in the parsed text, and how long it is, in UTF-16 units.
+    int utf16Index = 0;
+    int utf16Units = 1;
+    /// Pixel size of its font.
+    int size = 16;
+    bool bold = false;
+    bool italic = false;
+    /// A <color> tag's colour; otherwise the label's colour applies.
+    bool hasColor = false;
+    Color color;
+    /// Extra horizontal pixels before it, from <space> tags.
+    int spaceBefore = 0;
+};
+
+/// A text split into characters with their styles.
+struct ParsedText {
+    std::vector<TextCharacter> characters;
+    /// The text without its tags (UTF-8).
+    std::string plain;
+    /// Length of the parsed text in UTF-16 units: the count of visible characters that a
+    /// visible-character limit compares against.
+    int utf16Length = 0;
+
+    void Clear() {
+        characters.clear();
+        plain.clear();
+        utf16Length = 0;
+    }
+};
+
+/// Splits a text into characters. With `richText` these tags are applied and taken out:
+///   <color=#RGB>, <color=#RRGGBB>, <color=#RRGGBBAA>, <color=NAME> (black, blue, green, orange,
+///   purple, red, white, yellow) ... </color>
+///   <b> ... </b>, <i> ... </i>
+///   <size=N> (pixels, also "Npx"), <size=N%>, <size=+N>, <size=-N> ... </size>
+///   <space=N> (or "Npx"): N more pixels before the next character
+///   <sprite ...>: an inline picture; none are provided, so it shows nothing
+/// Closing tags restore what was in force before their opening tag. Anything else between '<'
+/// and '>' (an unknown tag or a bad value) is text and shown as written. Invalid UTF-8 bytes
+/// become U+FFFD. `out` is reused.
+void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedText& out);
+
+}  // namespace Engine
