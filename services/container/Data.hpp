@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/serialization/Resource.hpp"
+#include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
+#include "services/log/LogData.hpp"
+
+namespace Brem::Services::Bootstrapper {
+
+enum class DatabaseType { Memory = 0, Standard = 1, NinSwitch = 2 };
+enum class OptionsType { Standalone = 0, Console = 1 };
+enum class AchievementsType { Dummy = 0, Steam = 1, GOG = 2, Android = 3, AndroidFree = 4, IOS = 5 };
+enum class ModType { Dummy = 0, Steam = 1 };
+enum class StreamerType { Dummy = 0, Twitch = 1 };
+enum class VirtualKeyboardType { Dummy = 0, Switch = 1 };
+enum class ControllerConectionPopupType { None = 0, Switch = 1 };
+enum class HeroSkinsType { Standard = 0, Modeable = 1 };
+enum class SceneProviderType { Standard = 0, ArcadeMode = 1 };
+
+/// The game mode of an edition: which scene flow it uses.
+class GameModeData : public Engine::DataAsset {
+public:
+    SceneProviderType sceneScheme = SceneProviderType::Standard;
+};
+
+/// The edition data: one asset per platform and storefront edition, deciding which
+/// implementation each service takes.
+class Data : public Engine::DataAsset {
+public:
+    DatabaseType databaseMode = DatabaseType::Memory;
+    std::shared_ptr<GameModeData> gameMode;
+    std::shared_ptr<LogData> log;
+    OptionsType optionsProvider = OptionsType::Standalone;
+    AchievementsType achievementsProvider = AchievementsType::Dummy;
+    ModType modProvider = ModType::Dummy;
+    StreamerType streamerProvider = StreamerType::Dummy;
+    VirtualKeyboardType virtualKeyboardProvider = VirtualKeyboardType::Dummy;
+    ControllerConectionPopupType controllerConectionPopupProvider = ControllerConectionPopupType::None;
+    bool spawnSkinJails = false;
+    bool usesScreenControls = false;
+    bool developersDeadEvent = false;
+    HeroSkinsType heroSkinsMode = HeroSkinsType::Standard;
+    std::shared_ptr<ArenaZoneSpawningBehaviourData> gameplayArenaSpawning;
+};
+
+/// The edition tags that edition names are made of.
+class BootstrapperTags : public Engine::DataAsset {
+public:
+    std::string vanilla = "Vanilla";
+    std::string pc = "PC";
+    std::string nSwitch = "Switch";
+    std::string android = "Android";
+    std::string iOS = "iOS";
+    std::string steam = "Steam";
+    std::string GOG = "GOG";
+    std::string iiRcade = "IIRcade";
+    std::string free = "Free";
+    std::string arcade = "Arcade";
+    std::string androidTV = "AndroidTV";
+};
+
+/// Meant for choosing an edition inside an editor; nothing reads it.
+class EditorBootstrapperSelectorData : public Engine::DataAsset {
+public:
+    std::string bootstrapper;
+};
+
+struct Constants {
+    static constexpr const char* BOOTSTRAPPERS_DATA_PATH = "Data/Bootstrapper";
+    static constexpr const char* TAGS_PATH = "/BootstrapperTags";
+    static constexpr const char* EDITOR_DATA_PATH = "/Editor/EditorBootstrapperSelectorData";
+    static constexpr const char* PLATFORMS_PATH = "/Platforms/";
+};
+
+/// Registers the start-up's data asset types (edition data, game mode, tags, arena rule, log
+/// data) with the engine's type registry.
+void RegisterBootstrapperTypes();
+
+}  // namespace Brem::Services::Bootstrapper

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/serialization/Resource.hpp"
+
+namespace Brem::Services {
+
+enum class GameplayArenaZoneSpawningType { Infinite = 0, FPSControlled = 1, MaxEnemies = 2 };
+
+/// The minion arena's spawn rule of an edition. The start-up reads only `spawningBehaviour`;
+/// the limits belong to the arena's rules.
+class ArenaZoneSpawningBehaviourData : public Engine::DataAsset {
+public:
+    GameplayArenaZoneSpawningType spawningBehaviour = GameplayArenaZoneSpawningType::Infinite;
+    std::int32_t fpsLimit = 30;
+    std::int32_t maxEnemiesAlive = 20;
+};
+
+}  // namespace Brem::Services

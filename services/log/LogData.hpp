@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/serialization/Resource.hpp"
+#include "services/log/ILogService.hpp"
+
+namespace Brem::Services {
+
+enum class LogProviderType { Engine = 0, InFile = 1 };
+
+/// Which log an edition uses: its minimum level, whether it also writes a file, and the file's
+/// name without extension (in the application's data folder).
+class LogData : public Engine::DataAsset {
+public:
+    LogLevel logLevel = LogLevel::Debug;
+    LogProviderType providerType = LogProviderType::Engine;
+    std::string fileName;
+};
+
+/// Registers the log's data asset types with the engine's type registry.
+void RegisterLogTypes();
+
+}  // namespace Brem::Services
