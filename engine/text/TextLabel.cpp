@@ -5,6 +5,27 @@
 
 namespace Engine {
 
+namespace {
+
+class FramebufferCanvas : public TextCanvas {
+public:
+    explicit FramebufferCanvas(Framebuffer& target) : target_(target) {}
+    void BlendPixel(int x, int y, const Color& color) override {
+        if (color != last_) {
+            last_ = color;
+            packed_ = Color32::From(color);
+        }
+        target_.BlendPixel(x, y, packed_);
+    }
+
+private:
+    Framebuffer& target_;
+    Color last_{0, 0, 0, 0};
+    Color32 packed_{0, 0, 0, 0};
+};
+
+}  // namespace
+
 void TextLabel::SetText(std::string_view value) {
     if (text != value) text.assign(value);
 }
@@ -84,6 +105,22 @@ void TextLabel::Draw(TextCanvas& canvas, int left, int top) {
         extraOffsetY = wanted - layout_.offsetY;
     }
     DrawText(layout_, parsed_, *font, canvas, left, top, color, maxVisibleCharacters, extraOffsetY);
+}
+
+void TextLabel::Draw(Framebuffer& target, int left, int top) {
+    FramebufferCanvas canvas(target);
+    Draw(canvas, left, top);
+}
+
+void TextLabel::Draw(RenderView& view) {
+    Refresh();
+    if (layout_.glyphs.empty()) return;
+    const Vec3 p = GetTransform().Position();
+    int x = 0, y = 0;
+    view.WorldToPixel({p.x, p.y}, x, y);
+    const int width = laidSettings_.width > 0 ? laidSettings_.width : layout_.width;
+    const int height = laidSettings_.height > 0 ? laidSettings_.height : layout_.height;
+    Draw(view.target, x - width / 2, view.Row(y) - height / 2);
 }
 
 }  // namespace Engine

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/text/Font.hpp"
 #include "engine/text/RichText.hpp"
 #include "engine/text/TextLayout.hpp"
@@ -16,11 +16,15 @@ namespace Engine {
 /// its markup tags applied (see ParseRichText), wrapped at word boundaries, and shown up to a
 /// visible-character limit counted in UTF-16 units of the parsed text (tags not counted).
 ///
+/// The cameras draw it in the world with its rectangle centred on the object's position (the
+/// rectangle's size, or the text's own size along a side where the size is 0), on whole pixels
+/// and unturned; a UI canvas places it with Draw(canvas, left, top) instead.
+///
 /// The fields may be changed at any time (also by name, through the type registry); the text is
 /// parsed and laid out again only when something it depends on has changed, so a label that
 /// does not change costs nothing per frame. The visible-character limit never changes the
 /// layout: revealing a text keeps its line breaks where they are.
-class TextLabel : public Component {
+class TextLabel : public Renderer {
 public:
     static constexpr int NoLimit = std::numeric_limits<int>::max();
 
@@ -56,6 +60,8 @@ public:
 
     /// Draws the label with its rectangle's top-left corner at (left, top) of the canvas.
     void Draw(TextCanvas& canvas, int left, int top);
+    void Draw(Framebuffer& target, int left, int top);
+    void Draw(RenderView& view) override;
 
 private:
     void Refresh();
