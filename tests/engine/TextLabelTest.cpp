@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/text/TextTypes.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -141,6 +143,18 @@ TEST_F(TextLabelTest, WithoutAFontNothingIsDrawnButCountsHold) {
     EXPECT_EQ(label->VisibleCharacterCount(), 3);
     EXPECT_TRUE(label->Layout().glyphs.empty());
     EXPECT_TRUE(Draw().pixels.empty());
+}
+
+TEST_F(TextLabelTest, FieldsSetByNameTakeEffect) {
+    RegisterTextTypes();
+    label->text = "ab";
+    EXPECT_EQ(label->Layout().glyphs.size(), 2u);
+    FieldAccess::SetJson(*label, "text", "\"<b>xyz</b>\"");
+    FieldAccess::SetJson(*label, "size", "[40, 32]");
+    FieldAccess::SetJson(*label, "alignment", std::to_string(static_cast<int>(TextAlignment::Center)));
+    EXPECT_EQ(label->VisibleCharacterCount(), 3);
+    ASSERT_EQ(label->Layout().glyphs.size(), 3u);
+    EXPECT_EQ(label->Layout().glyphs[0].y, 8);
 }
 
 }  // namespace

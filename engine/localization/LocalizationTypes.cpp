@@ -1,0 +1,10 @@
+#include "engine/localization/LocalizationTypes.hpp"
+
+#include "engine/localization/Localize.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+
+namespace Engine {
+
+void RegisterLocalizationTypes() { TypeRegistry::Component<Localize>("Localize").Field("term", &Localize::term); }
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+/// Registers the localize component ("Localize", field "term") with the type registry, so that
+/// scenes and templates can hold it. Calling it again changes nothing.
+void RegisterLocalizationTypes();
+
+}  // namespace Engine
