@@ -30,7 +30,7 @@ public:
 
     std::string text;
     Color color = Color::White();
-    /// Pixel size of the font (Unifont is drawn crisp at multiples of 16, and at 8).
+    /// Pixel size of the font (Unifont keeps its pixel grid at multiples of 16).
     int fontSize = 16;
     TextAlignment alignment = TextAlignment::TopLeft;
     bool richText = true;
