@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Input.hpp"
+#include "engine/platform/SdlInput.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _SDL_GameController;
+
+namespace Engine {
+
+/// The game's window over SDL: shows each finished framebuffer scaled with nearest-neighbour
+/// sampling (by a whole multiple when it fits, black bars around), and turns SDL's events into
+/// input events (keyboard, controllers, mouse, touch). F11 or Alt+Enter switches fullscreen;
+/// closing the window asks the world to quit.
+class Window final : public InputEventSource, public FramePresenter {
+public:
+    struct Settings {
+        std::string title = "pixelrun";
+        int frameWidth = kScreenWidth;
+        int frameHeight = kScreenHeight;
+        bool fullScreen = false;
+    };
+
+    /// Starts SDL's video, events and controllers and opens the window. nullptr, with the reason
+    /// in `error`, when that is not possible (no display, for one).
+    static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void PumpEvents(World& world, InputState& state) override;
+    void Vibrate(int joystick, float low, float high, float seconds) override;
+    void Present(const Framebuffer& frame) override;
+
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return fullScreen_; }
+    /// Whether presenting waits for the display (else the caller paces its frames).
+    bool HasVSync() const { return vsync_; }
+
+private:
+    Window() = default;
+    Letterbox CurrentLetterbox() const;
+    Vec2 WindowToScreen(float x, float y) const;
+    int FingerSlot(int64_t sdlFinger, bool create);
+    void ReleaseEverything(InputState& state);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int frameWidth_ = kScreenWidth;
+    int frameHeight_ = kScreenHeight;
+    bool fullScreen_ = false;
+    bool vsync_ = false;
+    bool sdlStarted_ = false;
+    _SDL_GameController* controllers_[kMaxJoysticks] = {};
+    int32_t controllerIds_[kMaxJoysticks] = {-1, -1, -1, -1};
+    std::map<int64_t, int> fingers_;
+    Vec2 padDirection_[kMaxJoysticks];
+};
+
+}  // namespace Engine
