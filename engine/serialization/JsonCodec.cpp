@@ -326,6 +326,11 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
                 Fail(where.Text(), "cannot load resource '" + path + "': " + e.what());
             }
             if (!r) Fail(where.Text(), "resource '" + path + "' not found");
+            std::shared_ptr<void> scratch;
+            if (!refs.KeepsResources()) {
+                scratch = type.create();
+                address = scratch.get();
+            }
             if (!type.setResource(address, r))
                 Fail(where.Text(), "resource '" + path + "' is not a '" + TypeDisplayName(type.targetType) + "'");
             return;

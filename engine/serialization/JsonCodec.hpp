@@ -40,6 +40,9 @@ public:
     virtual ~ReferenceReader() = default;
     /// `value` is null, an integer (local id) or a string (path); already checked for that form.
     virtual void Read(const ValueType& type, void* address, const Json& value, const Where& where) = 0;
+    /// False when resource references are only checked, not stored (the settings kept by a
+    /// template for checks must not hold resources, or a template naming itself would never be freed).
+    virtual bool KeepsResources() const { return true; }
 };
 
 /// Leaves every reference as none (settings read without a world).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -20,6 +21,8 @@ struct Cache {
     // that nothing cached keeps a reference to a resource that did not load.
     int depth = 0;
     std::vector<std::string> loading;
+    // Resources whose files are being read right now.
+    std::set<std::string> reading;
 };
 
 Cache& TheCache() {
@@ -104,15 +107,23 @@ std::shared_ptr<Resource> Resources::LoadResource(const std::string& path) {
     const std::filesystem::path file = FileOf(path);
     const std::string key = CacheKey(file);
     Cache& cache = TheCache();
-    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) {
+        // Data assets hold each other strongly: a cycle could never be freed.
+        if (cache.reading.count(key) && dynamic_cast<DataAsset*>(it->second.get()))
+            throw SerializationError(DisplayName(file) + ": data assets refer to each other in a cycle");
+        return it->second;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     ++cache.depth;
+    cache.reading.insert(key);
     try {
         std::shared_ptr<Resource> r = ReadResource(path, file, key);
+        cache.reading.erase(key);
         if (--cache.depth == 0) cache.loading.clear();
         return r;
     } catch (...) {
+        cache.reading.erase(key);
         if (--cache.depth == 0) {
             for (const std::string& k : cache.loading) cache.byFile.erase(k);
             cache.loading.clear();

@@ -33,6 +33,7 @@ public:
     void Read(const ValueType& type, void*, const Json& value, const Where& where) override {
         if (!value.is_null()) out_.push_back({&type, value, where});
     }
+    bool KeepsResources() const override { return false; }
 
 private:
     std::vector<RefToCheck>& out_;
