@@ -59,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(this);
     }
     parent_ = parent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     else world.AddRoot(this);
     if (worldPositionStays) {
@@ -93,12 +94,14 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float degrees) {
     localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
+    Touch();
 }
 
 Vec3 Transform::LossyScale() const {

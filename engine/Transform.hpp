@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,11 @@ public:
     void SetAsLastSibling();
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);
@@ -62,7 +63,17 @@ public:
     Vec2 TransformDirection(Vec2 local) const;
     Vec2 InverseTransformDirection(Vec2 world) const;
 
+    /// When this transform's local pose or parent last changed, on a clock shared by every
+    /// transform. A world pose is unchanged since clock value T when no transform on the way to
+    /// the root has a stamp above T (physics uses this to sync only what moved).
+    uint64_t PoseStamp() const { return poseStamp_; }
+    static uint64_t PoseClock() { return poseClock_; }
+
 private:
+    void Touch() { poseStamp_ = ++poseClock_; }
+    inline static uint64_t poseClock_ = 0;
+    uint64_t poseStamp_ = 0;
+
     friend class World;
     friend class SceneObject;
     SceneObject& owner_;

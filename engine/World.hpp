@@ -98,6 +98,8 @@ public:
     const TimeState& GetTime() const { return time_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    /// True while the world is being destroyed (its objects are going away one by one).
+    bool IsTearingDown() const { return tearingDown_; }
     void SetApplicationFocus(bool focused);
 
     // --- systems ---

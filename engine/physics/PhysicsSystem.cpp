@@ -1,0 +1,1030 @@
+#include "engine/physics/PhysicsSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Console.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/physics/Box2DBridge.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsSettings.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace Engine {
+
+using namespace PhysicsDetail;
+
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+constexpr float DefaultFriction = 0.4f;
+
+struct Registration {
+    const World* world;
+    PhysicsSystem* system;
+};
+std::vector<Registration>& Registry() {
+    static std::vector<Registration> registry;
+    return registry;
+}
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    float r = degrees * Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// The newest change of a transform or any of its ancestors.
+uint64_t ChainStamp(const Transform& t) {
+    uint64_t stamp = 0;
+    for (const Transform* p = &t; p; p = p->Parent()) stamp = std::max(stamp, p->PoseStamp());
+    return stamp;
+}
+
+struct Pose {
+    Vec2 position;
+    float rotation = 0;  // degrees
+    Vec2 scale{1, 1};
+};
+
+Pose WorldPose(const Transform& t) {
+    Vec3 s = t.LossyScale();
+    return {t.Position2D(), t.Rotation(), {s.x, s.y}};
+}
+
+/// Radius that counts for overlap tests: the shape's own for circles, none for the thin skin
+/// the simulation keeps around polygons.
+float OverlapRadius(const b2Shape& s) { return s.GetType() == b2Shape::e_circle ? s.m_radius : 0.0f; }
+
+bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+    b2DistanceInput in;
+    in.proxyA.Set(&a, 0);
+    in.proxyB.Set(&b, 0);
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < OverlapRadius(a) + OverlapRadius(b) + 10.0f * b2_epsilon;
+}
+
+/// A convex piece the simulation can take: no two points closer than it welds, and an area.
+bool UsablePolygon(const b2Vec2* pts, int count) {
+    if (count < 3) return false;
+    const float weld = 0.5f * b2_linearSlop;
+    b2Vec2 kept[b2_maxPolygonVertices];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        bool unique = true;
+        for (int j = 0; j < n && unique; ++j) unique = b2DistanceSquared(pts[i], kept[j]) >= weld * weld;
+        if (unique) kept[n++] = pts[i];
+    }
+    if (n < 3) return false;
+    float area2 = 0;
+    for (int i = 0; i < n; ++i) area2 += b2Cross(kept[i], kept[(i + 1) % n]);
+    return std::fabs(area2) * 0.5f > 1e-5f;
+}
+
+class ContactFilterBridge : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;  // triggers come from our own pass
+        Collider2D* ca = ColliderOf(a);
+        Collider2D* cb = ColliderOf(b);
+        if (!ca || !cb || ca == cb) return false;
+        return LayerMask::LayersCollide(ca->Layer(), cb->Layer());
+    }
+};
+
+}  // namespace
+
+namespace PhysicsDetail {
+
+enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+
+struct PhysicsEvent {
+    EventKind kind;
+    Handle<Collider2D> a, b;
+    uint64_t keyA = 0, keyB = 0;
+    Collision2D forA, forB;  // collisions only
+};
+
+struct QueryShape {
+    const b2Shape* shape;
+};
+
+}  // namespace PhysicsDetail
+
+// ------------------------------------------------------------------ state
+
+struct PhysicsSystem::Impl {
+    explicit Impl(Vec2 gravity) : world(ToB2(gravity)) {
+        world.SetContactFilter(&filter);
+        world.SetAllowSleeping(true);
+    }
+
+    struct Pair {
+        uint64_t keyA = 0, keyB = 0;  // creation serials, keyA < keyB
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        b2Contact* contact = nullptr;  // collisions: the contact found in this step
+        bool entered = false;          // its enter was delivered
+        bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
+        bool SameAs(const Pair& o) const { return keyA == o.keyA && keyB == o.keyB; }
+    };
+
+    struct RayHit {
+        float fraction;
+        b2Vec2 point, normal;
+        Collider2D* collider;
+    };
+
+    b2World world;
+    ContactFilterBridge filter;
+    std::vector<Collider2D*> colliders;  // in the simulation, in order of entry
+    std::vector<Rigidbody2D*> bodies;
+    uint64_t syncedClock = 0;
+    bool needSync = true;
+    uint64_t matrixVersion = LayerMask::MatrixVersion();
+
+    std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
+    std::vector<PhysicsEvent> events;
+    bool flushing = false;
+    std::vector<Handle<Component>> listeners;
+
+    ShapeList shapes;
+    std::vector<RayHit> rayHits;
+    std::vector<Collider2D*> found;
+    std::vector<Collider2D*> inside;
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder;
+    struct SavedMotion {
+        Rigidbody2D* rb;
+        b2Vec2 v;
+        float w;
+    };
+    std::vector<SavedMotion> saved;
+
+    static Pair MakePair(Collider2D* x, Collider2D* y) {
+        Pair p;
+        if (x->CreationSerial() < y->CreationSerial()) {
+            p.a = x, p.b = y;
+        } else {
+            p.a = y, p.b = x;
+        }
+        p.keyA = p.a->CreationSerial();
+        p.keyB = p.b->CreationSerial();
+        return p;
+    }
+    static Pair* FindPair(std::vector<Pair>& table, uint64_t keyA, uint64_t keyB) {
+        Pair probe;
+        probe.keyA = keyA;
+        probe.keyB = keyB;
+        auto it = std::lower_bound(table.begin(), table.end(), probe);
+        return it != table.end() && it->SameAs(probe) ? &*it : nullptr;
+    }
+};
+
+// ------------------------------------------------------------------ system
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+    const PhysicsSettings& s = PhysicsSettings::Current();
+    impl_ = std::make_unique<Impl>(s.gravity);
+    queriesHitTriggers_ = s.queriesHitTriggers;
+    queriesStartInColliders_ = s.queriesStartInColliders;
+    Registry().push_back({&world, this});
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Objects normally leave first (a world destroys its objects before its systems); anything
+    // still here forgets the simulation it was in.
+    for (Collider2D* c : impl_->colliders) {
+        *c->binding_ = ColliderBinding{};
+        c->system_ = nullptr;
+    }
+    for (Rigidbody2D* rb : impl_->bodies) {
+        *rb->binding_ = BodyBinding{};
+        rb->system_ = nullptr;
+    }
+    auto& reg = Registry();
+    reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const Registration& r) { return r.system == this; }),
+              reg.end());
+}
+
+PhysicsSystem* PhysicsSystem::Of(const World& world) {
+    for (const Registration& r : Registry())
+        if (r.world == &world) return r.system;
+    return nullptr;
+}
+
+PhysicsSystem& PhysicsSystem::Require(World& world) {
+    if (PhysicsSystem* s = Of(world)) return *s;
+    return *world.AddSystem<PhysicsSystem>(world);
+}
+
+Vec2 PhysicsSystem::Gravity() const { return FromB2(impl_->world.GetGravity()); }
+void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
+size_t PhysicsSystem::ColliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsSystem::BodyCount() const { return impl_->bodies.size(); }
+
+void PhysicsSystem::OnFixedStep(World&, float dt) { Simulate(dt); }
+
+// ------------------------------------------------------------------ colliders
+
+namespace {
+
+Rigidbody2D* NearestBody(const Collider2D& c) {
+    for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
+        for (auto& comp : t->Owner().Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->IsInSimulation()) return rb;
+    return nullptr;
+}
+
+}  // namespace
+
+void PhysicsSystem::AddCollider(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    if (b.inSimulation) return;
+    b.inSimulation = true;
+    impl_->colliders.push_back(&c);
+    RebuildCollider(c);
+}
+
+void PhysicsSystem::RebuildCollider(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    if (!b.inSimulation) return;
+    Impl& im = *impl_;
+    // Take down what there is.
+    Rigidbody2D* oldBody = b.attached;
+    if (b.ownsBody) {
+        im.world.DestroyBody(b.body);
+    } else if (b.body) {
+        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    }
+    b.fixtures.clear();
+    b.body = nullptr;
+    b.ownsBody = false;
+
+    // Build it again on the nearest body, or on a static body of its own.
+    Rigidbody2D* rb = NearestBody(c);
+    b.attached = rb;
+    Pose pose = WorldPose(c.GetTransform());
+    Vec2 relPos{};
+    float relRot = 0;
+    if (rb) {
+        b.body = rb->binding_->body;
+        Pose bodyPose = WorldPose(rb->GetTransform());
+        relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
+        relRot = pose.rotation - bodyPose.rotation;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(pose.position);
+        def.angle = pose.rotation * Deg2Rad;
+        b.body = im.world.CreateBody(&def);
+        b.ownsBody = true;
+    }
+    b.builtScale = pose.scale;
+    b.relativePosition = relPos;
+    b.relativeRotation = relRot;
+    b.layer = c.Layer();
+    b.syncedStamp = Transform::PoseClock();
+
+    im.shapes.Clear();
+    c.BuildShapes(im.shapes, pose.scale);
+    b2FixtureDef fd;
+    fd.isSensor = c.IsTrigger();
+    fd.density = c.IsTrigger() ? 0.0f : 1.0f;
+    fd.friction = DefaultFriction;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    auto place = [&](Vec2 p) { return ToB2(relPos + Rotate(p, relRot)); };
+    size_t pieces = 0;
+    for (const ConvexPiece& piece : im.shapes.convex) {
+        ++pieces;
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (int i = 0; i < piece.count; ++i) pts[i] = place(piece.points[static_cast<size_t>(i)]);
+        if (!UsablePolygon(pts, piece.count)) continue;
+        b2PolygonShape shape;
+        shape.Set(pts, piece.count);
+        fd.shape = &shape;
+        b.fixtures.push_back(b.body->CreateFixture(&fd));
+    }
+    for (const CirclePiece& piece : im.shapes.circles) {
+        ++pieces;
+        if (!(piece.radius > 0.5f * b2_linearSlop)) continue;
+        b2CircleShape shape;
+        shape.m_p = place(piece.center);
+        shape.m_radius = piece.radius;
+        fd.shape = &shape;
+        b.fixtures.push_back(b.body->CreateFixture(&fd));
+    }
+    for (const SegmentPiece& piece : im.shapes.segments) {
+        ++pieces;
+        b2Vec2 a = place(piece.a), e = place(piece.b);
+        if (b2DistanceSquared(a, e) < b2_linearSlop * b2_linearSlop) continue;
+        b2EdgeShape shape;
+        shape.SetTwoSided(a, e);
+        fd.shape = &shape;
+        b.fixtures.push_back(b.body->CreateFixture(&fd));
+    }
+    if (pieces > b.fixtures.size())
+        Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
+
+    if (oldBody && oldBody != rb && oldBody->binding_->body) UpdateBodySettings(*oldBody);
+    if (rb) UpdateBodySettings(*rb);
+}
+
+void PhysicsSystem::RemoveCollider(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    if (!b.inSimulation) return;
+    Impl& im = *impl_;
+    // Exits first, while the collider still counts as touching what it touched.
+    for (auto* table : {&im.triggerPairs, &im.collisionPairs}) {
+        bool trigger = table == &im.triggerPairs;
+        for (const Impl::Pair& p : *table) {
+            if (p.a != &c && p.b != &c) continue;
+            if (!p.entered) continue;
+            PhysicsEvent e;
+            e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            e.a = p.a;
+            e.b = p.b;
+            e.keyA = p.keyA;
+            e.keyB = p.keyB;
+            if (!trigger) {
+                e.forA.thisCollider = p.a;
+                e.forA.collider = p.b;
+                e.forA.rigidbody = p.b->AttachedRigidbody();
+                e.forB.thisCollider = p.b;
+                e.forB.collider = p.a;
+                e.forB.rigidbody = p.a->AttachedRigidbody();
+            }
+            im.events.push_back(e);
+        }
+        table->erase(std::remove_if(table->begin(), table->end(),
+                                    [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; }),
+                     table->end());
+    }
+    Rigidbody2D* rb = b.attached;
+    if (b.ownsBody) {
+        im.world.DestroyBody(b.body);
+    } else if (b.body) {
+        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    }
+    b = ColliderBinding{};
+    im.colliders.erase(std::remove(im.colliders.begin(), im.colliders.end(), &c), im.colliders.end());
+    if (rb && rb->binding_->body) UpdateBodySettings(*rb);
+    Flush();
+}
+
+// ------------------------------------------------------------------ bodies
+
+void PhysicsSystem::AddBody(Rigidbody2D& rb) {
+    BodyBinding& bb = *rb.binding_;
+    if (bb.inSimulation) return;
+    Impl& im = *impl_;
+    Pose pose = WorldPose(rb.GetTransform());
+    b2BodyDef def;
+    def.position = ToB2(pose.position);
+    def.angle = pose.rotation * Deg2Rad;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * Deg2Rad;
+    bb.body = im.world.CreateBody(&def);
+    bb.inSimulation = true;
+    bb.syncedStamp = Transform::PoseClock();
+    im.bodies.push_back(&rb);
+    UpdateBodySettings(rb);
+    // Colliders below it that had no nearer body move onto it.
+    for (size_t i = 0; i < im.colliders.size(); ++i) {
+        Collider2D* c = im.colliders[i];
+        if (c->binding_->attached != &rb && NearestBody(*c) == &rb) RebuildCollider(*c);
+    }
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
+    BodyBinding& bb = *rb.binding_;
+    if (!bb.inSimulation) return;
+    Impl& im = *impl_;
+    // Keep the body's last motion for when it comes back.
+    rb.velocity_ = FromB2(bb.body->GetLinearVelocity());
+    rb.angularVelocity_ = bb.body->GetAngularVelocity() * Rad2Deg;
+    std::vector<Collider2D*> moved;
+    for (Collider2D* c : im.colliders) {
+        ColliderBinding& b = *c->binding_;
+        if (b.attached != &rb) continue;
+        for (b2Fixture* f : b.fixtures) bb.body->DestroyFixture(f);
+        b.fixtures.clear();
+        b.body = nullptr;
+        b.attached = nullptr;
+        moved.push_back(c);
+    }
+    im.world.DestroyBody(bb.body);
+    bb = BodyBinding{};
+    im.bodies.erase(std::remove(im.bodies.begin(), im.bodies.end(), &rb), im.bodies.end());
+    for (Collider2D* c : moved) RebuildCollider(*c);
+}
+
+void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
+    b2Body* body = rb.binding_->body;
+    if (!body) return;
+    switch (rb.bodyType_) {
+        case BodyType::Dynamic: body->SetType(b2_dynamicBody); break;
+        case BodyType::Kinematic: body->SetType(b2_kinematicBody); break;
+        case BodyType::Static: body->SetType(b2_staticBody); break;
+    }
+    body->SetGravityScale(rb.gravityScale_);
+    body->SetLinearDamping(rb.drag_);
+    body->SetAngularDamping(rb.angularDrag_);
+    body->SetFixedRotation(rb.freezeRotation_);
+    if (body->IsEnabled() != rb.simulated_) body->SetEnabled(rb.simulated_);
+    if (body->GetType() != b2_dynamicBody) return;
+    // The mass is the body's own setting; the shapes only give its centre and how it spreads.
+    body->ResetMassData();
+    b2MassData md;
+    body->GetMassData(&md);
+    float mass = rb.mass_;
+    float centre2 = b2Dot(md.center, md.center);
+    if (md.mass > 0) {
+        float aboutCentre = md.I - md.mass * centre2;
+        md.I = aboutCentre * (mass / md.mass) + mass * centre2;
+    } else {
+        md.center.SetZero();
+        md.I = 0;
+    }
+    md.mass = mass;
+    body->SetMassData(&md);
+}
+
+// ------------------------------------------------------------------ sync and step
+
+void PhysicsSystem::SyncTransforms() {
+    Impl& im = *impl_;
+    uint64_t clock = Transform::PoseClock();
+    if (!im.needSync && clock == im.syncedClock) return;
+    for (Rigidbody2D* rb : im.bodies) {
+        BodyBinding& bb = *rb->binding_;
+        if (ChainStamp(rb->GetTransform()) <= bb.syncedStamp) continue;
+        Pose pose = WorldPose(rb->GetTransform());
+        bb.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+        bb.body->SetAwake(true);
+        bb.syncedStamp = clock;
+    }
+    for (size_t i = 0; i < im.colliders.size(); ++i) {
+        Collider2D* c = im.colliders[i];
+        ColliderBinding& b = *c->binding_;
+        if (ChainStamp(c->GetTransform()) <= b.syncedStamp) continue;
+        if (NearestBody(*c) != b.attached) {
+            RebuildCollider(*c);
+            continue;
+        }
+        Pose pose = WorldPose(c->GetTransform());
+        if (!(pose.scale == b.builtScale)) {
+            RebuildCollider(*c);
+            continue;
+        }
+        if (b.attached) {
+            Pose bodyPose = WorldPose(b.attached->GetTransform());
+            Vec2 relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
+            float relRot = pose.rotation - bodyPose.rotation;
+            // Rounding of the transforms' own arithmetic is no reason to rebuild shapes.
+            if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f) {
+                RebuildCollider(*c);
+                continue;
+            }
+        } else if (b.body) {
+            b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+        }
+        b.syncedStamp = clock;
+    }
+    im.syncedClock = clock;
+    im.needSync = false;
+}
+
+void PhysicsSystem::Simulate(float dt) {
+    Impl& im = *impl_;
+    SyncTransforms();
+    // Layers are read where they are used; contacts the simulation keeps are filtered again
+    // when a layer or the matrix changed.
+    bool matrixChanged = im.matrixVersion != LayerMask::MatrixVersion();
+    im.matrixVersion = LayerMask::MatrixVersion();
+    for (Collider2D* c : im.colliders) {
+        ColliderBinding& b = *c->binding_;
+        if (!matrixChanged && b.layer == c->Layer()) continue;
+        b.layer = c->Layer();
+        for (b2Fixture* f : b.fixtures) f->Refilter();
+    }
+
+    if (dt > 0) {
+        // Moves asked for through MovePosition become the velocity that reaches them in this step.
+        std::vector<Impl::SavedMotion>* saved = &im.saved;
+        saved->clear();
+        for (Rigidbody2D* rb : im.bodies) {
+            BodyBinding& bb = *rb->binding_;
+            if (!bb.hasMove && !bb.hasTurn) continue;
+            b2Body* body = bb.body;
+            if (body->GetType() == b2_staticBody || !body->IsEnabled()) {
+                bb.hasMove = bb.hasTurn = false;
+                continue;
+            }
+            saved->push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity()});
+            if (bb.hasMove) body->SetLinearVelocity(ToB2((bb.moveTarget - FromB2(body->GetPosition())) / dt));
+            if (bb.hasTurn) body->SetAngularVelocity((bb.turnTarget * Deg2Rad - body->GetAngle()) / dt);
+            body->SetAwake(true);
+        }
+        im.world.Step(dt, VelocityIterations, PositionIterations);
+        for (const Impl::SavedMotion& s : *saved) {
+            BodyBinding& bb = *s.rb->binding_;
+            b2Body* body = bb.body;
+            if (body->GetType() == b2_kinematicBody) {
+                // Nothing stops a kinematic body: put it exactly where it was sent.
+                b2Vec2 p = bb.hasMove ? ToB2(bb.moveTarget) : body->GetPosition();
+                float a = bb.hasTurn ? bb.turnTarget * Deg2Rad : body->GetAngle();
+                body->SetTransform(p, a);
+            }
+            body->SetLinearVelocity(s.v);
+            body->SetAngularVelocity(s.w);
+            bb.hasMove = bb.hasTurn = false;
+        }
+
+        // Poses of moving bodies back to their transforms, parents before children.
+        im.writeOrder.clear();
+        for (Rigidbody2D* rb : im.bodies) {
+            b2Body* body = rb->binding_->body;
+            if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+            int depth = 0;
+            for (const Transform* t = rb->GetTransform().Parent(); t; t = t->Parent()) ++depth;
+            im.writeOrder.emplace_back(depth, rb);
+        }
+        std::stable_sort(im.writeOrder.begin(), im.writeOrder.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        bool anyWritten = false;
+        for (auto& [depth, rb] : im.writeOrder) {
+            b2Body* body = rb->binding_->body;
+            Transform& t = rb->GetTransform();
+            Vec2 p = FromB2(body->GetPosition());
+            float deg = body->GetAngle() * Rad2Deg;
+            Vec3 cur = t.Position();
+            if (!(Vec2{cur.x, cur.y} == p)) t.SetPosition({p.x, p.y, cur.z});
+            if (!rb->freezeRotation_ && t.Rotation() != deg) t.SetRotation(deg);
+            rb->binding_->written = true;
+            anyWritten = true;
+        }
+        if (anyWritten) {
+            // What was written matches the simulation: it needs no sync back.
+            uint64_t clock = Transform::PoseClock();
+            for (auto& [depth, rb] : im.writeOrder) {
+                rb->binding_->syncedStamp = clock;
+                rb->binding_->written = false;
+            }
+            for (Collider2D* c : im.colliders) {
+                ColliderBinding& b = *c->binding_;
+                if (b.attached && b.attached->binding_->syncedStamp == clock) b.syncedStamp = clock;
+            }
+            im.syncedClock = clock;
+        }
+
+        // Contacts of dynamic bodies, from the simulation's own contact list.
+        im.scratchPairs.clear();
+        for (b2Contact* k = im.world.GetContactList(); k; k = k->GetNext()) {
+            if (!k->IsTouching() || !k->IsEnabled()) continue;
+            if (k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor()) continue;
+            Collider2D* ca = ColliderOf(k->GetFixtureA());
+            Collider2D* cb = ColliderOf(k->GetFixtureB());
+            if (!ca || !cb || ca == cb) continue;
+            Impl::Pair p = Impl::MakePair(ca, cb);
+            p.contact = k;
+            im.scratchPairs.push_back(p);
+        }
+        std::stable_sort(im.scratchPairs.begin(), im.scratchPairs.end());
+        im.scratchPairs.erase(std::unique(im.scratchPairs.begin(), im.scratchPairs.end(),
+                                          [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
+                              im.scratchPairs.end());
+        auto collisionFor = [](Collider2D* self, Collider2D* other, b2Contact* k, Collision2D& out) {
+            out = Collision2D{};
+            out.thisCollider = self;
+            out.collider = other;
+            out.rigidbody = other->AttachedRigidbody();
+            b2WorldManifold wm;
+            k->GetWorldManifold(&wm);
+            // The manifold's normal points from fixture A to fixture B.
+            bool selfIsA = ColliderOf(k->GetFixtureA()) == self;
+            Vec2 n = FromB2(wm.normal) * (selfIsA ? -1.0f : 1.0f);
+            out.normal = n;
+            out.contactCount = std::min(k->GetManifold()->pointCount, 2);
+            for (int i = 0; i < out.contactCount; ++i)
+                out.contacts[static_cast<size_t>(i)] = {FromB2(wm.points[i]), n, wm.separations[i]};
+            b2Body* selfBody = (selfIsA ? k->GetFixtureA() : k->GetFixtureB())->GetBody();
+            b2Body* otherBody = (selfIsA ? k->GetFixtureB() : k->GetFixtureA())->GetBody();
+            out.relativeVelocity = FromB2(otherBody->GetLinearVelocity() - selfBody->GetLinearVelocity());
+        };
+        {
+            auto& prev = im.collisionPairs;
+            auto& cur = im.scratchPairs;
+            size_t i = 0, j = 0;
+            while (i < prev.size() || j < cur.size()) {
+                if (j == cur.size() || (i < prev.size() && prev[i] < cur[j])) {
+                    const Impl::Pair& p = prev[i++];
+                    if (!p.entered) continue;
+                    PhysicsEvent e{EventKind::CollisionExit, p.a, p.b, p.keyA, p.keyB, {}, {}};
+                    e.forA.thisCollider = p.a;
+                    e.forA.collider = p.b;
+                    e.forA.rigidbody = p.b->AttachedRigidbody();
+                    e.forB.thisCollider = p.b;
+                    e.forB.collider = p.a;
+                    e.forB.rigidbody = p.a->AttachedRigidbody();
+                    im.events.push_back(e);
+                } else if (i == prev.size() || cur[j] < prev[i]) {
+                    Impl::Pair& p = cur[j++];
+                    PhysicsEvent e{EventKind::CollisionEnter, p.a, p.b, p.keyA, p.keyB, {}, {}};
+                    collisionFor(p.a, p.b, p.contact, e.forA);
+                    collisionFor(p.b, p.a, p.contact, e.forB);
+                    im.events.push_back(e);
+                } else {
+                    cur[j].entered = prev[i].entered;
+                    ++i;
+                    ++j;
+                }
+            }
+            for (auto& p : cur) p.contact = nullptr;
+            std::swap(prev, cur);
+        }
+        Flush();
+    }
+
+    TriggerPass();
+}
+
+// ------------------------------------------------------------------ triggers
+
+void PhysicsSystem::TriggerPass() {
+    Impl& im = *impl_;
+    SyncTransforms();
+    im.scratchPairs.clear();
+
+    struct Candidates : b2QueryCallback {
+        Impl* im;
+        Collider2D* self;
+        b2Fixture* fixture;
+        bool ReportFixture(b2Fixture* g) override {
+            Collider2D* other = ColliderOf(g);
+            if (!other || other == self || g->GetBody() == fixture->GetBody()) return true;
+            if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return true;
+            if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
+                              g->GetBody()->GetTransform()))
+                im->scratchPairs.push_back(Impl::MakePair(self, other));
+            return true;
+        }
+    } query;
+    query.im = &im;
+    for (Collider2D* c : im.colliders) {
+        if (!c->IsTrigger()) continue;
+        ColliderBinding& b = *c->binding_;
+        if (!b.body || !b.body->IsEnabled()) continue;
+        query.self = c;
+        for (b2Fixture* f : b.fixtures) {
+            query.fixture = f;
+            im.world.QueryAABB(&query, f->GetAABB(0));
+        }
+    }
+    std::sort(im.scratchPairs.begin(), im.scratchPairs.end());
+    im.scratchPairs.erase(std::unique(im.scratchPairs.begin(), im.scratchPairs.end(),
+                                      [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
+                          im.scratchPairs.end());
+
+    auto& prev = im.triggerPairs;
+    auto& cur = im.scratchPairs;
+    size_t i = 0, j = 0;
+    while (i < prev.size() || j < cur.size()) {
+        if (j == cur.size() || (i < prev.size() && prev[i] < cur[j])) {
+            const Impl::Pair& p = prev[i++];
+            if (p.entered) im.events.push_back({EventKind::TriggerExit, p.a, p.b, p.keyA, p.keyB, {}, {}});
+        } else if (i == prev.size() || cur[j] < prev[i]) {
+            const Impl::Pair& p = cur[j++];
+            im.events.push_back({EventKind::TriggerEnter, p.a, p.b, p.keyA, p.keyB, {}, {}});
+        } else {
+            cur[j].entered = prev[i].entered;
+            const Impl::Pair& p = cur[j];
+            im.events.push_back({p.entered ? EventKind::TriggerStay : EventKind::TriggerEnter, p.a, p.b,
+                                 p.keyA, p.keyB, {}, {}});
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(prev, cur);
+    Flush();
+}
+
+// ------------------------------------------------------------------ events
+
+void PhysicsSystem::Flush() {
+    Impl& im = *impl_;
+    if (im.flushing) return;  // the outer flush delivers what is queued now
+    if (world_.IsTearingDown()) {
+        im.events.clear();
+        return;
+    }
+    im.flushing = true;
+    for (size_t i = 0; i < im.events.size(); ++i) {
+        PhysicsEvent e = im.events[i];  // a copy: delivering may queue more
+        Deliver(e);
+    }
+    im.events.clear();
+    im.flushing = false;
+}
+
+void PhysicsSystem::Deliver(const PhysicsEvent& e) {
+    Impl& im = *impl_;
+    using K = EventKind;
+    bool enterOrStay = e.kind == K::TriggerEnter || e.kind == K::TriggerStay || e.kind == K::CollisionEnter;
+    if (enterOrStay) {
+        // A pair that ended since it was queued (a collider disabled by an earlier listener) is
+        // not reported any more.
+        auto& table = e.kind == K::CollisionEnter ? im.collisionPairs : im.triggerPairs;
+        Impl::Pair* p = Impl::FindPair(table, e.keyA, e.keyB);
+        if (!p) return;
+        p->entered = true;
+    }
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* self = (side == 0 ? e.a : e.b).Get();
+        const Handle<Collider2D>& other = side == 0 ? e.b : e.a;
+        if (!self || !other) return;
+        im.listeners.clear();
+        SceneObject* owners[2] = {&self->Owner(), nullptr};
+        if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && &rb->Owner() != owners[0]) owners[1] = &rb->Owner();
+        for (SceneObject* o : owners) {
+            if (!o) continue;
+            for (auto& comp : o->Components()) {
+                bool wants = (e.kind == K::CollisionEnter || e.kind == K::CollisionExit)
+                                 ? dynamic_cast<ICollisionListener*>(comp.get()) != nullptr
+                                 : dynamic_cast<ITriggerListener*>(comp.get()) != nullptr;
+                if (wants) im.listeners.emplace_back(comp.get());
+            }
+        }
+        const Collision2D& collision = side == 0 ? e.forA : e.forB;
+        for (size_t i = 0; i < im.listeners.size(); ++i) {
+            Component* comp = im.listeners[i].Get();
+            Collider2D* o = other.Get();
+            if (!o) break;
+            if (!comp || !comp->IsActiveAndEnabled() || comp->IsDestroyRequested()) continue;
+            switch (e.kind) {
+                case K::TriggerEnter:
+                    world_.Guard(*comp, "OnTriggerEnter2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerEnter2D(*o); });
+                    break;
+                case K::TriggerStay:
+                    world_.Guard(*comp, "OnTriggerStay2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerStay2D(*o); });
+                    break;
+                case K::TriggerExit:
+                    world_.Guard(*comp, "OnTriggerExit2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerExit2D(*o); });
+                    break;
+                case K::CollisionEnter:
+                    world_.Guard(*comp, "OnCollisionEnter2D",
+                                 [&] { dynamic_cast<ICollisionListener*>(comp)->OnCollisionEnter2D(collision); });
+                    break;
+                case K::CollisionExit:
+                    world_.Guard(*comp, "OnCollisionExit2D",
+                                 [&] { dynamic_cast<ICollisionListener*>(comp)->OnCollisionExit2D(collision); });
+                    break;
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------------ queries
+
+namespace {
+
+bool Accepts(const Collider2D* c, int mask, bool hitTriggers) {
+    return c && LayerMask::Contains(mask, c->Layer()) && (hitTriggers || !c->IsTrigger());
+}
+
+bool ValidVec(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void SortBySerialUnique(std::vector<Collider2D*>& v) {
+    std::sort(v.begin(), v.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->CreationSerial() < y->CreationSerial(); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+struct PointQuery : b2QueryCallback {
+    b2Vec2 point;
+    int mask;
+    bool hitTriggers;
+    std::vector<Collider2D*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = ColliderOf(f);
+        if (Accepts(c, mask, hitTriggers) && f->TestPoint(point)) out->push_back(c);
+        return true;
+    }
+};
+
+struct ShapeQuery : b2QueryCallback {
+    const b2Shape* shape;
+    b2Transform xf;
+    int mask;
+    bool hitTriggers;
+    std::vector<Collider2D*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+        Collider2D* c = ColliderOf(f);
+        if (Accepts(c, mask, hitTriggers) && ShapesOverlap(*shape, xf, *f->GetShape(), f->GetBody()->GetTransform()))
+            out->push_back(c);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsSystem::CollidersAt(Vec2 point, int layerMask, bool hitTriggers) {
+    Impl& im = *impl_;
+    PointQuery q;
+    q.point = ToB2(point);
+    q.mask = layerMask;
+    q.hitTriggers = hitTriggers;
+    q.out = &im.found;
+    b2AABB box;
+    box.lowerBound = q.point;
+    box.upperBound = q.point;
+    im.world.QueryAABB(&q, box);
+    SortBySerialUnique(im.found);
+}
+
+RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    RaycastHit2D hit;
+    RaycastNonAlloc(origin, direction, distance, layerMask, std::span<RaycastHit2D>(&hit, 1));
+    return hit;
+}
+
+int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                   std::span<RaycastHit2D> results) {
+    for (RaycastHit2D& r : results) r = RaycastHit2D{};
+    if (results.empty() || !ValidVec(origin) || !ValidVec(direction) || std::isnan(distance)) return 0;
+    Vec2 dir = direction.Normalized();
+    if (dir == Vec2{}) return 0;
+    distance = std::clamp(distance, 0.0f, MaxRayDistance);
+    SyncTransforms();
+    Impl& im = *impl_;
+    bool closestOnly = results.size() == 1;
+
+    // Colliders the ray starts in: hit at once, or not at all.
+    im.found.clear();
+    CollidersAt(origin, layerMask, queriesHitTriggers_);
+    im.inside.assign(im.found.begin(), im.found.end());
+    im.rayHits.clear();
+    if (queriesStartInColliders_)
+        for (Collider2D* c : im.inside) im.rayHits.push_back({0.0f, ToB2(origin), ToB2(-dir), c});
+
+    if (distance > 0 && !(closestOnly && !im.rayHits.empty())) {
+        struct Ray : b2RayCastCallback {
+            Impl* im;
+            int mask;
+            bool hitTriggers;
+            bool closestOnly;
+            float best = 2.0f;
+            size_t bestIndex = 0;
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+                Collider2D* c = ColliderOf(f);
+                if (!Accepts(c, mask, hitTriggers)) return -1.0f;
+                if (std::find(im->inside.begin(), im->inside.end(), c) != im->inside.end()) return -1.0f;
+                if (closestOnly) {
+                    if (fraction < best) {
+                        best = fraction;
+                        if (im->rayHits.empty()) im->rayHits.push_back({fraction, p, n, c});
+                        else im->rayHits[0] = {fraction, p, n, c};
+                    }
+                    return fraction;
+                }
+                im->rayHits.push_back({fraction, p, n, c});
+                return 1.0f;
+            }
+        } ray;
+        ray.im = &im;
+        ray.mask = layerMask;
+        ray.hitTriggers = queriesHitTriggers_;
+        ray.closestOnly = closestOnly;
+        im.world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+    }
+
+    std::sort(im.rayHits.begin(), im.rayHits.end(), [](const Impl::RayHit& x, const Impl::RayHit& y) {
+        if (x.fraction != y.fraction) return x.fraction < y.fraction;
+        return x.collider->CreationSerial() < y.collider->CreationSerial();
+    });
+    int count = 0;
+    for (const Impl::RayHit& h : im.rayHits) {
+        if (static_cast<size_t>(count) == results.size()) break;
+        bool seen = false;
+        for (int k = 0; k < count && !seen; ++k) seen = results[static_cast<size_t>(k)].collider.Get() == h.collider;
+        if (seen) continue;
+        RaycastHit2D& r = results[static_cast<size_t>(count++)];
+        r.point = FromB2(h.point);
+        r.centroid = r.point;
+        r.normal = FromB2(h.normal);
+        r.fraction = h.fraction;
+        r.distance = h.fraction * distance;
+        r.collider = h.collider;
+    }
+    return count;
+}
+
+Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, int layerMask) {
+    Collider2D* c = nullptr;
+    OverlapPointNonAlloc(point, layerMask, std::span<Collider2D*>(&c, 1));
+    return c;
+}
+
+int PhysicsSystem::OverlapPointNonAlloc(Vec2 point, int layerMask, std::span<Collider2D*> results) {
+    std::fill(results.begin(), results.end(), nullptr);
+    if (results.empty() || !ValidVec(point)) return 0;
+    SyncTransforms();
+    impl_->found.clear();
+    CollidersAt(point, layerMask, queriesHitTriggers_);
+    size_t n = std::min(results.size(), impl_->found.size());
+    std::copy_n(impl_->found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+int PhysicsSystem::OverlapShape(const QueryShape& query, int layerMask, std::span<Collider2D*> results) {
+    const b2Shape& shape = *query.shape;
+    Impl& im = *impl_;
+    SyncTransforms();
+    im.found.clear();
+    ShapeQuery q;
+    q.shape = &shape;
+    q.xf.SetIdentity();
+    q.mask = layerMask;
+    q.hitTriggers = queriesHitTriggers_;
+    q.out = &im.found;
+    b2AABB box;
+    shape.ComputeAABB(&box, q.xf, 0);
+    im.world.QueryAABB(&q, box);
+    SortBySerialUnique(im.found);
+    size_t n = std::min(results.size(), im.found.size());
+    std::copy_n(im.found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+Collider2D* PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask) {
+    Collider2D* c = nullptr;
+    OverlapBoxNonAlloc(center, size, angle, layerMask, std::span<Collider2D*>(&c, 1));
+    return c;
+}
+
+int PhysicsSystem::OverlapBoxNonAlloc(Vec2 center, Vec2 size, float angle, int layerMask,
+                                      std::span<Collider2D*> results) {
+    std::fill(results.begin(), results.end(), nullptr);
+    if (results.empty() || !ValidVec(center) || !ValidVec(size) || !std::isfinite(angle)) return 0;
+    b2PolygonShape box;
+    box.SetAsBox(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, ToB2(center), angle * Deg2Rad);
+    return OverlapShape(QueryShape{&box}, layerMask, results);
+}
+
+Collider2D* PhysicsSystem::OverlapCircle(Vec2 center, float radius, int layerMask) {
+    Collider2D* c = nullptr;
+    OverlapCircleNonAlloc(center, radius, layerMask, std::span<Collider2D*>(&c, 1));
+    return c;
+}
+
+int PhysicsSystem::OverlapCircleNonAlloc(Vec2 center, float radius, int layerMask, std::span<Collider2D*> results) {
+    std::fill(results.begin(), results.end(), nullptr);
+    if (results.empty() || !ValidVec(center) || !std::isfinite(radius)) return 0;
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::fabs(radius);
+    return OverlapShape(QueryShape{&circle}, layerMask, results);
+}
+
+// ------------------------------------------------------------------ per-collider queries
+
+Bounds PhysicsSystem::ColliderBounds(const Collider2D& c) {
+    SyncTransforms();
+    const ColliderBinding& b = *c.binding_;
+    if (!b.body || b.fixtures.empty()) return {c.GetTransform().Position2D(), {}};
+    b2AABB total;
+    bool first = true;
+    for (b2Fixture* f : b.fixtures) {
+        b2AABB box;
+        const b2Shape* s = f->GetShape();
+        s->ComputeAABB(&box, b.body->GetTransform(), 0);
+        if (s->GetType() == b2Shape::e_polygon) {
+            // Polygons carry a thin skin for contacts; bounds are of the outline itself.
+            b2Vec2 skin(s->m_radius, s->m_radius);
+            box.lowerBound += skin;
+            box.upperBound -= skin;
+        }
+        if (first) total = box;
+        else total.Combine(box);
+        first = false;
+    }
+    return Bounds::FromMinMax(FromB2(total.lowerBound), FromB2(total.upperBound));
+}
+
+bool PhysicsSystem::ColliderContains(const Collider2D& c, Vec2 point) {
+    SyncTransforms();
+    const ColliderBinding& b = *c.binding_;
+    if (!b.body || !b.body->IsEnabled()) return false;
+    for (b2Fixture* f : b.fixtures)
+        if (f->TestPoint(ToB2(point))) return true;
+    return false;
+}
+
+}  // namespace Engine

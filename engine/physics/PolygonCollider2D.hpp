@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/Collider2D.hpp"
+
+namespace Engine {
+
+/// A closed outline of points in the object's space (convex or not, either winding). An outline
+/// that crosses itself is reported on the console and only the part that could be split is used.
+class PolygonCollider2D : public Collider2D {
+public:
+    PolygonCollider2D();
+
+    const std::vector<Vec2>& Points() const { return points_; }
+    void SetPoints(std::vector<Vec2> points);
+
+    void BuildShapes(ShapeList& out, Vec2 scale) const override;
+
+private:
+    std::vector<Vec2> points_;
+    std::vector<ConvexPiece> pieces_;  // the outline split into convex pieces, unscaled
+};
+
+}  // namespace Engine

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/PolygonCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "support/EngineFixture.hpp"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Eps = 1e-4f;
+
+class PhysicsQuery : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        LayerMask::ResetToDefaults();
+        physics = &PhysicsSystem::Require(*world);
+    }
+    void TearDown() override { LayerMask::ResetToDefaults(); }
+
+    SceneObject* Object(const std::string& name, Vec2 pos, int layer = 0) {
+        SceneObject* o = world->CreateObject(name);
+        o->GetTransform().SetPosition(pos);
+        o->SetLayer(layer);
+        return o;
+    }
+    BoxCollider2D* Box(const std::string& name, Vec2 pos, Vec2 size = {1, 1}, int layer = 0) {
+        auto* b = Object(name, pos, layer)->AddComponent<BoxCollider2D>();
+        b->SetSize(size);
+        return b;
+    }
+    static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.Collider()->Owner().Name() : "none"; }
+    static std::string NameOf(const Collider2D* c) { return c ? c->Owner().Name() : "none"; }
+
+    PhysicsSystem* physics = nullptr;
+};
+
+TEST_F(PhysicsQuery, RaycastReportsTheClosestHitWithItsGeometry) {
+    Box("far", {6, 0});
+    Box("near", {3, 0});
+    RaycastHit2D hit = physics->Raycast({0, 0}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(NameOf(hit), "near");
+    EXPECT_NEAR(hit.point.x, 2.5f, Eps);
+    EXPECT_NEAR(hit.point.y, 0.0f, Eps);
+    EXPECT_EQ(hit.centroid, hit.point);
+    EXPECT_NEAR(hit.normal.x, -1.0f, Eps);
+    EXPECT_NEAR(hit.distance, 2.5f, Eps);
+    EXPECT_NEAR(hit.fraction, 0.25f, Eps);
+    // The direction need not be a unit vector; the length is what counts.
+    RaycastHit2D scaled = physics->Raycast({0, 0}, {4, 0}, 10);
+    EXPECT_NEAR(scaled.distance, 2.5f, Eps);
+}
+
+TEST_F(PhysicsQuery, RaycastStopsAtItsLength) {
+    Box("box", {3, 0});
+    EXPECT_FALSE(physics->Raycast({0, 0}, {1, 0}, 2.4f));
+    EXPECT_TRUE(physics->Raycast({0, 0}, {1, 0}, 2.6f));
+    EXPECT_TRUE(physics->Raycast({0, 0}, {1, 0}));  // no length: as far as it goes
+    EXPECT_FALSE(physics->Raycast({0, 0}, {-1, 0}, 10));
+}
+
+TEST_F(PhysicsQuery, RaycastNonAllocFillsTheNearestHitsInOrder) {
+    Box("c", {9, 0});
+    Box("a", {3, 0});
+    Box("b", {6, 0});
+    struct Case {
+        size_t buffer;
+        int count;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {0, 0, {}},
+        {1, 1, {"a"}},
+        {2, 2, {"a", "b"}},
+        {3, 3, {"a", "b", "c"}},
+        {5, 3, {"a", "b", "c"}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE("buffer " + std::to_string(tc.buffer));
+        std::vector<RaycastHit2D> buffer(tc.buffer);
+        for (auto& h : buffer) h.distance = 99;  // stale content is overwritten
+        int n = physics->RaycastNonAlloc({0, 0}, {1, 0}, 20, AllLayers, buffer);
+        ASSERT_EQ(n, tc.count);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(NameOf(buffer[static_cast<size_t>(i)]), tc.names[static_cast<size_t>(i)]);
+        for (size_t i = static_cast<size_t>(n); i < buffer.size(); ++i) {
+            EXPECT_FALSE(buffer[i]);
+            EXPECT_EQ(buffer[i].distance, 0);
+        }
+    }
+}
+
+TEST_F(PhysicsQuery, ConcavePolygonGivesOneHitPerCollider) {
+    // A U shape split into several pieces inside: a ray through both arms hits it once per
+    // entry point it reports, never once per piece.
+    auto* u = Object("u", {0, 0})->AddComponent<PolygonCollider2D>();
+    u->SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+    std::array<RaycastHit2D, 4> hits{};
+    int n = physics->RaycastNonAlloc({-1, 2}, {1, 0}, 10, AllLayers, hits);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(hits[0].point.x, 0.0f, Eps);
+    // Down into the notch: the bottom of the notch, not the outline's base.
+    RaycastHit2D notch = physics->Raycast({1.5f, 5}, {0, -1}, 10);
+    ASSERT_TRUE(notch);
+    EXPECT_NEAR(notch.point.y, 1.0f, Eps);
+    EXPECT_NEAR(notch.normal.y, 1.0f, Eps);
+}
+
+TEST_F(PhysicsQuery, LayerMaskSelectsWhatRaysSee) {
+    LayerMask::SetLayerName(8, "Ground");
+    LayerMask::SetLayerName(9, "Platforms");
+    Box("ground", {3, 0}, {1, 1}, 8);
+    Box("platform", {6, 0}, {1, 1}, 9);
+    struct Case {
+        int mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {AllLayers, "ground"},
+        {LayerMask::GetMask("Ground"), "ground"},
+        {LayerMask::GetMask("Platforms"), "platform"},
+        {LayerMask::GetMask("Ground", "Platforms"), "ground"},
+        {LayerMask::Of(0), "none"},
+        {0, "none"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.expected);
+        EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, tc.mask)), tc.expected);
+    }
+}
+
+TEST_F(PhysicsQuery, TheObjectsCurrentLayerIsTheCollidersLayer) {
+    BoxCollider2D* box = Box("box", {3, 0}, {1, 1}, 8);
+    EXPECT_TRUE(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(8)));
+    box->Owner().SetLayer(9);
+    EXPECT_EQ(box->Layer(), 9);
+    EXPECT_FALSE(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(8)));
+    EXPECT_TRUE(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(9)));
+}
+
+TEST_F(PhysicsQuery, RaysHitTriggersButNotDisabledColliders) {
+    BoxCollider2D* ladder = Box("ladder", {3, 0});
+    ladder->SetIsTrigger(true);
+    Box("wall", {6, 0});
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "ladder");
+
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "wall");
+    physics->SetQueriesHitTriggers(true);
+
+    ladder->SetEnabled(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "wall");
+    ladder->SetEnabled(true);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "ladder");
+    ladder->Owner().SetActive(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "wall");
+}
+
+TEST_F(PhysicsQuery, RayStartingInsideAColliderHitsItAtFractionZero) {
+    Box("inside", {0, 0}, {2, 2});
+    Box("next", {5, 0});
+    Object("disc", {0, 4})->AddComponent<CircleCollider2D>()->SetRadius(1);
+    struct Case {
+        Vec2 origin, direction;
+        const char* name;
+    };
+    const Case cases[] = {{{0.3f, 0.2f}, {1, 0}, "inside"}, {{0.2f, 4.1f}, {0, -1}, "disc"}};
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        RaycastHit2D hit = physics->Raycast(tc.origin, tc.direction, 10);
+        EXPECT_EQ(NameOf(hit), tc.name);
+        EXPECT_EQ(hit.fraction, 0.0f);
+        EXPECT_EQ(hit.distance, 0.0f);
+        EXPECT_EQ(hit.point, tc.origin);
+        EXPECT_EQ(hit.normal, -tc.direction);
+    }
+    std::array<RaycastHit2D, 3> all{};
+    ASSERT_EQ(physics->RaycastNonAlloc({0.3f, 0.2f}, {1, 0}, 10, AllLayers, all), 2);
+    EXPECT_EQ(NameOf(all[0]), "inside");
+    EXPECT_EQ(all[0].fraction, 0.0f);
+    EXPECT_EQ(NameOf(all[1]), "next");
+    EXPECT_GT(all[1].fraction, 0.0f);
+    // A ray of no length still finds what it starts in.
+    EXPECT_EQ(NameOf(physics->Raycast({0.3f, 0.2f}, {1, 0}, 0)), "inside");
+    EXPECT_FALSE(physics->Raycast({3, 3}, {1, 0}, 0));
+}
+
+TEST_F(PhysicsQuery, WithoutStartInCollidersTheColliderAroundTheOriginIsNotHit) {
+    Box("inside", {0, 0}, {2, 2});
+    Box("next", {5, 0});
+    physics->SetQueriesStartInColliders(false);
+    RaycastHit2D hit = physics->Raycast({0.3f, 0.2f}, {1, 0}, 10);
+    EXPECT_EQ(NameOf(hit), "next");
+    std::array<RaycastHit2D, 3> all{};
+    EXPECT_EQ(physics->RaycastNonAlloc({0.3f, 0.2f}, {1, 0}, 10, AllLayers, all), 1);
+}
+
+TEST_F(PhysicsQuery, InvalidRaysFindNothing) {
+    Box("box", {0, 0}, {2, 2});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec2 origins[] = {{0, 0}, {0, 0}, {nan, 0}};
+    const Vec2 directions[] = {{0, 0}, {nan, 1}, {1, 0}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(physics->Raycast(origins[i], directions[i], 10));
+    }
+    EXPECT_FALSE(physics->Raycast({-5, 0}, {1, 0}, nan));
+    EXPECT_FALSE(physics->Raycast({-5, 0}, {1, 0}, -3));
+}
+
+TEST_F(PhysicsQuery, QueriesSeeTransformChangesMadeSinceTheLastStep) {
+    // Each case changes the scene after the physics last ran, then casts down onto x = 3.
+    struct Case {
+        const char* name;
+        std::function<void(BoxCollider2D&)> change;
+        float expectedTop;  // NaN: no hit
+    };
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"unchanged", [](BoxCollider2D&) {}, 0.5f},
+        {"moved", [](BoxCollider2D& b) { b.GetTransform().SetPosition({3, 1}); }, 1.5f},
+        {"moved away", [](BoxCollider2D& b) { b.GetTransform().SetPosition({10, 0}); }, none},
+        {"scaled", [](BoxCollider2D& b) { b.GetTransform().SetLocalScale({1, 3, 1}); }, 1.5f},
+        {"rotated", [](BoxCollider2D& b) { b.GetTransform().SetRotation(45); }, std::sqrt(0.5f)},
+        {"parent moved",
+         [](BoxCollider2D& b) {
+             SceneObject* parent = b.GetWorld().CreateObject("parent");
+             b.GetTransform().SetParent(&parent->GetTransform());
+             Physics2D::SyncTransforms();
+             parent->GetTransform().Translate({0, 2, 0});
+         },
+         2.5f},
+        {"offset", [](BoxCollider2D& b) { b.SetOffset({0, 1}); }, 1.5f},
+        {"resized", [](BoxCollider2D& b) { b.SetSize({1, 4}); }, 2.0f},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        BoxCollider2D* box = Box("box", {3, 0});
+        Step();
+        tc.change(*box);
+        RaycastHit2D hit = physics->Raycast({3, 10}, {0, -1}, 20);
+        if (std::isnan(tc.expectedTop)) {
+            EXPECT_FALSE(hit);
+        } else {
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit.point.y, tc.expectedTop, 1e-3f);
+        }
+        world->DestroyImmediate(&box->GetTransform().Root()->Owner());
+    }
+}
+
+TEST_F(PhysicsQuery, MirroredScaleKeepsTheShapeSolid) {
+    BoxCollider2D* box = Box("box", {0, 0});
+    box->SetOffset({1, 0});
+    box->GetTransform().SetLocalScale({-2, 1, 1});
+    // The offset is mirrored too: the box spans x in [-3, -1].
+    EXPECT_NEAR(physics->Raycast({-10, 0}, {1, 0}, 20).point.x, -3.0f, Eps);
+    EXPECT_NEAR(physics->Raycast({10, 0}, {-1, 0}, 20).point.x, -1.0f, Eps);
+    EXPECT_TRUE(box->OverlapPoint({-2, 0}));
+}
+
+TEST_F(PhysicsQuery, EdgesAreHitFromEitherSide) {
+    auto* edge = Object("edge", {0, 0})->AddComponent<EdgeCollider2D>();
+    edge->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
+    RaycastHit2D fromAbove = physics->Raycast({1, 5}, {0, -1}, 10);
+    RaycastHit2D fromBelow = physics->Raycast({1, -5}, {0, 1}, 10);
+    ASSERT_TRUE(fromAbove);
+    ASSERT_TRUE(fromBelow);
+    EXPECT_NEAR(fromAbove.point.y, 0.5f, Eps);
+    EXPECT_NEAR(fromBelow.point.y, 0.5f, Eps);
+    EXPECT_GT(fromAbove.normal.y, 0);
+    EXPECT_LT(fromBelow.normal.y, 0);
+    EXPECT_FALSE(edge->OverlapPoint({1, 0.5f}));  // a line holds no points
+}
+
+TEST_F(PhysicsQuery, OverlapQueriesFindCollidersByShape) {
+    LayerMask::SetLayerName(8, "Ground");
+    Box("left", {-2, 0});
+    Box("right", {2, 0}, {1, 1}, 8);
+    Object("disc", {0, 3})->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    Box("zone", {0, -3})->SetIsTrigger(true);
+    struct Case {
+        const char* name;
+        std::function<int(std::span<Collider2D*>)> query;
+        std::vector<std::string> expected;  // oldest first
+    };
+    const Case cases[] = {
+        {"point in left", [&](auto out) { return physics->OverlapPointNonAlloc({-2.4f, 0.4f}, AllLayers, out); }, {"left"}},
+        {"point between", [&](auto out) { return physics->OverlapPointNonAlloc({0, 0}, AllLayers, out); }, {}},
+        {"wide box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, AllLayers, out); },
+         {"left", "right"}},
+        {"narrow box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {2.8f, 1}, 0, AllLayers, out); }, {}},
+        {"tall box reaches the disc and the trigger",
+         [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {0.2f, 5.2f}, 0, AllLayers, out); }, {"disc", "zone"}},
+        {"masked box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, LayerMask::Of(8), out); },
+         {"right"}},
+        {"circle touching the disc's edge",
+         [&](auto out) { return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.65f, AllLayers, out); }, {"disc"}},
+        {"circle short of the disc",
+         [&](auto out) { return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.55f, AllLayers, out); }, {}},
+        {"circle on the trigger", [&](auto out) { return physics->OverlapCircleNonAlloc({0, -3}, 0.1f, AllLayers, out); },
+         {"zone"}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        std::array<Collider2D*, 4> out{};
+        int n = tc.query(out);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) names.push_back(NameOf(out[static_cast<size_t>(i)]));
+        EXPECT_EQ(names, tc.expected);
+    }
+    EXPECT_EQ(NameOf(physics->OverlapPoint({2, 0})), "right");
+    EXPECT_EQ(NameOf(physics->OverlapCircle({0, -3}, 0.1f)), "zone");
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(physics->OverlapCircle({0, -3}, 0.1f), nullptr);
+    EXPECT_EQ(NameOf(physics->OverlapBox({0, 0}, {4.2f, 1}, 90)), "none");
+    EXPECT_EQ(NameOf(physics->OverlapBox({0, 0}, {1, 4.2f}, 90)), "left");
+}
+
+TEST_F(PhysicsQuery, OverlapBufferSmallerThanTheResultsKeepsTheOldest) {
+    for (int i = 0; i < 4; ++i) Box("b" + std::to_string(i), {static_cast<float>(i), 0}, {0.5f, 0.5f});
+    std::array<Collider2D*, 2> out{};
+    ASSERT_EQ(physics->OverlapBoxNonAlloc({1.5f, 0}, {10, 1}, 0, AllLayers, out), 2);
+    EXPECT_EQ(NameOf(out[0]), "b0");
+    EXPECT_EQ(NameOf(out[1]), "b1");
+}
+
+TEST_F(PhysicsQuery, ColliderBoundsAndPointTestsFollowTheTransform) {
+    BoxCollider2D* box = Box("box", {1, 2}, {2, 1});
+    box->SetOffset({0.5f, 0});
+    Bounds b = box->GetBounds();
+    EXPECT_NEAR(b.center.x, 1.5f, Eps);
+    EXPECT_NEAR(b.center.y, 2.0f, Eps);
+    EXPECT_NEAR(b.size.x, 2.0f, Eps);
+    EXPECT_NEAR(b.size.y, 1.0f, Eps);
+    EXPECT_TRUE(box->OverlapPoint({2.4f, 2.4f}));
+    EXPECT_FALSE(box->OverlapPoint({0.4f, 2.0f}));
+
+    box->GetTransform().SetRotation(90);
+    b = box->GetBounds();
+    EXPECT_NEAR(b.size.x, 1.0f, Eps);
+    EXPECT_NEAR(b.size.y, 2.0f, Eps);
+    EXPECT_NEAR(b.center.y, 2.5f, Eps);
+
+    box->SetEnabled(false);
+    EXPECT_FALSE(box->OverlapPoint({1, 2.5f}));
+    EXPECT_EQ(box->GetBounds().size, (Vec2{0, 0}));
+}
+
+TEST_F(PhysicsQuery, CollidersBelowARigidbodyMoveWithIt) {
+    SceneObject* body = Object("body", {0, 0});
+    auto* rb = body->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(BodyType::Kinematic);
+    SceneObject* child = world->CreateObject("child", &body->GetTransform());
+    child->GetTransform().SetLocalPosition({2, 0, 0});
+    auto* box = child->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), rb);
+    EXPECT_NEAR(physics->Raycast({2, 5}, {0, -1}, 10).point.y, 0.5f, Eps);
+
+    rb->SetVelocity({0, 1});
+    Step(50);  // one second
+    EXPECT_NEAR(child->GetTransform().Position().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(physics->Raycast({2, 5}, {0, -1}, 10).point.y, 1.5f, 1e-3f);
+
+    // The child moved within the body: its shape follows.
+    child->GetTransform().SetLocalPosition({4, 0, 0});
+    EXPECT_FALSE(physics->Raycast({2, 5}, {0, -1}, 10));
+    EXPECT_TRUE(physics->Raycast({4, 5}, {0, -1}, 10));
+
+    // Without the body the collider stays where it is, as a static collider.
+    rb->SetEnabled(false);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(physics->Raycast({4, 5}, {0, -1}, 10));
+}
+
+TEST_F(PhysicsQuery, FacadeUsesTheCurrentWorld) {
+    Box("box", {3, 0});
+    EXPECT_EQ(Physics2D::Current(), physics);
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 10));
+    {
+        World other;  // newest world: current while it lives, without physics
+        EXPECT_EQ(Physics2D::Current(), nullptr);
+        EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10));
+        std::array<RaycastHit2D, 2> hits{};
+        EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {1, 0}, 10, AllLayers, hits), 0);
+    }
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 10));
+}
+
+TEST_F(PhysicsQuery, DestroyedCollidersLeaveNothingBehind) {
+    BoxCollider2D* box = Box("box", {3, 0});
+    RaycastHit2D kept = physics->Raycast({0, 0}, {1, 0}, 10);
+    ASSERT_TRUE(kept);
+    world->Destroy(&box->Owner());
+    Step();
+    EXPECT_FALSE(kept);  // the old record reads as no hit, not as a dangling collider
+    EXPECT_FALSE(physics->Raycast({0, 0}, {1, 0}, 10));
+    EXPECT_EQ(physics->ColliderCount(), 0u);
+
+    BoxCollider2D* second = Box("second", {3, 0});
+    world->Destroy(second);  // the component alone
+    Step();
+    EXPECT_FALSE(physics->Raycast({0, 0}, {1, 0}, 10));
+}
+
+}  // namespace
