@@ -161,32 +161,39 @@ void ReadInteger(const ValueType& type, void* address, const Json& v, const Wher
     auto range = [&] {
         return " is out of range (" + std::to_string(type.minValue) + ".." + std::to_string(type.maxValue) + ")";
     };
+    bool isUnsigned = false;
+    uint64_t u = 0;
+    int64_t i = 0;
     if (v.is_number_unsigned()) {
-        uint64_t u = v.get<uint64_t>();
+        isUnsigned = true;
+        u = v.get<uint64_t>();
+    } else if (v.is_number_integer()) {
+        i = v.get<int64_t>();
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        // 3.0 is an integer written by a tool that only knows doubles; 3.5 is not.
+        if (d != std::floor(d)) Fail(where.Text(), "expected an integer, got " + v.dump());
+        constexpr double twoTo63 = 9223372036854775808.0;
+        if (d < -twoTo63 || d >= 2 * twoTo63) Fail(where.Text(), "value " + v.dump() + range());
+        if (d >= twoTo63) {
+            isUnsigned = true;
+            u = static_cast<uint64_t>(d);
+        } else {
+            i = static_cast<int64_t>(d);
+        }
+    } else {
+        Fail(where.Text(), "expected an integer, got " + JsonKindName(v));
+    }
+    if (isUnsigned) {
         if (u > type.maxValue) Fail(where.Text(), "value " + std::to_string(u) + range());
         if (type.isSigned) type.setInt(address, static_cast<int64_t>(u));
         else type.setUInt(address, u);
         return;
     }
-    if (v.is_number_integer()) {
-        int64_t i = v.get<int64_t>();
-        if (i < type.minValue || (i > 0 && static_cast<uint64_t>(i) > type.maxValue))
-            Fail(where.Text(), "value " + std::to_string(i) + range());
-        if (type.isSigned) type.setInt(address, i);
-        else type.setUInt(address, static_cast<uint64_t>(i));
-        return;
-    }
-    if (v.is_number_float()) {
-        double d = v.get<double>();
-        // 3.0 is an integer written by a tool that only knows doubles; 3.5 is not.
-        if (d != std::floor(d)) Fail(where.Text(), "expected an integer, got " + v.dump());
-        if (d < static_cast<double>(type.minValue) || d > static_cast<double>(type.maxValue))
-            Fail(where.Text(), "value " + v.dump() + range());
-        if (type.isSigned) type.setInt(address, static_cast<int64_t>(d));
-        else type.setUInt(address, static_cast<uint64_t>(d));
-        return;
-    }
-    Fail(where.Text(), "expected an integer, got " + JsonKindName(v));
+    if (i < type.minValue || (i > 0 && static_cast<uint64_t>(i) > type.maxValue))
+        Fail(where.Text(), "value " + std::to_string(i) + range());
+    if (type.isSigned) type.setInt(address, i);
+    else type.setUInt(address, static_cast<uint64_t>(i));
 }
 
 void ReadFloats(const Json& v, const Where& where, float* out, size_t minCount, size_t maxCount, const char* expected) {

@@ -39,8 +39,8 @@ std::unique_ptr<Component> ObjectTemplate::ReadRootComponentOf(std::type_index t
     for (const ComponentNode& cn : Root().Content().components) {
         if (!cn.type->IsA(type)) continue;
         std::unique_ptr<Component> c = cn.type->CreateComponent();
-        CopyAllFields(*cn.type, FieldAccess::MostDerived(*c), FieldAccess::MostDerived(*cn.prototype), nullptr,
-                      Where{cn.where, ""});
+        NoReferences none;
+        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, none, Where{cn.where, ""}, kComponentReservedMembers);
         return c;
     }
     return nullptr;

@@ -34,7 +34,8 @@ public:
     /// True when the root has a component of type T (or derived from it).
     template <class T> bool RootHas() const { return RootHasType(typeid(T)); }
     /// A copy of the root's first component of type T as the file sets it, on no object and never
-    /// woken, for reading its settings without building the template (references read as none).
+    /// woken, for reading its settings without building the template (references to objects and
+    /// components read as none; data assets and templates are loaded).
     /// nullptr when the root has none.
     template <class T> std::unique_ptr<T> ReadRootComponent() const {
         std::unique_ptr<Component> c = ReadRootComponentOf(typeid(T));
@@ -57,9 +58,10 @@ private:
 /// once it is complete, with their references inside the instance wired. The world is the
 /// parent's (World::Current() for a root).
 ///
-/// Instances made here are named after their original with "(Clone)" appended; `position`, when
-/// given, is the instance's world position, otherwise the root keeps the template's (or the
-/// original's) local position under the new parent.
+/// Instances made here are named after their original with "(Clone)" appended. `position`, when
+/// given, is the instance's world position; otherwise a template instance keeps the template
+/// root's local position under the parent, and a copy keeps the original's local place under a
+/// parent, or its world place when made without one.
 class Templates {
 public:
     /// nullptr when there is no template at the path; SerializationError for a malformed one.

@@ -9,9 +9,10 @@
 #include "engine/serialization/Resources.hpp"
 
 namespace Engine::SerializationDetail {
+const std::vector<std::string> kComponentReservedMembers = {"type", "id", "enabled"};
+
 namespace {
 
-const std::vector<std::string> kComponentReserved = {"type", "id", "enabled"};
 const char* const kObjectMembers[] = {"name",     "id",    "active",     "layer",   "tag",
                                       "position", "rotation", "scale", "components", "children"};
 const char* const kInstanceMembers[] = {"template", "id", "name", "position", "active"};
@@ -183,7 +184,7 @@ private:
         ReadMember(c, "enabled", ValueTypeOf<bool>(), &cn.enabled, cn.where);
         cn.data = c;
         cn.prototype = type->CreateComponent();
-        ReadFields(*type, FieldAccess::MostDerived(*cn.prototype), c, collector_, Where{cn.where, ""}, kComponentReserved);
+        ReadFields(*type, FieldAccess::MostDerived(*cn.prototype), c, collector_, Where{cn.where, ""}, kComponentReservedMembers);
         node.components.push_back(std::move(cn));
         ReadId(c, node, static_cast<int>(node.components.size() - 1), node.components.back().where);
     }
@@ -353,7 +354,7 @@ SceneObject* Build(World& world, const ObjectNode& n, Transform* parent, Scope& 
         if (!cn.enabled) c->SetEnabled(false);
         scope.components[{&n, static_cast<int>(i)}] = c;
         PendingReferences refs(scope);
-        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, refs, Where{cn.where, ""}, kComponentReserved);
+        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, refs, Where{cn.where, ""}, kComponentReservedMembers);
     }
     for (auto& child : n.children) Build(world, *child, &t, scope, nullptr);
     return o;

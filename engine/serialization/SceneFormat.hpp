@@ -72,6 +72,9 @@ struct FileNodes {
     std::map<int64_t, IdTarget> ids;
 };
 
+/// Members of a component in a file that are not fields.
+extern const std::vector<std::string> kComponentReservedMembers;
+
 /// Reads and parses a JSON file; unreadable or malformed text is a SerializationError naming
 /// `display`.
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& display);

@@ -259,6 +259,8 @@ TEST_F(SerializationFields, BadValueFailsNamingTheFieldAndLeavesItUnchanged) {
         {"f", "\"fast\"", "Kinds: field 'f': expected a number, got a string"},
         {"f", "1e39", "Kinds: field 'f': value 1e+39 is out of range for a float"},
         {"i8", "200", "Kinds: field 'i8': value 200 is out of range (-128..127)"},
+        {"i64", "9.3e18", "Kinds: field 'i64': value 9300000000000000000 is out of range"},
+        {"u64", "1.9e19", "Kinds: field 'u64': value 1.9e+19 is out of range"},
         {"u16", "-1", "Kinds: field 'u16': value -1 is out of range (0..65535)"},
         {"i", "1.5", "Kinds: field 'i': expected an integer, got 1.5"},
         {"b", "1", "Kinds: field 'b': expected a boolean, got an integer"},

@@ -290,6 +290,10 @@ TEST_F(SerializationScene, TemplateSettingsReadWithoutBuilding) {
     EXPECT_EQ(crate->weight, 4);
     EXPECT_FALSE(crate->lid);
     EXPECT_EQ(tpl->ReadRootComponent<Door>(), nullptr);
+    // Resources named by the settings are loaded.
+    auto turret = Resources::Load<ObjectTemplate>("Templates/Turret");
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->ReadRootComponent<Switch>()->spawn, turret);
     EXPECT_EQ(world->ObjectCount(), before);
     EXPECT_TRUE(g_awake.empty());
 }
