@@ -118,6 +118,16 @@ KeyCode JoystickButtonKey(int joystick, int button) {
 
 bool IsValidKeyCode(int32_t code) { return code >= 0 && code < kSlots && !Names().byCode[code].empty(); }
 
+const std::vector<KeyCode>& AllKeyCodes() {
+    static const std::vector<KeyCode> all = [] {
+        std::vector<KeyCode> v;
+        for (int c = 0; c < kSlots; ++c)
+            if (IsValidKeyCode(c)) v.push_back(static_cast<KeyCode>(c));
+        return v;
+    }();
+    return all;
+}
+
 // --------------------------------------------------------------------------------------------
 // Settings
 

@@ -61,6 +61,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 /// Button `button` of controller `joystick` (0-3), or of any controller when joystick is -1.
 KeyCode JoystickButtonKey(int joystick, int button);
 bool IsValidKeyCode(int32_t code);
+/// Every named key code (None first), in increasing number.
+const std::vector<KeyCode>& AllKeyCodes();
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Console.hpp"
 #include "engine/render/Screen.hpp"
@@ -11,6 +12,11 @@
 namespace Engine {
 
 namespace {
+const char* NonEmptyEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 
 // The largest whole multiple of the picture that fits comfortably on the display.
@@ -23,12 +29,26 @@ int StartScale(int fw, int fh) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    bool explicitDriver = chosen && *chosen;
+    if (!explicitDriver) {
+        // Without a desktop session only the console driver could show anything; trying the
+        // desktop ones there just prints their complaints.
+        bool desktop = NonEmptyEnv("DISPLAY") || NonEmptyEnv("WAYLAND_DISPLAY");
+        if (!desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    }
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
     w->sdlStarted_ = true;
+    // SDL falls back on drivers that draw nowhere; unless asked for, that is no display.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy" || driver.empty())) {
+        error = "no display found";
+        return nullptr;
+    }
     w->frameWidth_ = std::max(1, settings.frameWidth);
     w->frameHeight_ = std::max(1, settings.frameHeight);
     int scale = StartScale(w->frameWidth_, w->frameHeight_);

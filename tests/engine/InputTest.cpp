@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -443,7 +444,13 @@ TEST(KeyCodes, EveryNamedCodeRoundTripsAndUnknownNamesAreRejected) {
         std::string name(KeyCodeName(static_cast<KeyCode>(code)));
         EXPECT_EQ(KeyCodeFromName(name), static_cast<KeyCode>(code)) << name;
     }
-    EXPECT_GT(named, 100);
+    EXPECT_EQ(static_cast<size_t>(named), AllKeyCodes().size());
+    EXPECT_TRUE(std::is_sorted(AllKeyCodes().begin(), AllKeyCodes().end()));
+    // The letter keys, found by their one-letter names, come in alphabetical order.
+    std::string letters;
+    for (KeyCode k : AllKeyCodes())
+        if (std::string_view n = KeyCodeName(k); n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') letters += n;
+    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(KeyCodeFromName("leftarrow"), KeyCode::LeftArrow);  // case is forgiven
     EXPECT_EQ(KeyCodeFromName("Nope"), std::nullopt);
     EXPECT_EQ(KeyCodeFromName(""), std::nullopt);
