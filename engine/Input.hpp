@@ -133,6 +133,7 @@ class InputState;
 class ScriptedInput {
 public:
     explicit ScriptedInput(InputState& state) : state_(state) {}
+    /// A keyboard key (mouse and controller buttons have calls of their own).
     ScriptedInput& PressKey(KeyCode key);
     ScriptedInput& ReleaseKey(KeyCode key);
     /// Press and release within one poll: the key reads down and up in the same frame.
