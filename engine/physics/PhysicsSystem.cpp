@@ -100,6 +100,28 @@ public:
     }
 };
 
+/// Notes the relative velocity of each contact as it begins, before the solver stops the
+/// bodies: collision events report the speed of the impact.
+class ContactRecorder : public b2ContactListener {
+public:
+    struct Begun {
+        b2Contact* contact;
+        b2Vec2 velocityBFromA;
+    };
+    std::vector<Begun> begun;
+    void BeginContact(b2Contact* k) override {
+        begun.push_back({k, k->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                                k->GetFixtureA()->GetBody()->GetLinearVelocity()});
+    }
+};
+
+/// Bodies resting on a collider that goes away must not sleep on in the air.
+void WakeTouching(const std::vector<b2Fixture*>& fixtures) {
+    for (b2Fixture* f : fixtures)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+            if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->other->SetAwake(true);
+}
+
 }  // namespace
 
 namespace PhysicsDetail {
@@ -124,6 +146,7 @@ struct QueryShape {
 struct PhysicsSystem::Impl {
     explicit Impl(Vec2 gravity) : world(ToB2(gravity)) {
         world.SetContactFilter(&filter);
+        world.SetContactListener(&recorder);
         world.SetAllowSleeping(true);
     }
 
@@ -145,6 +168,7 @@ struct PhysicsSystem::Impl {
 
     b2World world;
     ContactFilterBridge filter;
+    ContactRecorder recorder;
     std::vector<Collider2D*> colliders;  // in the simulation, in order of entry
     std::vector<Rigidbody2D*> bodies;
     uint64_t syncedClock = 0;
@@ -259,6 +283,7 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     Impl& im = *impl_;
     // Take down what there is.
     Rigidbody2D* oldBody = b.attached;
+    WakeTouching(b.fixtures);
     if (b.ownsBody) {
         im.world.DestroyBody(b.body);
     } else if (b.body) {
@@ -368,6 +393,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
                      table->end());
     }
     Rigidbody2D* rb = b.attached;
+    WakeTouching(b.fixtures);
     if (b.ownsBody) {
         im.world.DestroyBody(b.body);
     } else if (b.body) {
@@ -533,6 +559,7 @@ void PhysicsSystem::Simulate(float dt) {
             if (bb.hasTurn) body->SetAngularVelocity((bb.turnTarget * Deg2Rad - body->GetAngle()) / dt);
             body->SetAwake(true);
         }
+        im.recorder.begun.clear();
         im.world.Step(dt, VelocityIterations, PositionIterations);
         for (const Impl::SavedMotion& s : *saved) {
             BodyBinding& bb = *s.rb->binding_;
@@ -601,7 +628,7 @@ void PhysicsSystem::Simulate(float dt) {
         im.scratchPairs.erase(std::unique(im.scratchPairs.begin(), im.scratchPairs.end(),
                                           [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
                               im.scratchPairs.end());
-        auto collisionFor = [](Collider2D* self, Collider2D* other, b2Contact* k, Collision2D& out) {
+        auto collisionFor = [&im](Collider2D* self, Collider2D* other, b2Contact* k, Collision2D& out) {
             out = Collision2D{};
             out.thisCollider = self;
             out.collider = other;
@@ -615,9 +642,11 @@ void PhysicsSystem::Simulate(float dt) {
             out.contactCount = std::min(k->GetManifold()->pointCount, 2);
             for (int i = 0; i < out.contactCount; ++i)
                 out.contacts[static_cast<size_t>(i)] = {FromB2(wm.points[i]), n, wm.separations[i]};
-            b2Body* selfBody = (selfIsA ? k->GetFixtureA() : k->GetFixtureB())->GetBody();
-            b2Body* otherBody = (selfIsA ? k->GetFixtureB() : k->GetFixtureA())->GetBody();
-            out.relativeVelocity = FromB2(otherBody->GetLinearVelocity() - selfBody->GetLinearVelocity());
+            b2Vec2 bFromA = k->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                            k->GetFixtureA()->GetBody()->GetLinearVelocity();
+            for (const auto& begun : im.recorder.begun)
+                if (begun.contact == k) bFromA = begun.velocityBFromA;
+            out.relativeVelocity = FromB2(selfIsA ? bFromA : -bFromA);
         };
         {
             auto& prev = im.collisionPairs;
