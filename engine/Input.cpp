@@ -14,6 +14,15 @@ namespace {
 
 constexpr int kSlots = static_cast<int>(KeyCode::LastKeyCode) + 1;
 
+int Code(KeyCode k) { return static_cast<int>(k); }
+
+// Joins text by appending (GCC 12 warns falsely about chained string concatenation when optimising).
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
+
 struct KeyNames {
     std::array<std::string, kSlots> byCode;
     std::unordered_map<std::string, KeyCode> byName;
@@ -46,23 +55,22 @@ const KeyNames& Names() {
         };
         for (auto& [code, name] : fixed) n.Add(code, name);
         for (int i = 0; i < 10; ++i) {
-            n.Add(48 + i, "Digit" + std::to_string(i));
-            n.Add(256 + i, "Keypad" + std::to_string(i));
+            n.Add(48 + i, Cat({"Digit", std::to_string(i)}));
+            n.Add(256 + i, Cat({"Keypad", std::to_string(i)}));
         }
         for (int i = 0; i < 26; ++i) n.Add(97 + i, std::string(1, static_cast<char>('A' + i)));
-        for (int i = 0; i < 15; ++i) n.Add(282 + i, "F" + std::to_string(i + 1));
-        for (int i = 0; i < kMouseButtons; ++i) n.Add(323 + i, "Mouse" + std::to_string(i));
+        for (int i = 0; i < 15; ++i) n.Add(282 + i, Cat({"F", std::to_string(i + 1)}));
+        for (int i = 0; i < kMouseButtons; ++i) n.Add(323 + i, Cat({"Mouse", std::to_string(i)}));
         for (int b = 0; b < kJoystickButtons; ++b) {
-            n.Add(330 + b, "JoystickButton" + std::to_string(b));
+            n.Add(330 + b, Cat({"JoystickButton", std::to_string(b)}));
             for (int j = 0; j < kMaxJoysticks; ++j)
-                n.Add(350 + 20 * j + b, "Joystick" + std::to_string(j + 1) + "Button" + std::to_string(b));
+                n.Add(350 + 20 * j + b, Cat({"Joystick", std::to_string(j + 1), "Button", std::to_string(b)}));
         }
         return n;
     }();
     return names;
 }
 
-int Code(KeyCode k) { return static_cast<int>(k); }
 
 float MaxMagnitude(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
@@ -545,9 +553,9 @@ bool InputState::NamedButton(std::string_view name, int which) const {
 }
 
 void InputState::ReportUnknown(std::string_view kind, std::string_view name) const {
-    std::string key = std::string(kind) + ":" + std::string(name);
+    std::string key = Cat({kind, ":", name});
     if (!reported_.insert(key).second) return;
-    Console::Error("Input " + std::string(kind) + " \"" + std::string(name) + "\" is not set up");
+    Console::Error(Cat({"Input ", kind, " \"", name, "\" is not set up"}));
 }
 
 // --------------------------------------------------------------------------------------------
