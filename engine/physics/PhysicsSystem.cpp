@@ -189,6 +189,7 @@ struct PhysicsSystem::Impl {
         Rigidbody2D* rb;
         b2Vec2 v;
         float w;
+        bool jumped = false;
     };
     std::vector<SavedMotion> saved;
 
@@ -540,6 +541,9 @@ void PhysicsSystem::Simulate(float dt) {
         if (!matrixChanged && b.layer == c->Layer()) continue;
         b.layer = c->Layer();
         for (b2Fixture* f : b.fixtures) f->Refilter();
+        // A sleeping body would not notice the contact it lost.
+        WakeTouching(b.fixtures);
+        if (b.body && b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
     }
 
     if (dt > 0) {
@@ -555,8 +559,36 @@ void PhysicsSystem::Simulate(float dt) {
                 continue;
             }
             saved->push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity()});
-            if (bb.hasMove) body->SetLinearVelocity(ToB2((bb.moveTarget - FromB2(body->GetPosition())) / dt));
-            if (bb.hasTurn) body->SetAngularVelocity((bb.turnTarget * Deg2Rad - body->GetAngle()) / dt);
+            bool dynamic = body->GetType() == b2_dynamicBody;
+            if (bb.hasMove) {
+                b2Vec2 delta = ToB2(bb.moveTarget) - body->GetPosition();
+                if (delta.Length() > 0.9f * b2_maxTranslation) {
+                    // Farther than the simulation moves anything in one step: a jump.
+                    body->SetTransform(ToB2(bb.moveTarget), body->GetAngle());
+                    body->SetLinearVelocity(b2Vec2_zero);
+                    saved->back().jumped = true;
+                } else {
+                    // The velocity that, after this step's gravity and damping, covers the distance.
+                    b2Vec2 v = (1.0f / dt) * delta;
+                    if (dynamic) {
+                        v *= 1.0f + dt * body->GetLinearDamping();
+                        v -= dt * body->GetGravityScale() * im.world.GetGravity();
+                    }
+                    body->SetLinearVelocity(v);
+                }
+            }
+            if (bb.hasTurn) {
+                float delta = bb.turnTarget * Deg2Rad - body->GetAngle();
+                if (std::fabs(delta) > 0.9f * b2_maxRotation) {
+                    body->SetTransform(body->GetPosition(), bb.turnTarget * Deg2Rad);
+                    body->SetAngularVelocity(0);
+                    saved->back().jumped = true;
+                } else {
+                    float w = delta / dt;
+                    if (dynamic) w *= 1.0f + dt * body->GetAngularDamping();
+                    body->SetAngularVelocity(w);
+                }
+            }
             body->SetAwake(true);
         }
         im.recorder.begun.clear();
@@ -564,8 +596,8 @@ void PhysicsSystem::Simulate(float dt) {
         for (const Impl::SavedMotion& s : *saved) {
             BodyBinding& bb = *s.rb->binding_;
             b2Body* body = bb.body;
-            if (body->GetType() == b2_kinematicBody) {
-                // Nothing stops a kinematic body: put it exactly where it was sent.
+            if (body->GetType() == b2_kinematicBody || s.jumped) {
+                // Nothing stops a kinematic body, and a jump lands where it was sent.
                 b2Vec2 p = bb.hasMove ? ToB2(bb.moveTarget) : body->GetPosition();
                 float a = bb.hasTurn ? bb.turnTarget * Deg2Rad : body->GetAngle();
                 body->SetTransform(p, a);

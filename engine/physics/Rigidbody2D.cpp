@@ -84,11 +84,13 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 }
 
 Vec2 Rigidbody2D::Position() const {
+    if (system_) system_->SyncTransforms();
     if (binding_->body) return FromB2(binding_->body->GetPosition());
     return GetTransform().Position2D();
 }
 
 float Rigidbody2D::Rotation() const {
+    if (system_) system_->SyncTransforms();
     if (binding_->body) return binding_->body->GetAngle() * Rad2Deg;
     return GetTransform().Rotation();
 }
