@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/ProviderList.hpp"
+#include "engine/Application.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/EngineService.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "services/contracts/Pending.hpp"
+#include "services/database/BinaryFileDatabase.hpp"
+#include "services/database/ISaveSlotService.hpp"
+#include "services/database/MemoryDatabase.hpp"
+#include "services/database/NSDatabase.hpp"
+#include "services/events/EventProvider.hpp"
+#include "services/log/EngineEditorLog.hpp"
+#include "services/log/InFileLog.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using namespace Brem;
+using namespace Brem::Services;
+using namespace Brem::Services::Bootstrapper;
+namespace Later = Brem::Services::Pending;
+
+class ProviderListTest : public TestSupport::EngineFixture {
+protected:
+    ProviderListTest() { Core::Reset(); }
+    ~ProviderListTest() override { Core::Reset(); }
+    void SetUp() override { Engine::Application::SetPersistentDataPath(TempDir()); }
+    void TearDown() override { Engine::Application::SetPersistentDataPath({}); }
+
+    static std::shared_ptr<Data> NewData() {
+        auto data = std::make_shared<Data>();
+        data->log = std::make_shared<LogData>();
+        data->gameMode = std::make_shared<GameModeData>();
+        return data;
+    }
+    // Registers the whole list over `data`, without the selector.
+    void Register(const std::shared_ptr<Data>& data) {
+        Core::Reset();
+        Bootstrapper::Bootstrapper b(data);
+        ProviderList::AddTo(b);
+        b.Init();
+    }
+};
+
+TEST_F(ProviderListTest, ThirtyNineStepsMakeThirtyEightRegistrationsInTheirFixedOrder) {
+    std::vector<std::string> order;
+    Core::Container().OnClassProvided.Add([&](ServiceType t, std::string_view id) {
+        EXPECT_EQ(id, "base");
+        order.push_back(t.FullName());
+    });
+    Bootstrapper::Bootstrapper b(NewData());
+    ProviderList::AddTo(b);
+    EXPECT_EQ(b.Providers().size(), 39u);
+    b.Init();
+    const std::vector<std::string> expected = {
+        "Brem.Services.Bootstrapper.Data",
+        "Brem.Services.IEventService",
+        "Brem.Services.ILogService",
+        "Brem.Services.IInputService",
+        "Brem.Services.IResourceService",
+        "Brem.Services.IGlobalCanvasService",
+        "Brem.Services.IPrototypeService",
+        "Brem.Services.IGameplaySceneService",
+        "Brem.EngineService",
+        "Brem.FPSCounter",
+        "Brem.Services.Pending.GameplayArenaZoneService",
+        "Brem.Services.IDataBase",
+        "Brem.Services.IOptionsDatabase",
+        "Brem.Services.IMainDatabaseOptionsService",
+        "Brem.Services.ISaveSlotService",
+        "Brem.Services.ISlotOptionsService",
+        "Brem.Services.IUIInputService",
+        "Brem.Services.IControllerConnectionPopupService",
+        "Brem.Services.IAchievementService",
+        "Brem.Services.IModService",
+        "Brem.Services.IHeroSkinsService",
+        "Brem.Services.IVirtualKeyboardService",
+        "Brem.Services.IStreamerService",
+        "Brem.Services.IGameplayArenaSpawnBehaviour",
+        "Brem.Services.ISkinJailService",
+        "Brem.Services.IOptionsService",
+        "Brem.Services.IStatisticService",
+        "Brem.Services.IProgressionService",
+        "Brem.Services.IOptionalProgressionService",
+        "Brem.Services.ILocalizationService",
+        "Brem.Services.ILocalizationParametersService",
+        "Brem.Services.ISessionService",
+        "Brem.Services.IAnalyticsService",
+        "Brem.Services.IEndingService",
+        "Brem.Services.ISceneService",
+        "Brem.Services.Pending.SkinSelectorService",
+        "Brem.Services.IKilledDevsService",
+        "Brem.Services.ICardGameCampaignService",
+    };
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Core::Container().RegistrationCount(), 38u);
+    EXPECT_EQ(Core::Container().BuiltCount(), 0u) << "registering builds nothing";
+}
+
+// The implementation a lookup gave, compared by exact type.
+template <class I>
+const std::type_info& Built() {
+    auto service = Core::Get<I>();
+    return typeid(*service);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Data&)> set;
+    std::function<const std::type_info&()> lookup;
+    const std::type_info& expected;
+    const char* warning;  // "" for none
+};
+
+std::string Wrong(const char* service, const char* replacement) {
+    return Utils::WrongServiceText(service, replacement);
+}
+
+TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
+    auto arena = [](GameplayArenaZoneSpawningType type) {
+        auto a = std::make_shared<ArenaZoneSpawningBehaviourData>();
+        a->spawningBehaviour = type;
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"memory database", [](Data& d) { d.databaseMode = DatabaseType::Memory; }, Built<IDataBase>, typeid(MemoryDatabase), ""},
+        {"unknown database mode", [](Data& d) { d.databaseMode = static_cast<DatabaseType>(7); }, Built<IOptionsDatabase>,
+         typeid(MemoryDatabase), ""},
+        {"file database", [](Data& d) { d.databaseMode = DatabaseType::Standard; }, Built<IDataBase>, typeid(BinaryFileDatabase), ""},
+        {"file options database", [](Data& d) { d.databaseMode = DatabaseType::Standard; }, Built<IOptionsDatabase>,
+         typeid(BinaryFileDatabase), ""},
+        {"console database", [](Data& d) { d.databaseMode = DatabaseType::NinSwitch; }, Built<IDataBase>, typeid(NSDatabase),
+         "NSDatabase|MemoryDatabase"},
+        {"file log", [](Data& d) { d.log->providerType = LogProviderType::InFile; d.log->fileName = "Game"; }, Built<ILogService>,
+         typeid(InFileLog), ""},
+        {"console log", [](Data&) {}, Built<ILogService>, typeid(EngineEditorLog), ""},
+        {"screen controls", [](Data& d) { d.usesScreenControls = true; }, Built<IUIInputService>, typeid(Later::UIInputProvider), ""},
+        {"no screen controls", [](Data&) {}, Built<IUIInputService>, typeid(DummyUIInputProvider), ""},
+        {"console controller pop-up", [](Data& d) { d.controllerConectionPopupProvider = ControllerConectionPopupType::Switch; },
+         Built<IControllerConnectionPopupService>, typeid(RemapSwitchAppletControllerConnectionPopupProvider),
+         "RemapSwitchAppletControllerConnectionPopupProvider|DummyControllerConnectionPopupProvider"},
+        {"no controller pop-up", [](Data&) {}, Built<IControllerConnectionPopupService>, typeid(DummyControllerConnectionPopupProvider), ""},
+        {"steam achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Steam; }, Built<IAchievementService>,
+         typeid(SteamAchievementsProvider), "SteamAchievementsProvider|DummyAchievementsProvider"},
+        {"gog achievements", [](Data& d) { d.achievementsProvider = AchievementsType::GOG; }, Built<IAchievementService>,
+         typeid(GOGAchievementsProvider), "GOGAchievementsProvider|DummyAchievementsProvider"},
+        {"android achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Android; }, Built<IAchievementService>,
+         typeid(GPGSStandarAchievementsProvider), "GPGSStandarAchievementsProvider|DummyAchievementsProvider"},
+        {"android free achievements", [](Data& d) { d.achievementsProvider = AchievementsType::AndroidFree; },
+         Built<IAchievementService>, typeid(GPGSFreeModeAchievementsProvider),
+         "GPGSFreeModeAchievementsProvider|DummyAchievementsProvider"},
+        {"ios achievements", [](Data& d) { d.achievementsProvider = AchievementsType::IOS; }, Built<IAchievementService>,
+         typeid(IOSAchievementsProvider), ""},
+        {"unknown achievements", [](Data& d) { d.achievementsProvider = static_cast<AchievementsType>(9); },
+         Built<IAchievementService>, typeid(DummyAchievementsProvider), ""},
+        {"steam mods", [](Data& d) { d.modProvider = ModType::Steam; }, Built<IModService>, typeid(SteamModProvider),
+         "SteamModProvider|DummyModProvider"},
+        {"no mods", [](Data&) {}, Built<IModService>, typeid(DummyModProvider), ""},
+        {"modeable skins", [](Data& d) { d.heroSkinsMode = HeroSkinsType::Modeable; }, Built<IHeroSkinsService>,
+         typeid(Later::HeroSkinsModProvider), ""},
+        {"standard skins", [](Data&) {}, Built<IHeroSkinsService>, typeid(Later::HeroSkinsProvider), ""},
+        {"console keyboard", [](Data& d) { d.virtualKeyboardProvider = VirtualKeyboardType::Switch; }, Built<IVirtualKeyboardService>,
+         typeid(SwitchVirtualKeyboardProvider), "SwitchVirtualKeyboardProvider|DummyVirtualKeyboardProvider"},
+        {"no keyboard", [](Data&) {}, Built<IVirtualKeyboardService>, typeid(DummyVirtualKeyboardProvider), ""},
+        {"streaming chat", [](Data& d) { d.streamerProvider = StreamerType::Twitch; }, Built<IStreamerService>,
+         typeid(TwitchService), "TwitchService|DummyStreamerService"},
+        {"no streaming", [](Data&) {}, Built<IStreamerService>, typeid(DummyStreamerService), ""},
+        {"no arena asset", [](Data&) {}, Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
+        {"frame-rate arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::FPSControlled); },
+         Built<IGameplayArenaSpawnBehaviour>, typeid(Later::FPSControlledArenaSpawn), ""},
+        {"capped arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::MaxEnemies); },
+         Built<IGameplayArenaSpawnBehaviour>, typeid(Later::MaxEnemiesGameplayArenaSpawn), ""},
+        {"infinite arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::Infinite); },
+         Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
+        {"unknown arena", [&](Data& d) { d.gameplayArenaSpawning = arena(static_cast<GameplayArenaZoneSpawningType>(5)); },
+         Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
+        {"skin jails", [](Data& d) { d.spawnSkinJails = true; }, Built<ISkinJailService>, typeid(Later::SkinJailProvider), ""},
+        {"no skin jails", [](Data&) {}, Built<ISkinJailService>, typeid(DummySkinJailProvider), ""},
+        {"console options", [](Data& d) { d.optionsProvider = OptionsType::Console; }, Built<IOptionsService>,
+         typeid(Later::ConsoleOptionsProvider), ""},
+        {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); }, Built<IOptionsService>,
+         typeid(Later::ConsoleOptionsProvider), ""},
+        {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(Later::StandaloneOptionsProvider), ""},
+        {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
+        {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; }, Built<ISceneService>,
+         typeid(Later::ArcadeModeSceneProvider), ""},
+        {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(Later::SceneProvider), ""},
+        {"card-game campaign", [](Data& d) { d.developersDeadEvent = true; }, Built<ICardGameCampaignService>,
+         typeid(Later::CardGameCampaignProvider), ""},
+        {"no card-game campaign", [](Data&) {}, Built<ICardGameCampaignService>, typeid(DummyCardGameCampaignProvider), ""},
+    };
+    for (const Case& c : cases) {
+        auto data = NewData();
+        c.set(*data);
+        Register(data);
+        console.Clear();
+        EXPECT_EQ(c.lookup(), c.expected) << c.name << ": " << Engine::DemangledName(c.lookup());
+        std::string w = c.warning;
+        if (w.empty()) {
+            EXPECT_FALSE(console.Contains("in incompatible platform")) << c.name;
+        } else {
+            size_t bar = w.find('|');
+            EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning,
+                                         Wrong(w.substr(0, bar).c_str(), w.substr(bar + 1).c_str())))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
+    Register(NewData());
+    const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
+        {Built<IInputService>, &typeid(Later::RemapInputProvider)},
+        {Built<IResourceService>, &typeid(Later::ResourceProvider)},
+        {Built<IGlobalCanvasService>, &typeid(Later::GlobalCanvasProvider)},
+        {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
+        {Built<IGameplaySceneService>, &typeid(Later::GameplaySceneService)},
+        {Built<IMainDatabaseOptionsService>, &typeid(Later::MainDatabaseOptionsProvider)},
+        {Built<ISlotOptionsService>, &typeid(Later::SlotOptionsProvider)},
+        {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
+        {Built<IProgressionService>, &typeid(Later::ProgressionProvider)},
+        {Built<IOptionalProgressionService>, &typeid(Later::OptionalProgressionProvider)},
+        {Built<ILocalizationService>, &typeid(Later::LocalizationLexProvider)},
+        {Built<ILocalizationParametersService>, &typeid(Later::LocalizationParametersProvider)},
+        {Built<ISessionService>, &typeid(Later::SessionProvider)},
+        {Built<IEndingService>, &typeid(Later::EndingProvider)},
+        {Built<IKilledDevsService>, &typeid(Later::KilledDevsProvider)},
+        {Built<IEventService>, &typeid(EventProvider)},
+    };
+    for (const auto& [lookup, expected] : cases) EXPECT_EQ(lookup(), *expected) << expected->name();
+    EXPECT_NE(Core::Get<Later::GameplayArenaZoneService>(), nullptr);
+    EXPECT_NE(Core::Get<Later::SkinSelectorService>(), nullptr);
+    EXPECT_NE(Core::Get<ISaveSlotService>(), nullptr);
+}
+
+TEST_F(ProviderListTest, LoadOverTheShippedDataRegistersEverythingAndBuildsOnlyTheRelay) {
+    RegisterBootstrapperTypes();
+    Engine::Resources::ClearCache();
+    ASSERT_TRUE(GameInitializer::Load(ProviderList::AddTo, SelectorEnvironment{{}, [] { return false; }}));
+    EXPECT_EQ(Core::Container().RegistrationCount(), 38u);
+    EXPECT_EQ(Core::Container().BuiltCount(), 1u);
+    EXPECT_TRUE(Core::Container().IsBuilt(TypeOf<EngineService>(), "base"));
+    EXPECT_NE(world->Find("EngineServiceHandler"), nullptr);
+
+    auto data = Core::Get<Data>();
+    EXPECT_EQ(data->ResourcePath(), "Data/Bootstrapper/Platforms/AndroidChineseOnly");
+    EXPECT_EQ(data->databaseMode, DatabaseType::Standard) << "saves go to files";
+    Engine::Resources::ClearCache();
+}
+
+}  // namespace
