@@ -85,7 +85,9 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
                 const std::string where = "\"ignoredCollisions\"[" + std::to_string(i) + "]";
                 const Json& pair = value[i];
                 if (!pair.is_array() || pair.size() != 2) Fail(source, where + " must be a pair of layers");
-                s.ignoredCollisions.emplace_back(LayerOf(pair[0], s, source, where), LayerOf(pair[1], s, source, where));
+                int first = LayerOf(pair[0], s, source, where);
+                int second = LayerOf(pair[1], s, source, where);
+                s.ignoredCollisions.emplace_back(first, second);
             }
         } else {
             Fail(source, "unknown member \"" + key + "\"");

@@ -16,6 +16,21 @@ bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
+bool SegmentsCross(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
+    float d1 = Cross(q1, q2, p1), d2 = Cross(q1, q2, p2), d3 = Cross(p1, p2, q1), d4 = Cross(p1, p2, q2);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool CrossesItself(const std::vector<Vec2>& pts) {
+    size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (SegmentsCross(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 std::vector<Vec2> Cleaned(const std::vector<Vec2>& polygon) {
     std::vector<Vec2> pts;
     pts.reserve(polygon.size());
@@ -85,6 +100,7 @@ bool Decompose(const std::vector<Vec2>& polygon, std::vector<ConvexPiece>& out) 
         EmitConvex(pts, out);
         return true;
     }
+    bool whole = !CrossesItself(pts);
     // Ear clipping: cut off convex corners that hold no other point until a triangle remains.
     std::vector<Vec2> ring = pts;
     while (ring.size() > 3) {
@@ -109,7 +125,8 @@ bool Decompose(const std::vector<Vec2>& polygon, std::vector<ConvexPiece>& out) 
         if (!cut) return false;
     }
     if (Cross(ring[0], ring[1], ring[2]) > 0) EmitConvex(ring, out);
-    return true;
+    else whole = false;
+    return whole;
 }
 
 }  // namespace Engine::ShapeGeometry
