@@ -32,9 +32,11 @@ TimeManager* TimeManager::SafeInstance() {
 }
 
 float TimeManager::FrameTime() {
+    // The instance is asked for first: a scene without a time manager gets a new one, whose
+    // waking clears a pause left over from the scene before.
+    TimeManager* manager = Instance();
     if (paused_) return 0;
     const float frame = Engine::Time::DeltaTime();
-    TimeManager* manager = Instance();
     return std::min(frame, manager ? manager->maximumFrameTime : DefaultMaximumFrameTime);
 }
 

@@ -184,4 +184,15 @@ TEST_F(TimeManagerTest, DestroyedInstanceIsReplacedOnNextUse) {
     EXPECT_EQ(made->Owner().Name(), "TimeManager");
 }
 
+TEST_F(TimeManagerTest, PauseLeftByAGoneManagerDoesNotFreezeTheNextScene) {
+    TimeManager* old = MakeManager();
+    old->Pause(false);
+    world->DestroyImmediate(&old->Owner());
+    auto* probe = world->CreateObject("Probe")->AddComponent<FrameTimeProbe>();
+    Step();
+    ASSERT_EQ(probe->seen.size(), 1u);
+    EXPECT_FLOAT_EQ(probe->seen[0], dt);
+    EXPECT_FALSE(TimeManager::Paused());
+}
+
 }  // namespace
