@@ -445,7 +445,7 @@ template <class T> ValueType Describe() {
             };
         } else {
             v.keyIsInt = true;
-            using KI = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+            using KI = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
             v.keyMin = static_cast<int64_t>(std::numeric_limits<KI>::min());
             v.keyMax = static_cast<uint64_t>(std::numeric_limits<KI>::max()) > static_cast<uint64_t>(INT64_MAX)
                            ? INT64_MAX
