@@ -30,7 +30,6 @@ struct ColliderBinding {
     Vec2 relativePosition;         // pose in the attached body's frame when built
     float relativeRotation = 0;    // degrees
     int layer = 0;                 // layer at the last filtering
-    bool written = false;          // moved by its body in the current step
 };
 
 /// Where a rigid body is in the simulation.
@@ -42,7 +41,7 @@ struct BodyBinding {
     Vec2 moveTarget;
     bool hasTurn = false;
     float turnTarget = 0;          // degrees
-    bool written = false;
+    uint64_t order = 0;            // order of entry into the simulation
 };
 
 inline Collider2D* ColliderOf(const b2Fixture* f) {

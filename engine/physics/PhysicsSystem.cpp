@@ -155,6 +155,7 @@ struct PhysicsSystem::Impl {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         b2Contact* contact = nullptr;  // collisions: the contact found in this step
+        uint32_t seq = 0;              // collisions: place of that contact in the simulation's list
         bool entered = false;          // its enter was delivered
         bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
         bool SameAs(const Pair& o) const { return keyA == o.keyA && keyB == o.keyB; }
@@ -174,6 +175,7 @@ struct PhysicsSystem::Impl {
     uint64_t syncedClock = 0;
     bool needSync = true;
     uint64_t matrixVersion = LayerMask::MatrixVersion();
+    uint64_t nextBodyOrder = 1;
 
     std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
     std::vector<PhysicsEvent> events;
@@ -420,6 +422,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     def.angularVelocity = rb.angularVelocity_ * Deg2Rad;
     bb.body = im.world.CreateBody(&def);
     bb.inSimulation = true;
+    bb.order = im.nextBodyOrder++;
     bb.syncedStamp = Transform::PoseClock();
     im.bodies.push_back(&rb);
     UpdateBodySettings(rb);
@@ -616,8 +619,10 @@ void PhysicsSystem::Simulate(float dt) {
             for (const Transform* t = rb->GetTransform().Parent(); t; t = t->Parent()) ++depth;
             im.writeOrder.emplace_back(depth, rb);
         }
-        std::stable_sort(im.writeOrder.begin(), im.writeOrder.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        // By depth, then by order of entry (the sort must not allocate, so no stable sort).
+        std::sort(im.writeOrder.begin(), im.writeOrder.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first < y.first : x.second->binding_->order < y.second->binding_->order;
+        });
         bool anyWritten = false;
         for (auto& [depth, rb] : im.writeOrder) {
             b2Body* body = rb->binding_->body;
@@ -627,7 +632,6 @@ void PhysicsSystem::Simulate(float dt) {
             Vec3 cur = t.Position();
             if (!(Vec2{cur.x, cur.y} == p)) t.SetPosition({p.x, p.y, cur.z});
             if (!rb->freezeRotation_ && t.Rotation() != deg) t.SetRotation(deg);
-            rb->binding_->written = true;
             anyWritten = true;
         }
         if (anyWritten) {
@@ -635,7 +639,6 @@ void PhysicsSystem::Simulate(float dt) {
             uint64_t clock = Transform::PoseClock();
             for (auto& [depth, rb] : im.writeOrder) {
                 rb->binding_->syncedStamp = clock;
-                rb->binding_->written = false;
             }
             for (Collider2D* c : im.colliders) {
                 ColliderBinding& b = *c->binding_;
@@ -654,9 +657,13 @@ void PhysicsSystem::Simulate(float dt) {
             if (!ca || !cb || ca == cb) continue;
             Impl::Pair p = Impl::MakePair(ca, cb);
             p.contact = k;
+            p.seq = static_cast<uint32_t>(im.scratchPairs.size());
             im.scratchPairs.push_back(p);
         }
-        std::stable_sort(im.scratchPairs.begin(), im.scratchPairs.end());
+        // The first contact of a pair in the simulation's list stands for the pair.
+        std::sort(im.scratchPairs.begin(), im.scratchPairs.end(), [](const Impl::Pair& x, const Impl::Pair& y) {
+            return x.SameAs(y) ? x.seq < y.seq : x < y;
+        });
         im.scratchPairs.erase(std::unique(im.scratchPairs.begin(), im.scratchPairs.end(),
                                           [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
                               im.scratchPairs.end());
@@ -985,6 +992,26 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
         r.collider = h.collider;
     }
     return count;
+}
+
+RaycastHit2D PhysicsSystem::RaycastBare(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    struct Ray : b2RayCastCallback {
+        int mask;
+        RaycastHit2D hit;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            Collider2D* c = ColliderOf(f);
+            if (!LayerMask::Contains(mask, c->Layer())) return -1.0f;
+            hit.point = FromB2(p);
+            hit.normal = FromB2(n);
+            hit.fraction = fraction;
+            hit.collider = c;
+            return fraction;
+        }
+    } ray;
+    ray.mask = layerMask;
+    Vec2 end = origin + direction * distance;
+    if (distance > 0 && !(direction == Vec2{})) impl_->world.RayCast(&ray, ToB2(origin), ToB2(end));
+    return ray.hit;
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, int layerMask) {

@@ -63,6 +63,10 @@ public:
     /// many were written (the nearest ones when there are more than fit).
     int RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, int layerMask, std::span<RaycastHit2D> results);
 
+    /// The closest hit as the simulation library alone finds it, for measuring what this layer
+    /// adds: no sync, no hits from inside, no trigger setting, and a unit direction expected.
+    RaycastHit2D RaycastBare(Vec2 origin, Vec2 direction, float distance, int layerMask);
+
     /// A collider containing the point (the oldest one when several do), or nullptr.
     Collider2D* OverlapPoint(Vec2 point, int layerMask = AllLayers);
     int OverlapPointNonAlloc(Vec2 point, int layerMask, std::span<Collider2D*> results);
