@@ -12,7 +12,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
 }
 
 void BoxCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {
-    Vec2 h = size_ * 0.5f;
+    Vec2 h{std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f};
     Vec2 o = Offset();
     const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
     ConvexPiece piece;

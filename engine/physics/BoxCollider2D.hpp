@@ -13,6 +13,7 @@ public:
     void BuildShapes(ShapeList& out, Vec2 scale) const override;
 
 private:
+    friend void RegisterPhysicsTypes();
     Vec2 size_{1, 1};
 };
 

@@ -15,7 +15,7 @@ void CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {
     Vec2 o = Offset();
     float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    out.circles.push_back({{o.x * scale.x, o.y * scale.y}, radius_ * s});
+    out.circles.push_back({{o.x * scale.x, o.y * scale.y}, std::fabs(radius_) * s});
 }
 
 }  // namespace Engine

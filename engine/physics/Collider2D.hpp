@@ -51,6 +51,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend void RegisterPhysicsTypes();
     std::unique_ptr<PhysicsDetail::ColliderBinding> binding_;
     PhysicsSystem* system_ = nullptr;
     Vec2 offset_;

@@ -16,6 +16,7 @@ public:
     void BuildShapes(ShapeList& out, Vec2 scale) const override;
 
 private:
+    friend void RegisterPhysicsTypes();
     std::vector<Vec2> points_;
 };
 

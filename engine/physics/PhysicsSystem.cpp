@@ -465,8 +465,8 @@ void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
         case BodyType::Static: body->SetType(b2_staticBody); break;
     }
     body->SetGravityScale(rb.gravityScale_);
-    body->SetLinearDamping(rb.drag_);
-    body->SetAngularDamping(rb.angularDrag_);
+    body->SetLinearDamping(std::max(rb.drag_, 0.0f));
+    body->SetAngularDamping(std::max(rb.angularDrag_, 0.0f));
     body->SetFixedRotation(rb.freezeRotation_);
     if (body->IsEnabled() != rb.simulated_) body->SetEnabled(rb.simulated_);
     if (body->GetType() != b2_dynamicBody) return;
@@ -474,7 +474,7 @@ void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
     body->ResetMassData();
     b2MassData md;
     body->GetMassData(&md);
-    float mass = rb.mass_;
+    float mass = std::max(rb.mass_, 1e-4f);
     float centre2 = b2Dot(md.center, md.center);
     if (md.mass > 0) {
         float aboutCentre = md.I - md.mass * centre2;

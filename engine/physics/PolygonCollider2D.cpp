@@ -8,17 +8,28 @@ namespace Engine {
 
 PolygonCollider2D::PolygonCollider2D() {
     points_ = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    ShapeGeometry::Decompose(points_, pieces_);
+    Split();
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
+    Split();
+    ShapeChanged();
+}
+
+void PolygonCollider2D::OnEnable() {
+    Split();  // the points may have been written as a field since
+    Collider2D::OnEnable();
+}
+
+void PolygonCollider2D::Split() {
+    if (points_ == splitPoints_ && !pieces_.empty()) return;
+    splitPoints_ = points_;
     pieces_.clear();
     if (!ShapeGeometry::Decompose(points_, pieces_)) {
         Console::Warning(points_.size() < 3 ? "PolygonCollider2D: an outline needs at least 3 points"
                                             : "PolygonCollider2D: the outline crosses itself or has no area; only part of it is used");
     }
-    ShapeChanged();
 }
 
 void PolygonCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {

@@ -16,8 +16,15 @@ public:
 
     void BuildShapes(ShapeList& out, Vec2 scale) const override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    void Split();
+
+    friend void RegisterPhysicsTypes();
     std::vector<Vec2> points_;
+    std::vector<Vec2> splitPoints_;    // the points pieces_ were made from
     std::vector<ConvexPiece> pieces_;  // the outline split into convex pieces, unscaled
 };
 

@@ -73,6 +73,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend void RegisterPhysicsTypes();
     std::unique_ptr<PhysicsDetail::BodyBinding> binding_;
     PhysicsSystem* system_ = nullptr;
     BodyType bodyType_ = BodyType::Dynamic;

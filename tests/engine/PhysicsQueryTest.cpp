@@ -13,7 +13,9 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
+#include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -413,6 +415,43 @@ TEST_F(PhysicsQuery, DestroyedCollidersLeaveNothingBehind) {
     world->Destroy(second);  // the component alone
     Step();
     EXPECT_FALSE(physics->Raycast({0, 0}, {1, 0}, 10));
+}
+
+TEST_F(PhysicsQuery, FieldsWrittenByNameShapeTheColliderWhenItEnters) {
+    RegisterPhysicsTypes();
+    struct Case {
+        const char* type;
+        const char* json;
+        Vec2 probe;     // cast down from 10 above this point
+        float top;      // where the shape is met
+    };
+    const Case cases[] = {
+        {"BoxCollider2D", R"({"size": [2, 3], "offset": [0, 1]})", {0.9f, 0}, 2.5f},
+        {"CircleCollider2D", R"({"radius": 2})", {0, 0}, 2.0f},
+        {"PolygonCollider2D", R"({"points": [[-1, 0], [1, 0], [0, 4]]})", {0, 0}, 4.0f},
+        {"EdgeCollider2D", R"({"points": [[-1, 1], [1, 1]]})", {0, 0}, 1.0f},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.type);
+        const TypeInfo* info = TypeRegistry::Find(tc.type);
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(info->IsA(typeid(Collider2D)));
+        SceneObject* o = Object("shape", {0, 0});
+        o->SetActive(false);
+        Component* c = o->AddComponent(info->CreateComponent(), tc.type, 0);
+        FieldAccess::ObjectFromJson(*info, FieldAccess::MostDerived(*c), tc.json);
+        o->SetActive(true);
+        RaycastHit2D hit = physics->Raycast(tc.probe + Vec2{0, 10}, {0, -1}, 20);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.point.y, tc.top, 1e-3f);
+        world->DestroyImmediate(o);
+    }
+    SceneObject* o = Object("trigger", {0, 0});
+    auto* box = o->AddComponent<BoxCollider2D>();
+    FieldAccess::SetJson(*box, "isTrigger", "true");
+    EXPECT_TRUE(box->IsTrigger());
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(FieldAccess::GetJson(*rb, "bodyType"), "0");
 }
 
 }  // namespace
