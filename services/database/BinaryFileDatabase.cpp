@@ -100,9 +100,10 @@ void BinaryFileDatabase::ChangeToOriginalFilename(const fs::path& provisionalNam
     const fs::path path = FilePath();
     if (databaseFileIsGood_ && Engine::FileSystem::Exists(path)) {
         Engine::FileSystem::CreateDirectory(BackupPath());
-        // The move replaces the old backup in one step.
+        // The move replaces the old backup in one step. It needs no flush of its own: should it
+        // be lost in a power cut, the backup is simply one write older, and the flush of the
+        // data folder below commits it on journalling file systems anyway.
         Engine::FileSystem::Move(path, BackupFilePath());
-        Engine::FileSystem::FlushFolder(BackupPath());
         Step(WriteStep::BackupMoved);
     }
     Engine::FileSystem::Move(provisionalName, path);
