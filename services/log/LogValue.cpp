@@ -47,28 +47,32 @@ std::string PadDigits(std::string digits, size_t width) {
 }
 
 std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view spec) {
-    std::string sign = negative ? "-" : "";
-    if (spec.empty()) return sign + std::to_string(magnitude);
-    char kind = spec[0];
+    // The digits first, then the sign in front (no string concatenation with a temporary, which
+    // some optimisers misread).
+    std::string digits = std::to_string(magnitude);
+    char kind = spec.empty() ? '\0' : spec[0];
     int precision = Precision(spec);
-    if ((kind == 'D' || kind == 'd') && precision >= -1)
-        return sign + PadDigits(std::to_string(magnitude), precision < 0 ? 0 : static_cast<size_t>(precision));
     if ((kind == 'X' || kind == 'x') && precision >= -1 && !negative) {
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, magnitude, 16);
         std::string hex(buf, r.ptr);
         if (kind == 'X')
             for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return PadDigits(hex, precision < 0 ? 0 : static_cast<size_t>(precision));
+        return PadDigits(std::move(hex), precision < 0 ? 0 : static_cast<size_t>(precision));
     }
-    if (AllZeros(spec)) return sign + PadDigits(std::to_string(magnitude), spec.size());
-    if ((kind == 'F' || kind == 'f') && precision >= -1) {
-        std::string s = sign + std::to_string(magnitude);
+    if ((kind == 'D' || kind == 'd') && precision >= 0) {
+        digits = PadDigits(std::move(digits), static_cast<size_t>(precision));
+    } else if (AllZeros(spec)) {
+        digits = PadDigits(std::move(digits), spec.size());
+    } else if ((kind == 'F' || kind == 'f') && precision >= -1) {
         int p = precision < 0 ? 2 : precision;
-        if (p > 0) s += "." + std::string(static_cast<size_t>(p), '0');
-        return s;
+        if (p > 0) {
+            digits.push_back('.');
+            digits.append(static_cast<size_t>(p), '0');
+        }
     }
-    return sign + std::to_string(magnitude);
+    if (negative) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string FormatReal(double v, std::string_view spec, const std::string& shortest) {
