@@ -5,8 +5,10 @@
 
 #include "engine/Console.hpp"
 #include "engine/Time.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
 #include "services/database/BinaryFileDatabase.hpp"
+#include "services/database/DatabaseTypes.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "services/database/SaveInProgressController.hpp"
 #include "services/database/StateSwitch.hpp"
@@ -169,6 +171,19 @@ TEST_F(SavingIndicator, ADatabaseGoneBeforeItsWriteWritesAsItGoes) {
     Run(2.0);  // the timeline's write finds no database and does nothing
     BinaryFileDatabase reopened(path.string(), false);
     EXPECT_EQ(reopened.Load<int>("a", 0).Value(), 7);
+}
+
+TEST_F(SavingIndicator, ScenesSetTheDisplayTimesByName) {
+    RegisterDatabaseTypes();
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find("SaveInProgressController");
+    ASSERT_NE(type, nullptr);
+    auto component = type->CreateComponent();
+    auto* indicator = dynamic_cast<SaveInProgressController*>(component.get());
+    ASSERT_NE(indicator, nullptr);
+    Engine::FieldAccess::SetJson(*indicator, "minTimeToDisplayIcon", "0.5");
+    Engine::FieldAccess::SetJson(*indicator, "maxTimeToDisplayIcon", "4");
+    EXPECT_EQ(indicator->minTimeToDisplayIcon, 0.5f);
+    EXPECT_EQ(indicator->maxTimeToDisplayIcon, 4.0f);
 }
 
 // ------------------------------------------------------------------------- the switch

@@ -1,0 +1,14 @@
+#include "services/database/DatabaseTypes.hpp"
+
+#include "engine/serialization/TypeRegistry.hpp"
+#include "services/database/SaveInProgressController.hpp"
+
+namespace Brem::Services {
+
+void RegisterDatabaseTypes() {
+    Engine::TypeRegistry::Component<SaveInProgressController>("SaveInProgressController")
+        .Field("minTimeToDisplayIcon", &SaveInProgressController::minTimeToDisplayIcon)
+        .Field("maxTimeToDisplayIcon", &SaveInProgressController::maxTimeToDisplayIcon);
+}
+
+}  // namespace Brem::Services
