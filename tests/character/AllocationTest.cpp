@@ -1,0 +1,138 @@
+// Counts heap allocations made while a counter is armed. This file replaces the global
+// operator new and delete of the whole character test binary; outside an armed stretch they
+// only pass through to malloc and free.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "character/core/AnimationState.hpp"
+#include "character/core/Platform.hpp"
+#include "character/input/BufferedInput.hpp"
+#include "character/input/MultiInput.hpp"
+#include "character/input/StandardInput.hpp"
+#include "engine/Application.hpp"
+#include "engine/Input.hpp"
+#include "fakes/CharacterRig.hpp"
+#include "fakes/FakeInput.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+bool g_counting = false;
+size_t g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using namespace Stridekit;
+using namespace CharacterTests;
+
+namespace {
+
+class CarryingPlatform : public Platform {
+public:
+    bool CustomCollide(PlatformCollisionArgs&) override { return true; }
+};
+
+class SteadyStateAllocation : public TestSupport::EngineFixture {
+protected:
+    SteadyStateAllocation() { Engine::Application::SetPersistentDataPath(TempDir()); }
+    ~SteadyStateAllocation() override { Engine::Application::SetPersistentDataPath({}); }
+};
+
+TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
+    world->AddSystem<Engine::InputSystem>();
+    CharacterRig rig = CharacterRig::Make(*world, {0, 0.3f}, 1 | (1 << 4));
+    MakeFloor(*world, 0.0f);
+    MakeBox(*world, {0.95f, 1}, {1, 4}, 4);  // a wall on another layer, touching the right side
+    Engine::BoxCollider2D* ledge = MakeBox(*world, {-1.5f, 0.0f}, {1, 0.5f});  // a step the feet reach
+    auto* carrier = ledge->Owner().AddComponent<CarryingPlatform>();
+    carrier->friction = 0.3f;
+    int carried = 0;
+
+    auto* keys = world->CreateObject("Keys")->AddComponent<StandardInput>();
+    keys->actionButtons = {Engine::KeyCode::C};
+    auto* multi = world->CreateObject("Multi")->AddComponent<MultiInput>();
+    multi->inputs.emplace_back(keys);
+    auto* buffered = world->CreateObject("Buffered")->AddComponent<BufferedInput>();
+    buffered->input = multi;
+    rig.character->input = buffered;
+
+    int raised = 0;
+    rig.character->ChangeAnimationState.Add([&](Engine::Component&, const AnimationEventArgs& a) {
+        raised += static_cast<int>(AnimationStateExtensions::AsString(a.State()).size());
+    });
+    AnimationEventArgs record;
+    const std::string overrideName = "Override";
+
+    auto* driver = world->CreateObject("Driver")->AddComponent<FrameProbe>();
+    bool armed = false;
+    int frame = 0;
+    driver->onUpdate = [&] {
+        g_counting = armed;
+        ++frame;
+        rig.character->SetVelocityX(frame % 40 < 20 ? 3.0f : -3.0f);
+        rig.character->Translate(rig.character->Velocity().x * dt, 0, false);  // what a walking movement does
+        rig.character->DoBaseCollisions(RaycastType::ALL);
+        if (rig.character->ParentPlatform() == carrier) ++carried;
+        Input* in = rig.character->GetInput();
+        volatile float sink = in->HorizontalAxis() + static_cast<float>(in->JumpButton() == ButtonState::DOWN) +
+                              static_cast<float>(in->ActionButton() == ButtonState::HELD) +
+                              static_cast<float>(in->VerticalAxisState() == ButtonState::UP);
+        (void)sink;
+        record.UpdateAnimationEventArgs(frame % 2 ? AnimationState::WALK : AnimationState::IDLE_BALANCE,
+                                        AnimationState::IDLE, &overrideName, 1);
+        rig.character->ChangeAnimationState.Raise(*rig.character, record);
+        g_counting = false;
+    };
+    // Warm up: the physics scratch space and the engine's own lists reach their sizes.
+    for (int i = 0; i < 60; ++i) {
+        if (i % 10 == 0) Engine::Input::Script().PressKey(Engine::KeyCode::Z);
+        if (i % 10 == 5) Engine::Input::Script().ReleaseKey(Engine::KeyCode::Z);
+        Step();
+    }
+    g_allocations = 0;
+    armed = true;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 == 0) Engine::Input::Script().PressKey(Engine::KeyCode::Z);
+        if (i % 10 == 5) Engine::Input::Script().ReleaseKey(Engine::KeyCode::Z);
+        Step();
+    }
+    armed = false;
+    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_GT(raised, 0);
+    EXPECT_GT(carried, 0) << "the character rode the platform";
+    EXPECT_TRUE(rig.character->Grounded()) << "the passes did real work";
+}
+
+TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
+    g_allocations = 0;
+    g_counting = true;
+    auto* p = new int(3);
+    g_counting = false;
+    delete p;
+    EXPECT_EQ(g_allocations, 1u);
+}
+
+}  // namespace
