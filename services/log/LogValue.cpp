@@ -33,11 +33,11 @@ bool AllZeros(std::string_view s) {
 }
 
 // Reads the precision digits of a standard format ("D3" -> 3); -1 when absent, -2 when bad.
-int Precision(std::string_view spec) {
-    if (spec.size() <= 1) return -1;
+int Precision(std::string_view specifier) {
+    if (specifier.size() <= 1) return -1;
     int p = 0;
-    auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-    if (r.ec != std::errc{} || r.ptr != spec.data() + spec.size() || p > 99) return -2;
+    auto r = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), p);
+    if (r.ec != std::errc{} || r.ptr != specifier.data() + specifier.size() || p > 99) return -2;
     return p;
 }
 
@@ -46,12 +46,12 @@ std::string PadDigits(std::string digits, size_t width) {
     return digits;
 }
 
-std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view spec) {
+std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view specifier) {
     // The digits first, then the sign in front (no string concatenation with a temporary, which
     // some optimisers misread).
     std::string digits = std::to_string(magnitude);
-    char kind = spec.empty() ? '\0' : spec[0];
-    int precision = Precision(spec);
+    char kind = specifier.empty() ? '\0' : specifier[0];
+    int precision = Precision(specifier);
     if ((kind == 'X' || kind == 'x') && precision >= -1 && !negative) {
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, magnitude, 16);
@@ -62,8 +62,8 @@ std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view sp
     }
     if ((kind == 'D' || kind == 'd') && precision >= 0) {
         digits = PadDigits(std::move(digits), static_cast<size_t>(precision));
-    } else if (AllZeros(spec)) {
-        digits = PadDigits(std::move(digits), spec.size());
+    } else if (AllZeros(specifier)) {
+        digits = PadDigits(std::move(digits), specifier.size());
     } else if ((kind == 'F' || kind == 'f') && precision >= -1) {
         int p = precision < 0 ? 2 : precision;
         if (p > 0) {
@@ -75,10 +75,10 @@ std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view sp
     return digits;
 }
 
-std::string FormatReal(double v, std::string_view spec, const std::string& shortest) {
-    if (spec.empty() || std::isnan(v) || std::isinf(v)) return shortest;
-    char kind = spec[0];
-    int precision = Precision(spec);
+std::string FormatReal(double v, std::string_view specifier, const std::string& shortest) {
+    if (specifier.empty() || std::isnan(v) || std::isinf(v)) return shortest;
+    char kind = specifier[0];
+    int precision = Precision(specifier);
     if ((kind == 'F' || kind == 'f') && precision >= -1) {
         char buf[512];
         std::snprintf(buf, sizeof buf, "%.*f", precision < 0 ? 2 : precision, v);
@@ -89,21 +89,21 @@ std::string FormatReal(double v, std::string_view spec, const std::string& short
 
 }  // namespace
 
-std::string LogValue::Format(std::string_view spec) const {
+std::string LogValue::Format(std::string_view specifier) const {
     struct Visitor {
-        std::string_view spec;
+        std::string_view specifier;
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(int64_t v) const {
             uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-            return FormatInteger(v < 0, magnitude, spec);
+            return FormatInteger(v < 0, magnitude, specifier);
         }
-        std::string operator()(uint64_t v) const { return FormatInteger(false, v, spec); }
-        std::string operator()(float v) const { return FormatReal(v, spec, Shortest(v)); }
-        std::string operator()(double v) const { return FormatReal(v, spec, Shortest(v)); }
+        std::string operator()(uint64_t v) const { return FormatInteger(false, v, specifier); }
+        std::string operator()(float v) const { return FormatReal(v, specifier, Shortest(v)); }
+        std::string operator()(double v) const { return FormatReal(v, specifier, Shortest(v)); }
         std::string operator()(const std::string& v) const { return v; }
     };
-    return std::visit(Visitor{spec}, value_);
+    return std::visit(Visitor{specifier}, value_);
 }
 
 std::string FormatComposite(std::string_view format, LogArgs args) {
@@ -159,18 +159,18 @@ std::string FormatComposite(std::string_view format, LogArgs args) {
             if (left) width = -width;
             while (i < n && format[i] == ' ') ++i;
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < n && format[i] == ':') {
             size_t fs = ++i;
             while (i < n && format[i] != '}' && format[i] != '{') ++i;
-            spec = format.substr(fs, i - fs);
+            specifier = format.substr(fs, i - fs);
         }
         if (i >= n || format[i] != '}') throw fail("unclosed format item");
         ++i;
         if (index >= args.size())
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of "
                               "the argument list: \"" + std::string(format) + "\"");
-        std::string text = args[index].Format(spec);
+        std::string text = args[index].Format(specifier);
         size_t w = static_cast<size_t>(width < 0 ? -width : width);
         if (text.size() < w) {
             if (width > 0) text.insert(0, w - text.size(), ' ');
