@@ -12,7 +12,7 @@ Collider2D::Collider2D() : binding_(std::make_unique<PhysicsDetail::ColliderBind
 
 Collider2D::~Collider2D() {
     // Normally gone already (disabled before destruction); never leave fixtures pointing here.
-    if (system_ && binding_->inSimulation) system_->RemoveCollider(*this);
+    if (system_ && binding_->inSimulation) system_->RemoveCollider(*this, false);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

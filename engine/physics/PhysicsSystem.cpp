@@ -365,7 +365,7 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     if (rb) UpdateBodySettings(*rb);
 }
 
-void PhysicsSystem::RemoveCollider(Collider2D& c) {
+void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
     ColliderBinding& b = *c.binding_;
     if (!b.inSimulation) return;
     Impl& im = *impl_;
@@ -374,7 +374,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
         bool trigger = table == &im.triggerPairs;
         for (const Impl::Pair& p : *table) {
             if (p.a != &c && p.b != &c) continue;
-            if (!p.entered) continue;
+            if (!p.entered || !raiseExits) continue;
             PhysicsEvent e;
             e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
             e.a = p.a;

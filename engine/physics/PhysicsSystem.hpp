@@ -38,7 +38,8 @@ public:
 
     /// The world's physics system, or nullptr.
     static PhysicsSystem* Of(const World& world);
-    /// The world's physics system, added when it has none.
+    /// The world's physics system, added when it has none. A world should get its physics
+    /// system when it is set up: adding one from inside another system's hook is not safe.
     static PhysicsSystem& Require(World& world);
 
     void OnFixedStep(World& world, float dt) override;
@@ -86,7 +87,8 @@ private:
     struct Impl;
 
     void AddCollider(Collider2D& c);
-    void RemoveCollider(Collider2D& c);
+    /// Takes a collider out; its exits are raised unless it is being destroyed as a C++ object.
+    void RemoveCollider(Collider2D& c, bool raiseExits = true);
     void RebuildCollider(Collider2D& c);
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
