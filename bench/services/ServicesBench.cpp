@@ -82,3 +82,5 @@ void BM_EventTrigger(benchmark::State& state) {
 BENCHMARK(BM_EventTrigger)->Arg(1)->Arg(8)->Arg(64);
 
 }  // namespace
+
+BENCHMARK_MAIN();
