@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "character/core/BoxCollider2DExtensions.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"
 #include "engine/physics/LayerMask.hpp"
@@ -136,6 +137,20 @@ TEST_F(RaycastTest, EmptySlotsAreClearedAndADisabledRayReportsNothing) {
     for (const auto& hit : ray.GetRaycastHits()) EXPECT_FALSE(hit) << "a hit of an earlier cast is not kept";
     ray.Init();
     EXPECT_EQ(ray.GetRaycastHits().size(), 4u);
+}
+
+TEST_F(RaycastTest, BoxYExtentsAreItsBottomAndTopCentresInWorldSpace) {
+    Engine::BoxCollider2D* box = MakeBox(*world, {3, 1}, {2, 4});
+    box->SetOffset({0.5f, 0});
+    box->Owner().GetTransform().SetRotation(90);
+    box->Owner().GetTransform().SetLocalScale({1, 0.5f, 1});
+    const auto ends = BoxCollider2DExtensions::GetYExtentsInWorldSpace(*box);
+    // Offset (0.5, -2) and (0.5, 2), scaled by (1, 0.5), turned by 90 degrees, moved to (3, 1).
+    EXPECT_NEAR(ends[0].x, 4, 1e-5);
+    EXPECT_NEAR(ends[0].y, 1.5f, 1e-5);
+    EXPECT_NEAR(ends[1].x, 2, 1e-5);
+    EXPECT_NEAR(ends[1].y, 1.5f, 1e-5);
+    EXPECT_EQ(BoxCollider2DExtensions::Offset(*box), Vec2(0.5f, 0));
 }
 
 class SmartRayTest : public RaycastTest {};
