@@ -21,4 +21,13 @@ int Utf16Length(std::string_view utf8) {
     return units;
 }
 
+std::u16string ToUtf16(std::string_view utf8) {
+    std::string storage;
+    std::string_view valid = ValidUtf8(utf8, storage);
+    std::u16string out;
+    out.reserve(valid.size());
+    utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
+    return out;
+}
+
 }  // namespace Engine

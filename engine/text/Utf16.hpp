@@ -13,6 +13,9 @@ constexpr int Utf16Units(char32_t codepoint) { return codepoint > 0xFFFF ? 2 : 1
 /// replacement character (one unit).
 int Utf16Length(std::string_view utf8);
 
+/// A UTF-8 text in UTF-16 units, each invalid byte sequence as U+FFFD.
+std::u16string ToUtf16(std::string_view utf8);
+
 /// `text` itself when it is valid UTF-8; otherwise a copy in `storage` with every invalid
 /// sequence replaced by U+FFFD, returned as a view of `storage`.
 std::string_view ValidUtf8(std::string_view text, std::string& storage);

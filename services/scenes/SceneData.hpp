@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "services/util/EnumUtils.hpp"
+
+namespace Brem::Services {
+
+/// The roles a scene plays in the game's flow.
+enum class SceneTypes : int {
+    Undefined = 0,      // no scene, or a scene outside the model
+    InitialScreen = 1,  // first-screen panels
+    Title = 2,          // title screen with the save slots
+    Galery = 3,         // endings gallery with the play button
+    Loading = 4,        // loading screen that loads gameplay in the background
+    Gameplay = 5,       // a run
+    Ending = 6,         // ending scene
+    WhistleOfTime = 7,  // between-runs respawn screen
+    ProtoLoading = 8,   // loading scene of the prototype mini-game
+};
+
+/// The scene families: the main game and the prototype mini-game. A role can exist in both,
+/// with different scene assets.
+enum class SceneFamilies : int { Main = 0, Prototype = 1 };
+
+/// A scene's identity in the flow: its family and role.
+struct SceneData {
+    SceneFamilies family = SceneFamilies::Main;
+    SceneTypes type = SceneTypes::Undefined;
+
+    static constexpr SceneData Undefined() { return {SceneFamilies::Main, SceneTypes::Undefined}; }
+    constexpr bool IsUndefined() const { return type == SceneTypes::Undefined; }
+    constexpr bool HasSame(SceneTypes otherType, SceneFamilies otherFamily) const {
+        return type == otherType && family == otherFamily;
+    }
+    friend constexpr bool operator==(const SceneData&, const SceneData&) = default;
+};
+
+/// The name of a scene asset as the engine's scene loading knows it ("Scenes/Title").
+struct EngineSceneData {
+    std::string assetName;
+};
+
+}  // namespace Brem::Services
+
+template <>
+struct std::hash<Brem::Services::SceneData> {
+    size_t operator()(const Brem::Services::SceneData& s) const noexcept {
+        return std::hash<int>{}(static_cast<int>(s.family)) * 31u + std::hash<int>{}(static_cast<int>(s.type));
+    }
+};
+
+namespace Brem {
+
+template <>
+struct EnumInfo<Services::SceneTypes> {
+    using T = Services::SceneTypes;
+    static constexpr std::array<EnumEntry<T>, 9> entries{{
+        {T::Undefined, "Undefined"},
+        {T::InitialScreen, "InitialScreen"},
+        {T::Title, "Title"},
+        {T::Galery, "Galery"},
+        {T::Loading, "Loading"},
+        {T::Gameplay, "Gameplay"},
+        {T::Ending, "Ending"},
+        {T::WhistleOfTime, "WhistleOfTime"},
+        {T::ProtoLoading, "ProtoLoading"},
+    }};
+};
+
+template <>
+struct EnumInfo<Services::SceneFamilies> {
+    using T = Services::SceneFamilies;
+    static constexpr std::array<EnumEntry<T>, 2> entries{{{T::Main, "Main"}, {T::Prototype, "Prototype"}}};
+};
+
+}  // namespace Brem
