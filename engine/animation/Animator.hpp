@@ -102,6 +102,7 @@ protected:
     void Update() override;
 
 private:
+    friend void RegisterAnimationTypes();
     struct Value {
         int hash = 0;
         AnimatorParameterType type = AnimatorParameterType::Float;

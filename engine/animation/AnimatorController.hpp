@@ -80,7 +80,9 @@ public:
 using RuntimeAnimatorControllerRef = std::shared_ptr<RuntimeAnimatorController>;
 
 /// A state machine of sprite animations: states by name, parameters and transitions.
-/// The first state added is the default one unless SetDefaultState says otherwise.
+/// The first state is the default one unless SetDefaultState says otherwise. A controller read
+/// from a data file is checked when it is first used: a transition naming a state or parameter
+/// that does not exist is reported on the console and left out.
 class AnimatorController : public RuntimeAnimatorController {
 public:
     AnimatorController() = default;
@@ -99,10 +101,10 @@ public:
     /// exist or a condition does not suit its parameter's type.
     void AddTransition(AnimatorTransition transition);
 
-    const std::vector<AnimatorState>& States() const { return states_; }
-    const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
+    const std::vector<AnimatorState>& States() const;
+    const std::vector<AnimatorParameter>& Parameters() const;
     const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
-    int DefaultStateIndex() const { return states_.empty() ? -1 : defaultState_; }
+    int DefaultStateIndex() const;
     int FindState(std::string_view stateName) const;
     int FindStateByHash(int hash) const;
     int FindParameter(std::string_view parameterName) const;
@@ -125,14 +127,21 @@ public:
     };
     /// In the order an animator tries them: every any-state transition first, then the others,
     /// each group in the order added.
-    const std::vector<ResolvedTransition>& ResolvedTransitions() const { return resolved_; }
+    const std::vector<ResolvedTransition>& ResolvedTransitions() const;
 
 private:
-    std::vector<AnimatorState> states_;
-    std::vector<AnimatorParameter> parameters_;
+    friend void RegisterAnimationTypes();
+    /// Why a transition cannot be resolved; empty when it can.
+    std::string Resolve(const AnimatorTransition& t, ResolvedTransition& out) const;
+    void Compile() const;
+
+    mutable std::vector<AnimatorState> states_;
+    mutable std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorTransition> transitions_;
-    std::vector<ResolvedTransition> resolved_;
-    int defaultState_ = 0;
+    std::string defaultState_;
+    mutable std::vector<ResolvedTransition> resolved_;
+    mutable int defaultIndex_ = 0;
+    mutable bool compiled_ = false;
 };
 
 using AnimatorControllerRef = std::shared_ptr<AnimatorController>;

@@ -11,7 +11,7 @@ AnimationClipRef AnimatorOverrideController::ClipOf(const AnimatorState& state) 
     AnimationClipRef shown = base_ ? base_->ClipOf(state) : state.clip;
     if (!state.clip || overrides_.empty()) return shown;
     // Keyed by the state's own clip, so an override of an override still finds its entries.
-    if (auto it = overrides_.find(state.clip->name); it != overrides_.end()) return it->second;
+    if (const AnimationClipRef* replacement = Find(state.clip->name); replacement && *replacement) return *replacement;
     return shown;
 }
 
@@ -23,9 +23,16 @@ void AnimatorOverrideController::SetOverride(const std::string& originalClipName
     overrides_[originalClipName] = std::move(clip);
 }
 
+// A walk over the few replacements: it compares without making a key string each frame.
+const AnimationClipRef* AnimatorOverrideController::Find(std::string_view originalClipName) const {
+    for (const auto& [original, clip] : overrides_)
+        if (original == originalClipName) return &clip;
+    return nullptr;
+}
+
 AnimationClipRef AnimatorOverrideController::GetOverride(std::string_view originalClipName) const {
-    auto it = overrides_.find(originalClipName);
-    return it == overrides_.end() ? nullptr : it->second;
+    const AnimationClipRef* clip = Find(originalClipName);
+    return clip ? *clip : nullptr;
 }
 
 }  // namespace Engine

@@ -30,8 +30,11 @@ public:
     size_t OverrideCount() const { return overrides_.size(); }
 
 private:
+    friend void RegisterAnimationTypes();
+    const AnimationClipRef* Find(std::string_view originalClipName) const;
+
     RuntimeAnimatorControllerRef base_;
-    std::map<std::string, AnimationClipRef, std::less<>> overrides_;
+    std::map<std::string, AnimationClipRef> overrides_;
 };
 
 using AnimatorOverrideControllerRef = std::shared_ptr<AnimatorOverrideController>;
