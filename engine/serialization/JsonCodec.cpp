@@ -10,6 +10,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/serialization/SpriteReference.hpp"
 
 namespace Engine::SerializationDetail {
 
@@ -342,6 +343,9 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
                 Fail(where.Text(), "resource '" + path + "' is not a '" + TypeDisplayName(type.targetType) + "'");
             return;
         }
+        case ValueKind::SpriteRef:
+            *static_cast<SpriteRef*>(address) = ReadSprite(v, where);
+            return;
     }
 }
 
@@ -429,6 +433,7 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
                 Fail(where.Text(), "the resource was made in code and has no resource path to write");
             return r->ResourcePath();
         }
+        case ValueKind::SpriteRef: return WriteSprite(*static_cast<const SpriteRef*>(address), where);
     }
     return nullptr;
 }
@@ -504,6 +509,7 @@ void CopyValue(const ValueType& type, void* to, const void* from, const CopyMap*
             return;
         }
         case ValueKind::ResourceRef: type.setResource(to, type.getResource(from)); return;
+        case ValueKind::SpriteRef: *static_cast<SpriteRef*>(to) = *static_cast<const SpriteRef*>(from); return;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/serialization/SceneFormat.hpp"
+#include "engine/serialization/SpriteReference.hpp"
 
 namespace Engine {
 
@@ -164,6 +165,7 @@ std::vector<std::shared_ptr<Resource>> Resources::LoadAllResources(const std::st
 void Resources::ClearCache() {
     Cache& cache = TheCache();
     cache.byFile.clear();
+    ClearSpriteCache();
 }
 
 }  // namespace Engine

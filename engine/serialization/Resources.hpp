@@ -36,7 +36,8 @@ public:
 
     static std::shared_ptr<Resource> LoadResource(const std::string& path);
     static std::vector<std::shared_ptr<Resource>> LoadAllResources(const std::string& folder);
-    /// Drops every cached resource (the next load reads the files again).
+    /// Drops every cached resource and the sprites read from files (the next load reads the
+    /// files again).
     static void ClearCache();
 
     static std::filesystem::path ContentRoot();

@@ -48,6 +48,18 @@
 //                                                   object takes its first component of type T
 //   std::shared_ptr<T> (T a DataAsset or            null or the resource path, loaded through
 //   ObjectTemplate)                                 Resources
+//   SpriteRef (std::shared_ptr<const Sprite>)       null; the content path of an image, whose whole
+//                                                   picture is the sprite ("Sprites/Hero.png", pivot
+//                                                   at its centre, 8 pixels per unit); or an object,
+//                                                   either {"image": path, "rect": [x, y, w, h],
+//                                                   "pivot": [x, y], "pixelsPerUnit": n} (a part of
+//                                                   an image, rect in pixels from its top left; all
+//                                                   but "image" optional) or {"solid": [r, g, b, a],
+//                                                   "size": [w, h], "pivot": [x, y], "pixelsPerUnit": n}
+//                                                   (a placeholder of one colour, size in pixels).
+//                                                   The same text gives the same shared sprite, and
+//                                                   a sprite is written back as it was read; one
+//                                                   made in code cannot be written
 //
 // Registration is meant to happen once at start-up, on the main thread. Registering the same
 // type under the same name again replaces its field list.
@@ -56,6 +68,7 @@ namespace Engine {
 
 class ObjectTemplate;
 class TypeInfo;
+struct Sprite;
 
 enum class ValueKind {
     Bool,
@@ -75,6 +88,7 @@ enum class ValueKind {
     ObjectRef,     // Handle<SceneObject>
     ComponentRef,  // Handle<T>, T a component
     ResourceRef,   // std::shared_ptr<T>, T a data asset or an object template
+    SpriteRef,     // std::shared_ptr<const Sprite>, a sprite by content path or placeholder
 };
 
 /// Describes one C++ value type that a field may have, with type-erased operations on a value
@@ -458,6 +472,8 @@ template <class T> ValueType Describe() {
         v.forEachMutable = [](void* p, ValueType::MutableMapVisitor fn, void* ctx) {
             for (auto& [k, x] : *static_cast<T*>(p)) fn(ctx, &x);
         };
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<const Sprite>>) {
+        v.kind = ValueKind::SpriteRef;
     } else if constexpr (IsSharedPtr<T>::value) {
         using P = typename IsSharedPtr<T>::Pointee;
         v.targetType = typeid(P);

@@ -1,0 +1,141 @@
+#include "engine/serialization/SpriteReference.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/Application.hpp"
+
+namespace Engine::SerializationDetail {
+
+namespace {
+
+constexpr int kMaxSolidSide = 4096;
+
+struct SpriteCache {
+    // Description text (under a content folder) to its sprite, so that equal descriptions share.
+    std::map<std::string, SpriteRef> byDescription;
+    // What each sprite read from a file was read from, for writing it back. Weak, so that the
+    // entry of a sprite no longer in use can be dropped.
+    std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, Json>> descriptions;
+};
+
+SpriteCache& TheCache() {
+    static SpriteCache cache;
+    return cache;
+}
+
+void DropUnused(SpriteCache& cache) {
+    for (auto it = cache.descriptions.begin(); it != cache.descriptions.end();)
+        it = it->second.first.expired() ? cache.descriptions.erase(it) : std::next(it);
+}
+
+std::shared_ptr<const Image> LoadImageAt(const Json& path, const Where& where) {
+    if (!path.is_string()) Fail(where.Text(), "expected the content path of an image, got " + JsonKindName(path));
+    if (path.get_ref<const std::string&>().empty()) Fail(where.Text(), "the content path of the image is empty");
+    const std::string& file = path.get_ref<const std::string&>();
+    try {
+        return Sprites::LoadImage(file);
+    } catch (const std::exception& e) {
+        Fail(where.Text(), "cannot load image '" + file + "': " + e.what());
+    }
+}
+
+void ReadInts(const Json& v, int* out, size_t count, const Where& where, const char* expected) {
+    if (!v.is_array() || v.size() != count)
+        Fail(where.Text(), std::string("expected ") + expected + ", got " +
+                               (v.is_array() ? "an array of " + std::to_string(v.size()) : JsonKindName(v)));
+    for (size_t i = 0; i < count; ++i) {
+        if (!v[i].is_number_integer()) Fail(where.Text(), std::string("expected ") + expected + ", got " + v.dump());
+        if (v[i].is_number_unsigned() ? v[i].get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                                      : (v[i].get<long long>() < std::numeric_limits<int>::min() ||
+                                         v[i].get<long long>() > std::numeric_limits<int>::max()))
+            Fail(where.Text(), "value " + v[i].dump() + " is out of range");
+        out[i] = static_cast<int>(v[i].get<long long>());
+    }
+}
+
+SpriteRef MakeSprite(const Json& v, const Where& where) {
+    NoReferences none;
+    if (v.is_string()) return Sprites::FromImage(LoadImageAt(v, where), {0.5f, 0.5f}, kPixelsPerUnit,
+                                                  std::filesystem::path(v.get<std::string>()).stem().string());
+    if (!v.is_object())
+        Fail(where.Text(), "expected null, the content path of an image or a sprite object, got " + JsonKindName(v));
+    const bool hasImage = v.contains("image"), hasSolid = v.contains("solid");
+    if (hasImage == hasSolid) Fail(where.Text(), "a sprite object has either \"image\" or \"solid\"");
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const std::string& k = it.key();
+        bool known = k == "pivot" || k == "pixelsPerUnit" || (hasImage ? (k == "image" || k == "rect") : (k == "solid" || k == "size"));
+        if (!known) Fail(where.Member(k).Text(), hasImage ? "not a member of an image sprite (image, rect, pivot, pixelsPerUnit)"
+                                                          : "not a member of a solid sprite (solid, size, pivot, pixelsPerUnit)");
+    }
+    Vec2 pivot{0.5f, 0.5f};
+    if (auto it = v.find("pivot"); it != v.end()) ReadValue(ValueTypeOf<Vec2>(), &pivot, *it, none, where.Member("pivot"));
+    float ppu = kPixelsPerUnit;
+    if (auto it = v.find("pixelsPerUnit"); it != v.end()) {
+        ReadValue(ValueTypeOf<float>(), &ppu, *it, none, where.Member("pixelsPerUnit"));
+        if (!(ppu > 0) || !std::isfinite(ppu)) Fail(where.Member("pixelsPerUnit").Text(), "must be a positive number");
+    }
+
+    if (hasSolid) {
+        Color color;
+        ReadValue(ValueTypeOf<Color>(), &color, v["solid"], none, where.Member("solid"));
+        auto size = v.find("size");
+        if (size == v.end()) Fail(where.Text(), "a solid sprite needs a \"size\" [width, height] in pixels");
+        int wh[2] = {0, 0};
+        ReadInts(*size, wh, 2, where.Member("size"), "[width, height] in whole pixels");
+        if (wh[0] < 1 || wh[1] < 1 || wh[0] > kMaxSolidSide || wh[1] > kMaxSolidSide)
+            Fail(where.Member("size").Text(), "each side is 1 to " + std::to_string(kMaxSolidSide) + " pixels");
+        auto image = std::make_shared<Image>(wh[0], wh[1], Color32::From(color));
+        return Sprites::FromImage(std::move(image), pivot, ppu, "Solid");
+    }
+
+    std::shared_ptr<const Image> image = LoadImageAt(v["image"], where.Member("image"));
+    RectInt rect{0, 0, image->Width(), image->Height()};
+    if (auto it = v.find("rect"); it != v.end()) {
+        int r[4] = {0, 0, 0, 0};
+        ReadInts(*it, r, 4, where.Member("rect"), "[x, y, width, height] in whole pixels");
+        rect = {r[0], r[1], r[2], r[3]};
+        if (rect.Empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.width > image->Width() ||
+            rect.y + rect.height > image->Height())
+            Fail(where.Member("rect").Text(), "the rectangle " + it->dump() + " is not inside the " +
+                                                  std::to_string(image->Width()) + "x" + std::to_string(image->Height()) +
+                                                  " image");
+    }
+    return Sprites::FromImage(std::move(image), rect, pivot, ppu,
+                              std::filesystem::path(v["image"].get<std::string>()).stem().string());
+}
+
+}  // namespace
+
+SpriteRef ReadSprite(const Json& value, const Where& where) {
+    if (value.is_null()) return nullptr;
+    SpriteCache& cache = TheCache();
+    const std::string key = Application::ContentPath().string() + '\n' + value.dump();
+    if (auto it = cache.byDescription.find(key); it != cache.byDescription.end()) return it->second;
+    SpriteRef sprite = MakeSprite(value, where);
+    cache.byDescription.emplace(key, sprite);
+    cache.descriptions[sprite.get()] = {sprite, value};
+    return sprite;
+}
+
+Json WriteSprite(const SpriteRef& sprite, const Where& where) {
+    if (!sprite) return nullptr;
+    SpriteCache& cache = TheCache();
+    auto it = cache.descriptions.find(sprite.get());
+    // The address may have been reused by a sprite made in code after the described one went.
+    if (it == cache.descriptions.end() || it->second.first.lock() != sprite)
+        Fail(where.Text(), "the sprite '" + sprite->name + "' was made in code and has no description to write");
+    return it->second.second;
+}
+
+void ClearSpriteCache() {
+    SpriteCache& cache = TheCache();
+    cache.byDescription.clear();
+    DropUnused(cache);
+}
+
+}  // namespace Engine::SerializationDetail
