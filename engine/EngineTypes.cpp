@@ -1,0 +1,53 @@
+#include "engine/EngineTypes.hpp"
+
+#include "engine/localization/LocalizationTypes.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Tilemap.hpp"
+#include "engine/render/TilemapRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "engine/text/TextTypes.hpp"
+
+namespace Engine {
+
+void RegisterRenderTypes() {
+    // The abstract base: the renderers registered with it as their base (here and the text
+    // label) read and write its field through it.
+    TypeRegistry::Component<Renderer>("Renderer").Field("sortingOrder", &Renderer::sortingOrder);
+    TypeRegistry::Component<Camera>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("viewport", &Camera::viewport)
+        .Field("depth", &Camera::depth)
+        .Field("clearBackground", &Camera::clearBackground)
+        .Field("cullingMask", &Camera::cullingMask);
+    TypeRegistry::Component<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+    TypeRegistry::Component<Tilemap>("Tilemap")
+        .Field("width", &Tilemap::width)
+        .Field("height", &Tilemap::height)
+        .Field("tiles", &Tilemap::tiles)
+        .Field("tileSet", &Tilemap::tileSet);
+    TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer").Field("color", &TilemapRenderer::color);
+    TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer")
+        .Field("points", &LineRenderer::points)
+        .Field("width", &LineRenderer::width)
+        .Field("color", &LineRenderer::color)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop);
+}
+
+void RegisterEngineTypes() {
+    RegisterRenderTypes();
+    RegisterTextTypes();
+    RegisterLocalizationTypes();
+    // Physics, animation, audio and particles: call their registration functions here as they
+    // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
+    // RegisterParticleTypes()), so that one call registers every engine type.
+}
+
+}  // namespace Engine
