@@ -11,8 +11,10 @@ struct Table {
     std::vector<uint32_t> freeList;
 };
 Table& GetTable() {
-    static Table table;
-    return table;
+    // Never destroyed: things kept in other static stores until the process ends (services,
+    // caches) may still read or drop their handles after this file's statics would be gone.
+    static Table* table = new Table;
+    return *table;
 }
 }  // namespace
 
