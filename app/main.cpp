@@ -2,20 +2,26 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "app/TestScene.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/Input.hpp"
+#include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "services/container/GameInitializer.hpp"
 
 namespace {
 
@@ -28,6 +34,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE   write the last frame to FILE as a PNG image\n"
     "  --data-dir DIR      keep saves, preferences and logs in DIR instead of the usual folder\n"
     "  --help              show this text\n";
+
+// Until the menus exist, the first scene hands straight over to this one.
+constexpr const char* kTestLevel = "Scenes/TestLevel";
 
 constexpr int kDefaultHeadlessFrames = 120;
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
@@ -93,7 +102,18 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
 }
 
 int Run(const Options& options) {
+    // Before anything reads or writes a file of the data folder.
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    const std::filesystem::path content = Engine::Application::ContentPath();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(content / "BuildList.json", ec)) {
+        std::fprintf(stderr,
+                     "pixelrun: no game content in %s (no BuildList.json there).\n"
+                     "Set PIXELRUN_CONTENT_DIR to the game's data folder.\n",
+                     content.string().c_str());
+        return 1;
+    }
+    App::RegisterAllTypes();
 
     std::unique_ptr<Engine::Window> window;
     if (!options.headless) {
@@ -114,11 +134,16 @@ int Run(const Options& options) {
     auto* render = world.AddSystem<Engine::RenderSystem>();
     render->SetPresenter(window.get());
 
-    auto scenes = std::make_shared<Engine::CodeSceneSource>();
-    scenes->Add(App::kTestSceneName, App::BuildTestScene);
-    world.SetSceneSource(scenes);
-    world.SetBuildList({App::kTestSceneName});
-    world.LoadSceneImmediate(App::kTestSceneName);
+    world.SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
+    world.SetBuildList(Engine::JsonSceneSource::LoadBuildList());
+    // The services are registered before the first scene, whose components look them up.
+    if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo)) {
+        std::fprintf(stderr, "pixelrun: the start-up failed (see the messages above)\n");
+        return 1;
+    }
+    if (world.BuildList().empty()) throw std::runtime_error("the build list names no scene");
+    world.LoadSceneImmediate(world.BuildList().front());
+    world.LoadSceneImmediate(kTestLevel);
 
     const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
     using Clock = std::chrono::steady_clock;
@@ -140,6 +165,8 @@ int Run(const Options& options) {
         if (world.QuitRequested()) break;
     }
 
+    // A failed save is on the console; the run still ends as a failure so that it is noticed.
+    const bool saved = Engine::Preferences::Save();
     if (!options.screenshot.empty()) {
         try {
             render->GetFramebuffer().GetImage().SavePng(options.screenshot);
@@ -149,7 +176,7 @@ int Run(const Options& options) {
         }
         std::printf("Screenshot written to %s\n", options.screenshot.c_str());
     }
-    return 0;
+    return saved ? 0 : 1;
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "app/Drift.hpp"
+
+#include "engine/World.hpp"
+
+namespace App {
+
+void Drift::Update() {
+    Engine::Vec3 p = GetTransform().Position();
+    p.x += speed * GetWorld().GetTime().deltaTime;
+    if (p.x > wrapAt) p.x -= 2 * wrapAt;
+    GetTransform().SetPosition(p);
+}
+
+}  // namespace App

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace App {
+
+/// Registers the test level's own components ("Walker", "Drift", "Bob") and their fields.
+void RegisterAppTypes();
+
+/// Registers every type that the game's files may name: the engine's, each subsystem's and the
+/// executable's own. Called once at start-up before any scene, template or data asset is read;
+/// calling it again changes nothing.
+void RegisterAllTypes();
+
+}  // namespace App
