@@ -4,6 +4,7 @@
 
 #include "engine/World.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "services/scenes/ArcadeModeComponents.hpp"
 
 namespace Brem::Services {
 
@@ -85,6 +86,7 @@ void RegisterSceneTypes() {
         .Field("families", &SceneFamilyCollection::families)
         .Field("currentFamily", &SceneFamilyCollection::currentFamily);
     TypeRegistry::Asset<ScenesScriptableModel>("ScenesScriptableModel").Field("scenes", &ScenesScriptableModel::scenes);
+    RegisterArcadeModeTypes();
 }
 
 }  // namespace Brem::Services

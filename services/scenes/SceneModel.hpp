@@ -71,7 +71,8 @@ public:
     SceneFamilyCollection scenes;
 };
 
-/// Registers the scene model's types with the type registry (once; later calls do nothing).
+/// Registers the scene model's types and the arcade components with the type registry (once;
+/// later calls do nothing).
 void RegisterSceneTypes();
 
 }  // namespace Brem::Services

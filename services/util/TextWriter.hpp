@@ -5,10 +5,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
-
-namespace Engine {
-class TextLabel;
-}
+#include "engine/text/TextLabel.hpp"
 
 namespace Brem {
 
