@@ -1,6 +1,9 @@
 #include "engine/EngineTypes.hpp"
 
+#include "engine/animation/AnimationTypes.hpp"
+#include "engine/audio/AudioTypes.hpp"
 #include "engine/localization/LocalizationTypes.hpp"
+#include "engine/particles/ParticleTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -45,6 +48,9 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterTextTypes();
     RegisterLocalizationTypes();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterParticleTypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.

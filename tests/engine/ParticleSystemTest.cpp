@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/particles/ParticleTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -318,6 +320,37 @@ TEST_F(ParticleSystemTest, PlayAndStopReachTheChildSystems) {
     EXPECT_FALSE(child->IsPlaying());
     child->Play();
     EXPECT_FALSE(parent->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ACopyOfItsObjectHasItsSettingsAndItsOwnParticles) {
+    RegisterParticleTypes();
+    ParticleSystem* original = Make([](ParticleSystem& s) {
+        s.playOnAwake = false;
+        s.looping = false;
+        s.duration = 0.5f;
+        s.startLifetime = {0.2f, 0.4f};
+        s.bursts = {{0, 6}};
+        s.randomSeed = 77;
+        s.simulationSpace = ParticleSimulationSpace::World;
+        s.stopAction = ParticleStopAction::Destroy;
+    });
+    original->Emit(2);
+    SceneObject* copy = Templates::Instantiate(original->Owner(), nullptr, Vec3{4, 0, 0});
+    ParticleSystem* p = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ParticleCount(), 0);
+    EXPECT_EQ(p->bursts.size(), 1u);
+    EXPECT_EQ(p->randomSeed, 77u);
+    EXPECT_EQ(p->stopAction, ParticleStopAction::Destroy);
+    EXPECT_FLOAT_EQ(p->startLifetime.max, 0.4f);
+    Handle<SceneObject> handle(copy);
+    p->Play();
+    Step();
+    EXPECT_EQ(p->ParticleCount(), 6);
+    EXPECT_EQ(original->ParticleCount(), 2);
+    EXPECT_NEAR(p->Particles()[0].position.x, 4, 1e-4f);
+    Step(30);  // its pass ends and its particles die: it removes itself
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(ParticleSystemTest, ParticlesAreDrawnAsSquaresOfTheirSize) {
