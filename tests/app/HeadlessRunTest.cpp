@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Image.hpp"
+#include "support/EngineFixture.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Starts the game's executable (no shell between) with the arguments and the environment
+// changes (an empty value removes the variable), and waits for it to end.
+RunResult RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                  const fs::path& scratch) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (!env.count(name)) envText.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        if (!value.empty()) envText.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argText = {PIXELRUN_EXECUTABLE};
+    argText.insert(argText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    RunResult r;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        r.err = std::string("cannot start the game: ") + std::strerror(spawned);
+        return r;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+}
+
+class HeadlessRun : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        // Nothing of the machine's own data folder is touched.
+        env["XDG_DATA_HOME"] = (TempDir() / "xdg").string();
+        env["PIXELRUN_CONTENT_DIR"] = "";
+    }
+    RunResult Run(const std::vector<std::string>& args) { return RunGame(args, env, TempDir()); }
+
+    std::map<std::string, std::string> env;
+};
+
+TEST_F(HeadlessRun, AScreenshotShowsTheTestLevelAndTheDataFolderHoldsThePreferences) {
+    const fs::path shot = TempDir() / "shots" / "shot.png";
+    fs::create_directories(shot.parent_path());
+    const fs::path data = TempDir() / "data";
+    RunResult r = Run({"--headless", "--frames", "120", "--screenshot", shot.string(), "--data-dir", data.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Screenshot written to"), std::string::npos) << r.out;
+
+    ASSERT_TRUE(fs::exists(shot));
+    Engine::Image image = Engine::Image::Load(shot);
+    ASSERT_EQ(image.Width(), 320);
+    ASSERT_EQ(image.Height(), 180);
+    std::set<std::tuple<int, int, int>> colours;
+    for (const Engine::Color32& c : image.Pixels()) colours.insert({c.r, c.g, c.b});
+    EXPECT_GT(colours.size(), 10u) << "the picture is not one flat colour";
+    // Sky at the top, ground at the bottom.
+    EXPECT_EQ(image.GetPixel(2, 2), Engine::Color32::Hex(0x7ec4ea));
+    EXPECT_NE(image.GetPixel(2, 178), Engine::Color32::Hex(0x7ec4ea));
+
+    EXPECT_TRUE(fs::exists(data / "prefs.json")) << "the preferences are saved at quit into the given folder";
+    EXPECT_FALSE(fs::exists(TempDir() / "xdg" / "pixelrun")) << "nothing goes to the usual folder";
+}
+
+TEST_F(HeadlessRun, WithoutADataFolderOptionTheDataGoesUnderTheXdgDataHome) {
+    RunResult r = Run({"--headless", "--frames", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(TempDir() / "xdg" / "pixelrun" / "prefs.json"));
+}
+
+TEST_F(HeadlessRun, TheCommandLineIsCheckedBeforeAnythingRuns) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* stdoutHas;
+        const char* stderrHas;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "--data-dir DIR", ""},
+        {{"--bogus"}, 2, "", "unknown option '--bogus'"},
+        {{"--frames", "0"}, 2, "", "--frames needs a whole number of at least 1, not '0'"},
+        {{"--frames"}, 2, "", "--frames needs a number of frames"},
+        {{"--headless", "--screenshot"}, 2, "", "--screenshot needs a file name"},
+        {{"--data-dir="}, 2, "", "--data-dir needs a folder"},
+        {{"--headless=yes"}, 2, "", "--headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        RunResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.out.find(c.stdoutHas), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(TempDir() / "xdg" / "pixelrun")) << "no run wrote a data folder";
+}
+
+TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    RunResult r = Run({"--headless", "--frames", "1", "--screenshot", (TempDir() / "missing" / "shot.png").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("pixelrun: "), std::string::npos) << r.err;
+}
+
+// The content folder given by the environment, with its test level broken or without content.
+TEST_F(HeadlessRun, MissingOrBrokenContentEndsTheRunWithAMessage) {
+    const fs::path empty = TempDir() / "empty";
+    fs::create_directories(empty);
+    env["PIXELRUN_CONTENT_DIR"] = empty.string();
+    RunResult r = Run({"--headless", "--frames", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("no game content in"), std::string::npos) << r.err;
+
+    const fs::path broken = TempDir() / "content";
+    fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
+    std::string level = ReadAll(broken / "Scenes" / "TestLevel.json");
+    const std::string walker = "\"type\": \"Walker\"";
+    ASSERT_NE(level.find(walker), std::string::npos);
+    level.replace(level.find(walker), walker.size(), "\"type\": \"NoSuchThing\"");
+    std::ofstream(broken / "Scenes" / "TestLevel.json", std::ios::trunc) << level;
+    env["PIXELRUN_CONTENT_DIR"] = broken.string();
+    r = Run({"--headless", "--frames", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Scenes/TestLevel.json: object 'Walker'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;
+}
+
+}  // namespace
