@@ -50,7 +50,19 @@ void LocalizationParametersProvider::Reload() {
 }
 
 void LocalizationParametersProvider::RefreshParameters() {
-    for (auto& [key, record] : parameters_) record.RefreshParameter();
+    bool changed = false;
+    for (auto& [key, record] : parameters_) {
+        const std::string before = record.fullParameter;
+        record.RefreshParameter();
+        changed = changed || record.fullParameter != before;
+    }
+    // The texts were localized before this event reached us, with the names of the previous
+    // language: when a name changed they are localized once more, and the change is raised
+    // after that pass (which finds the names as they are).
+    if (changed) {
+        localization_->Refresh();
+        return;
+    }
     if (onParametersChanged.HasHandlers()) onParametersChanged.Invoke();
 }
 

@@ -37,7 +37,8 @@ public:
 
     /// Loads the current slot's names and localizes the texts again.
     void Reload();
-    /// Rebuilds every full name in the current language and raises onParametersChanged.
+    /// Rebuilds every full name in the current language and raises onParametersChanged; when a
+    /// name changed, the texts are localized again first.
     void RefreshParameters();
 
     /// The full name as a reference, for a parameter source that asks every frame; "" for a

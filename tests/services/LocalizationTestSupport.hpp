@@ -68,8 +68,9 @@ protected:
         WriteTables("en = English\nja = 日本語\n");
     }
     ~LocalizationFixture() override {
-        // Services hold the tables and listen to them: they go first.
+        // Services and components hold the tables and listen to them: they go first.
         Brem::Core::Reset();
+        world.reset();
     }
 
     void WriteTables(const std::string& languages) {
