@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/Console.hpp"
@@ -12,6 +13,13 @@
 namespace Engine {
 
 namespace {
+
+// Joins text by appending: GCC 12 warns falsely about chained concatenation when optimising.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
 
 const char* TypeText(AnimatorParameterType t) {
     switch (t) {
@@ -92,17 +100,17 @@ void Animator::EnterState(int index, double normalizedTime) {
 }
 
 void Animator::PlayIndex(int index, int layer, float normalizedTime, std::string_view name, int hash) {
-    auto what = [&] { return name.empty() ? "with hash " + std::to_string(hash) : "'" + std::string(name) + "'"; };
+    auto what = [&] { return name.empty() ? Cat({"with hash ", std::to_string(hash)}) : Cat({"'", name, "'"}); };
     if (layer != -1 && layer != 0) {
-        Console::Warning("Animator on '" + Owner().Name() + "' has no layer " + std::to_string(layer));
+        Console::Warning(Cat({"Animator on '", Owner().Name(), "' has no layer ", std::to_string(layer)}));
         return;
     }
     if (!Machine()) {
-        Console::Warning("Animator on '" + Owner().Name() + "' has no controller to play the state " + what());
+        Console::Warning(Cat({"Animator on '", Owner().Name(), "' has no controller to play the state ", what()}));
         return;
     }
     if (index < 0) {
-        Console::Warning("Animator on '" + Owner().Name() + "' has no state " + what());
+        Console::Warning(Cat({"Animator on '", Owner().Name(), "' has no state ", what()}));
         return;
     }
     if (std::isinf(normalizedTime) && normalizedTime < 0) {
@@ -248,18 +256,17 @@ void Animator::ApplySprite() {
 void Animator::WarnParameter(int hash, std::string_view text) const {
     if (std::find(warned_.begin(), warned_.end(), hash) != warned_.end()) return;
     warned_.push_back(hash);
-    Console::Warning("Animator on '" + Owner().Name() + "': " + std::string(text));
+    Console::Warning(Cat({"Animator on '", Owner().Name(), "': ", text}));
 }
 
 int Animator::Param(int index, AnimatorParameterType expected, std::string_view name) const {
     if (index < 0) {
-        WarnParameter(AnimatorHash(name), "no parameter '" + std::string(name) + "'");
+        WarnParameter(AnimatorHash(name), Cat({"no parameter '", name, "'"}));
         return -1;
     }
     const Value& v = values_[static_cast<size_t>(index)];
     if (v.type != expected) {
-        WarnParameter(v.hash, "parameter '" + std::string(name) + "' is a " + TypeText(v.type) + ", not a " +
-                                  TypeText(expected));
+        WarnParameter(v.hash, Cat({"parameter '", name, "' is a ", TypeText(v.type), ", not a ", TypeText(expected)}));
         return -1;
     }
     return index;
@@ -280,7 +287,7 @@ int Animator::ParamByHash(int hash, AnimatorParameterType expected) const {
     for (size_t i = 0; i < values_.size(); ++i)
         if (values_[i].hash == hash) index = static_cast<int>(i);
     if (index < 0) {
-        WarnParameter(hash, "no parameter with hash " + std::to_string(hash));
+        WarnParameter(hash, Cat({"no parameter with hash ", std::to_string(hash)}));
         return -1;
     }
     const AnimatorController* m = Machine();
