@@ -59,6 +59,7 @@ Engine::Routine TextWriter::WriteText(std::string text, float timeSpeed) {
     const int length = static_cast<int>(units.size());
     currentLength_ = length;
     float position = 0;
+    position_ = 0;
     int shown = 0;
     float stepSpeed = timeSpeed;
     if (Engine::TextLabel* label = UIText_.Get()) {
@@ -67,6 +68,7 @@ Engine::Routine TextWriter::WriteText(std::string text, float timeSpeed) {
     }
     while (true) {
         position += Engine::Time::DeltaTime() * stepSpeed;
+        position_ = position;
         stepSpeed = GetSpeed(units, shown);
         shown = GetCurrentIndex(units, position);
         Engine::TextLabel* label = UIText_.Get();

@@ -47,6 +47,8 @@ public:
     float GetSpeed(std::u16string_view text, int currentIndex) const;
 
     bool Skipped() const { return skipped_; }
+    /// The reveal's accumulated position, in characters.
+    float Position() const { return position_; }
     const std::string& CurrentText() const { return currentText_; }
     const std::vector<CharWroteRule>& Rules() const { return charWroteRules_; }
     Engine::TextLabel* Label() const { return UIText_.Get(); }
@@ -63,6 +65,7 @@ private:
     bool hasText_ = false;
     std::string currentText_;
     int currentLength_ = 0;
+    float position_ = 0;
 };
 
 /// Registers the typewriter's rule record with the type registry (once), so that narration
