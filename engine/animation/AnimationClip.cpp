@@ -16,13 +16,26 @@ namespace {
 constexpr int64_t kMaxEventPasses = 64;
 constexpr double kEventSlack = 1e-5;  // seconds
 
+}  // namespace
+
+void WarnUnreceivedEvent(const AnimationClip& clip, const SceneObject& target, const AnimationEvent& e) {
+    auto& seen = clip.unreceived_;
+    if (std::find(seen.begin(), seen.end(), e.functionName) != seen.end()) return;
+    seen.push_back(e.functionName);
+    std::string text = "Animation event '";
+    text.append(e.functionName).append("' of clip '").append(clip.name).append("' has no receiver on '");
+    text.append(target.Name()).append("'");
+    Console::Warning(text);
+}
+
+namespace {
+
 void Deliver(SceneObject& target, const AnimationClip& clip, const AnimationEvent& e) {
     bool received = false;
     for (auto& c : target.Components())
         if (!c->IsDestroyRequested() && Messages::HasReceiver(*c, e.functionName)) received = true;
     if (!received) {
-        Console::Warning("Animation event '" + e.functionName + "' of clip '" + clip.name + "' has no receiver on '" +
-                         target.Name() + "'");
+        WarnUnreceivedEvent(clip, target, e);
         return;
     }
     target.SendMessage(e.functionName);
@@ -82,10 +95,13 @@ void AnimationClip::SendEvents(SceneObject& target, double from, double to, bool
         if (forward) return (t > a && t <= b) || atStart;
         return (t >= a && t < b) || atStart;
     };
+    // By index: a receiver that changes the clip's events does not leave this walk dangling.
+    auto deliverIf = [&](size_t i, double offset) {
+        if (i < events.size() && inside(offset + events[i].time)) Deliver(target, *this, events[i]);
+    };
     const double length = Length();
     if (!looping || !(length > 0)) {
-        for (const auto& e : events)
-            if (inside(e.time)) Deliver(target, *this, e);
+        for (size_t i = 0; i < events.size(); ++i) deliverIf(i, 0);
         return;
     }
     int64_t first = static_cast<int64_t>(std::floor((lo - kEventSlack) / length));
@@ -93,12 +109,10 @@ void AnimationClip::SendEvents(SceneObject& target, double from, double to, bool
     first = std::max(first, last - kMaxEventPasses);
     if (forward) {
         for (int64_t k = first; k <= last; ++k)
-            for (const auto& e : events)
-                if (inside(static_cast<double>(k) * length + e.time)) Deliver(target, *this, e);
+            for (size_t i = 0; i < events.size(); ++i) deliverIf(i, static_cast<double>(k) * length);
     } else {
         for (int64_t k = last; k >= first; --k)
-            for (auto it = events.rbegin(); it != events.rend(); ++it)
-                if (inside(static_cast<double>(k) * length + it->time)) Deliver(target, *this, *it);
+            for (size_t i = events.size(); i-- > 0;) deliverIf(i, static_cast<double>(k) * length);
     }
 }
 

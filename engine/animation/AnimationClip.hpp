@@ -58,6 +58,11 @@ public:
     /// every Length() seconds, so a long step sends each event once per pass. A backwards step
     /// (negative speed) sends the events it passes in the same way.
     void SendEvents(SceneObject& target, double fromSeconds, double toSeconds, bool looping, bool includeStart) const;
+
+private:
+    friend void WarnUnreceivedEvent(const AnimationClip&, const SceneObject&, const AnimationEvent&);
+    /// Events already reported as having no receiver (reported once per clip).
+    mutable std::vector<std::string> unreceived_;
 };
 
 using AnimationClipRef = std::shared_ptr<AnimationClip>;

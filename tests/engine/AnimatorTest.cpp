@@ -467,7 +467,8 @@ TEST_F(AnimatorTest, AnEventWithoutReceiverIsReported) {
     ctl->AddState("A", clip);
     Animator* a = MakeAnimator(ctl);
     a->Advance(0.2f);
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "Animation event 'Footstep' of clip 'Lonely' has no receiver"));
+    a->Advance(0.4f);
+    EXPECT_EQ(console.Count("Animation event 'Footstep' of clip 'Lonely' has no receiver on 'Hero'"), 1u);
 }
 
 }  // namespace
