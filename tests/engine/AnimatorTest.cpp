@@ -472,3 +472,23 @@ TEST_F(AnimatorTest, AnEventWithoutReceiverIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationClipPlaceholderTest, FramesDifferSoTheAnimationShows) {
+    AnimationClipRef clip = MakePlaceholderClip("Walk", 4, Color32{200, 100, 50, 255}, 8, true, 6, 8);
+    ASSERT_EQ(clip->FrameCount(), 4);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    std::vector<int> bands;
+    for (const SpriteRef& frame : clip->frames) {
+        ASSERT_EQ(frame->rect.width, 6);
+        ASSERT_EQ(frame->rect.height, 8);
+        int band = -1;
+        for (int y = 0; y < 8; ++y)
+            if (frame->PixelAt(0, y) == Color32(100, 50, 25, 255)) band = y;
+        bands.push_back(band);
+    }
+    EXPECT_EQ(bands, (std::vector<int>{0, 2, 4, 6}));
+}
+
+}  // namespace
