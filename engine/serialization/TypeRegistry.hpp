@@ -540,7 +540,7 @@ template <class T> ValueType Describe() {
     } else {
         static_assert(std::is_class_v<T> && std::is_default_constructible_v<T>,
                       "unsupported field type: use bool, integers, enums, float, double, std::string, "
-                      "Vec2, Vec3, Color, Rect, std::vector, std::map, Handle, std::shared_ptr or a registered record");
+                      "Vec2, Vec3, Color, Rect, std::vector, std::map, Handle, std::shared_ptr, SpriteRef or a registered record");
         v.kind = ValueKind::Record;
     }
     return v;
