@@ -8,8 +8,13 @@
 #include "services/database/ISaveSlotService.hpp"
 #include "services/database/SaveSlotProvider.hpp"
 #include "services/events/EventProvider.hpp"
+#include "services/localization/LocalizationLexProvider.hpp"
+#include "services/localization/LocalizationParametersProvider.hpp"
 #include "services/log/LogBremProvider.hpp"
+#include "services/scenes/ArcadeModeSceneProvider.hpp"
+#include "services/scenes/SceneProvider.hpp"
 #include "services/util/FPSCounter.hpp"
+#include "services/util/ResourceProvider.hpp"
 
 namespace Brem {
 
@@ -128,8 +133,8 @@ public:
     std::shared_ptr<ISceneService> GetInstance(const std::shared_ptr<Data>& data) override {
         const Data& d = RequireData(data);
         if (d.gameMode && d.gameMode->sceneScheme == SceneProviderType::ArcadeMode)
-            return std::make_shared<Later::ArcadeModeSceneProvider>();
-        return std::make_shared<Later::SceneProvider>();
+            return std::make_shared<ArcadeModeSceneProvider>();
+        return std::make_shared<SceneProvider>();
     }
 };
 
@@ -153,7 +158,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IEventService, EventProvider>>())                               // 2
         .Add(Make<LogBremProvider>())                                                                    // 3
         .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())                    // 4
-        .Add(Make<BremProviderInterface<IResourceService, Later::ResourceProvider>>())                   // 5
+        .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                          // 5
         .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())           // 6
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                 // 7
         .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())          // 8
@@ -179,8 +184,8 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())        // 28
         .Add(Make<BremProviderInterface<IProgressionService, Later::ProgressionProvider>>())             // 29
         .Add(Make<BremProviderInterface<IOptionalProgressionService, Later::OptionalProgressionProvider>>())  // 30
-        .Add(Make<BremProviderInterface<ILocalizationService, Later::LocalizationLexProvider>>())         // 31
-        .Add(Make<BremProviderInterface<ILocalizationParametersService, Later::LocalizationParametersProvider>>())  // 32
+        .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())                // 31
+        .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())  // 32
         .Add(Make<BremProviderInterface<ISessionService, Later::SessionProvider>>())                     // 33
         .Add(Make<AnalyticsBremProvider>())                                                              // 34
         .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                       // 35

@@ -7,6 +7,9 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Data.hpp"
 #include "services/events/EventBindings.hpp"
+#include "services/localization/GlobalLocalizationParameters.hpp"
+#include "services/scenes/SceneModel.hpp"
+#include "services/util/UtilTypes.hpp"
 
 namespace App {
 
@@ -29,6 +32,9 @@ void RegisterAllTypes() {
     // Subsystems from low to high; each later one adds its registration call here.
     Brem::Services::Bootstrapper::RegisterBootstrapperTypes();
     Brem::Services::RegisterEventTypes();
+    Brem::Services::RegisterSceneTypes();
+    Brem::Services::RegisterLocalizationServiceTypes();
+    Brem::RegisterUtilTypes();
     RegisterAppTypes();
 }
 

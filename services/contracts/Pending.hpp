@@ -16,13 +16,6 @@
 
 namespace Brem::Services::Pending {
 
-// Resources, localization and scene flow.
-class ResourceProvider : public IResourceService {};
-class LocalizationLexProvider : public ILocalizationService {};
-class LocalizationParametersProvider : public ILocalizationParametersService {};
-class SceneProvider : public ISceneService {};
-class ArcadeModeSceneProvider : public ISceneService {};
-
 // Run, hero and endings.
 class GameplaySceneService : public IGameplaySceneService {};
 class KilledDevsProvider : public IKilledDevsService {

@@ -21,6 +21,10 @@
 #include "services/events/EventProvider.hpp"
 #include "services/log/EngineEditorLog.hpp"
 #include "services/log/InFileLog.hpp"
+#include "services/localization/LocalizationLexProvider.hpp"
+#include "services/localization/LocalizationParametersProvider.hpp"
+#include "services/scenes/ArcadeModeSceneProvider.hpp"
+#include "services/util/ResourceProvider.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -193,8 +197,8 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(Later::StandaloneOptionsProvider), ""},
         {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
         {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; }, Built<ISceneService>,
-         typeid(Later::ArcadeModeSceneProvider), ""},
-        {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(Later::SceneProvider), ""},
+         typeid(ArcadeModeSceneProvider), ""},
+        {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(SceneProvider), ""},
         {"card-game campaign", [](Data& d) { d.developersDeadEvent = true; }, Built<ICardGameCampaignService>,
          typeid(Later::CardGameCampaignProvider), ""},
         {"no card-game campaign", [](Data&) {}, Built<ICardGameCampaignService>, typeid(DummyCardGameCampaignProvider), ""},
@@ -221,7 +225,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     Register(NewData());
     const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
         {Built<IInputService>, &typeid(Later::RemapInputProvider)},
-        {Built<IResourceService>, &typeid(Later::ResourceProvider)},
+        {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(Later::GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
         {Built<IGameplaySceneService>, &typeid(Later::GameplaySceneService)},
@@ -230,8 +234,8 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
         {Built<IProgressionService>, &typeid(Later::ProgressionProvider)},
         {Built<IOptionalProgressionService>, &typeid(Later::OptionalProgressionProvider)},
-        {Built<ILocalizationService>, &typeid(Later::LocalizationLexProvider)},
-        {Built<ILocalizationParametersService>, &typeid(Later::LocalizationParametersProvider)},
+        {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},
+        {Built<ILocalizationParametersService>, &typeid(LocalizationParametersProvider)},
         {Built<ISessionService>, &typeid(Later::SessionProvider)},
         {Built<IEndingService>, &typeid(Later::EndingProvider)},
         {Built<IKilledDevsService>, &typeid(Later::KilledDevsProvider)},
