@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "character/input/Input.hpp"
+#include "character/input/TouchControls.hpp"
+#include "engine/Object.hpp"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Stridekit {
+
+/// The input source of on-screen touch controls: a horizontal (and optionally a vertical) touch
+/// axis, and touch buttons for jump, run, pause and the action buttons, each found on its scene
+/// object when the source starts. A missing control reads as not pressed or 0. There are no
+/// alternate axes, no forced states and no configuration.
+class BasicTouchInput : public Input {
+public:
+    Engine::Handle<Engine::SceneObject> horizontalAxisGo;
+    Engine::Handle<Engine::SceneObject> verticalAxisGo;
+    Engine::Handle<Engine::SceneObject> jumpButtonGo;
+    Engine::Handle<Engine::SceneObject> runButtonGo;
+    /// Entries may be empty.
+    std::vector<Engine::Handle<Engine::SceneObject>> actionButtonGos;
+    Engine::Handle<Engine::SceneObject> pauseButtonGo;
+
+    float HorizontalAxis() override;
+    int HorizontalAxisDigital() override;
+    ButtonState HorizontalAxisState() override;
+    float VerticalAxis() override;
+    int VerticalAxisDigital() override;
+    ButtonState VerticalAxisState() override;
+    float AltHorizontalAxis() override;
+    int AltHorizontalAxisDigital() override;
+    ButtonState AltHorizontalAxisState() override;
+    float AltVerticalAxis() override;
+    int AltVerticalAxisDigital() override;
+    ButtonState AltVerticalAxisState() override;
+    ButtonState JumpButton() override { return StateOf(actualJumpButton); }
+    ButtonState RunButton() override { return StateOf(actualRunButton); }
+    ButtonState PauseButton() override { return StateOf(actualPauseButton); }
+    ButtonState ActionButton() override { return GetActionButtonState(0); }
+    /// Whether any touch began this frame.
+    bool AnyKey() override;
+    ButtonState GetActionButtonState(int buttonIndex) override;
+    void ForceButtonState(int index, ButtonState state) override;
+
+    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
+    bool SetKey(KeyType type, KeyCode key) override;
+    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    std::string GetAxisForType(KeyType type) override;
+    bool SaveInputData() override;
+    bool LoadInputData(const std::string& dataName) override;
+    void LoadInputData(const StandardInputData& data) override;
+
+    /// Finds the controls on their scene objects, reporting those that are missing.
+    virtual void Init();
+
+protected:
+    void Start() override { Init(); }
+    /// End of the frame: toggle the pause on a pause press, remember the digital axes.
+    void LateUpdate() override;
+
+    TouchControlRef<ITouchAxis> actualHorizontalAxis;
+    TouchControlRef<ITouchAxis> actualVerticalAxis;
+    TouchControlRef<ITouchButton> actualJumpButton;
+    TouchControlRef<ITouchButton> actualRunButton;
+    TouchControlRef<ITouchButton> actualPauseButton;
+    std::vector<TouchControlRef<ITouchButton>> actualActionButtons;
+    int lastDigitalVerticalAxisState = 0;
+    int lastDigitalHorizontalAxisState = 0;
+
+private:
+    static ButtonState StateOf(const TouchControlRef<ITouchButton>& button);
+};
+
+}  // namespace Stridekit
