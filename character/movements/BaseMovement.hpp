@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <typeinfo>
+
+#include "character/movements/Movement.hpp"
+#include "character/movements/MovementVariable.hpp"
+#include "engine/Object.hpp"
+
+namespace Stridekit {
+
+/// The part of BaseMovement<T> that does not depend on the family.
+class BaseMovementCore : public Movement {
+public:
+    static const MovementInfo& Info();
+
+    /// The class name of the implementation to create, for example "GroundMovement_Digital".
+    virtual const std::string& MovementType() const { return movementType; }
+    virtual void SetMovementType(std::string type) { movementType = std::move(type); }
+    /// The implementation's parameters in index order.
+    virtual const MovementData& GetMovementData() const { return movementData; }
+    virtual void SetMovementData(MovementData data) { movementData = std::move(data); }
+
+    /// The implementation's enabled state (this component's own while there is none).
+    bool Enabled() const override;
+    /// Switches this component and, when it exists, the implementation.
+    void SetEnabled(bool enabled) override;
+    Movement* Implementation() override { return implementation.Get(); }
+
+    // Serialized fields, in order.
+    Engine::Handle<Movement> implementation;
+    std::string movementType;
+    MovementData movementData;
+
+protected:
+    /// Creates the implementation named by movementType on this component's scene object and
+    /// initialises it with movementData; null (with the error logged) when it cannot be made.
+    Movement* CreateImplementation(Character& character);
+};
+
+/// Generic base of a movement family. A scene holds either the family component, naming its
+/// implementation in movementType with the parameters in movementData, or an implementation
+/// component directly (whose parameters are its own serialized fields).
+template <class T>
+class BaseMovement : public BaseMovementCore {
+public:
+    using Movement::Init;
+
+    /// The family component creates and initialises its implementation. An implementation
+    /// placed directly that does not override this only binds to the character.
+    Movement* Init(Character& c) override {
+        if (typeid(*this) != typeid(T)) return Movement::Init(c);
+        return CreateImplementation(c);
+    }
+};
+
+}  // namespace Stridekit
