@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
 #include "engine/serialization/SceneFormat.hpp"
 #include "engine/serialization/SpriteReference.hpp"
 
@@ -83,6 +84,31 @@ std::shared_ptr<Resource> ReadResource(const std::string& path, const std::files
     return tpl;
 }
 
+/// The text resource of a path that has no JSON file: path + ".txt", else path + ".xml".
+std::shared_ptr<Resource> LoadText(const std::string& path) {
+    const std::filesystem::path base = Resources::FileOf(path);
+    for (const char* extension : {".txt", ".xml"}) {
+        std::filesystem::path file = base;
+        file.replace_extension(extension);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        const std::string key = CacheKey(file);
+        Cache& cache = TheCache();
+        if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+        std::string text;
+        try {
+            text = FileSystem::ReadAllText(file);
+        } catch (const std::exception& e) {
+            throw SerializationError(Resources::DisplayName(file) + ": cannot be read: " + e.what());
+        }
+        auto asset = std::make_shared<TextAsset>(std::move(text));
+        ResourceAccess::SetPath(*asset, path);
+        cache.byFile[key] = asset;
+        return asset;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::filesystem::path Resources::ContentRoot() { return Application::ContentPath(); }
@@ -115,7 +141,7 @@ std::shared_ptr<Resource> Resources::LoadResource(const std::string& path) {
         return it->second;
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    if (!std::filesystem::is_regular_file(file, ec)) return LoadText(path);
     ++cache.depth;
     cache.reading.insert(key);
     try {

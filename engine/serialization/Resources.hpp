@@ -6,6 +6,7 @@
 
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TextAsset.hpp"
 
 namespace Engine {
 
@@ -15,13 +16,18 @@ namespace Engine {
 /// an object-template file is one root object in the scene-file form. Other JSON files (scenes,
 /// the build list) are not resources.
 ///
+/// Text resources (TextAsset): when there is no path + ".json", the path names the text file
+/// path + ".txt", or else path + ".xml" ("Input/Player1" reads data/Input/Player1.txt or
+/// data/Input/Player1.xml); a JSON file of the same path hides them. LoadAll does not list text
+/// resources.
+///
 /// Loaded resources are cached by file, so a path loads once and every caller shares the result.
 /// A missing resource (or one of another type than asked for) gives nullptr, a malformed one
 /// throws SerializationError, and a path that would leave the content folder throws
 /// std::invalid_argument. Main thread only.
 class Resources {
 public:
-    /// T is a data-asset type (or DataAsset, or Resource) or ObjectTemplate.
+    /// T is a data-asset type (or DataAsset, or Resource), ObjectTemplate or TextAsset.
     template <class T> static std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(LoadResource(path));
     }
