@@ -7,6 +7,9 @@
 
 #include "ContainerTestFixture.hpp"
 #include "engine/Application.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
@@ -359,6 +362,38 @@ TEST_F(SceneFlowTest, ShippedModelNamesASceneOfTheBuildListForEveryRole) {
         EXPECT_NE(std::find(buildList.begin(), buildList.end(), asset), buildList.end());
     }
     EXPECT_EQ(shipped->scenes.families.at(SceneFamilies::Prototype).Get(SceneTypes::Title).assetName, "Scenes/Prototype/Title");
+}
+
+}  // namespace
+
+namespace {
+
+class ArcadeTitleMusicTest : public TestSupport::EngineFixture {};
+
+TEST_F(ArcadeTitleMusicTest, SilenceIsCountedInRealTimeAndTimeSpentPlayingIsNot) {
+    world->AddSystem<Engine::AudioSystem>(Engine::AudioOutput::Silent);
+    dt = 0.1f;
+    world->GetTime().timeScale = 0;  // paused: the silence still counts
+    Engine::SceneObject* o = world->CreateObject("TitleMusic");
+    world->BeginBatch();
+    auto* source = o->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(Engine::AudioClip::FromSamples("Theme", std::vector<float>(50, 0.25f), 1, 100));  // half a second
+    auto* music = o->AddComponent<Brem::Services::ArcadeModeTitleMusic>();
+    music->timeBetweenPlays = 1;
+    world->EndBatch();
+
+    Step(9);
+    EXPECT_NEAR(music->PlayTimer(), 0.9f, 1e-4);
+    EXPECT_FALSE(source->IsPlaying());
+    Step();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(music->PlayTimer(), 0);
+    Step(4);
+    EXPECT_EQ(music->PlayTimer(), 0) << "playing time is not silence";
+    Step(2);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_GT(music->PlayTimer(), 0) << "counting starts again once it ends";
 }
 
 }  // namespace
