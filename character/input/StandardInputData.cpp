@@ -8,6 +8,7 @@
 #include "engine/Console.hpp"
 #include "engine/FileSystem.hpp"
 #include "engine/Xml.hpp"
+#include "engine/serialization/Resources.hpp"
 
 namespace Stridekit {
 
@@ -143,6 +144,26 @@ StandardInputData StandardInputData::FromXml(std::string_view text) {
             if (entry.Name() == kKeyCodeEntry) d.actionButtons.push_back(ParseKey(entry));
     }
     return d;
+}
+
+std::optional<StandardInputData> StandardInputData::LoadFromResource(const std::string& resourceName) {
+    try {
+        std::shared_ptr<Engine::TextAsset> text;
+        try {
+            text = Engine::Resources::Load<Engine::TextAsset>(resourceName);
+        } catch (const std::invalid_argument&) {
+            // A name that would leave the content folder names no resource.
+        }
+        if (!text) {
+            Engine::Console::Error("Tried to load an input file but the resource named " + resourceName +
+                                   " was not found:");
+            return std::nullopt;
+        }
+        return FromXml(text->Text());
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("Tried to load an input file but it could not be read: ") + e.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<StandardInputData> StandardInputData::LoadFromFile(const std::string& fullPath) {

@@ -46,6 +46,10 @@ struct StandardInputData {
     /// Reads a stored record; throws std::runtime_error naming what is wrong.
     static StandardInputData FromXml(std::string_view text);
 
+    /// Reads a record from the text resource of that name (Engine::TextAsset, e.g. "Input/Player1"
+    /// for the content file Input/Player1.txt or .xml). A missing resource, one that is not text,
+    /// or a text that is not a record is logged and gives none.
+    static std::optional<StandardInputData> LoadFromResource(const std::string& resourceName);
     /// Reads a record from a file; an empty path or an unreadable file is logged and gives none.
     static std::optional<StandardInputData> LoadFromFile(const std::string& fullPath);
     /// Writes the record to the file, replacing it as a whole. An empty path or a failed write

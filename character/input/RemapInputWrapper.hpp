@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "character/input/Input.hpp"
+#include "engine/inputmap/InputPlayer.hpp"
+
+namespace Stridekit::Wrappers {
+
+/// A source over the actions of one player of the engine's input map. Buttons follow the
+/// player's actions (a press and release within one frame reads UP); the axes are the actions'
+/// values and the digital axes their signs. It keeps no history, so the axes have no button
+/// states, and it cannot be configured from the game: its bindings are the input map's.
+class RemapInputWrapper : public Stridekit::Input {
+public:
+    int playerId = 0;
+    std::string horizontalAxisName = "MoveHorizontal";
+    std::string horizontalAxisAltName = "MoveHorizontalAlt";
+    std::string verticalAxisName = "MoveVertical";
+    std::string verticalAxisAltName = "MoveVerticalAlt";
+    std::string jumpButtonName = "Jump";
+    std::string runButtonName = "Run";
+    std::string pauseButtonName = "Pause";
+    std::vector<std::string> actionButtonNames{"Shoot"};
+
+    float HorizontalAxis() override;
+    int HorizontalAxisDigital() override;
+    ButtonState HorizontalAxisState() override;
+    float VerticalAxis() override;
+    int VerticalAxisDigital() override;
+    ButtonState VerticalAxisState() override;
+    float AltHorizontalAxis() override;
+    int AltHorizontalAxisDigital() override;
+    ButtonState AltHorizontalAxisState() override;
+    float AltVerticalAxis() override;
+    int AltVerticalAxisDigital() override;
+    ButtonState AltVerticalAxisState() override;
+    ButtonState JumpButton() override { return GetButtonState(jumpButtonName); }
+    ButtonState RunButton() override { return GetButtonState(runButtonName); }
+    ButtonState PauseButton() override { return GetButtonState(pauseButtonName); }
+    ButtonState ActionButton() override;
+    /// Whether any button action of the player is held.
+    bool AnyKey() override;
+    ButtonState GetActionButtonState(int buttonIndex) override;
+    void ForceButtonState(int index, ButtonState state) override;
+
+    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
+    bool SetKey(KeyType type, KeyCode key) override;
+    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    std::string GetAxisForType(KeyType type) override;
+    bool SaveInputData() override;
+    bool LoadInputData(const std::string& dataName) override;
+    void LoadInputData(const StandardInputData& data) override;
+
+    /// Takes the input map's player with id `playerId`; without one (logged) every read is
+    /// neutral.
+    virtual void Init();
+    virtual ButtonState GetButtonState(const std::string& button);
+
+protected:
+    void Start() override {
+        if (!initialised_) Init();
+    }
+    /// The player, taken on first use when a reader comes before Start.
+    Engine::InputPlayer* Player();
+
+    std::shared_ptr<Engine::InputPlayer> player;
+    bool initialised_ = false;
+
+private:
+    float Axis(const std::string& action);
+};
+
+}  // namespace Stridekit::Wrappers
