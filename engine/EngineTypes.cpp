@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/inputmap/InputMapData.hpp"
 #include "engine/localization/LocalizationTypes.hpp"
 #include "engine/particles/ParticleTypes.hpp"
 #include "engine/render/Camera.hpp"
@@ -51,6 +52,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterParticleTypes();
+    RegisterInputMapTypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.
