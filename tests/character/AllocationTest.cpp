@@ -10,9 +10,11 @@
 #include "character/core/Platform.hpp"
 #include "character/input/BufferedInput.hpp"
 #include "character/input/MultiInput.hpp"
+#include "character/input/RemapInputWrapper.hpp"
 #include "character/input/StandardInput.hpp"
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
+#include "engine/inputmap/InputMap.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/FakeInput.hpp"
 #include "support/EngineFixture.hpp"
@@ -124,6 +126,62 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
     EXPECT_GT(raised, 0);
     EXPECT_GT(carried, 0) << "the character rode the platform";
     EXPECT_TRUE(rig.character->Grounded()) << "the passes did real work";
+}
+
+TEST_F(SteadyStateAllocation, InputMapFramesAndWrapperReadsAllocateNothing) {
+    world->AddSystem<Engine::InputSystem>();
+    Engine::InputMap& map = world->AddSystem<Engine::InputMapSystem>()->Map();
+    Engine::InputMapData data;
+    data.actions = {{0, "MoveHorizontal", Engine::InputActionType::Axis}, {1, "Jump", Engine::InputActionType::Button}};
+    Engine::ControllerMapData keys;
+    keys.elements.resize(3);
+    keys.elements[0].action = keys.elements[1].action = "MoveHorizontal";
+    keys.elements[0].key = "RightArrow";
+    keys.elements[1].key = "LeftArrow";
+    keys.elements[1].axisContribution = Engine::AxisPole::Negative;
+    keys.elements[2].action = "Jump";
+    keys.elements[2].key = "Z";
+    Engine::ControllerMapData pad;
+    pad.controllerType = Engine::ControllerType::Joystick;
+    pad.elements.resize(2);
+    pad.elements[0].action = "MoveHorizontal";
+    pad.elements[0].axis = 1;
+    pad.elements[1].action = "Jump";
+    pad.elements[1].button = 0;
+    data.players.resize(1);
+    data.players[0].maps = {keys, pad};
+    map.Configure(data);
+    auto* wrapper = world->CreateObject("Wrapper")->AddComponent<Wrappers::RemapInputWrapper>();
+    Engine::Input::Script().ConnectJoystick(0);
+
+    auto* driver = world->CreateObject("Driver")->AddComponent<FrameProbe>();
+    bool armed = false;
+    int seen = 0;
+    driver->onUpdate = [&] {
+        g_counting = armed;
+        map.Update();  // the map's own frame step, counted here (the raw input's queue is not ours)
+        seen += static_cast<int>(wrapper->JumpButton()) + wrapper->HorizontalAxisDigital() +
+                static_cast<int>(wrapper->AnyKey());
+        g_counting = false;
+    };
+    auto feed = [](int i) {
+        if (i % 10 == 0) Engine::Input::Script().PressKey(Engine::KeyCode::Z).SetJoystickAxis(0, 1, 0.5f);
+        if (i % 10 == 5) Engine::Input::Script().ReleaseKey(Engine::KeyCode::Z).PressJoystickButton(0, 0);
+        if (i % 10 == 7) Engine::Input::Script().ReleaseJoystickButton(0, 0).SetJoystickAxis(0, 1, 0);
+    };
+    for (int i = 0; i < 30; ++i) {
+        feed(i);
+        Step();
+    }
+    g_allocations = 0;
+    armed = true;
+    for (int i = 0; i < 100; ++i) {
+        feed(i);
+        Step();
+    }
+    armed = false;
+    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_GT(seen, 0) << "the reads saw the input";
 }
 
 TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
