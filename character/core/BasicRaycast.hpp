@@ -16,6 +16,8 @@ class IMob;
 /// The hit buffer of a ray collider.
 using RaycastHitList = std::vector<Engine::RaycastHit2D>;
 
+void RegisterCharacterTypes();
+
 /// One of a character's short rays. Its end point on the character's outline is its extent; it
 /// starts `Length` inside that point and reaches `LookAhead` beyond it, pointing left, right,
 /// down or up in the transform's space. For a hit at fraction f the penetration is
@@ -61,6 +63,8 @@ public:
     bool CastSpan(Engine::Vec2& origin, Engine::Vec2& direction, float& distance) const;
 
 protected:
+    friend void RegisterCharacterTypes();
+
     Engine::Transform* transform_ = nullptr;
     float length_ = 0;
     RaycastType raycastType_ = RaycastType::NONE;

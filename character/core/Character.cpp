@@ -3,17 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/core/AttackMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/Gravity.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"
 #include "character/core/Platform.hpp"
 #include "character/core/TimeManager.hpp"
+#include "character/input/BufferedInput.hpp"
+#include "character/input/DisabledInput.hpp"
 #include "character/input/Input.hpp"
+#include "character/input/MultiInput.hpp"
+#include "character/movements/AirMovement.hpp"
+#include "character/movements/ClimbMovement.hpp"
+#include "character/movements/DamageMovement.hpp"
+#include "character/movements/GroundMovement.hpp"
 #include "character/movements/Movement.hpp"
+#include "character/movements/SpecialMovement.hpp"
+#include "character/movements/WallMovement.hpp"
+#include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 
@@ -33,7 +45,7 @@ Engine::Vec2 Rotate(Engine::Vec2 v, float degrees) {
 
 // --- wake and the combined collider list ---
 
-void Character::ReplaceColliders(std::vector<std::unique_ptr<BasicRaycast>>& list, RaycastType type, float lookAhead,
+void Character::ReplaceColliders(std::vector<std::shared_ptr<BasicRaycast>>& list, RaycastType type, float lookAhead,
                                  bool feet, bool head) {
     std::erase(list, nullptr);
     for (auto& old : list) {
@@ -80,11 +92,30 @@ const std::vector<BasicRaycast*>& Character::Colliders() {
 
 // --- accessors ---
 
-Input* Character::GetInput() const { return input.Get(); }
-Movement* Character::ActiveMovement() const {
-    if (activeMovement < 0 || static_cast<size_t>(activeMovement) >= movements.size()) return nullptr;
-    return movements[static_cast<size_t>(activeMovement)].Get();
+const char* CharacterRotationTypeExtensions::GetDescription(CharacterRotationType type) {
+    switch (type) {
+    case CharacterRotationType::TRANSFORM_TO_AVERAGE:
+        return "Rotate about the characters transform and rotate to the average position.";
+    case CharacterRotationType::COLLIDING_TO_AVERAGE:
+        return "Rotate around the middle of the colliding feet and rotate to the average position. Default.";
+    case CharacterRotationType::MIDDLE_TO_AVERAGE:
+        return "Rotate about the middle of the feet and rotate to the average position.";
+    }
+    return "No information available.";
 }
+
+Input* Character::GetInput() const { return input.Get(); }
+Movement* Character::MovementAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= movements.size()) return nullptr;
+    return movements[static_cast<size_t>(index)].Get();
+}
+Movement* Character::ActiveMovement() const { return MovementAt(activeMovement); }
+VelocityType Character::GetVelocityType() const {
+    const Movement* m = ActiveMovement();
+    return m ? m->GetVelocityType() : VelocityType::RELATIVE_X_WORLD_Y;
+}
+Engine::Collider2D* Character::CurrentLadder() const { return currentLadder.Get(); }
+Engine::Collider2D* Character::CurrentWall() const { return currentWall.Get(); }
 Stridekit::Gravity* Character::GravityComponent() const { return gravity.Get(); }
 BaseCollisions* Character::Collisions() const { return baseMovement.Get(); }
 Platform* Character::ParentPlatform() const { return parentPlatform_.Get(); }
@@ -300,6 +331,504 @@ float Character::LeftExtent() {
     for (BasicRaycast* ray : Colliders())
         if (ray->GetRaycastType() == RaycastType::SIDE_LEFT) extent = std::min(extent, ray->Extent().x);
     return GetTransform().Position().x + extent;
+}
+
+}  // namespace Stridekit
+
+namespace Stridekit {
+
+// --- start-up ---
+
+namespace {
+enum Family : unsigned {
+    kGround = 1,
+    kAir = 2,
+    kClimb = 4,
+    kWall = 8,
+    kDamage = 16,
+    kDeath = 32,
+    kAttack = 64,
+};
+
+unsigned FamiliesOf(const Movement* m) {
+    unsigned f = 0;
+    if (dynamic_cast<const GroundMovement*>(m)) f |= kGround;
+    if (dynamic_cast<const AirMovement*>(m)) f |= kAir;
+    if (dynamic_cast<const ClimbMovement*>(m)) f |= kClimb;
+    if (dynamic_cast<const WallMovement*>(m)) f |= kWall;
+    if (dynamic_cast<const DamageMovement*>(m)) f |= kDamage;
+    if (dynamic_cast<const DeathMovement*>(m)) f |= kDeath;
+    if (dynamic_cast<const AttackMovement*>(m)) f |= kAttack;
+    return f;
+}
+}  // namespace
+
+void Character::Init() {
+    Engine::SceneObject& self = Owner();
+    gravity = self.GetComponent<Stridekit::Gravity>();
+    if (Stridekit::Gravity* g = gravity.Get()) g->Init(*this);
+    else Engine::Console::Error("A character must have a Gravity");
+    baseMovement = self.GetComponent<BaseCollisions>();
+    if (BaseCollisions* b = baseMovement.Get()) b->Init(*this);
+    else Engine::Console::Error("A character must have a BaseCollisions");
+
+    defaultGroundMovement = defaultAirMovement = defaultLadderMovement = defaultWallMovement = -1;
+    defaultDamageMovement = defaultDeathMovement = defaultAttackMovement = -1;
+    minimumWallColliders = 999;
+
+    std::vector<Movement*> found;
+    self.GetComponentsInChildren<Movement>(found);
+    if (found.size() < 2) Engine::Console::Error("A character must have at least two Movements");
+
+    // Families are read from the components as configured (a death selector's implementation is
+    // a damage movement), and each family's default is its member with the highest index. A
+    // movement whose Init gives nothing is left out of the list, so no empty slot remains.
+    std::vector<std::pair<Movement*, unsigned>> slots(found.size(), {nullptr, 0u});
+    for (size_t k = found.size(); k-- > 0;) {
+        const unsigned families = FamiliesOf(found[k]);
+        Movement* result = found[k]->Init(*this);
+        slots[k] = {result, families};
+        if (auto* wall = dynamic_cast<WallMovement*>(result); wall && wall->RequiredColliders() < minimumWallColliders)
+            minimumWallColliders = wall->RequiredColliders();
+    }
+    movements.clear();
+    for (const auto& [m, families] : slots) {
+        if (!m) continue;
+        const int index = static_cast<int>(movements.size());
+        movements.emplace_back(m);
+        if (families & kGround) defaultGroundMovement = index;
+        if (families & kAir) defaultAirMovement = index;
+        if (families & kClimb) defaultLadderMovement = index;
+        if (families & kWall) defaultWallMovement = index;
+        if (families & kDamage) defaultDamageMovement = index;
+        if (families & kDeath) defaultDeathMovement = index;
+        if (families & kAttack) defaultAttackMovement = index;
+    }
+    activeMovement = 0;
+
+    if (defaultGroundMovement < 0) {
+        Engine::Console::Error("Major configuration error, aborting: A character must have a default ground movement");
+        SetEnabled(false);
+        return;
+    }
+    if (defaultAirMovement < 0) {
+        Engine::Console::Error("Major configuration error, aborting: A character must have a default air movement");
+        SetEnabled(false);
+        return;
+    }
+
+    ladderLayerNumber = Engine::LayerMask::NameToLayer(ladderLayerOrTagName);
+    wallLayerNumber = Engine::LayerMask::NameToLayer(wallLayerOrTagName);
+    disabledInput = self.GetComponentInChildren<DisabledInput>();
+
+    if (!input.Get()) {
+        std::vector<Input*> inputs;
+        GetWorld().FindObjectsOfType<Input>(inputs);
+        if (inputs.size() == 1) {
+            if (dynamic_cast<DisabledInput*>(inputs[0])) {
+                Engine::Console::Error(
+                    "Major configuration error, aborting: The character doesn't have an assigned Input and only a "
+                    "DisabledInput could be found in the scene.");
+                SetEnabled(false);
+                return;
+            }
+            input = inputs[0];
+        } else if (inputs.empty()) {
+            Engine::Console::Error(
+                "Major configuration error, aborting: The character doesn't have an assigned Input and no Inputs could "
+                "be found in the scene.");
+            SetEnabled(false);
+            return;
+        } else {
+            Input* chosen = nullptr;
+            for (Input* i : inputs)
+                if (dynamic_cast<BufferedInput*>(i)) {
+                    chosen = i;
+                    break;
+                }
+            for (Input* i : inputs)
+                if (dynamic_cast<MultiInput*>(i)) {
+                    chosen = i;
+                    break;
+                }
+            if (!chosen) {
+                chosen = dynamic_cast<DisabledInput*>(inputs[0]) ? inputs[1] : inputs[0];
+                Engine::Console::Warning(
+                    "The character doesn't have an assigned Input and multiple Inputs were found in the scene, using "
+                    "the first.");
+            }
+            input = chosen;
+        }
+    }
+
+    animationEventArgs = AnimationEventArgs(AnimationState::NONE, AnimationState::NONE, nullptr);
+    attackEventArgs = AttackEventArgs(this, nullptr);
+    damageEventArgs = ExtraDamageInfoEventArgs();
+
+    activeMovement = defaultGroundMovement;
+    if (!calculateSlopes) rotateToSlopes = false;
+    activeAttack = -1;
+    CreateNamedPropertiesDictionary();
+    ignoredColliders_.clear();
+}
+
+// --- the update ---
+
+void Character::Update() {
+    TimeManager::Instance();
+    if (TimeManager::Paused()) return;
+    if (!ActiveMovement()) return;  // nothing to move with (a configuration fault was reported)
+
+    const Engine::Vec2 v0 = velocity_;
+    const float r0 = previousRotation;
+    previousRotation = SlopeTargetRotation();
+
+    if (Movement* m = ActiveMovement(); m && m->ShouldDoRotations() &&
+                                        (rotateToSlopes || (GetTransform().Rotation() != 0 && !IsGravityFlipped())))
+        DoRotation();
+
+    TransitionMovementControl();
+    if (Movement* m = ActiveMovement()) m->DoMove();
+
+    friction_ = -1;
+    wouldHitHeadThisFrame_ = false;
+
+    const Movement* m = ActiveMovement();
+    const RaycastType typeMask = m ? m->ShouldDoBaseCollisions() : RaycastType::ALL;
+    DoBaseCollisions(typeMask);
+    if (!RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT)) {
+        m = ActiveMovement();
+        if (Stridekit::Gravity* g = gravity.Get(); g && m && m->ShouldApplyGravity()) g->ApplyGravity();
+    }
+    if (auto* ground = dynamic_cast<GroundMovement*>(ActiveMovement()); ground && ground->SupportsSlidingOnSlopes())
+        ground->ApplySlopeForce();
+
+    const int facing = FacingDirection();
+    if (switchCollidersOnDirectionChange && facing != 0 && currentFacingDirection != 0 &&
+        currentFacingDirection != facing)
+        SwitchColliders();
+    if (facing != 0) currentFacingDirection = facing;
+
+    CheckForLadder();
+    if (!currentLadder.Get()) UpdateCurrentWall();
+    SetGrounded();
+    if (calculateSlopes) {
+        if (const Movement* now = ActiveMovement(); now && now->ShouldDoRotations()) CalculateTargetRotation();
+    }
+    ignoredSlope = -1;
+    if (Movement* now = ActiveMovement()) now->PostCollisionDoMove();
+
+    if (forcedAnimationState != -1 && forcedAnimationTime > 0) {
+        forcedAnimationTime -= TimeManager::FrameTime();
+        SetAnimationState(static_cast<AnimationState>(forcedAnimationState));
+        if (forcedAnimationTime <= 0) forcedAnimationState = -1;
+    } else {
+        AttackMovement* attack = ActiveAttack();
+        Movement* source = attack && attack->WantsToSetAnimationState() ? attack : ActiveMovement();
+        if (source) {
+            animationPriority = source->AnimationPriority();
+            SetAnimationState(source->GetAnimationState());
+        }
+    }
+
+    previousVelocity_ = v0;
+    previousRotationProperty_ = r0;
+}
+
+// --- movement control ---
+
+bool Character::PlatformSkips(Platform* wallPlatform, Movement& movement) {
+    Platform* parent = parentPlatform_.Get();
+    if (wallPlatform && wallPlatform->SkipMovement(*this, movement)) return true;
+    if (parent && parent->SkipMovement(*this, movement)) return true;
+    Platform* stood = stoodOnPlatform_.Get();
+    return stood && stood != parent && stood->SkipMovement(*this, movement);
+}
+
+void Character::HandOver(int index, bool gainControl, bool conditionsActivated) {
+    Movement* next = MovementAt(index);
+    if (Movement* old = ActiveMovement(); old && activeMovement != index) old->LosingControl();
+    if (gainControl && next) next->GainControl();
+    if (conditionsActivated && next) next->ConditionsActivated();
+    activeMovement = index;
+}
+
+void Character::TransitionMovementControl() {
+    // Attacks first; at most one attack starts per update.
+    bool attackStarted = false;
+    for (size_t i = 0; i < movements.size(); ++i) {
+        auto* attack = dynamic_cast<AttackMovement*>(movements[i].Get());
+        if (!attack || !attack->Enabled() || !attack->CheckAdditionalConditions()) continue;
+        if (PlatformSkips(nullptr, *attack)) continue;
+        if (activeAttack == -1) {
+            if (attackStarted) continue;
+        } else if (!(attack->IsComboAttacks() && !attackStarted)) {
+            continue;
+        }
+        if (!attack->WantsAttack()) continue;
+        const int index = static_cast<int>(i);
+        if (attack->Attack()) {
+            if (Movement* old = ActiveMovement(); old && activeMovement != index) old->LosingControl();
+            activeMovement = index;
+            activeAttack = index;
+            attack->ConditionsActivated();
+            OnAttackStarted();
+            return;
+        }
+        activeAttack = index;
+        if (const std::string* o = attack->OverrideState()) AddAnimationOverride(*o);
+        OnAttackStarted();
+        attackStarted = true;
+    }
+
+    if (Movement* active = ActiveMovement(); active && active->Enabled() && active->ForceMaintainControl()) return;
+
+    Platform* wallPlatform = nullptr;
+    if (Engine::Collider2D* wall = currentWall.Get()) wallPlatform = wall->Owner().GetComponent<Platform>();
+    AttackMovement* running = ActiveAttack();
+
+    for (size_t j = 0; j < movements.size(); ++j) {
+        Movement* m = movements[j].Get();
+        if (!m || !m->Enabled() || !m->CheckAdditionalConditions() || PlatformSkips(wallPlatform, *m)) continue;
+        const int index = static_cast<int>(j);
+        const bool active = index == activeMovement;
+        if (auto* special = dynamic_cast<SpecialMovement*>(m);
+            special && special->WantsSpecialMove() && !(running && running->BlockSpecial())) {
+            if (active) return;
+            special->DoSpecialMove();
+            HandOver(index, false, true);
+            return;
+        }
+        if (auto* climb = dynamic_cast<ClimbMovement*>(m);
+            climb && !(running && running->BlockClimb()) && currentLadder.Get() && climb->WantsClimb()) {
+            onLadder_ = true;
+            if (!active) HandOver(index, true, true);
+            return;
+        }
+        if (auto* wall = dynamic_cast<WallMovement*>(m);
+            wall && wall->WantsCling() && !(running && running->BlockWall())) {
+            if (active) return;
+            if (Movement* old = ActiveMovement()) old->LosingControl();
+            wall->DoCling();
+            wall->ConditionsActivated();
+            activeMovement = index;
+            return;
+        }
+        if (auto* air = dynamic_cast<AirMovement*>(m)) {
+            if (air->WantsJump() && !(running && running->BlockJump())) {
+                if (!active) {
+                    if (Movement* old = ActiveMovement()) old->LosingControl();
+                    air->ConditionsActivated();
+                }
+                air->DoJump();
+                activeMovement = index;
+                return;
+            }
+            if (air->WantsAirControl()) {
+                if (!active) HandOver(index, true, false);
+                return;
+            }
+        }
+        if (auto* ground = dynamic_cast<GroundMovement*>(m); ground && ground->WantsGroundControl()) {
+            if (!active) HandOver(index, true, true);
+            return;
+        }
+    }
+
+    const int target = grounded_ && velocity_.y <= 0 ? defaultGroundMovement : defaultAirMovement;
+    if (target == activeMovement) return;
+    HandOver(target, true, false);
+    if (Movement* next = ActiveMovement())
+        if (const std::string* o = next->OverrideState()) AddAnimationOverride(*o);
+    onLadder_ = false;
+}
+
+// --- the running attack ---
+
+AttackMovement* Character::ActiveAttack() const { return dynamic_cast<AttackMovement*>(MovementAt(activeAttack)); }
+bool Character::IsAttacking() const {
+    const AttackMovement* a = ActiveAttack();
+    return a && a->IsAttacking();
+}
+float Character::AttackNormalisedTime() const {
+    const AttackMovement* a = ActiveAttack();
+    return a ? a->ActiveAttackNormalisedTime() : -1.0f;
+}
+const std::string* Character::AttackName() const {
+    const AttackMovement* a = ActiveAttack();
+    return a ? a->ActiveAttackName() : nullptr;
+}
+Stridekit::AttackLocation Character::GetAttackLocation() const {
+    const AttackMovement* a = ActiveAttack();
+    return a ? a->ActiveAttackLocation() : Stridekit::AttackLocation::ANY;
+}
+bool Character::AttackHasHit() const {
+    const AttackMovement* a = ActiveAttack();
+    return a && a->ActiveAttackHasHit();
+}
+
+void Character::OnAttackStarted() {
+    if (!AttackStarted.HasHandlers() || activeAttack == -1) return;
+    const std::string* name = AttackName();
+    attackEventArgs.UpdateAttackStartedArgs(name ? *name : std::string());
+    AttackStarted.Raise(*this, attackEventArgs);
+}
+
+void Character::OnAttackFinished(const std::string& name) {
+    if (!AttackFinished.HasHandlers() || activeAttack == -1) return;
+    attackEventArgs.UpdateAttackStartedArgs(name);
+    AttackFinished.Raise(*this, attackEventArgs);
+}
+
+void Character::FinishedAttack(const std::string& name) {
+    OnAttackFinished(name);
+    activeAttack = -1;
+}
+
+void Character::HitEnemy(IMob* enemy, DamageInfo* info) {
+    if (auto* attack = dynamic_cast<AttackMovement*>(ActiveMovement())) attack->HitEnemy(enemy, info);
+    OnAttackCausedDamage(enemy, info);
+}
+
+void Character::OnAttackCausedDamage(IMob*, DamageInfo* info) {
+    if (!AttackCausedDamage.HasHandlers()) return;
+    const std::string* name = AttackName();
+    damageEventArgs.UpdateDamageInfoEventArgs(info, name ? *name : std::string());
+    AttackCausedDamage.Raise(*this, damageEventArgs);
+}
+
+// --- animation ---
+
+void Character::SetAnimationState(AnimationState state) {
+    if (state == animationState) return;
+    if ((state == AnimationState::AIRBORNE || state == AnimationState::FALL) && timeSinceGrounded_ <= timeForFallState)
+        return;
+    OnChangeAnimationState(state, animationState, animationPriority);
+    animationState = state;
+}
+
+void Character::SetOverrideState(const std::string* overrideState) {
+    const bool same = overrideState ? (hasOverrideState_ && overrideState_ == *overrideState) : !hasOverrideState_;
+    if (same) return;
+    hasOverrideState_ = overrideState != nullptr;
+    if (overrideState) overrideState_ = *overrideState;
+    else overrideState_.clear();
+    OnChangeAnimationState();
+}
+
+void Character::AddAnimationOverride(const std::string& overrideState) { SetOverrideState(&overrideState); }
+
+void Character::RemoveAnimationOverride(const std::string& overrideState) {
+    if (overrideState.empty() || (hasOverrideState_ && overrideState == overrideState_)) SetOverrideState(nullptr);
+}
+
+void Character::ForceAnimation(AnimationState state, float minimumTime) {
+    forcedAnimationState = static_cast<int32_t>(state);
+    forcedAnimationTime = std::max(0.0f, minimumTime);
+}
+
+void Character::OnChangeAnimationState() {
+    if (!ChangeAnimationState.HasHandlers()) return;
+    animationEventArgs.UpdateAnimationOverrideState(OverrideState());
+    ChangeAnimationState.Raise(*this, animationEventArgs);
+}
+
+void Character::OnChangeAnimationState(AnimationState state, AnimationState previousState) {
+    if (!ChangeAnimationState.HasHandlers()) return;
+    animationEventArgs.UpdateAnimationEventArgs(state, previousState, OverrideState());
+    ChangeAnimationState.Raise(*this, animationEventArgs);
+}
+
+void Character::OnChangeAnimationState(AnimationState state, AnimationState previousState, int priority) {
+    if (!ChangeAnimationState.HasHandlers()) return;
+    animationEventArgs.UpdateAnimationEventArgs(state, previousState, OverrideState(), priority);
+    ChangeAnimationState.Raise(*this, animationEventArgs);
+}
+
+// --- damage, death, respawn, scene exit ---
+
+Engine::Collider2D* Character::HurtBoxCollider() const {
+    auto* hurtBox = dynamic_cast<Engine::Component*>(Owner().GetComponentInChildren<ICharacterHurtBox>());
+    return hurtBox ? hurtBox->Owner().GetComponent<Engine::Collider2D>() : nullptr;
+}
+
+void Character::Damage(DamageInfo* info) {
+    if (AttackMovement* attack = ActiveAttack()) attack->InterruptAttack();
+    auto* damage = dynamic_cast<DamageMovement*>(MovementAt(defaultDamageMovement));
+    if (!damage) return;
+    if (activeMovement != defaultDamageMovement)
+        if (Movement* old = ActiveMovement()) old->LosingControl();
+    activeMovement = defaultDamageMovement;
+    damage->Damage(info, false);
+}
+
+void Character::Kill(DamageInfo* info) {
+    if (AttackMovement* attack = ActiveAttack()) attack->InterruptAttack();
+    if (auto* swim = Owner().GetComponentInChildren<ISwimMovement>()) swim->StopSwim();
+    if (Engine::Collider2D* hurt = HurtBoxCollider()) hurt->SetEnabled(false);
+    const int target = defaultDeathMovement != -1 ? defaultDeathMovement : defaultDamageMovement;
+    Movement* movement = MovementAt(target);
+    if (!movement) {
+        Engine::Console::Warning("Received kill but no death movement was found. You should add a death movement!");
+        return;
+    }
+    if (activeMovement != target)
+        if (Movement* old = ActiveMovement()) old->LosingControl();
+    activeMovement = target;
+    if (auto* damage = dynamic_cast<DamageMovement*>(movement)) damage->Damage(info, true);
+}
+
+void Character::Respawn() {
+    activeMovement = defaultGroundMovement;
+    activeAttack = -1;
+    velocity_ = {};
+    if (Engine::Collider2D* hurt = HurtBoxCollider()) hurt->SetEnabled(true);
+    OnRespawned();
+    SetParentPlatform(nullptr);
+}
+
+void Character::OnRespawned() {
+    if (!Respawned.HasHandlers()) return;
+    const CharacterEventArgs args(this);
+    Respawned.Raise(*this, args);
+}
+
+void Character::AboutToExitScene(const std::string& newSceneName) {
+    ILevelManager::PreviousLevel = GetWorld().ActiveScene().name;
+    OnSceneWillExit(newSceneName);
+}
+
+void Character::OnSceneWillExit(const std::string& newSceneName) {
+    if (!WillExitScene.HasHandlers()) return;
+    const SceneEventArgs args(GetWorld().ActiveScene().name, newSceneName);
+    WillExitScene.Raise(*this, args);
+}
+
+// --- input ---
+
+void Character::SetInput(Input* newInput) {
+    if (InputEnabled()) input = newInput;
+    else cachedInput = newInput;
+}
+
+bool Character::InputEnabled() const {
+    Input* current = input.Get();
+    return !current || !dynamic_cast<DisabledInput*>(current);
+}
+
+void Character::SetInputEnabled(bool enabled) {
+    if (enabled == InputEnabled()) return;
+    if (!enabled) {
+        if (!disabledInput.Get()) {
+            auto* made = Owner().AddComponent<DisabledInput>();
+            made->Init(input.Get());
+            disabledInput = made;
+        }
+        cachedInput = input;
+        input = disabledInput.Get();
+    } else {
+        input = cachedInput;
+    }
 }
 
 }  // namespace Stridekit

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "character/core/AnimationState.hpp"
@@ -12,21 +15,27 @@
 #include "character/core/HandlerList.hpp"
 #include "character/core/IMob.hpp"
 #include "character/core/RaycastType.hpp"
+#include "character/movements/Movement.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
 namespace Engine {
 class Collider2D;
 class Transform;
+struct FieldInfo;
+class TypeInfo;
 }  // namespace Engine
 
 namespace Stridekit {
 
+class AttackMovement;
 class BaseCollisions;
+class DisabledInput;
 class Gravity;
 class Input;
 class Movement;
 class Platform;
+enum class AttackLocation : int32_t;
 
 /// The pivot of a character's rotation to a slope.
 enum class CharacterRotationType : int32_t {
@@ -35,12 +44,22 @@ enum class CharacterRotationType : int32_t {
     MIDDLE_TO_AVERAGE = 2,
 };
 
+struct CharacterRotationTypeExtensions {
+    /// The description the configuration shows for a rotation type.
+    static const char* GetDescription(CharacterRotationType type);
+};
+
+/// A value given to a tagged property: none, a flag, an integer, a float or a text.
+using TaggedValue = std::variant<std::monostate, bool, int32_t, float, std::string>;
+
 /// The platformer character: it keeps its own velocity, moves its own transform and finds the
 /// world through short rays at its feet, sides and head. Its movements move it, its gravity
 /// component accelerates it and its collision resolver pushes it out of what the rays hit.
 ///
-/// Declared here: the configuration, the state the collision resolver, gravity and platforms
-/// read and write, the velocity operations, parenting to platforms and the collision passes.
+/// Each frame, in this order: remember the velocity, rotate to the slope, choose the controlling
+/// movement, let it move, the collision passes ray kind by ray kind with gravity between them,
+/// ladder, wall, grounded and slope state, let the movement finish, and publish one animation
+/// state through ChangeAnimationState.
 class Character : public Engine::Component, public IMob {
 public:
     static constexpr float DefaultFeetLookAhead = 0.2f;
@@ -73,10 +92,10 @@ public:
     float passthroughLeeway = DefaultPassthroughLeeway;
     bool switchCollidersOnDirectionChange = false;
     CharacterRotationType characterRotationType = CharacterRotationType::TRANSFORM_TO_AVERAGE;
-    std::vector<std::unique_ptr<BasicRaycast>> feetColliders;
-    std::vector<std::unique_ptr<BasicRaycast>> leftColliders;
-    std::vector<std::unique_ptr<BasicRaycast>> rightColliders;
-    std::vector<std::unique_ptr<BasicRaycast>> headColliders;
+    std::vector<std::shared_ptr<BasicRaycast>> feetColliders;
+    std::vector<std::shared_ptr<BasicRaycast>> leftColliders;
+    std::vector<std::shared_ptr<BasicRaycast>> rightColliders;
+    std::vector<std::shared_ptr<BasicRaycast>> headColliders;
     bool detectLaddersByTag = false;
     std::string ladderLayerOrTagName;
     Engine::Handle<Input> input;
@@ -94,6 +113,9 @@ public:
 
     // --- IMob ---
     AnimationState GetAnimationState() const override { return animationState; }
+    /// A change raises ChangeAnimationState before it is stored; AIRBORNE and FALL are held back
+    /// until timeForFallState after leaving the ground.
+    virtual void SetAnimationState(AnimationState state);
     int FacingDirection() const override;
     int LastFacedDirection() const override;
     Engine::Vec2 Velocity() const override { return velocity_; }
@@ -101,7 +123,8 @@ public:
     float SlopeTargetRotation() const override { return slope; }
     /// The transform's rotation about z, in (-180, 180].
     float SlopeActualRotation() const override;
-    float PreviousRotation() const override { return previousRotation; }
+    /// The slope target read at the start of the previous update.
+    float PreviousRotation() const override { return previousRotationProperty_; }
     float IgnoredSlope() const override { return ignoredSlope; }
     /// Keeps the largest slope offered in the frame.
     void SetIgnoredSlope(float degrees) override;
@@ -133,9 +156,15 @@ public:
     /// One hit buffer per entry of Colliders(), at the same index (null before the first cast).
     const std::vector<const RaycastHitList*>& CurrentCollisions() const { return currentCollisions_; }
     Input* GetInput() const;
+    /// While input is disabled the new source is kept for when it is enabled again.
+    virtual void SetInput(Input* input);
+    /// False while the input is a DisabledInput.
+    bool InputEnabled() const;
+    /// Disabling swaps in a DisabledInput (made on first use) and keeps the source; enabling
+    /// restores it. Setting the value it already has does nothing.
+    void SetInputEnabled(bool enabled);
     void SetVelocity(Engine::Vec2 velocity) { velocity_ = velocity; }
     void SetPreviousVelocity(Engine::Vec2 velocity) { previousVelocity_ = velocity; }
-    void SetGrounded(bool grounded) { grounded_ = grounded; }
     bool OnLadder() const { return onLadder_; }
     void SetOnLadder(bool onLadder) { onLadder_ = onLadder; }
     float TimeSinceGrounded() const { return timeSinceGrounded_; }
@@ -144,6 +173,9 @@ public:
     void SetTimeSinceGroundedOrOnLadder(float t) { timeSinceGroundedOrOnLadder_ = t; }
     float TimeFalling() const { return timeFalling_; }
     void SetTimeFalling(float t) { timeFalling_ = t; }
+    float TimeSinceSlope() const { return timeSinceSlope_; }
+    void SetTimeSinceSlope(float t) { timeSinceSlope_ = t; }
+    void SetPreviousRotation(float degrees) { previousRotationProperty_ = degrees; }
     /// The gravity component's value, or -9.8 without one.
     float DefaultGravity() const;
     bool IsGravityFlipped() const;
@@ -164,8 +196,85 @@ public:
     bool WouldHitHeadThisFrame() const { return wouldHitHeadThisFrame_; }
     void SetWouldHitHeadThisFrame(bool hit) { wouldHitHeadThisFrame_ = hit; }
     Movement* ActiveMovement() const;
+    Movement* DefaultGroundMovement() const { return MovementAt(defaultGroundMovement); }
+    Movement* DefaultAirMovement() const { return MovementAt(defaultAirMovement); }
+    /// The movement list in selection order (implementations, as their Init returned them).
+    const std::vector<Engine::Handle<Movement>>& Movements() const { return movements; }
+    Movement* MovementAt(int index) const;
     Stridekit::Gravity* GravityComponent() const;
     BaseCollisions* Collisions() const;
+    VelocityType GetVelocityType() const;
+    Engine::Collider2D* CurrentLadder() const;
+    Engine::Collider2D* CurrentWall() const;
+    int CurrentWallCollider() const { return currentWallCollider; }
+    int CurrentWallColliderCount() const { return currentWallColliderCount_; }
+    void SetCurrentWallColliderCount(int count) { currentWallColliderCount_ = count; }
+    /// The animation override, or null for none.
+    const std::string* OverrideState() const { return hasOverrideState_ ? &overrideState_ : nullptr; }
+    /// A different value is stored and announced through ChangeAnimationState.
+    virtual void SetOverrideState(const std::string* overrideState);
+    int AnimationPriority() const { return animationPriority; }
+
+    // --- the running attack ---
+    bool IsAttacking() const;
+    float AttackNormalisedTime() const;
+    const std::string* AttackName() const;
+    Stridekit::AttackLocation GetAttackLocation() const;
+    bool AttackHasHit() const;
+    /// The attack movement whose attack is running, or null.
+    AttackMovement* ActiveAttack() const;
+
+    // --- animation ---
+    /// Plays `state` every update for `minimumTime` seconds of frame time (nothing for 0 or less).
+    virtual void ForceAnimation(AnimationState state, float minimumTime);
+    virtual void AddAnimationOverride(const std::string& overrideState);
+    /// Clears the override when it is `overrideState` or when `overrideState` is empty.
+    virtual void RemoveAnimationOverride(const std::string& overrideState);
+    virtual void OnChangeAnimationState();
+    virtual void OnChangeAnimationState(AnimationState state, AnimationState previousState);
+    virtual void OnChangeAnimationState(AnimationState state, AnimationState previousState, int priority);
+
+    // --- damage, death, respawn, scene exit ---
+    virtual void Damage(DamageInfo* info);
+    virtual void Kill(DamageInfo* info);
+    virtual void Respawn();
+    virtual void AboutToExitScene(const std::string& newSceneName);
+    virtual void OnSceneWillExit(const std::string& newSceneName);
+    virtual void OnRespawned();
+
+    // --- attacks (called by the attack movements) ---
+    virtual void OnAttackStarted();
+    virtual void OnAttackFinished(const std::string& name);
+    virtual void OnAttackCausedDamage(IMob* enemy, DamageInfo* info);
+    virtual void FinishedAttack(const std::string& name);
+    virtual void HitEnemy(IMob* enemy, DamageInfo* info);
+
+    // --- tagged properties: movement fields registered with a tag, changed by the tag's name ---
+    virtual void SetTaggedProperty(const std::string& name, const TaggedValue& value);
+    virtual void SetTaggedProperty(const std::string& name, const TaggedValue& value,
+                                   const std::vector<std::type_index>& excludedTypes);
+    virtual void AddToTaggedProperty(const std::string& name, float value);
+    virtual void AddToTaggedProperty(const std::string& name, float value,
+                                     const std::vector<std::type_index>& excludedTypes);
+    virtual void MultiplyTaggedProperty(const std::string& name, float value);
+    virtual void MultiplyTaggedProperty(const std::string& name, float value,
+                                        const std::vector<std::type_index>& excludedTypes);
+    virtual void CreateNamedPropertiesDictionary();
+
+    // --- start-up and the steps of one update ---
+    /// Finds the gravity, resolver, movements, their defaults and the input; builds the
+    /// reusable event records and the tag map. A configuration fault that aborts disables the
+    /// character.
+    virtual void Init();
+    /// Chooses the movement in control: attacks, then forced control, then the first movement in
+    /// list order that wants control by its family's rules, else the default ground or air one.
+    virtual void TransitionMovementControl();
+    virtual void CheckForLadder();
+    virtual void UpdateCurrentWall();
+    virtual void DoRotation();
+    virtual void CalculateTargetRotation();
+    /// Mirrors every configured ray: extents x negated, left and right types swapped.
+    virtual void SwitchColliders();
 
     // --- velocity and movement ---
     /// Adds to the velocity (rotated by the character's rotation when given in world space),
@@ -184,6 +293,7 @@ public:
     virtual void UpdateClosestColliders(RaycastType typeMask);
     /// Grounded flag and grounded, ladder and falling timers, advanced by one frame time.
     virtual void SetGrounded();
+    void SetGrounded(bool grounded) { grounded_ = grounded; }
     void AddIgnoredCollider(const Engine::Collider2D* collider) { ignoredColliders_.insert(collider); }
     void RemoveIgnoredCollider(const Engine::Collider2D* collider) { ignoredColliders_.erase(collider); }
 
@@ -196,21 +306,62 @@ protected:
     /// Replaces the configured rays by the allocation-free smart rays bound to this character
     /// and sizes the hit lists.
     void Awake() override;
+    void Start() override { Init(); }
+    /// One update in the binding order; nothing while the game is paused.
+    void Update() override;
 
     std::vector<Engine::Handle<Movement>> movements;
     int activeMovement = -1;
+    int activeAttack = -1;
+    int defaultGroundMovement = -1;
+    int defaultAirMovement = -1;
+    int defaultLadderMovement = -1;
+    int defaultWallMovement = -1;
+    int defaultDamageMovement = -1;
+    int defaultDeathMovement = -1;
+    int defaultAttackMovement = -1;
     Engine::Handle<BaseCollisions> baseMovement;
     Engine::Handle<Stridekit::Gravity> gravity;
     AnimationState animationState = AnimationState::IDLE;
+    int animationPriority = 0;
+    int32_t forcedAnimationState = -1;
+    float forcedAnimationTime = 0;
     float slope = 0;
+    int rotationPoint = -1;
     float previousRotation = 0;
     float ignoredSlope = -1;
     int currentFacingDirection = 0;
     std::vector<int> closestColliders;
+    Engine::Handle<Engine::Collider2D> currentLadder;
+    Engine::Handle<Engine::Collider2D> currentWall;
+    int currentWallCollider = -1;
+    int ladderLayerNumber = -1;
+    int wallLayerNumber = -1;
+    int minimumWallColliders = 999;
+    Engine::Handle<DisabledInput> disabledInput;
+    Engine::Handle<Input> cachedInput;
+    /// Tag name to the registered movement fields that carry it, in the order found.
+    std::map<std::string, std::vector<const Engine::FieldInfo*>, std::less<>> namedProperties;
 
 private:
-    void ReplaceColliders(std::vector<std::unique_ptr<BasicRaycast>>& list, RaycastType type, float lookAhead,
+    void ReplaceColliders(std::vector<std::shared_ptr<BasicRaycast>>& list, RaycastType type, float lookAhead,
                           bool feet, bool head);
+    /// Control passes from the active movement to `index`.
+    void HandOver(int index, bool gainControl, bool conditionsActivated);
+    bool PlatformSkips(Platform* wallPlatform, Movement& movement);
+    bool IsWallHit(const Engine::RaycastHit2D& hit) const;
+    int CountWallHits(RaycastType side, Engine::Collider2D*& wall, int& wallRay);
+    Engine::Collider2D* HurtBoxCollider() const;
+    template <class F> void WalkTaggedFields(const std::string& name, const std::vector<std::type_index>* excluded, F&& fn);
+
+    AnimationEventArgs animationEventArgs;
+    AttackEventArgs attackEventArgs{nullptr};
+    ExtraDamageInfoEventArgs damageEventArgs;
+    std::string overrideState_;
+    bool hasOverrideState_ = false;
+    float previousRotationProperty_ = 0;
+    float timeSinceSlope_ = 0;
+    int currentWallColliderCount_ = 0;
 
     std::vector<BasicRaycast*> colliders_;
     std::vector<const RaycastHitList*> currentCollisions_;

@@ -32,6 +32,8 @@ public:
     MovementData movementData;
 
 protected:
+    BaseMovementCore() = default;
+
     /// Creates the implementation named by movementType on this component's scene object and
     /// initialises it with movementData; null (with the error logged) when it cannot be made.
     Movement* CreateImplementation(Character& character);

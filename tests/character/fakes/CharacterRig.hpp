@@ -28,6 +28,11 @@ public:
         if (resolver) resolver->Init(*this);
         if (active) active->Init(*this);
     }
+
+protected:
+    // The test drives the passes itself: no start-up search and no per-frame update.
+    void Init() override {}
+    void Update() override {}
 };
 
 class TestMovement : public Stridekit::Movement {

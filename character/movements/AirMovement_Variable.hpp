@@ -1,0 +1,77 @@
+#pragma once
+#include "character/movements/AirMovement.hpp"
+
+namespace Stridekit {
+
+/// A jump whose height grows while the jump button is held, from minJumpHeight (a tap) to
+/// maxJumpHeight (held for maxJumpAccelerationTime), with a fixed air speed. It accepts a jump
+/// shortly after leaving the ground, optionally a held press shortly before landing, and
+/// optionally one more jump in the air. It applies its own gravity.
+class AirMovement_Variable : public AirMovement {
+public:
+    static constexpr int AirSpeedIndex = 0;
+    static constexpr int MinJumpHeightIndex = 1;
+    static constexpr int MaxJumpHeightIndex = 2;
+    static constexpr int MaxJumpAccelerationTimeIndex = 3;
+    static constexpr int JumpRelativeGravityIndex = 4;
+    static constexpr int GroundedLeewayIndex = 5;
+    static constexpr int JumpWhenButtonHeldIndex = 6;
+    static constexpr int CanDoubleJumpIndex = 7;
+    static constexpr int MovementVariableCount = 8;
+    static constexpr float DefaultAirSpeed = 5.0f;
+    static constexpr float DefaultMinJumpHeight = 0.75f;
+    static constexpr float DefaultMaxJumpHeight = 2.5f;
+    static constexpr float DefaultMaxJumpAccelerationTime = 0.25f;
+    static constexpr float DefaultRelativeJumpGravity = 1.5f;
+    static constexpr float DefaultGroundedLeeway = 0.1f;
+
+    static const MovementInfo& Info();
+
+    // Settings (other components may change airSpeed and the jump heights at any time).
+    float preGroundedLeeway = 0.1f;
+    float airSpeed = 0;
+    float minJumpHeight = 0;
+    float maxJumpHeight = 0;
+    float maxJumpAccelerationTime = 0;
+    float relativeJumpGravity = 0;
+    float groundedLeeway = 0;
+    bool jumpWhenButtonHeld = false;
+    bool canDoubleJump = false;
+
+    Movement* Init(Character& character) override;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+    bool ShouldApplyGravity() const override { return false; }
+    float CurrentGravity() const override;
+    bool WantsJump() override;
+    void DoJump() override;
+    void DoMove() override;
+    bool ForceMaintainControl() override { return jumpStart; }
+    void LosingControl() override;
+    AnimationState GetAnimationState() const override;
+    int AnimationPriority() const override { return showJumpStartedAnimation ? 5 : 0; }
+    int FacingDirection() const override;
+    void MoveInX(float horizontalAxis, int horizontalAxisDigital, ButtonState runButton) override;
+    void MoveInY() override;
+    void DoOverridenJump(float newHeight, int ignoredJumpCount) override;
+
+    float InitialVelocity() const { return initialVelocity; }
+    int JumpCount() const { return jumpCount; }
+    bool JumpStarted() const { return jumpStart; }
+
+protected:
+    /// The take-off speed that just reaches minJumpHeight under the jump gravity. A setting that
+    /// makes that impossible (gravity not downwards, a negative factor or height) gives 0.
+    void DeriveInitialVelocity();
+    ButtonState JumpButton() const;
+
+    float holdTimer = 0;
+    float initialVelocity = 0;
+    bool jumpStart = false;
+    bool showJumpStartedAnimation = false;
+    float jumpHeldTimer = 0;
+    float startingYPosition = 0;
+    float actualMaxJumpHeight = 0;
+    int jumpCount = 0;
+};
+
+}  // namespace Stridekit
