@@ -407,10 +407,11 @@ void InputState::BeginFrame(float unscaledDelta) {
 
     // A finger whose next event would give it a second phase in this frame waits, with all its
     // later events, for the next frame; other fingers and keys go on.
-    std::deque<InputEvent> pending;
-    pending.swap(queue_);
-    std::vector<int> blocked;
-    for (InputEvent& e : pending) {
+    pending_.clear();
+    pending_.swap(queue_);
+    std::vector<int>& blocked = blockedFingers_;
+    blocked.clear();
+    for (InputEvent& e : pending_) {
         bool touch = e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp ||
                      e.type == T::TouchCancel;
         if (!touch) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -211,7 +210,11 @@ private:
 
     InputSettings settings_;
     ScriptedInput script_;
-    std::deque<InputEvent> queue_;
+    // Events waiting for the next frame; the second buffer is reused by BeginFrame so that a
+    // steady frame allocates nothing.
+    std::vector<InputEvent> queue_;
+    std::vector<InputEvent> pending_;
+    std::vector<int> blockedFingers_;
     std::array<bool, kKeySlots> held_{};
     std::array<bool, kKeySlots> down_{};
     std::array<bool, kKeySlots> up_{};
