@@ -9,6 +9,14 @@ namespace Stridekit {
 
 void TouchButton::Init() { myCollider = GetComponent<Engine::Collider2D>(); }
 
+Engine::Camera* TouchButton::ViewCamera() {
+    if (Engine::Camera* own = inputCamera.Get()) return own;
+    // The main camera is looked up once and kept while it lives: the lookup searches the world.
+    if (Engine::Camera* kept = fallbackCamera_.Get()) return kept;
+    fallbackCamera_ = Engine::Camera::Main();
+    return fallbackCamera_.Get();
+}
+
 void TouchButton::OnButtonStateChanged() {
     if (!ButtonStateChanged.HasHandlers()) return;
     buttonEventArgs.UpdateButtonState(buttonState);
@@ -21,16 +29,22 @@ void TouchButton::UpdateFingerState() {
     int candidate = -1;
     const bool tracking = fingerId != -1;
 
-    Engine::Camera* camera = inputCamera ? inputCamera.Get() : Engine::Camera::Main();
     const Engine::Collider2D* collider = myCollider.Get();
     // Without a camera or a collider no touch can land on the button; a held button is then
     // released like one that every finger left.
-    if (camera && collider) {
-        const float depth = -camera->GetTransform().Position().z;
+    if (collider) {
+        Engine::Camera* camera = nullptr;
+        bool cameraLooked = false;
         TouchScreen::ForEachTouch([&](const Engine::Touch& touch) {
             const bool live = touch.phase == Engine::TouchPhase::Began || touch.phase == Engine::TouchPhase::Moved ||
                               touch.phase == Engine::TouchPhase::Stationary;
             if (!live) return false;
+            if (!cameraLooked) {
+                camera = ViewCamera();
+                cameraLooked = true;
+            }
+            if (!camera) return true;
+            const float depth = -camera->GetTransform().Position().z;
             const Engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth});
             if (!collider->OverlapPoint({world.x, world.y})) return false;
             const bool mayPress = !touchMustStartInButton || touch.phase == Engine::TouchPhase::Began;

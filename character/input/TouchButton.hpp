@@ -52,6 +52,12 @@ protected:
     int fingerId = -1;
     Engine::Handle<Engine::Collider2D> myCollider;
     ButtonEventArgs buttonEventArgs;
+
+private:
+    /// inputCamera, else the scene's main camera; none when there is no camera at all.
+    Engine::Camera* ViewCamera();
+
+    Engine::Handle<Engine::Camera> fallbackCamera_;
 };
 
 }  // namespace Stridekit

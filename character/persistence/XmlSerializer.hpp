@@ -139,8 +139,8 @@ struct Traits<std::vector<E>> {
     static void Write(const std::vector<E>& list, Engine::XmlElement& element) {
         const std::string entryName = Traits<E>::Name();
         for (const auto& entry : list) {
-            const E value = entry;  // std::vector<bool> hands out proxies
-            Traits<E>::Write(value, element.AppendChild(entryName));
+            if constexpr (std::is_same_v<E, bool>) Traits<E>::Write(static_cast<bool>(entry), element.AppendChild(entryName));
+            else Traits<E>::Write(entry, element.AppendChild(entryName));
         }
     }
     static void Read(const Engine::XmlElement& element, std::vector<E>& list) {
