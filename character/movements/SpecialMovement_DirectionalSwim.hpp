@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "character/movements/SpecialMovement_Swim.hpp"
+
+namespace Stridekit {
+
+/// How a directional swimmer makes its strokes.
+enum class DirectionalSwimType : int32_t {
+    AUTO_STROKE = 0,
+    JUMP_TO_STROKE = 1,
+    SWIM_PLUS_STROKE = 2,
+};
+
+struct DirectionalSwimTypeExtensions {
+    /// The description the configuration shows for a swim type.
+    static const char* GetDescription(DirectionalSwimType type);
+};
+
+/// A swim in any direction of the analog input, with a surface mode in which the swimmer cannot
+/// rise further and a jump press takes it out of the water.
+class SpecialMovement_DirectionalSwim : public SpecialMovement_Swim {
+public:
+    static constexpr int FaceInHeldDirectionIndex = 8;
+    static constexpr int SwimTypeIndex = 9;
+    static constexpr int SwimSpeedIndex = 10;
+    static constexpr int MovementVariableCount = 11;
+
+    static constexpr float DefaultSwimGravity = 0.0f;
+    static constexpr Engine::Vec2 DefaultStrokeAcceleration{5.0f, 0.0f};
+
+    /// Below this speed the facing of a swimmer that does not face its input is straight up.
+    static constexpr float MinSpeedForRotate = 0.5f;
+
+    static const MovementInfo& Info();
+
+    bool faceInHeldDirection = false;
+    DirectionalSwimType swimType = DirectionalSwimType::AUTO_STROKE;
+    /// The gentle swimming speed.
+    float swimSpeed = 0;
+
+    Movement* Init(Character& character) override;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    bool WantsSpecialMove() override { return WantsToSwim(); }
+    bool ForceMaintainControl() override { return WantsToSwim(); }
+    void DoMove() override;
+    void LosingControl() override;
+    void SurfaceSwim() override { isOnSurface = true; }
+
+    /// The normalised analog input; zero without input.
+    virtual Engine::Vec2 SwimDirection() const;
+    /// The direction a sprite turned by the swim should point at.
+    virtual Engine::Vec2 SwimFacingDirection() const;
+    virtual bool IsStroking() const;
+
+    float LimitVelocityTimer() const { return limitVelocityTimer; }
+
+protected:
+    void Update() override;
+    /// Swimming, unless a jump press on the surface takes the swimmer out.
+    bool WantsToSwim() const;
+
+    float limitVelocityTimer = 0;
+};
+
+}  // namespace Stridekit
