@@ -1,0 +1,89 @@
+#pragma once
+#include "character/movements/GroundMovement.hpp"
+
+namespace Stridekit {
+
+class Input;
+
+/// A ground movement with momentum: input accelerates the character, the ground's friction drags
+/// it, slopes pull it downhill and small speeds die out. The velocity lives in the character; the
+/// movement keeps only whether a force was applied since its last DoMove.
+class GroundMovement_Physics : public GroundMovement {
+public:
+    static constexpr int FrictionIndex = 0;
+    static constexpr int UseAnalogueIndex = 1;
+    static constexpr int SlopeAccelerationIndex = 2;
+    static constexpr int QuiesceSpeedIndex = 3;
+    static constexpr int IgnoreForceIndex = 4;
+    static constexpr int AccelerationIndex = 5;
+    static constexpr int MaxSpeedIndex = 6;
+    static constexpr int StickToGroundIndex = 7;
+    static constexpr int MovementVariableCount = 8;
+
+    static constexpr float DefaultAcceleration = 40.0f;
+    static constexpr float DefaultMaxSpeed = 8.0f;
+    static constexpr float DefaultFriction = 5.0f;
+    static constexpr float DefaultSlopeAcceleration = 0.0f;
+    static constexpr float DefaultQuiesceSpeed = 0.5f;
+    static constexpr float DefaultIgnoreForce = 2.0f;
+
+    static const MovementInfo& Info();
+
+    // Serialized fields, in declaration order.
+    /// Units per second squared from full input.
+    float acceleration = 0;
+    /// The speed limit input can reach.
+    float maxSpeed = 0;
+    /// The drag factor used when the ground reports none.
+    float friction = 0;
+    /// Accelerate by the analogue axis instead of the digital one.
+    bool useAnalogueInput = false;
+    /// The share of gravity that pulls along a slope.
+    float slopeAccelerationFactor = 0;
+    /// Below this speed, with no force applied, the character stops.
+    float quiesceSpeed = 0;
+    /// Forces of this size or less are ignored.
+    float ignoreForce = 0;
+    /// Snap to the ground after the collision passes.
+    bool stickToGround = false;
+    /// A force (input or slope) was applied since the last DoMove ended.
+    bool hasAppliedForce = false;
+
+    using GroundMovement::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    void DoMove() override;
+    bool SupportsSlidingOnSlopes() const override { return true; }
+    void ApplySlopeForce() override;
+    void PostCollisionDoMove() override;
+    AnimationState GetAnimationState() const override;
+    int FacingDirection() const override;
+
+protected:
+    /// Reads the eight physics parameters (entry 1 only when `readAnalogue`); false, changing
+    /// nothing, when the data holds fewer than `minimumCount` entries.
+    bool ReadPhysicsData(const MovementData& movementData, size_t minimumCount, bool readAnalogue);
+    /// The ground's friction, or `friction` when the ground reports none.
+    float DragFactor() const;
+    /// Slows velocity x towards 0 by `factor` over this frame, never past 0.
+    void Drag(float factor);
+    /// Input acceleration, the clamp to maxSpeed, quiescence and the move along the ground.
+    void AccelerateClampAndQuiesce(bool translate);
+    /// Adds the input's acceleration when it is large enough to count.
+    void AccelerateByInput(bool analogue);
+    void ClampToMaxSpeed();
+    /// Stops a slow character that no force pushed this frame.
+    void Quiesce();
+    /// Moves by velocity x along the character's own axis; clears hasAppliedForce.
+    void TranslateAlongGround();
+    /// Adds a force along the slope when it is large enough to count.
+    void AddSlopeForce(float force);
+    int DigitalInput() const;
+    float AnalogueInput() const;
+    Input* CharacterInput() const;
+    /// The base state from the speed and the input; `moving` is reported while moving with input
+    /// in the direction of motion.
+    AnimationState StateFor(AnimationState moving) const;
+};
+
+}  // namespace Stridekit
