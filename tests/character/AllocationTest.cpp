@@ -17,6 +17,7 @@
 #include "engine/inputmap/InputMap.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/FakeInput.hpp"
+#include "fakes/PlayableCharacter.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -182,6 +183,49 @@ TEST_F(SteadyStateAllocation, InputMapFramesAndWrapperReadsAllocateNothing) {
     armed = false;
     EXPECT_EQ(g_allocations, 0u);
     EXPECT_GT(seen, 0) << "the reads saw the input";
+}
+
+/// Counts only what the characters' own frame does: armed just before them, disarmed after.
+class ArmCounter : public Engine::Component {
+public:
+    static constexpr int ExecutionOrder = -1;
+    bool* armed = nullptr;
+
+protected:
+    void Update() override { g_counting = armed && *armed; }
+};
+class DisarmCounter : public Engine::Component {
+public:
+    static constexpr int ExecutionOrder = 1;
+
+protected:
+    void Update() override { g_counting = false; }
+};
+
+TEST_F(SteadyStateAllocation, AWalkingAndJumpingCharactersFrameAllocatesNothing) {
+    FlatFloor(*world);
+    PlayableCharacter hero = PlayableCharacter::Make(*world, {0, 0});
+    hero.Record();
+    hero.published.reserve(64);
+    bool armed = false;
+    world->CreateObject("Arm")->AddComponent<ArmCounter>()->armed = &armed;
+    world->CreateObject("Disarm")->AddComponent<DisarmCounter>();
+    hero.input->horizontalDigital = 1;
+    auto feed = [&](int i) { hero.input->jump = i % 40 == 0 ? ButtonState::DOWN : ButtonState::NONE; };
+    for (int i = 0; i < 80; ++i) {  // every path once, so that lazily made things exist
+        feed(i);
+        Step();
+    }
+    g_allocations = 0;
+    armed = true;
+    for (int i = 0; i < 100; ++i) {
+        feed(i);
+        Step();
+    }
+    armed = false;
+    g_counting = false;
+    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_GT(hero.published.size(), 2u) << "the character walked and jumped";
 }
 
 TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
