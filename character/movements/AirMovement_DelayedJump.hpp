@@ -1,0 +1,43 @@
+#pragma once
+#include "character/movements/AirMovement_Wrapper.hpp"
+
+namespace Stridekit {
+
+/// Holds the character still for jumpDelay seconds when a jump is pressed, then lets the
+/// default air movement jump; everything else is the default air movement's. It must not be the
+/// default air movement itself.
+class AirMovement_DelayedJump : public AirMovement_Wrapper {
+public:
+    static constexpr int JumpDelayIndex = 0;
+    static constexpr int UseJumpAnimationOnlyIndex = 1;
+    static constexpr int MovementVariableCount = 2;
+    static const MovementInfo& Info();
+
+    float jumpDelay = 0;
+    /// Show the jump animation while holding.
+    bool useJumpAnimationOnly = false;
+
+    using AirMovement_Wrapper::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    bool ShouldApplyGravity() const override;
+    bool WantsJump() override;
+    void DoJump() override;
+    void DoMove() override;
+    bool ForceMaintainControl() override;
+    void LosingControl() override;
+    AnimationState GetAnimationState() const override;
+
+    bool Delaying() const { return delaying; }
+
+protected:
+    const char* DefaultProblem() const override {
+        return "DelayedJump movement cannot be the default AirMovement. This will cause an infinite loop and editor "
+               "crash.";
+    }
+
+    bool delaying = false;
+    float delayTimer = 0;
+};
+
+}  // namespace Stridekit

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "character/movements/AirMovement.hpp"
+#include "engine/Object.hpp"
+
+namespace Stridekit {
+
+class IItemManager;
+
+/// Flies and hovers in both axes with acceleration and drag while fuel lasts (an item of the
+/// character's item manager, or nothing when no item is named). A press of jump in the air
+/// takes off; the flight ends on touching ground, and once the fuel is gone the character's
+/// gravity takes over.
+class AirMovement_Fly : public AirMovement {
+public:
+    static constexpr int MaxAirSpeedIndex = 0;
+    static constexpr int AirAccelerationIndex = 1;
+    static constexpr int AirDragIndex = 2;
+    static constexpr int ItemIndex = 3;
+    static constexpr int ItemConsumptionRateIndex = 4;
+    static constexpr int MovementVariableCount = 5;
+    static const MovementInfo& Info();
+
+    float maxAirSpeed = 0;
+    float airAcceleration = 0;
+    float airDrag = 0;
+    /// The fuel item; empty to fly without fuel.
+    std::string item;
+    /// Items burnt per second of flight.
+    float itemConsumptionRate = 0;
+
+    using AirMovement::Init;
+    Movement* Init(Character& character) override;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    /// The character's gravity only once the fuel has run out.
+    bool ShouldApplyGravity() const override { return !HasFuel(); }
+    bool WantsJump() override;
+    bool WantsAirControl() override;
+    void DoJump() override {}
+    void DoOverridenJump(float newHeight, int jumpCount) override;
+    void DoMove() override;
+    void LosingControl() override { consumed = 0; }
+    AnimationState GetAnimationState() const override;
+    int FacingDirection() const override;
+
+    bool HasFuel() const;
+
+protected:
+    void BindItemManager();
+    IItemManager* ItemManager() const;
+
+    Engine::Handle<Engine::Component> itemManager;
+    /// Fuel burnt but not yet taken from the item manager (less than one item).
+    float consumed = 0;
+};
+
+}  // namespace Stridekit

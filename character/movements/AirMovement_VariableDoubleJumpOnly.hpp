@@ -1,0 +1,72 @@
+#pragma once
+#include "character/movements/AirMovement.hpp"
+
+namespace Stridekit {
+
+/// Only a second jump: a press of jump in the air (never the first jump from the ground) makes
+/// a variable-height jump; another needs the character to land first. Placed before the
+/// default air movement, which does the first jump.
+class AirMovement_VariableDoubleJumpOnly : public AirMovement {
+public:
+    static constexpr int AirSpeedIndex = 0;
+    static constexpr int MinJumpHeightIndex = 1;
+    static constexpr int MaxJumpHeightIndex = 2;
+    static constexpr int MaxJumpAccelerationTimeIndex = 3;
+    static constexpr int JumpRelativeGravityIndex = 4;
+    static constexpr int GroundedLeewayIndex = 5;
+    static constexpr int JumpWhenButtonHeldIndex = 6;
+    static constexpr int MovementVariableCount = 7;
+    static constexpr float DefaultAirSpeed = 5.0f;
+    static constexpr float DefaultMinJumpHeight = 0.75f;
+    static constexpr float DefaultMaxJumpHeight = 2.5f;
+    static constexpr float DefaultMaxJumpAccelerationTime = 0.25f;
+    static constexpr float DefaultRelativeJumpGravity = 1.5f;
+    static constexpr float DefaultGroundedLeeway = 0.1f;
+    static const MovementInfo& Info();
+
+    float airSpeed = 0;
+    float minJumpHeight = 0;
+    float maxJumpHeight = 0;
+    float maxJumpAccelerationTime = 0;
+    float relativeJumpGravity = 0;
+    float groundedLeeway = 0;
+    bool jumpWhenButtonHeld = false;
+
+    using AirMovement::Init;
+    Movement* Init(Character& character) override;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    bool ShouldApplyGravity() const override { return false; }
+    float CurrentGravity() const override;
+    bool WantsJump() override;
+    /// While the held part of its jump runs.
+    bool WantsAirControl() override;
+    void DoJump() override;
+    /// Passed on to the default air movement.
+    void DoOverridenJump(float newHeight, int jumpCount) override;
+    void DoMove() override;
+    bool ForceMaintainControl() override { return jumpStart; }
+    void LosingControl() override;
+    AnimationState GetAnimationState() const override;
+    int AnimationPriority() const override { return showJumpStartedAnimation ? 5 : 0; }
+    int FacingDirection() const override;
+    void MoveInX(float horizontalAxis, int horizontalAxisDigital, ButtonState runButton) override;
+    void MoveInY() override;
+
+    int JumpCount() const { return jumpCount; }
+    float InitialVelocity() const { return initialVelocity; }
+
+protected:
+    /// The second jump is given back on landing.
+    void Update() override;
+
+    float initialVelocity = 0;
+    bool jumpStart = false;
+    bool showJumpStartedAnimation = false;
+    float jumpHeldTimer = 0;
+    float startingYPosition = 0;
+    float jumpTimer = 0;
+    int jumpCount = 0;
+};
+
+}  // namespace Stridekit

@@ -1,0 +1,31 @@
+#pragma once
+#include "character/movements/GroundMovement.hpp"
+
+namespace Stridekit {
+
+/// Balances on an edge: takes control while only a few feet stand on something, and keeps the
+/// character from walking over the edge.
+class GroundMovement_BalanceOnEdge : public GroundMovement {
+public:
+    static constexpr int HaltMovementIndex = 0;
+    static constexpr int NumberOfCollidersIndex = 1;
+    static constexpr int MovementVariableCount = 2;
+    static constexpr int DefaultNumberOfColliders = 1;
+    static const MovementInfo& Info();
+
+    /// Also stop a walk towards the edge (control is kept unless the input points back to the
+    /// supported side); without it, balance only while standing still.
+    bool haltMovement = false;
+    /// At most this many grounded feet count as standing on an edge.
+    int numberOfColliders = 0;
+
+    using GroundMovement::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    bool WantsGroundControl() override;
+    void DoMove() override;
+    void PostCollisionDoMove() override;
+    AnimationState GetAnimationState() const override { return AnimationState::IDLE_BALANCE; }
+};
+
+}  // namespace Stridekit

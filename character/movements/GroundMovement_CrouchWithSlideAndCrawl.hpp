@@ -1,0 +1,30 @@
+#pragma once
+#include "character/movements/GroundMovement_CrouchWithSlide.hpp"
+
+namespace Stridekit {
+
+/// A slide that turns into a crawl once it has come to rest.
+class GroundMovement_CrouchWithSlideAndCrawl : public GroundMovement_CrouchWithSlide {
+public:
+    static constexpr int CrawlSpeedIndex = 12;
+    static constexpr int MovementVariableCount = 13;
+    static const MovementInfo& Info();
+
+    float crawlSpeed = 0;
+
+    using GroundMovement_CrouchWithSlide::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    void GainControl() override;
+    void DoMove() override;
+    AnimationState GetAnimationState() const override;
+    int FacingDirection() const override;
+
+    bool Sliding() const { return sliding; }
+
+protected:
+    bool sliding = false;
+    int horizontal = 0;
+};
+
+}  // namespace Stridekit

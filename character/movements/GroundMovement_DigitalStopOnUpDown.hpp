@@ -1,0 +1,36 @@
+#pragma once
+#include "character/movements/GroundMovement.hpp"
+
+namespace Stridekit {
+
+/// A walk at one speed that stops while the player aims up or down: any vertical input halts
+/// the character until the movement regains control (or, optionally, until every direction is
+/// released).
+class GroundMovement_DigitalStopOnUpDown : public GroundMovement {
+public:
+    static constexpr int SpeedIndex = 0;
+    static constexpr int MustReleaseKeysAfterAimingIndex = 1;
+    static constexpr int MovementVariableCount = 2;
+    static constexpr float DefaultSpeed = 5;
+    static const MovementInfo& Info();
+
+    float speed = 0;
+    bool mustReleaseKeysAfterAiming = false;
+
+    using GroundMovement::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    void DoMove() override;
+    void PostCollisionDoMove() override;
+    void GainControl() override { upDownStarted = false; }
+    AnimationState GetAnimationState() const override;
+    int FacingDirection() const override;
+
+    bool UpDownStarted() const { return upDownStarted; }
+
+protected:
+    bool upDownStarted = false;
+    int horizontal = 0;
+};
+
+}  // namespace Stridekit

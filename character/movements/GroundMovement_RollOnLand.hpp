@@ -1,0 +1,43 @@
+#pragma once
+#include "character/movements/GroundMovement.hpp"
+
+namespace Stridekit {
+
+/// Rolls on after a hard landing: for rollTime seconds the character rolls at speed in the
+/// direction it was moving, unless the player steers the other way.
+class GroundMovement_RollOnLand : public GroundMovement {
+public:
+    static constexpr int SpeedIndex = 0;
+    static constexpr int RollTimeIndex = 1;
+    static constexpr int YVelocityForRollIndex = 2;
+    static constexpr int MovementVariableCount = 3;
+    static constexpr float DefaultSpeed = 4;
+    static constexpr float DefaultRollTime = 1;
+    static constexpr float DefaultYVelocityForRoll = -10;
+    static const MovementInfo& Info();
+
+    float speed = 0;
+    float rollTime = 0;
+    /// A touch-down whose previous-frame vertical velocity was at most this starts a roll.
+    float yVelocityForRoll = 0;
+
+    using GroundMovement::Init;
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
+    bool WantsGroundControl() override;
+    void DoMove() override;
+    void LosingControl() override;
+    AnimationState GetAnimationState() const override;
+    int FacingDirection() const override;
+
+    float RollTimer() const { return rollTimer; }
+    int RollDirection() const { return rollDirection; }
+
+protected:
+    void Update() override;
+
+    float rollTimer = 0;
+    int rollDirection = 0;
+};
+
+}  // namespace Stridekit
