@@ -45,7 +45,8 @@ void SwimDirectionRotator::Update() {
     const float step = rotationSpeed * TimeManager::FrameTime();
     delta = std::clamp(delta, -step, step);
     if (delta == 0) return;
-    t.RotateAround(t.Position2D() + Engine::Vec2{rotationPoint.x, rotationPoint.y}, delta);
+    // The pivot turns with the object, so that it stays in place from frame to frame.
+    t.RotateAround(t.Position2D() + t.TransformDirection({rotationPoint.x, rotationPoint.y}), delta);
 }
 
 }  // namespace Stridekit

@@ -18,7 +18,7 @@ public:
     bool rotateOnSurface = false;
     /// Upright at once as soon as the character stops swimming.
     bool snapImmediately = true;
-    /// The pivot, as an offset from the object's position.
+    /// The pivot, as an offset from the object's position along the object's own axes.
     Engine::Vec3 rotationPoint;
 
     /// Degrees, 0 up, positive clockwise towards the right.
