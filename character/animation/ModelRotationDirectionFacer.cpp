@@ -36,8 +36,11 @@ float Dot(const Rotation3& a, const Rotation3& b) { return a.w * b.w + a.x * b.x
 }  // namespace
 
 float Rotation3::Angle(const Rotation3& a, const Rotation3& b) {
-    const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * Engine::Rad2Deg;
+    // From the rotation between them; atan2 keeps small angles exact where acos of a dot
+    // product close to 1 would not.
+    const Rotation3 r = a.Inverse() * b;
+    const float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * Engine::Rad2Deg;
 }
 
 Rotation3 Rotation3::RotateTowards(const Rotation3& from, const Rotation3& to, float maxDegrees) {
