@@ -18,6 +18,8 @@ public:
 
     bool ShouldApplyGravity() const override { return false; }
     int AnimationPriority() const override { return isDeath ? 100 : 50; }
+    /// Whether the current reaction is a death.
+    bool IsDeath() const { return isDeath; }
 
 protected:
     DamageInfo damageInfo;
@@ -32,6 +34,11 @@ public:
         static const MovementInfo info("Death Movement", "");
         return info;
     }
+
+    using BaseMovement<DeathMovement>::Init;
+    /// Creates the implementation; one that is no damage movement could never play a death,
+    /// so it is refused with an error and the character gets none for this slot.
+    Movement* Init(Character& character) override;
 };
 
 }  // namespace Stridekit
