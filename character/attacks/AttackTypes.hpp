@@ -15,6 +15,9 @@ enum class ComboType : int32_t {
     CANCEL = 3,    ///< cuts the running attack short and starts at once
 };
 
+/// Registers the attack movements and their attack records with their serialized fields.
+void RegisterAttackTypes();
+
 struct ComboTypeExtensions {
     /// The description the configuration shows for a combo type.
     static const char* GetDescription(ComboType type);

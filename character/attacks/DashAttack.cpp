@@ -1,0 +1,21 @@
+#include "character/attacks/DashAttack.hpp"
+
+#include "character/core/Character.hpp"
+#include "character/core/TimeManager.hpp"
+
+namespace Stridekit {
+
+bool DashAttack::Attack() {
+    const bool tookControl = BasicAttacks::Attack();
+    if (tookControl) dashDirection = character->LastFacedDirection();
+    return tookControl;
+}
+
+void DashAttack::DoMove() {
+    if (dashDirection != 1 && dashDirection != -1) return;
+    const float speed = dashSpeed * static_cast<float>(dashDirection);
+    character->SetVelocityX(speed);
+    character->Translate(speed * TimeManager::FrameTime(), 0, false);
+}
+
+}  // namespace Stridekit
