@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "character/animation/AnimationBridgeTypes.hpp"
 #include "character/animation/AnimationBridge_2DCharacterSystem.hpp"
 #include "character/animation/AnimationBridge_DebugLog.hpp"
 #include "character/animation/AnimatorAnimationBridge_2DWithModifiers.hpp"
@@ -12,12 +13,15 @@
 #include "character/animation/AnimatorOverrideAsAnimationBridge.hpp"
 #include "character/animation/AnimatorRootAnimationMatcher.hpp"
 #include "character/animation/LegacyAnimationBridge.hpp"
+#include "character/animation/ParticleEffect_Bridge.hpp"
 #include "character/animation/SimpleCharacter.hpp"
 #include "character/core/TimeManager.hpp"
+#include "character/health/CharacterHealth.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/animation/Animation.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/BridgeRig.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -212,7 +216,7 @@ protected:
     template <class Bridge = AnimatorAnimationBridge_3D>
     Bridge* Build(bool ensure) {
         auto c = MakeStates({"Locomotion"});
-        for (const char* f : {"GunPositionX", "GunPositionY", "VelocityX", "VelocityY", "SlopeRotation"})
+        for (const char* f : {"GunPositionX", "GunPositionY", "VelocityX", "VelocityY", "SlopeRotation", "Health"})
             c->AddParameter(f, Engine::AnimatorParameterType::Float);
         for (const char* i : {"State", "PreviousState", "FacingDirection"})
             c->AddParameter(i, Engine::AnimatorParameterType::Int);
@@ -289,11 +293,27 @@ TEST_F(Bridge3DTest, RespawnGoesBackToIdle) {
     EXPECT_EQ(animator->GetInteger("PreviousState"), 2000);
 }
 
-TEST_F(Bridge3DTest, ExtraParametersCarryTheSlope) {
+TEST_F(Bridge3DTest, ExtraParametersCarryTheSlopeAndTheHealth) {
     Build<AnimatorAnimationBridge_3DExtraParams>(false);
     character->GetTransform().SetRotation(12);
     Step();
     EXPECT_NEAR(animator->GetFloat("SlopeRotation"), 12, 1e-4);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Health"), 0);  // no health component
+
+    FreshWorld();
+    Engine::SceneObject* o = world->CreateObject("Hero");
+    o->AddComponent<BridgeCharacter>();
+    auto* health = o->AddComponent<CharacterHealth>();
+    health->startingHealth = 3;
+    health->maxHealth = 5;
+    o->AddComponent<AnimatorAnimationBridge_3DExtraParams>();
+    auto c = MakeStates({"Locomotion"});
+    c->AddParameter("Health", Engine::AnimatorParameterType::Float);
+    animator = AddAnimator(o, c);
+    Step();
+    health->SetCurrentHealth(4);
+    Step();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Health"), 4);
 }
 
 TEST_F(Bridge3DTest, WithoutAMobItReportsIt) {
@@ -502,6 +522,40 @@ TEST_F(BridgeFamilyTest, RootAnimationMatcherWarnsWithoutAnAnimator) {
     world->CreateObject("Art")->AddComponent<AnimatorRootAnimationMatcher>();
     Step();
     EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "AnimatorRootAnimationMatcher couldn't find an Animator."));
+}
+
+// ---------------------------------------------------------------- registration
+
+TEST_F(BridgeFamilyTest, EveryBridgeFacerAndRecordIsRegisteredUnderItsName) {
+    RegisterAnimationBridgeTypes();
+    for (const char* name :
+         {"AnimatorAnimationBridge_2D", "AnimatorAnimationBridge_2DWithModifiers", "AnimatorAnimationBridge_2DWithTransitions",
+          "AnimatorAnimationBridge_3D", "AnimatorAnimationBridge_3DExtraParams", "LegacyAnimationBridge",
+          "AnimatorOverrideAsAnimationBridge", "AnimationBridge_DebugLog", "AnimationBridge_2DCharacterSystem",
+          "AnimatorRootAnimationMatcher", "SimpleCharacter", "SoundEffect_Bridge", "ParticleEffect_Bridge",
+          "EngineSpriteDirectionFacer", "EngineSpriteAimDirectionFacer", "LeftRightAnimatorOverrideDirectionFacer",
+          "ModelRotationDirectionFacer"}) {
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(type->Category(), Engine::TypeCategory::Component) << name;
+        EXPECT_TRUE(type->CanCreate()) << name;
+    }
+    for (const char* name : {"AnimatorControllerMapping", "AnimationTransitionMapping", "AnimationMapping",
+                             "LegacyAnimation", "SoundEffectMapping", "ParticleEffectMapping"})
+        EXPECT_NE(Engine::TypeRegistry::Find(name), nullptr) << name;
+
+    auto* bridge = world->CreateObject("Mob")->AddComponent<ParticleEffect_Bridge>();
+    Engine::FieldAccess::SetJson(*bridge, "mappings",
+                                 R"([{"state": 133, "repeatInterval": 0.5, "groundLayer": 16, "previousState": 220,
+                                      "isStop": true, "effectType": 1}])");
+    ASSERT_EQ(bridge->mappings.size(), 1u);
+    const ParticleEffectMapping& m = bridge->mappings[0];
+    EXPECT_EQ(m.state, AnimationState::LAND);
+    EXPECT_FLOAT_EQ(m.repeatInterval, 0.5f);
+    EXPECT_EQ(m.groundLayer, 16);
+    EXPECT_EQ(m.previousState, AnimationState::FALL);
+    EXPECT_TRUE(m.isStop);
+    EXPECT_EQ(m.effectType, ParticleEffectType::DETACHED_FROM_CHARACTER);
 }
 
 }  // namespace

@@ -127,6 +127,18 @@ TEST_F(SoundBridgeTest, ARepeatedSoundStartsAFrameLaterAndRepeatsWhileTheStateLa
     EXPECT_EQ(plays.size(), 4u);
 }
 
+TEST_F(SoundBridgeTest, EachChangeEndsTheRepeatsBeforeIt) {
+    Map(AnimationState::WALK, "step", 0.3f);
+    Step();
+    for (AnimationState s : {AnimationState::WALK, AnimationState::IDLE, AnimationState::WALK}) {
+        mob->SetState(s);
+        Step(2);
+    }
+    plays.clear();
+    Step(40);  // 0.8 s: two repeats of one routine
+    EXPECT_EQ(plays.size(), 2u);
+}
+
 TEST_F(SoundBridgeTest, RepeatsAreSilentWhilePausedOrWhileTheMobHasLeftTheStateOrTheGround) {
     Map(AnimationState::WALK, "step", 0.3f, 1 << Water);
     mob->groundLayer = Water;
