@@ -10,6 +10,11 @@ AirMovement* AirMovement_Wrapper::Wrapped() const {
     return air == this ? nullptr : air;
 }
 
+Movement* AirMovement_Wrapper::Init(Character& c, const MovementData&) {
+    AssignReferences(c);
+    return this;
+}
+
 std::string AirMovement_Wrapper::PostInitValidation() const {
     if (character && character->DefaultAirMovement() == this) return DefaultProblem();
     return AirMovement::PostInitValidation();

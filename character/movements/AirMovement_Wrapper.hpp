@@ -8,6 +8,10 @@ namespace Stridekit {
 /// default air movement itself; it then answers as the plain air movement base.
 class AirMovement_Wrapper : public AirMovement {
 public:
+    using AirMovement::Init;
+    /// A wrapper takes no parameters: the data form only binds to the character.
+    Movement* Init(Character& character, const MovementData& movementData) override;
+
     bool ShouldApplyGravity() const override;
     float CurrentGravity() const override;
     RaycastType ShouldDoBaseCollisions() const override;
