@@ -3,7 +3,15 @@
 #include "app/Bob.hpp"
 #include "app/Drift.hpp"
 #include "app/Walker.hpp"
+#include "character/CharacterTypes.hpp"
+#include "character/animation/AnimationBridgeTypes.hpp"
+#include "character/health/HealthTypes.hpp"
+#include "character/input/TouchInputTypes.hpp"
+#include "character/movements/MovementImplementationTypes.hpp"
+#include "character/movements/PhysicsGroundMovementTypes.hpp"
+#include "character/movements/SwimmingTypes.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Data.hpp"
 #include "services/events/EventBindings.hpp"
@@ -29,12 +37,20 @@ void RegisterAppTypes() {
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
+    Engine::RegisterPhysicsTypes();
     // Subsystems from low to high; each later one adds its registration call here.
     Brem::Services::Bootstrapper::RegisterBootstrapperTypes();
     Brem::Services::RegisterEventTypes();
     Brem::Services::RegisterSceneTypes();
     Brem::Services::RegisterLocalizationServiceTypes();
     Brem::RegisterUtilTypes();
+    Stridekit::RegisterCharacterTypes();
+    Stridekit::RegisterTouchInputTypes();
+    Stridekit::RegisterMovementImplementationTypes();
+    Stridekit::RegisterPhysicsGroundMovementTypes();
+    Stridekit::RegisterSwimmingTypes();
+    Stridekit::RegisterHealthTypes();
+    Stridekit::RegisterAnimationBridgeTypes();
     RegisterAppTypes();
 }
 

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
-#include "engine/Input.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "engine/platform/Window.hpp"
@@ -114,6 +114,7 @@ int Run(const Options& options) {
         return 1;
     }
     App::RegisterAllTypes();
+    App::ApplyPhysicsSettings();
 
     std::unique_ptr<Engine::Window> window;
     if (!options.headless) {
@@ -130,9 +131,9 @@ int Run(const Options& options) {
     }
 
     Engine::World world;
-    world.AddSystem<Engine::InputSystem>(window.get());
-    auto* render = world.AddSystem<Engine::RenderSystem>();
-    render->SetPresenter(window.get());
+    // A headless run makes no sound, so that it needs no output device and runs the same anywhere.
+    const App::GameSystems systems = App::AddGameSystems(
+        world, window.get(), options.headless ? Engine::AudioOutput::Silent : Engine::AudioOutput::Automatic);
 
     world.SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
     world.SetBuildList(Engine::JsonSceneSource::LoadBuildList());
@@ -169,7 +170,7 @@ int Run(const Options& options) {
     const bool saved = Engine::Preferences::Save();
     if (!options.screenshot.empty()) {
         try {
-            render->GetFramebuffer().GetImage().SavePng(options.screenshot);
+            systems.render->GetFramebuffer().GetImage().SavePng(options.screenshot);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "pixelrun: %s\n", e.what());
             return 1;
