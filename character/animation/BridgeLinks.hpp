@@ -9,13 +9,13 @@
 #include "character/animation/AnimationMappings.hpp"
 #include "character/animation/PriorityQueue.hpp"
 #include "character/core/IMob.hpp"
+#include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/animation/AnimatorController.hpp"
 
 namespace Engine {
 class Animator;
-class Component;
-}  // namespace Engine
+}
 
 namespace Stridekit {
 
