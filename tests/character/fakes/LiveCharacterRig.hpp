@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -35,6 +36,9 @@ public:
         return -1;
     }
 
+    /// Hands control to a movement of the list without any hand-over calls.
+    void MakeActive(const Stridekit::Movement* m) { activeMovement = IndexOf(m); }
+
 private:
     bool holdSlope_ = false;
 };
@@ -59,7 +63,12 @@ public:
     int lost = 0;
     Stridekit::VelocityType velocityType = Stridekit::VelocityType::RELATIVE_X_WORLD_Y;
 
-    void DoOverridenJump(float newHeight, int jumpCount) override { jumps.push_back({newHeight, jumpCount}); }
+    /// Records the jump and, as an air movement does, starts rising fast enough to reach the height.
+    void DoOverridenJump(float newHeight, int jumpCount) override {
+        jumps.push_back({newHeight, jumpCount});
+        if (character && newHeight > 0)
+            character->SetVelocityY(std::sqrt(2 * -character->DefaultGravity() * newHeight));
+    }
     void GainControl() override { ++gained; }
     void LosingControl() override { ++lost; }
     Stridekit::AnimationState GetAnimationState() const override { return Stridekit::AnimationState::FALL; }
