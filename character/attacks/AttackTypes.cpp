@@ -62,10 +62,12 @@ void RegisterAttackTypes() {
         .Field("attackSystemWantsMovementControl", &BasicAttacks::attackSystemWantsMovementControl)
         .Field("attackSystemWantsAnimationStateOverride", &BasicAttacks::attackSystemWantsAnimationStateOverride)
         .Field("deferredAttackIndex", &BasicAttacks::deferredAttackIndex);
-    TypeRegistry::Component<ComboAttacks, BasicAttacks>("ComboAttacks").Field("comboAttacks", &ComboAttacks::comboAttacks);
+    TypeRegistry::Component<ComboAttacks, BasicAttacks>("ComboAttacks")
+        .Field("comboAttacks", &ComboAttacks::comboAttacks);
     TypeRegistry::Component<MultiProjectileAttacks, BasicAttacks>("MultiProjectileAttacks")
         .Field("projectileData", &MultiProjectileAttacks::projectileData);
-    TypeRegistry::Component<BlockAttack, BasicAttacks>("BlockAttack").Field("blockDirection", &BlockAttack::blockDirection);
+    TypeRegistry::Component<BlockAttack, BasicAttacks>("BlockAttack")
+        .Field("blockDirection", &BlockAttack::blockDirection);
     TypeRegistry::Component<BasicAttacksWithAutoFire, BasicAttacks>("BasicAttacksWithAutoFire");
     TypeRegistry::Component<DashAttack, BasicAttacks>("DashAttack")
         .Field("dashSpeed", &DashAttack::dashSpeed)

@@ -12,7 +12,8 @@
 namespace Stridekit {
 
 const MovementInfo& MultiProjectileAttacks::Info() {
-    static const MovementInfo info("Multi Projectile Attacks", "Projectile attacks that luanch more than one projectile.");
+    static const MovementInfo info("Multi Projectile Attacks",
+                                   "Projectile attacks that luanch more than one projectile.");
     return info;
 }
 

@@ -15,7 +15,6 @@ void PowerBombAttack::PostInit() {
     }
     landArgs = AttackEventArgs(character);
     isPausedTimer = hasLandedTimer = 0;
-    landed = false;
 }
 
 bool PowerBombAttack::DiveAllowed() const {
@@ -37,7 +36,6 @@ void PowerBombAttack::StartAttack(int attackIndex) {
     currentAttack = attackIndex;
     currentAttackTimer = 0;
     hasLandedTimer = 0;
-    landed = false;
     isPausedTimer = pauseTime;
     StartRoutine(DoPowerBomb(attackIndex));
 }
@@ -57,7 +55,6 @@ Engine::Routine PowerBombAttack::DoPowerBomb(int attackIndex) {
         co_await Engine::NextFrame{};
     }
     // Land: strike and hold.
-    landed = true;
     if (CharacterHitBox* box = landingDamageHitHox.Get()) box->Enable(0, landingTime);
     if (ValidIndex(attackIndex)) landArgs.UpdateAttackStartedArgs(attacks[static_cast<size_t>(attackIndex)].name);
     PowerBombLand.Raise(*this, landArgs);
@@ -77,7 +74,6 @@ void PowerBombAttack::InterruptAttack() {
     BasicAttacks::InterruptAttack();
     if (CharacterHitBox* box = landingDamageHitHox.Get()) box->ForceStop();
     isPausedTimer = hasLandedTimer = 0;
-    landed = false;
 }
 
 void PowerBombAttack::DoMove() {

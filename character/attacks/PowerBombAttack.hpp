@@ -36,7 +36,6 @@ public:
 
     float PausedTimer() const { return isPausedTimer; }
     float LandedTimer() const { return hasLandedTimer; }
-    bool IsDropping() const { return IsAttacking() && isPausedTimer <= 0 && hasLandedTimer <= 0 && !landed; }
 
 protected:
     /// In the air, within the velocity band, and down held when that is asked for.
@@ -46,7 +45,6 @@ protected:
 
     float isPausedTimer = 0;
     float hasLandedTimer = 0;
-    bool landed = false;
     AttackEventArgs landArgs{nullptr};
 };
 

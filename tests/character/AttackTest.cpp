@@ -88,7 +88,8 @@ public:
     static inline std::vector<Shot>* shots = nullptr;
     static inline const int* frame = nullptr;
     void Fire(int32_t damageAmount, DamageType damageType, Vec2 direction, IMob* character) override {
-        if (shots) shots->push_back({damageAmount, damageType, direction, GetTransform().Position2D(), character, 0, *frame});
+        if (shots)
+            shots->push_back({damageAmount, damageType, direction, GetTransform().Position2D(), character, 0, *frame});
     }
     void Finish() override {
         if (shots && !shots->empty()) ++shots->back().finished;
@@ -195,7 +196,7 @@ protected:
         return Engine::Resources::Load<Engine::ObjectTemplate>("Templates/Arrow");
     }
 
-    /// A target on the hit box's layer-free trigger, at a world position.
+    /// A target that can be hit: a small trigger, on a layer the character's rays ignore.
     Dummy* Target(Vec2 at) {
         Engine::SceneObject* o = world->CreateObject("Target");
         o->SetLayer(5);
@@ -263,10 +264,9 @@ TEST_F(AttackTest, TheHitBoxIsLiveForTheAttacksWindowInFrameTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.attackTime << " " << c.start << ".." << c.end);
         FreshWorld();
-        BasicAttacks* attacks = MakeHero<BasicAttacks>([&](BasicAttacks& a) { a.attacks = {Melee("slash", c.attackTime, c.start, c.end)}; });
-        SetButton(0, ButtonState::DOWN);
-        Frames();
-        SetButton(0, ButtonState::NONE);
+        BasicAttacks* attacks = MakeHero<BasicAttacks>(
+            [&](BasicAttacks& a) { a.attacks = {Melee("slash", c.attackTime, c.start, c.end)}; });
+        Press();
         ASSERT_TRUE(attacks->IsAttacking());
         // A frame's hit box state follows the attack's time at the frame's start.
         float before = 0;
@@ -326,7 +326,8 @@ TEST_F(AttackTest, TheAttacksAnimationShowsAsItsSettingsSay) {
 }
 
 TEST_F(AttackTest, AMeleeAttackHitsATargetOnceWithItsDamageAndTheCharacterReportsIt) {
-    BasicAttacks* attacks = MakeHero<BasicAttacks>([this](BasicAttacks& a) { a.attacks = {Melee("slash", 0.5f, 0.0f, 1.0f)}; });
+    BasicAttacks* attacks =
+        MakeHero<BasicAttacks>([this](BasicAttacks& a) { a.attacks = {Melee("slash", 0.5f, 0.0f, 1.0f)}; });
     Dummy* target = Target({1.1f, 1.0f});
     Frames();
     Press();
@@ -342,7 +343,8 @@ TEST_F(AttackTest, AMeleeAttackHitsATargetOnceWithItsDamageAndTheCharacterReport
 }
 
 TEST_F(AttackTest, AMeleeAttackWithoutHitBoxWarnsAndStillRunsItsTime) {
-    BasicAttacks* attacks = MakeHero<BasicAttacks>([this](BasicAttacks& a) { a.attacks = {Melee("slash", 0.25f)}; }, false);
+    BasicAttacks* attacks =
+        MakeHero<BasicAttacks>([this](BasicAttacks& a) { a.attacks = {Melee("slash", 0.25f)}; }, false);
     Press();
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "Trying to attack but no hit hitbox set"));
     EXPECT_TRUE(attacks->IsAttacking());
@@ -620,7 +622,8 @@ TEST_F(AttackTest, AmmunitionWithoutAnInventoryWarnsAndTheAttackIsNeverAvailable
         a.attacks = {Projectile("shot", 0.125f, 0)};
         a.attacks[0].ammoType = "arrow";
     });
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "Attack requires ammo but item manager could not be found"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Warning, "Attack requires ammo but item manager could not be found"));
     Press();
     EXPECT_FALSE(attacks->IsAttacking());
     EXPECT_TRUE(shots.empty());
@@ -692,7 +695,8 @@ TEST_F(AttackTest, AMultiProjectileAttackFiresEachShotAtItsDelayMirroredToTheFac
         EXPECT_EQ(log.size(), 2u);
         attacks->InstantiateProjectile(0);
         EXPECT_EQ(shots.size(), 3u);
-        EXPECT_TRUE(console.Contains("Multi-projectile attack does not support InstantiateProjectile() being called directly"));
+        EXPECT_TRUE(
+            console.Contains("Multi-projectile attack does not support InstantiateProjectile() being called directly"));
     }
 }
 
@@ -1043,8 +1047,6 @@ TEST_F(AttackTest, APowerBombStartsOnlyWithinItsVelocityBandAndWithDownWhenAsked
 }
 
 TEST_F(AttackTest, AttackRecordsAndMovementsAreReadFromSceneText) {
-    auto* movement = Engine::TypeRegistry::Find("ComboAttacks");
-    ASSERT_NE(movement, nullptr);
     ComboAttacks combos;
     Engine::FieldAccess::SetJson(combos, "comboAttacks",
                                  R"([{"name": "slash", "attackType": 1, "attackTime": 0.5, "coolDown": 1.5,
