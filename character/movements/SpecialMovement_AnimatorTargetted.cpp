@@ -11,11 +11,6 @@
 
 namespace Stridekit {
 
-const MovementInfo& SpecialMovement_AnimatorTargetted::Info() {
-    static const MovementInfo info("Animator/Targetted", "Acrobatics on marked platforms, carried by the animation.");
-    return info;
-}
-
 void SpecialMovement_AnimatorTargetted::FindAnimator() {
     animator = character ? character->Owner().GetComponentInChildren<Engine::Animator>() : nullptr;
 }

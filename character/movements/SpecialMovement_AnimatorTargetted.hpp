@@ -28,8 +28,6 @@ public:
     static constexpr int AnimationStateIndex = 5;
     static constexpr int MovementVariableCount = 6;
 
-    static const MovementInfo& Info();
-
     bool requiresJumpButton = false;
     float requiredSpeed = 0;
     int32_t targetLimb = 0;

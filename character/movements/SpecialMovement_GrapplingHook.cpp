@@ -31,11 +31,6 @@ Engine::SceneObject* CopyOf(Engine::SceneObject* original) {
 }
 }  // namespace
 
-const MovementInfo& SpecialMovement_GrapplingHook::Info() {
-    static const MovementInfo info("Grappling Hook", "Fire a hook, swing on its rope, reel in or slingshot.");
-    return info;
-}
-
 Movement* SpecialMovement_GrapplingHook::Init(Character& c) {
     AssignReferences(c);
     Setup();

@@ -67,8 +67,6 @@ public:
     /// The rope is never reeled in shorter than this.
     static constexpr float MinimumRopeLength = 0.5f;
 
-    static const MovementInfo& Info();
-
     /// Where the rope leaves the character, for a character facing right.
     Engine::Vec2 handOffset;
     float maxDistance = DefaultMaxDistance;

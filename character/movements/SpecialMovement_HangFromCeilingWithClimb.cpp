@@ -7,12 +7,6 @@
 
 namespace Stridekit {
 
-const MovementInfo& SpecialMovement_HangFromCeilingWithClimb::Info() {
-    static const MovementInfo info("Ceiling Hang With Climb",
-                                   "Hang from a ceiling and climb along it sideways; drop with down.");
-    return info;
-}
-
 Movement* SpecialMovement_HangFromCeilingWithClimb::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
     if (data.size() >= static_cast<size_t>(MovementVariableCount) && ReadHangData(data)) {

@@ -13,8 +13,6 @@ public:
     static constexpr int DismountOnExtentIndex = 10;
     static constexpr int MovementVariableCount = 11;
 
-    static const MovementInfo& Info();
-
     /// Ceilings along which the character climbs sideways; 0 means any.
     int32_t horizontalClimbLayers = 0;
     float horizontalClimbSpeed = 0;

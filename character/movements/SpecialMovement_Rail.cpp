@@ -6,11 +6,6 @@
 
 namespace Stridekit {
 
-const MovementInfo& SpecialMovement_Rail::Info() {
-    static const MovementInfo info("Rail", "Rides a rail platform the character is locked to.");
-    return info;
-}
-
 Movement* SpecialMovement_Rail::Init(Character& c, const MovementData&) {
     AssignReferences(c);
     return this;

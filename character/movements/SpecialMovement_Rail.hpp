@@ -11,8 +11,6 @@ class Platform;
 /// platform, or the one it stands on), which carries it; no gravity and no collision passes.
 class SpecialMovement_Rail : public SpecialMovement {
 public:
-    static const MovementInfo& Info();
-
     using SpecialMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
 

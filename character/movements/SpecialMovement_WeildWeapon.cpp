@@ -7,11 +7,6 @@
 
 namespace Stridekit {
 
-const MovementInfo& SpecialMovement_WeildWeapon::Info() {
-    static const MovementInfo info("Weild Weapon", "Draws and puts away a weapon through a wield animation.");
-    return info;
-}
-
 void SpecialMovement_WeildWeapon::Setup() {
     eventArgs = CharacterEventArgs(character);
     animator = character ? character->Owner().GetComponentInChildren<Engine::Animator>() : nullptr;

@@ -19,8 +19,6 @@ namespace Stridekit {
 /// animation override) come on when the animation has played through.
 class SpecialMovement_WeildWeapon : public SpecialMovement {
 public:
-    static const MovementInfo& Info();
-
     // Serialized fields, in order.
     /// The animation override that shows the weapon.
     std::string overrideName;

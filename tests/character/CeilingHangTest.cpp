@@ -357,6 +357,24 @@ TEST_F(CeilingHangWithClimb, DismountsAtTheCeilingsEndWhenAsked) {
     EXPECT_GT(rig.Position().x, 0.9f) << "at the ceiling's end";
 }
 
+TEST_F(CeilingHangWithClimb, ADismountWithoutFallTimeStillLetsGo) {
+    Build(0, 2);
+    hang->horizontalClimbSpeed = 2;
+    hang->dismountOnExtent = true;
+    hang->fallTime = 0;
+    ASSERT_GT(StepUntilHanging(), 0);
+    rig.input->horizontalDigital = 1;
+    int frames = 0;
+    while (hang->State() != CeilingHangState::DROP && frames < 100) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(hang->State(), CeilingHangState::DROP);
+    Step();
+    EXPECT_NE(rig.character->ActiveMovement(), hang) << "a drop is never held on to";
+    EXPECT_EQ(hang->State(), CeilingHangState::NONE);
+}
+
 TEST_F(CeilingHangWithClimb, OnlyCeilingsOfTheClimbLayersAreClimbedAlong) {
     struct Case {
         int32_t layers;
