@@ -150,6 +150,19 @@ TEST_F(BreathTest, RefillingEndsTheOutOfBreathSpellAndAFreshSpellHurtsAtItsOwnPa
     EXPECT_EQ(health->hitFrames[3] - health->hitFrames[2], 4);
 }
 
+TEST_F(BreathTest, ASwitchedOffMeterStopsHurtingAndHurtsAgainWhenSwitchedOnEmpty) {
+    Make(/*swimLosesBreath=*/false);
+    ASSERT_NE(StepUntilEmpty(), -1);
+    ASSERT_EQ(health->hitFrames.size(), 1u);
+    breath->SetEnabled(false);
+    Step(8);
+    EXPECT_EQ(health->hitFrames.size(), 1u);
+    breath->SetEnabled(true);
+    Step();
+    ASSERT_EQ(health->hitFrames.size(), 2u);
+    EXPECT_EQ(health->hitFrames[1], Engine::Time::FrameCount());
+}
+
 TEST_F(BreathTest, GainBreathIsCappedAtTheMaximum) {
     Make(/*swimLosesBreath=*/true);
     breath->GainBreath(5);
