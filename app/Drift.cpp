@@ -5,10 +5,10 @@
 namespace App {
 
 void Drift::Update() {
-    Engine::Vec3 p = GetTransform().Position();
+    Engine::Vec3 p = GetTransform().LocalPosition();
     p.x += speed * GetWorld().GetTime().deltaTime;
     if (p.x > wrapAt) p.x -= 2 * wrapAt;
-    GetTransform().SetPosition(p);
+    GetTransform().SetLocalPosition(p);
 }
 
 }  // namespace App

@@ -3,8 +3,8 @@
 
 namespace App {
 
-/// Scenery that drifts sideways (clouds): moves `speed` units a second along x and, past
-/// `wrapAt`, comes back in from -`wrapAt`.
+/// Scenery that drifts sideways (clouds): moves `speed` units a second along x under its parent
+/// and, past `wrapAt`, comes back in from -`wrapAt`.
 class Drift : public Engine::Component {
 public:
     float speed = 0.5f;

@@ -1,11 +1,19 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
+#include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
-#include "app/Walker.hpp"
+#include "app/Hazard.hpp"
+#include "app/LevelManager.hpp"
+#include "app/Parallax.hpp"
+#include "app/RespawnPoint.hpp"
+#include "app/ToneSound.hpp"
+#include "app/TrainingDummy.hpp"
+#include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
 #include "character/health/HealthTypes.hpp"
+#include "character/input/RemapInputWrapper.hpp"
 #include "character/input/TouchInputTypes.hpp"
 #include "character/movements/MovementImplementationTypes.hpp"
 #include "character/movements/PhysicsGroundMovementTypes.hpp"
@@ -23,16 +31,42 @@ namespace App {
 
 void RegisterAppTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<Walker>("Walker")
-        .Field("minX", &Walker::minX)
-        .Field("maxX", &Walker::maxX)
-        .Field("speed", &Walker::speed)
-        .Field("groundY", &Walker::groundY)
-        .Field("reach", &Walker::reach)
-        .Field("jumpSpeed", &Walker::jumpSpeed)
-        .Field("gravity", &Walker::gravity);
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
+    TypeRegistry::Component<CameraFollow>("CameraFollow")
+        .Field("target", &CameraFollow::target)
+        .Field("offset", &CameraFollow::offset)
+        .Field("boundsMin", &CameraFollow::boundsMin)
+        .Field("boundsMax", &CameraFollow::boundsMax)
+        .Field("followRate", &CameraFollow::followRate);
+    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
+    TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
+    TypeRegistry::Component<TrainingDummy>("TrainingDummy")
+        .Field("reactionTime", &TrainingDummy::reactionTime)
+        .Field("lean", &TrainingDummy::lean);
+    TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
+    TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<Water>("Water")
+        .Field("submergedDepth", &Water::submergedDepth)
+        .Field("surfaceHeadroom", &Water::surfaceHeadroom);
+    TypeRegistry::Component<ToneSound>("ToneSound")
+        .Field("hertz", &ToneSound::hertz)
+        .Field("endHertz", &ToneSound::endHertz)
+        .Field("seconds", &ToneSound::seconds)
+        .Field("volume", &ToneSound::volume);
+    // The character engine's source over the input map, which its own registration does not
+    // name yet: the hero reads the game's key and controller bindings through it.
+    using Stridekit::Wrappers::RemapInputWrapper;
+    TypeRegistry::Component<RemapInputWrapper>("RemapInputWrapper")
+        .Field("playerId", &RemapInputWrapper::playerId)
+        .Field("horizontalAxisName", &RemapInputWrapper::horizontalAxisName)
+        .Field("horizontalAxisAltName", &RemapInputWrapper::horizontalAxisAltName)
+        .Field("verticalAxisName", &RemapInputWrapper::verticalAxisName)
+        .Field("verticalAxisAltName", &RemapInputWrapper::verticalAxisAltName)
+        .Field("jumpButtonName", &RemapInputWrapper::jumpButtonName)
+        .Field("runButtonName", &RemapInputWrapper::runButtonName)
+        .Field("pauseButtonName", &RemapInputWrapper::pauseButtonName)
+        .Field("actionButtonNames", &RemapInputWrapper::actionButtonNames);
 }
 
 void RegisterAllTypes() {

@@ -2,7 +2,9 @@
 
 namespace App {
 
-/// Registers the test level's own components ("Walker", "Drift", "Bob") and their fields.
+/// Registers the test level's own components (camera follow, parallax, drifting and bobbing
+/// scenery, hazards, the training dummy, water, respawn points and the level manager, placeholder
+/// sounds) and their fields.
 void RegisterAppTypes();
 
 /// Registers every type that the game's files may name: the engine's, each subsystem's and the

@@ -1,50 +1,96 @@
 #!/usr/bin/env python3
-"""Draws the placeholder art of the test level into data/Sprites/TestLevel/ as PNG files.
+"""Draws the placeholder art of the test level and lays the level out.
 
-The pictures are made here in code (no source images), so running the script again gives the
-same files. Only the standard library is used.
+Everything is made here in code (no source images), so running the script again gives the same
+files. Only the standard library is used. It writes:
+
+- data/Sprites/TestLevel/*.png: tiles and scenery of the test level;
+- data/Sprites/Hero/Hero.png: the hero's frames, one row per animation;
+- data/Characters/Hero/Animations/*.json and data/Characters/Hero/HeroAnimator.json: the hero's
+  clips (cut from that sheet) and the animator states that play them, one per animation state
+  the hero shows;
+- data/Scenes/TestLevel.json: the test level, whose tiles and colliders come from the one list
+  of blocks below, so that what is drawn is what is stood on.
+
+The level's units are world units (8 pixels); its floor has its top at y 0.
 """
+import json
 import math
 import os
 import struct
 import sys
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Sprites", "TestLevel")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+LEVEL_ART = os.path.join(ROOT, "Sprites", "TestLevel")
+HERO_ART = os.path.join(ROOT, "Sprites", "Hero")
+HERO_DATA = os.path.join(ROOT, "Characters", "Hero")
 
 
 def hexc(rgb, a=255):
     return ((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, a)
 
 
+SKY = hexc(0x7EC4EA)
 SUN = hexc(0xFFE37A)
 SUN_GLOW = hexc(0xFFF3B8, 140)
 CLOUD = hexc(0xFFFFFF)
 CLOUD_SHADE = hexc(0xD6ECF8)
 FAR_HILL = hexc(0x9FD7B0)
+FAR_HILL_TOP = hexc(0xAFDFBE)
 NEAR_HILL = hexc(0x6FB87A)
 NEAR_HILL_TOP = hexc(0x84C98C)
 GRASS = hexc(0x6ABE30)
 GRASS_DARK = hexc(0x4B8F24)
+GRASS_LIGHT = hexc(0x8FD14F)
 DIRT = hexc(0x8A5A34)
 DIRT_DARK = hexc(0x6E4427)
 DIRT_LIGHT = hexc(0xA9744A)
 STONE = hexc(0x9AA5B1)
 STONE_LIGHT = hexc(0xC3CCD5)
 STONE_DARK = hexc(0x6B7684)
+BRICK = hexc(0x8C6F5A)
+BRICK_LIGHT = hexc(0xA88A72)
+BRICK_DARK = hexc(0x5E4A3C)
 TRUNK = hexc(0x7A4A2A)
 LEAVES = hexc(0x3F8F3A)
 LEAVES_LIGHT = hexc(0x58B04A)
 WOOD = hexc(0xB07A48)
+WOOD_LIGHT = hexc(0xCF9A62)
+WOOD_DARK = hexc(0x7E5230)
+METAL = hexc(0x8E9AA8)
+METAL_LIGHT = hexc(0xD0D8E0)
+METAL_DARK = hexc(0x4F5866)
+SPIKE = hexc(0xC9D1DA)
+SPIKE_DARK = hexc(0x6B7480)
+BLOOD = hexc(0xB8323A)
+WATER = hexc(0x3D8FD6, 150)
+WATER_DEEP = hexc(0x2A6FB8, 170)
+WATER_TOP = hexc(0xBFE6FF, 210)
+WATER_FOAM = hexc(0xFFFFFF, 230)
+ROPE = hexc(0xC8A064)
+ROPE_DARK = hexc(0x94703E)
+STRAW = hexc(0xE3C165)
+STRAW_DARK = hexc(0xB8933A)
+SACK = hexc(0xD8C9A3)
+SACK_DARK = hexc(0xAE9D76)
+TARGET_RED = hexc(0xC8303A)
+FLAG = hexc(0xE84A5F)
+FLAG_DARK = hexc(0xB0344A)
+POLE = hexc(0xE8E8F0)
 COIN = hexc(0xF5C542)
 COIN_DARK = hexc(0xC9961A)
 SHINE = hexc(0xFFF3B8)
 SKIN = hexc(0xF2C49B)
+SKIN_DARK = hexc(0xD29A72)
 HAIR = hexc(0x4A2C1A)
 SHIRT = hexc(0xD9483B)
+SHIRT_DARK = hexc(0xA8342B)
 PANTS = hexc(0x3B5BD9)
+PANTS_DARK = hexc(0x2C449F)
 SHOES = hexc(0x2A2A3A)
 EYE = hexc(0x1A1A2E)
+OUTLINE = hexc(0x1A1A2E)
 PETALS = [hexc(0xF06292), hexc(0xFFD54F), hexc(0xBA68C8)]
 NONE = (0, 0, 0, 0)
 M = 0xFFFFFFFF
@@ -62,7 +108,7 @@ def in_ellipse(x, y, cx, cy, rx, ry):
     return dx * dx + dy * dy <= 1.0
 
 
-def write_png(name, width, height, pixel):
+def png_bytes(width, height, pixel):
     rows = bytearray()
     for y in range(height):
         rows.append(0)
@@ -77,14 +123,69 @@ def write_png(name, width, height, pixel):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
     png += chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(png)
+    return png
 
+
+def write_png(folder, name, width, height, pixel):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".png"), "wb") as f:
+        f.write(png_bytes(width, height, pixel))
+
+
+class Canvas:
+    """A small picture to paint on, pixel by pixel, from its top left."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.px = [[NONE] * width for _ in range(height)]
+
+    def put(self, x, y, c):
+        if 0 <= x < self.width and 0 <= y < self.height and c is not None:
+            self.px[y][x] = c
+
+    def rect(self, x, y, w, h, c):
+        for j in range(y, y + h):
+            for i in range(x, x + w):
+                self.put(i, j, c)
+
+    def get(self, x, y):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            return self.px[y][x]
+        return NONE
+
+    def blit(self, other, ox, oy):
+        for y in range(other.height):
+            for x in range(other.width):
+                c = other.px[y][x]
+                if c[3]:
+                    self.put(ox + x, oy + y, c)
+
+    def outlined(self):
+        """A copy with a dark outline around every opaque shape."""
+        out = Canvas(self.width, self.height)
+        for y in range(self.height):
+            for x in range(self.width):
+                if self.px[y][x][3]:
+                    continue
+                if any(self.get(x + dx, y + dy)[3] for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    out.px[y][x] = OUTLINE
+        out.blit(self, 0, 0)
+        return out
+
+    def pixel(self, x, y):
+        return self.px[y][x]
+
+
+def save(folder, name, canvas):
+    write_png(folder, name, canvas.width, canvas.height, canvas.pixel)
+
+
+# --- tiles -------------------------------------------------------------------------------------
 
 def grass(variant):
     def px(x, y):
         if y == 0:
-            return NONE if scatter(x, variant) % 3 == 0 else GRASS
+            return NONE if scatter(x, variant) % 3 == 0 else GRASS_LIGHT
         if y == 1:
             return GRASS
         if y == 2:
@@ -111,6 +212,108 @@ def stone(x, y):
     return STONE_DARK if scatter(x, y) % 10 == 0 else STONE
 
 
+def brick(variant):
+    """Bricks of a wall: two courses a tile, the joints offset between courses."""
+    def px(x, y):
+        course = y // 4
+        shift = 0 if (course + variant) % 2 == 0 else 4
+        if y % 4 == 3:
+            return BRICK_DARK
+        if (x + shift) % 8 == 7:
+            return BRICK_DARK
+        if y % 4 == 0:
+            return BRICK_LIGHT
+        return BRICK_DARK if scatter(x + 9 * variant, y) % 13 == 0 else BRICK
+    return px
+
+
+def slope(high, up):
+    """A grass slope rising one unit over two tiles; `high` is the tile of its upper half."""
+    def px(x, y):
+        lx = x if up else 7 - x
+        # height of the ground at this column, in pixels from the tile's bottom
+        h = (lx + 0.5) / 2.0 + (4 if high else 0)
+        depth = (8 - y) - h  # > 0 above the ground line
+        if depth > 0.5:
+            return NONE
+        if depth > -1.5:
+            return GRASS_LIGHT if depth > -0.5 else GRASS
+        if depth > -3:
+            return GRASS_DARK if scatter(x, y) % 2 else GRASS
+        return dirt(3)(x, y)
+    return px
+
+
+def plank(x, y):
+    """A one-way plank: a board along the top of the tile with a bracket below."""
+    if y == 0:
+        return WOOD_LIGHT
+    if y in (1, 2):
+        return WOOD_DARK if x % 8 == 7 or scatter(x, y) % 9 == 0 else WOOD
+    if y == 3:
+        return WOOD_DARK
+    if y in (4, 5) and x in (1, 6):
+        return WOOD_DARK
+    return NONE
+
+
+def ladder(x, y):
+    if x in (1, 6):
+        return WOOD_DARK if x == 6 else WOOD
+    if y % 4 == 1 and 1 < x < 6:
+        return WOOD_LIGHT
+    if y % 4 == 2 and 1 < x < 6:
+        return WOOD_DARK
+    return NONE
+
+
+def bars(x, y):
+    """The grating under a ceiling that can be hung from."""
+    if y == 0:
+        return METAL_DARK
+    if y in (1, 2):
+        return METAL if x % 4 else METAL_DARK
+    if y == 3:
+        return METAL_LIGHT if x % 2 == 0 else METAL
+    if y == 4:
+        return METAL_DARK
+    if x % 4 == 1 and y < 7:
+        return METAL_DARK
+    return NONE
+
+
+def spikes(x, y):
+    """Two spikes on a steel plate; the hazard's colour says it hurts."""
+    if y >= 6:
+        return SPIKE_DARK if y == 7 else METAL
+    cx = 1.5 if x < 4 else 5.5
+    half = (y + 1) * 2.0 / 6.0
+    if abs(x + 0.5 - 0.5 - cx) <= half:
+        if y <= 1:
+            return BLOOD if y == 0 else SPIKE
+        return SPIKE if x + 0.5 - 0.5 <= cx else SPIKE_DARK
+    return NONE
+
+
+def water(top):
+    def px(x, y):
+        if top:
+            wave = 1 if (x // 2) % 4 in (0, 1) else 2
+            if y < wave:
+                return NONE
+            if y == wave:
+                return WATER_FOAM if scatter(x, y) % 3 == 0 else WATER_TOP
+            if y == wave + 1:
+                return WATER_TOP if x % 3 == 0 else WATER
+            return WATER
+        if scatter(x, y + 40) % 23 == 0:
+            return WATER_TOP
+        return WATER_DEEP if y >= 4 else WATER
+    return px
+
+
+# --- scenery -----------------------------------------------------------------------------------
+
 def sun(x, y):
     if in_ellipse(x, y, 10, 10, 7, 7):
         return SUN
@@ -131,9 +334,10 @@ def cloud(seed):
     return px
 
 
-def hills(height, base, a1, f1, a2, f2, fill, top):
+def hills(width, height, base, waves, fill, top):
+    """A strip of hills whose two ends meet, so copies side by side run on without a seam."""
     def px(x, y):
-        h = base + a1 * math.sin(x * f1) + a2 * math.sin(x * f2 + 1.3)
+        h = base + sum(a * math.sin(2 * math.pi * k * x / width + p) for a, k, p in waves)
         edge = height - int(h)
         if y < edge:
             return NONE
@@ -177,50 +381,644 @@ def coin(x, y):
     return COIN if in_ellipse(x, y, 3, 4, 2, 3) else COIN_DARK
 
 
-def walker(x, y):
-    """The walker, facing right."""
-    if y <= 1:
-        return HAIR if 2 <= x <= 7 else NONE
-    if y <= 5:
-        if x == 2 and y <= 3:
-            return HAIR
-        if x < 2 or x > 7:
-            return NONE
-        if y == 3 and x in (5, 7):
-            return EYE
-        return SKIN
-    if y <= 9:
-        if 2 <= x <= 7:
-            return SHIRT
-        if x in (1, 8) and y >= 7:
-            return SKIN
-        return NONE
-    if y == 10:
-        return PANTS if 2 <= x <= 7 else NONE
-    legs = x in (2, 3, 6, 7)
-    if y <= 12:
-        return PANTS if legs else NONE
-    return SHOES if legs else NONE
+def flag():
+    """A respawn flag: a white pole with a red pennant."""
+    c = Canvas(10, 20)
+    c.rect(1, 1, 1, 19, POLE)
+    c.rect(0, 0, 3, 1, COIN)
+    for y in range(2, 9):
+        w = 8 - abs(y - 5) * 2
+        c.rect(2, y, max(1, w), 1, FLAG if y < 6 else FLAG_DARK)
+    c.rect(0, 19, 3, 1, STONE_DARK)
+    return c
+
+
+def dummy():
+    """The training dummy: a straw sack with a target, on a post, its pivot at the post's foot."""
+    c = Canvas(14, 22)
+    c.rect(6, 12, 2, 10, WOOD)
+    c.rect(7, 12, 1, 10, WOOD_DARK)
+    c.rect(2, 20, 10, 2, WOOD_DARK)
+    c.rect(1, 7, 12, 2, STRAW)  # arms
+    c.rect(1, 8, 12, 1, STRAW_DARK)
+    for y in range(1, 15):
+        for x in range(3, 11):
+            if in_ellipse(x, y, 7, 8, 4.2, 7.2):
+                c.put(x, y, SACK_DARK if x >= 9 or y >= 13 else SACK)
+    for y in range(5, 12):
+        for x in range(4, 10):
+            if in_ellipse(x, y, 7, 8.5, 2.6, 2.6):
+                c.put(x, y, TARGET_RED)
+            if in_ellipse(x, y, 7, 8.5, 1.2, 1.2):
+                c.put(x, y, CLOUD)
+    c.rect(5, 1, 4, 1, STRAW)
+    c.put(6, 0, STRAW)
+    c.put(8, 0, STRAW_DARK)
+    return c.outlined()
+
+
+def beam():
+    """The beam a rope hangs from."""
+    c = Canvas(24, 6)
+    c.rect(0, 0, 24, 5, WOOD)
+    c.rect(0, 0, 24, 1, WOOD_LIGHT)
+    c.rect(0, 4, 24, 1, WOOD_DARK)
+    for x in (3, 20):
+        c.rect(x, 1, 1, 3, WOOD_DARK)
+    c.rect(11, 5, 2, 1, METAL_DARK)
+    return c
+
+
+def sign(arrow):
+    c = Canvas(12, 14)
+    c.rect(5, 6, 2, 8, WOOD_DARK)
+    c.rect(0, 0, 12, 7, WOOD)
+    c.rect(0, 0, 12, 1, WOOD_LIGHT)
+    c.rect(0, 6, 12, 1, WOOD_DARK)
+    for i, row in enumerate(arrow):
+        for j, ch in enumerate(row):
+            if ch == "#":
+                c.put(2 + j, 1 + i, OUTLINE)
+    return c
+
+
+ARROW_RIGHT = ["   #    ", "#####   ", "######  ", "#####   ", "   #    "]
+
+
+# --- the hero ----------------------------------------------------------------------------------
+
+FRAME = 16  # the hero's frames are 16 x 16 pixels, the feet on the bottom row
+
+
+def figure(pose):
+    """The hero facing right in a pose; returns an outlined canvas.
+
+    The pose moves parts from the standing figure: "bob" lowers the upper body, "lean" shifts it
+    sideways, "back" and "front" put a foot at (x, lift above the ground), "backArm" and "frontArm"
+    put a hand at (x, y), "eyes" is "open", "shut" or "hurt", "fist" draws a clenched hand.
+    """
+    c = Canvas(FRAME, FRAME)
+    bob = pose.get("bob", 0)
+    lean = pose.get("lean", 0)
+    x0 = 5 + lean      # left edge of the head and body
+    head = 2 + bob     # top row of the face
+    body = head + 5    # top row of the shirt
+    hip = body + 5     # the belt row
+
+    def leg(hip_x, foot, colour):
+        fx, lift = foot
+        fy = 15 - lift
+        steps = max(1, fy - (hip + 1))
+        for i in range(steps + 1):
+            y = hip + 1 + i
+            x = round(hip_x + (fx - hip_x) * i / steps)
+            c.rect(x, y, 2, 1, colour)
+        c.rect(fx, fy, 3, 1, SHOES)
+
+    def arm(shoulder, hand, sleeve, skin):
+        sx, sy = shoulder
+        hx, hy = hand
+        steps = max(abs(hx - sx), abs(hy - sy), 1)
+        for i in range(steps + 1):
+            t = i / steps
+            c.put(round(sx + (hx - sx) * t), round(sy + (hy - sy) * t), sleeve if i < 2 else skin)
+        if pose.get("fist") and skin == SKIN:
+            c.rect(hx, hy - 1, 2, 2, SKIN)
+
+    leg(x0, pose.get("back", (x0, 0)), PANTS_DARK)
+    arm((x0 + 1, body + 1), pose.get("backArm", (x0 + 1, body + 5)), SHIRT_DARK, SKIN_DARK)
+    leg(x0 + 3, pose.get("front", (x0 + 3, 0)), PANTS)
+    c.rect(x0, body, 6, 5, SHIRT)
+    c.rect(x0, body + 4, 6, 1, SHIRT_DARK)
+    c.rect(x0, hip, 6, 1, PANTS_DARK)
+    # head: face, hair over the top and the back, an ear
+    c.rect(x0, head, 6, 5, SKIN)
+    c.rect(x0, head - 1, 6, 2, HAIR)
+    c.rect(x0, head, 2, 3, HAIR)
+    c.put(x0 + 6, head + 1, HAIR)
+    c.put(x0 + 2, head + 2, SKIN_DARK)
+    eyes = pose.get("eyes", "open")
+    ex, ey = x0 + 4, head + 2
+    if eyes == "open":
+        c.put(ex, ey, EYE)
+        c.put(ex, ey + 1, EYE)
+    elif eyes == "shut":
+        c.put(ex, ey + 1, EYE)
+        c.put(ex + 1, ey + 1, EYE)
+    else:
+        c.put(ex, ey, EYE)
+        c.put(ex + 1, ey + 1, EYE)
+        c.put(ex, ey + 2, EYE)
+    c.put(x0 + 5, head + 4, SKIN_DARK)
+    arm((x0 + 4, body + 1), pose.get("frontArm", (x0 + 4, body + 5)), SHIRT, SKIN)
+    return c.outlined()
+
+
+def line(c, x0, y0, x1, y1, colour):
+    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for i in range(steps + 1):
+        t = i / steps
+        c.put(round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t), colour)
+
+
+def back_view(phase):
+    """Climbing, seen from behind: the arms reach up in turn."""
+    c = Canvas(FRAME, FRAME)
+    top = 3
+    left_up, right_up = (phase == 0), (phase == 1)
+    line(c, 5, top + 6, 3, top + (0 if left_up else 4), SKIN)
+    line(c, 10, top + 6, 12, top + (0 if right_up else 4), SKIN)
+    c.rect(5, top + 5, 6, 5, SHIRT)
+    c.rect(5, top + 9, 6, 1, SHIRT_DARK)
+    c.rect(5, top + 10, 6, 1, PANTS)
+    c.rect(5, top, 6, 5, HAIR)
+    c.rect(6, top - 1, 4, 1, HAIR)
+    c.put(5, top + 4, SKIN)
+    c.put(10, top + 4, SKIN)
+    c.rect(5, top + 11, 2, 3 - (1 if right_up else 0), PANTS)
+    c.rect(9, top + 11, 2, 3 - (1 if left_up else 0), PANTS)
+    c.rect(5, 14 - (1 if right_up else 0), 2, 2, SHOES)
+    c.rect(9, 14 - (1 if left_up else 0), 2, 2, SHOES)
+    return c.outlined()
+
+
+def swimmer(phase):
+    """Swimming, lying along the water, arms forward or back."""
+    c = Canvas(FRAME, FRAME)
+    y = 8
+    c.rect(11, y - 2, 4, 4, SKIN)
+    c.rect(11, y - 3, 4, 1, HAIR)
+    c.rect(10, y - 2, 1, 3, HAIR)
+    c.put(14, y - 1, EYE)
+    c.rect(5, y - 1, 6, 3, SHIRT)
+    c.rect(1, y, 4, 2, PANTS)
+    c.put(0, y + (1 if phase else 0), SHOES)
+    c.put(1, y + (0 if phase else 1) - 1, SHOES)
+    if phase == 0:
+        line(c, 10, y + 1, 15, y + 2, SKIN)
+    else:
+        line(c, 9, y + 1, 6, y + 3, SKIN)
+    return c.outlined()
+
+
+def hanging(phase):
+    """Hanging from a ceiling: both hands up at the top row, the body below."""
+    c = Canvas(FRAME, FRAME)
+    top = 4
+    reach = (phase == 1)
+    line(c, 6, top + 5, 5 + (1 if reach else 0), 0, SKIN)
+    line(c, 10, top + 5, 11 - (1 if reach else 0) + (1 if reach else 0), 0, SKIN)
+    c.rect(6, top, 5, 5, SKIN)
+    c.rect(6, top - 1, 5, 1, HAIR)
+    c.rect(5, top, 2, 3, HAIR)
+    c.put(10, top + 2, EYE)
+    c.rect(6, top + 5, 5, 4, SHIRT)
+    c.rect(6, top + 9, 5, 1, PANTS)
+    c.rect(6 + (1 if phase else 0), top + 10, 2, 2, PANTS)
+    c.rect(9 - (1 if phase else 0), top + 10, 2, 2, PANTS_DARK)
+    c.rect(6 + (1 if phase else 0), top + 12, 2, 1, SHOES)
+    c.rect(9 - (1 if phase else 0), top + 12, 2, 1, SHOES)
+    return c.outlined()
+
+
+def clinging(slide):
+    """On a wall on the right: hands on it, feet against it."""
+    c = Canvas(FRAME, FRAME)
+    top = 3 + (1 if slide else 0)
+    hx = 7
+    line(c, hx + 4, top + 6, 15, top + (1 if slide else 4), SKIN)
+    c.rect(hx + 1, top + 5, 5, 5, SHIRT)
+    c.rect(hx + 1, top + 10, 5, 1, PANTS)
+    c.rect(hx + 1, top, 5, 5, SKIN)
+    c.rect(hx + 1, top - 1, 5, 1, HAIR)
+    c.rect(hx, top, 2, 3, HAIR)
+    c.put(hx + 5, top + 2, EYE)
+    line(c, hx + 3, top + 11, 15, 14, PANTS)
+    line(c, hx + 2, top + 11, hx + 1, 15, PANTS_DARK)
+    c.put(15, 15, SHOES)
+    c.put(hx + 1, 15, SHOES)
+    line(c, hx + 2, top + 6, 15, top + 8, SKIN_DARK)
+    return c.outlined()
+
+
+def lying(phase):
+    """Knocked out on the ground."""
+    c = Canvas(FRAME, FRAME)
+    y = 13
+    c.rect(1, y - 3, 4, 4, SKIN)
+    c.rect(1, y - 4, 4, 1, HAIR)
+    c.rect(0, y - 3, 1, 3, HAIR)
+    c.put(3, y - 2, EYE)
+    c.put(2, y - 1, EYE)
+    c.rect(5, y - 2, 5, 3, SHIRT)
+    c.rect(10, y - 1, 4, 2, PANTS)
+    c.rect(14, y - 1, 2, 2, SHOES)
+    if phase:
+        c.put(3, y - 6, STRAW)
+        c.put(6, y - 7, STRAW)
+        c.put(8, y - 5, STRAW)
+    return c.outlined()
+
+
+# Each animation: (clip name, frames per second, looping, frame pictures), and the animation
+# states that play it.
+def hero_animations():
+    stand = dict(back=(4, 0), front=(8, 0))
+    walk = [dict(back=(2, 0), front=(10, 0), backArm=(9, 11), frontArm=(7, 12)),
+            dict(back=(5, 1), front=(7, 0), bob=1, backArm=(7, 12), frontArm=(9, 12)),
+            dict(back=(9, 0), front=(3, 0), backArm=(4, 11), frontArm=(11, 11)),
+            dict(back=(7, 0), front=(5, 1), bob=1, backArm=(6, 12), frontArm=(10, 12))]
+    run = [dict(lean=1, back=(1, 2), front=(11, 0), backArm=(11, 8), frontArm=(5, 11)),
+           dict(lean=1, bob=1, back=(4, 3), front=(8, 0), backArm=(9, 10), frontArm=(8, 11)),
+           dict(lean=1, back=(10, 0), front=(2, 2), backArm=(5, 11), frontArm=(12, 8)),
+           dict(lean=1, bob=1, back=(8, 0), front=(5, 3), backArm=(8, 11), frontArm=(10, 10))]
+    return [
+        ("Idle", 3, True, [figure(stand), figure(dict(stand, bob=1, eyes="shut"))],
+         ["IDLE", "IDLE_ARMED", "IDLE_BALANCE", "LAND", "CROUCH", "PUSH", "PULL"]),
+        ("Walk", 10, True, [figure(p) for p in walk], ["WALK", "CROUCH_WALK", "SWIM_WALK", "WALL_RUN"]),
+        ("Run", 14, True, [figure(p) for p in run], ["RUN", "SLIDE", "CROUCH_SLIDE", "ROLL"]),
+        ("Jump", 8, False, [figure(dict(back=(3, 3), front=(9, 2), backArm=(4, 3), frontArm=(11, 2)))],
+         ["JUMP", "JUMP_CROUCH", "DOUBLE_JUMP", "WALL_JUMP", "FLY", "FLOAT", "GLIDE", "JETPACK"]),
+        ("Airborne", 8, False, [figure(dict(back=(3, 2), front=(9, 3), backArm=(3, 8), frontArm=(12, 7)))],
+         ["AIRBORNE", "AIRBORNE_CROUCH", "TELEPORT_JUMP"]),
+        ("Fall", 8, True, [figure(dict(back=(4, 1), front=(8, 0), backArm=(2, 4), frontArm=(12, 3))),
+                           figure(dict(back=(4, 0), front=(8, 1), backArm=(3, 3), frontArm=(13, 4)))],
+         ["FALL", "FALL_CROUCH", "LEDGE_FALL"]),
+        ("Hurt", 12, True, [figure(dict(lean=-1, eyes="hurt", back=(2, 1), front=(7, 0), backArm=(2, 7),
+                                        frontArm=(3, 5))),
+                            figure(dict(lean=-2, eyes="hurt", back=(1, 1), front=(6, 0), backArm=(1, 8),
+                                        frontArm=(2, 6)))],
+         ["HURT_NORMAL", "HURT_HIGH", "HURT_LOW", "HURT_BACK", "STUNNED"]),
+        ("Death", 3, False, [figure(dict(lean=-2, eyes="hurt", back=(2, 1), front=(6, 0), backArm=(1, 5),
+                                         frontArm=(2, 4))), lying(0), lying(1)],
+         ["DEATH", "GAME_OVER"]),
+        ("Climb", 6, True, [back_view(0), back_view(1)],
+         ["CLIMB_HOLD", "CLIMB_UP", "CLIMB_DOWN", "CLIMB_LEFT", "CLIMB_RIGHT", "ROPE_CLIMB_HOLD", "ROPE_CLIMB_UP",
+          "ROPE_CLIMB_DOWN", "ROPE_SWING", "LEDGE_CLIMB", "LEDGE_HANG", "LEDGE_GRASP", "LEDGE_REACH"]),
+        ("WallCling", 6, False, [clinging(False)], ["WALL_CLING", "WALL_CLIMB_UP", "WALL_CLIMB_DOWN"]),
+        ("WallSlide", 6, False, [clinging(True)], ["WALL_SLIDE"]),
+        ("Swim", 4, True, [swimmer(0), swimmer(1)],
+         ["SWIM", "SWIM_STROKE", "SWIM_SURFACE", "SWIM_SURFACE_STROKE", "SWIM_ENTER", "SWIM_EXIT"]),
+        ("Hang", 5, True, [hanging(0), hanging(1)],
+         ["CEILING_HANG", "CEILING_CLIMB", "CEILING_CLIMB_HORIZONTAL", "CEILING_CLIMB_LAUNCH", "GRAPPLE_HANG"]),
+        ("Attack", 12, False, [figure(dict(back=(3, 0), front=(9, 0), backArm=(4, 11), frontArm=(12, 8),
+                                           fist=True)),
+                               figure(dict(lean=1, back=(2, 0), front=(10, 0), backArm=(5, 11), frontArm=(14, 8),
+                                           fist=True))],
+         ["ATTACK", "ATTACK_PUNCH", "ATTACK_KICK", "ATTACK_SLASH", "ATTACK_STAB", "ATTACK_AIR", "ATTACK_SHOOT",
+          "ATTACK_SHOOT_UP", "ATTACK_THROW"]),
+    ]
+
+
+def write_json(path, value, compact_keys=()):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(value, indent=2)
+    with open(path, "w") as f:
+        f.write(text + "\n")
+
+
+def draw_hero():
+    animations = hero_animations()
+    columns = max(len(a[3]) for a in animations)
+    sheet = Canvas(columns * FRAME, len(animations) * FRAME)
+    states = []
+    for row, (name, rate, loop, frames, state_names) in enumerate(animations):
+        for col, frame in enumerate(frames):
+            sheet.blit(frame, col * FRAME, row * FRAME)
+        clip = {
+            "type": "AnimationClip",
+            "name": name,
+            "frameRate": rate,
+            "loop": loop,
+            "frames": [{"image": "Sprites/Hero/Hero.png", "rect": [col * FRAME, row * FRAME, FRAME, FRAME],
+                        "pivot": [0.5, 0]} for col in range(len(frames))],
+        }
+        write_json(os.path.join(HERO_DATA, "Animations", name + ".json"), clip)
+        states += [{"name": s, "clip": "Characters/Hero/Animations/" + name} for s in state_names]
+    save(HERO_ART, "Hero", sheet)
+    write_json(os.path.join(HERO_DATA, "HeroAnimator.json"),
+               {"type": "AnimatorController", "name": "Hero", "defaultState": "IDLE", "states": states})
+
+
+# --- the level ---------------------------------------------------------------------------------
+
+def layers():
+    with open(os.path.join(ROOT, "Settings", "Physics.json")) as f:
+        named = json.load(f)["layers"]
+    return {name: int(number) for number, name in named.items()}
+
+
+LEVEL_WIDTH = 144
+LEVEL_BOTTOM = -8
+LEVEL_TOP = 24
+
+# Solid ground as rectangles (x0, y0, x1, y1), and the other pieces of the level.
+GROUND = [
+    (2, LEVEL_BOTTOM, 34, 0),      # the start
+    (42, LEVEL_BOTTOM, 50, 4),     # the plateau between the slopes
+    (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
+    (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
+    (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
+    (98, LEVEL_BOTTOM, 144, 0),    # ladder, ceiling, rope and walls
+]
+SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
+    (34, 42, 0, 4),
+    (50, 58, 4, 0),
+    (80, 92, 0, -6),               # into the pool, so that a swimmer can walk out
+]
+WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends are walls too)
+    (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
+    (142, LEVEL_BOTTOM, 144, LEVEL_TOP),
+    (128, 0, 130, 14),
+    (134, 0, 136, 18),
+]
+PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
+    (10, 14, 2.5),
+    (16, 20, 5),
+    (22, 27, 7.5),
+    (136, 142, 18),
+    (106, 114, 9),                 # the landing at the top of the ladder
+]
+CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at y
+LADDERS = [(107, 0, 10)]           # (x, y0, y1): one tile wide
+ROPES = [(102.5, 13, 4)]           # (x, top, bottom)
+SPIKES = [(61, 65)]                # (x0, x1) on the floor
+POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
+DUMMY = (72, 0)
+RESPAWNS = [(6, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
+HERO_START = (6, 0)
+COIN_AT = (24.5, 9.5)
+
+
+def tile_grid():
+    """The tiles of the terrain, the decor behind the hero and the water in front of it."""
+    w, h = LEVEL_WIDTH, LEVEL_TOP - LEVEL_BOTTOM
+    solid = [[False] * w for _ in range(h)]
+    terrain = [[-1] * w for _ in range(h)]
+    decor = [[-1] * w for _ in range(h)]
+    front = [[-1] * w for _ in range(h)]
+
+    def cell(y):
+        return int(math.floor(y)) - LEVEL_BOTTOM
+
+    for x0, y0, x1, y1 in GROUND:
+        for x in range(x0, x1):
+            for y in range(cell(y0), cell(y1)):
+                solid[y][x] = True
+                terrain[y][x] = T_DIRT0 + scatter(x, y) % 2
+    for x0, x1, y0, y1 in SLOPES:
+        up = y1 > y0
+        for i in range(x1 - x0):
+            x = x0 + i
+            step = i if up else (x1 - x0 - 1 - i)
+            base = min(y0, y1) + step // 2
+            for y in range(cell(LEVEL_BOTTOM), cell(base)):
+                solid[y][x] = True
+                terrain[y][x] = T_DIRT0 + scatter(x, y) % 2
+            terrain[cell(base)][x] = (T_SLOPE_UP_LOW if up else T_SLOPE_DOWN_LOW) + (step % 2)
+    # grass on every dirt cell under open air
+    for y in range(h):
+        for x in range(w):
+            open_above = y + 1 >= h or (not solid[y + 1][x] and terrain[y + 1][x] == -1)
+            if terrain[y][x] in (T_DIRT0, T_DIRT1) and open_above:
+                terrain[y][x] = T_GRASS0 + scatter(x, 3) % 2
+    for x0, y0, x1, y1 in WALLS:
+        for x in range(x0, x1):
+            for y in range(cell(y0), cell(y1)):
+                terrain[y][x] = T_BRICK0 + (y % 2)
+    for x0, x1, y in PLATFORMS:
+        for x in range(x0, x1):
+            terrain[cell(y) - 1][x] = T_PLANK
+    for x0, x1, y in CEILINGS:
+        for x in range(x0, x1):
+            terrain[cell(y)][x] = T_BARS
+    for x, y0, y1 in LADDERS:
+        for y in range(cell(y0), cell(y1)):
+            decor[y][x] = D_LADDER
+    for x0, x1 in SPIKES:
+        for x in range(x0, x1):
+            decor[cell(0)][x] = D_SPIKES
+    x0, x1, top = POOL
+    for x in range(x0, x1):
+        for y in range(cell(LEVEL_BOTTOM), cell(top) + 1):
+            if terrain[y][x] == -1 or terrain[y][x] in (T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH):
+                front[y][x] = F_WATER_TOP if y == cell(top) else F_WATER
+            elif terrain[y][x] in (T_GRASS0, T_GRASS1) and y <= cell(top):
+                front[y][x] = F_WATER_TOP if y == cell(top) else F_WATER
+    return terrain, decor, front
+
+
+# tile indices of the tile sets below
+T_GRASS0, T_GRASS1, T_DIRT0, T_DIRT1, T_STONE, T_BRICK0, T_BRICK1, T_PLANK, T_BARS, \
+    T_SLOPE_UP_LOW, T_SLOPE_UP_HIGH, T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH = range(13)
+TERRAIN_TILES = ["Grass0", "Grass1", "Dirt0", "Dirt1", "Stone", "Brick0", "Brick1", "Plank", "Bars",
+                 "SlopeUpLow", "SlopeUpHigh", "SlopeDownLow", "SlopeDownHigh"]
+D_LADDER, D_SPIKES = range(2)
+DECOR_TILES = ["Ladder", "Spikes"]
+F_WATER_TOP, F_WATER = range(2)
+FRONT_TILES = ["WaterTop", "Water"]
+
+
+def tilemap_object(name, grid, tiles, order, z=0):
+    rows = [v for row in grid for v in row]
+    return {
+        "name": name,
+        "position": [0, LEVEL_BOTTOM, z],
+        "components": [
+            {"type": "Tilemap", "width": LEVEL_WIDTH, "height": len(grid),
+             "tileSet": ["Sprites/TestLevel/%s.png" % t for t in tiles], "tiles": rows},
+            {"type": "TilemapRenderer", "sortingOrder": order},
+        ],
+    }
+
+
+def sprite(name, image, position, order, pivot=(0.5, 0), extra=(), children=None):
+    o = {"name": name, "position": list(position),
+         "components": [{"type": "SpriteRenderer",
+                         "sprite": {"image": "Sprites/TestLevel/%s.png" % image, "pivot": list(pivot)},
+                         "sortingOrder": order}] + list(extra)}
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(name, layer, center, size, trigger=False, extra=(), tag=None):
+    o = {"name": name, "layer": layer, "position": [round(center[0], 4), round(center[1], 4)],
+         "components": [dict({"type": "BoxCollider2D", "size": [round(size[0], 4), round(size[1], 4)]},
+                             **({"isTrigger": True} if trigger else {}))] + list(extra)}
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+def level_scene():
+    L = layers()
+    terrain, decor, front = tile_grid()
+    objects = [
+        {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
+        {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
+         "components": [
+             {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in SKY[:3]] + [1]},
+             {"type": "CameraFollow", "target": "Hero", "offset": [0, 6], "followRate": 8,
+              "boundsMin": [20, LEVEL_BOTTOM + 11.25], "boundsMax": [LEVEL_WIDTH - 20, LEVEL_TOP - 11.25]},
+         ]},
+    ]
+    # The sky moves with the view, the hills a little less: far things seem far.
+    sky = {"name": "Sky", "components": [{"type": "Parallax", "factor": [1, 1]}], "position": [HERO_START[0] + 14, 0],
+           "children": [
+               sprite("Sun", "Sun", (0, 13), -90, (0.5, 0.5)),
+               sprite("Cloud1", "Cloud0", (-28, 13.5), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.3, "wrapAt": 32}]),
+               sprite("Cloud2", "Cloud1", (-16, 15), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.45, "wrapAt": 32}]),
+               sprite("Cloud3", "Cloud0", (-5, 11), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.6, "wrapAt": 32}]),
+           ]}
+    objects.append(sky)
+    for name, image, factor, y, order in (("Far Hills", "FarHills", 0.85, -1, -70),
+                                           ("Near Hills", "NearHills", 0.6, -1, -60)):
+        objects.append({"name": name, "position": [0, 0],
+                        "components": [{"type": "Parallax", "factor": [factor, 0.9]}],
+                        "children": [sprite("%s %d" % (name, i + 1), image, (-42 + 42 * i, y), order)
+                                     for i in range(5)]})
+    objects.append(tilemap_object("Terrain", terrain, TERRAIN_TILES, -10))
+    objects.append(tilemap_object("Decor", decor, DECOR_TILES, -12))
+    objects.append(tilemap_object("Water", front, FRONT_TILES, 20))
+
+    # Colliders, from the same blocks as the tiles.
+    colliders = []
+    for i, (x0, y0, x1, y1) in enumerate(GROUND):
+        colliders.append(box("Ground %d" % (i + 1), L["Ground"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0)))
+    for i, (x0, x1, y0, y1) in enumerate(SLOPES):
+        pts = [[x0, LEVEL_BOTTOM], [x1, LEVEL_BOTTOM], [x1, y1], [x0, y0]]
+        colliders.append({"name": "Slope %d" % (i + 1), "layer": L["Ground"],
+                          "components": [{"type": "PolygonCollider2D", "points": pts}]})
+    for i, (x0, y0, x1, y1) in enumerate(WALLS):
+        colliders.append(box("Wall %d" % (i + 1), L["Walls"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0)))
+    for i, (x0, x1, y) in enumerate(PLATFORMS):
+        # Thin, so that a character passing up through it is soon above it.
+        colliders.append(box("Platform %d" % (i + 1), L["Platforms"], ((x0 + x1) / 2, y - 0.25), (x1 - x0, 0.5)))
+    for i, (x0, x1, y) in enumerate(CEILINGS):
+        colliders.append(box("Ceiling %d" % (i + 1), L["Ceilings"], ((x0 + x1) / 2, y + 0.5), (x1 - x0, 1)))
+    for i, (x, y0, y1) in enumerate(LADDERS):
+        colliders.append(box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + y1) / 2), (0.5, y1 - y0),
+                             trigger=True))
+    for i, (x0, x1) in enumerate(SPIKES):
+        colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
+                             trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
+    x0, x1, top = POOL
+    colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
+                         extra=[{"type": "Water"}]))
+    objects.append({"name": "Level", "children": colliders})
+
+    # Scenery and props.
+    props = [
+        sprite("Tree", "Tree", (4, 0), -20),
+        sprite("Flower1", "Flower0", (8.5, 0), -5),
+        sprite("Flower2", "Flower1", (15, 0), -5),
+        sprite("Flower3", "Flower2", (29, 0), -5),
+        sprite("Flower4", "Flower0", (45, 4), -5),
+        sprite("Flower5", "Flower1", (68, 0), -5),
+        sprite("Flower6", "Flower2", (110, 0), -5),
+        sprite("Sign", "SignRight", (31, 0), -6),
+        sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
+        sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
+    ]
+    for i, x in enumerate((44, 46, 48)):
+        props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
+    props.append({"name": "Top Rail", "components": [{"type": "LineRenderer", "points": [[44, 5, 0], [48, 5, 0]],
+                                                       "color": [0.6902, 0.4784, 0.2824, 1], "sortingOrder": -3}]})
+    for x, top, bottom in ROPES:
+        props.append({"name": "Rope Line", "components": [{"type": "LineRenderer", "points": [[x, top, 0], [x, bottom, 0]],
+                                                            "color": [round(c / 255, 4) for c in ROPE[:3]] + [1],
+                                                            "sortingOrder": -6}]})
+    objects.append({"name": "Scenery", "children": props})
+
+    for i, (x, y, default) in enumerate(RESPAWNS):
+        point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
+                       [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
+                        {"type": "RespawnPoint", "isDefault": default}])
+        point["layer"] = L["Triggers"]
+        objects.append(point)
+    dummy_object = {"name": "Dummy", "layer": L["Enemies"], "position": list(DUMMY),
+                    "components": [{"type": "SpriteRenderer",
+                                    "sprite": {"image": "Sprites/TestLevel/Dummy.png", "pivot": [0.5, 0]},
+                                    "sortingOrder": 4},
+                                   {"type": "BoxCollider2D", "isTrigger": True, "size": [1.25, 2], "offset": [0, 1.5]},
+                                   {"type": "TrainingDummy"}]}
+    objects.append(dummy_object)
+    objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
+    return {"objects": objects}
+
+
+def dump_scene(scene):
+    """The scene as JSON, with each tile row of a tilemap on one line so that the file stays readable."""
+    text = json.dumps(scene, indent=2)
+    out = []
+    for line_text in text.split("\n"):
+        out.append(line_text)
+    text = "\n".join(out)
+
+    # Rewrite the tile arrays compactly: one row of cells a line, the top row last as in the file format.
+    def compact(match_text, width):
+        values = json.loads(match_text)
+        rows = [values[i:i + width] for i in range(0, len(values), width)]
+        return "[\n" + ",\n".join("            " + ", ".join("%2d" % v for v in row) for row in rows) + "\n          ]"
+
+    result = []
+    i = 0
+    key = '"tiles": ['
+    while True:
+        j = text.find(key, i)
+        if j < 0:
+            result.append(text[i:])
+            break
+        k = text.find("]", j)
+        result.append(text[i:j + len('"tiles": ')])
+        result.append(compact(text[j + len('"tiles": '):k + 1], LEVEL_WIDTH))
+        i = k + 1
+    return "".join(result) + "\n"
+
+
+def draw_level_art():
+    write_png(LEVEL_ART, "Grass0", 8, 8, grass(0))
+    write_png(LEVEL_ART, "Grass1", 8, 8, grass(1))
+    write_png(LEVEL_ART, "Dirt0", 8, 8, dirt(0))
+    write_png(LEVEL_ART, "Dirt1", 8, 8, dirt(1))
+    write_png(LEVEL_ART, "Stone", 8, 8, stone)
+    write_png(LEVEL_ART, "Brick0", 8, 8, brick(0))
+    write_png(LEVEL_ART, "Brick1", 8, 8, brick(1))
+    write_png(LEVEL_ART, "Plank", 8, 8, plank)
+    write_png(LEVEL_ART, "Bars", 8, 8, bars)
+    write_png(LEVEL_ART, "SlopeUpLow", 8, 8, slope(False, True))
+    write_png(LEVEL_ART, "SlopeUpHigh", 8, 8, slope(True, True))
+    write_png(LEVEL_ART, "SlopeDownLow", 8, 8, slope(False, False))
+    write_png(LEVEL_ART, "SlopeDownHigh", 8, 8, slope(True, False))
+    write_png(LEVEL_ART, "Ladder", 8, 8, ladder)
+    write_png(LEVEL_ART, "Spikes", 8, 8, spikes)
+    write_png(LEVEL_ART, "WaterTop", 8, 8, water(True))
+    write_png(LEVEL_ART, "Water", 8, 8, water(False))
+    write_png(LEVEL_ART, "Sun", 20, 20, sun)
+    write_png(LEVEL_ART, "Cloud0", 32, 12, cloud(0))
+    write_png(LEVEL_ART, "Cloud1", 32, 12, cloud(1))
+    write_png(LEVEL_ART, "FarHills", 336, 64,
+              hills(336, 64, 34, [(9, 2, 0.0), (5, 5, 1.3)], FAR_HILL, FAR_HILL_TOP))
+    write_png(LEVEL_ART, "NearHills", 336, 40,
+              hills(336, 40, 20, [(6, 3, 0.4), (3, 8, 1.3)], NEAR_HILL, NEAR_HILL_TOP))
+    write_png(LEVEL_ART, "Tree", 24, 32, tree)
+    for k in range(3):
+        write_png(LEVEL_ART, "Flower%d" % k, 5, 6, flower(k))
+    write_png(LEVEL_ART, "Post", 3, 10, post)
+    write_png(LEVEL_ART, "Coin", 6, 8, coin)
+    save(LEVEL_ART, "Flag", flag())
+    save(LEVEL_ART, "Dummy", dummy())
+    save(LEVEL_ART, "Beam", beam())
+    save(LEVEL_ART, "SignRight", sign(ARROW_RIGHT))
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write_png("Grass0", 8, 8, grass(0))
-    write_png("Grass1", 8, 8, grass(1))
-    write_png("Dirt0", 8, 8, dirt(0))
-    write_png("Dirt1", 8, 8, dirt(1))
-    write_png("Stone", 8, 8, stone)
-    write_png("Sun", 20, 20, sun)
-    write_png("Cloud0", 32, 12, cloud(0))
-    write_png("Cloud1", 32, 12, cloud(1))
-    write_png("FarHills", 336, 64, hills(64, 34, 9, 0.027, 5, 0.061, FAR_HILL, FAR_HILL))
-    write_png("NearHills", 336, 40, hills(40, 20, 6, 0.043, 3, 0.11, NEAR_HILL, NEAR_HILL_TOP))
-    write_png("Tree", 24, 32, tree)
-    for k in range(3):
-        write_png("Flower%d" % k, 5, 6, flower(k))
-    write_png("Post", 3, 10, post)
-    write_png("Coin", 6, 8, coin)
-    write_png("Walker", 10, 14, walker)
+    draw_level_art()
+    draw_hero()
+    with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
+        f.write(dump_scene(level_scene()))
     return 0
 
 

@@ -95,7 +95,7 @@ protected:
     std::map<std::string, std::string> env;
 };
 
-TEST_F(HeadlessRun, AScreenshotShowsTheTestLevelAndTheDataFolderHoldsThePreferences) {
+TEST_F(HeadlessRun, AScreenshotShowsTheTestLevelWithTheHeroAndTheDataFolderHoldsThePreferences) {
     const fs::path shot = TempDir() / "shots" / "shot.png";
     fs::create_directories(shot.parent_path());
     const fs::path data = TempDir() / "data";
@@ -111,8 +111,19 @@ TEST_F(HeadlessRun, AScreenshotShowsTheTestLevelAndTheDataFolderHoldsThePreferen
     for (const Engine::Color32& c : image.Pixels()) colours.insert({c.r, c.g, c.b});
     EXPECT_GT(colours.size(), 10u) << "the picture is not one flat colour";
     // Sky at the top, ground at the bottom.
-    EXPECT_EQ(image.GetPixel(2, 2), Engine::Color32::Hex(0x7ec4ea));
+    EXPECT_EQ(image.GetPixel(300, 2), Engine::Color32::Hex(0x7ec4ea));
     EXPECT_NE(image.GetPixel(2, 178), Engine::Color32::Hex(0x7ec4ea));
+    // The hero stands on the floor near the level's start, on the left of the view: its shirt
+    // shows there and nowhere else.
+    int shirt = 0, shirtOnTheLeft = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.GetPixel(x, y) == Engine::Color32::Hex(0xd9483b)) {
+                ++shirt;
+                if (x < 80 && y > 90) ++shirtOnTheLeft;
+            }
+    EXPECT_GE(shirt, 15) << "the hero is in the picture";
+    EXPECT_EQ(shirtOnTheLeft, shirt);
 
     EXPECT_TRUE(fs::exists(data / "prefs.json")) << "the preferences are saved at quit into the given folder";
     EXPECT_FALSE(fs::exists(TempDir() / "xdg" / "pixelrun")) << "nothing goes to the usual folder";
@@ -168,14 +179,14 @@ TEST_F(HeadlessRun, MissingOrBrokenContentEndsTheRunWithAMessage) {
     const fs::path broken = TempDir() / "content";
     fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
     std::string level = ReadAll(broken / "Scenes" / "TestLevel.json");
-    const std::string walker = "\"type\": \"Walker\"";
-    ASSERT_NE(level.find(walker), std::string::npos);
-    level.replace(level.find(walker), walker.size(), "\"type\": \"NoSuchThing\"");
+    const std::string dummy = "\"type\": \"TrainingDummy\"";
+    ASSERT_NE(level.find(dummy), std::string::npos);
+    level.replace(level.find(dummy), dummy.size(), "\"type\": \"NoSuchThing\"");
     std::ofstream(broken / "Scenes" / "TestLevel.json", std::ios::trunc) << level;
     env["PIXELRUN_CONTENT_DIR"] = broken.string();
     r = Run({"--headless", "--frames", "1"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("Scenes/TestLevel.json: object 'Walker'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Scenes/TestLevel.json: object 'Dummy'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;
 }
 

@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/CameraFollow.hpp"
+#include "app/GameSystems.hpp"
+#include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"
+#include "app/ToneSound.hpp"
 #include "app/TypeList.hpp"
-#include "app/Walker.hpp"
+#include "character/core/Character.hpp"
+#include "character/core/TimeManager.hpp"
+#include "character/health/CharacterHealth.hpp"
+#include "character/health/CharacterHurtBox.hpp"
+#include "character/input/RemapInputWrapper.hpp"
+#include "character/movements/AirMovement_Variable.hpp"
+#include "character/movements/GroundMovement_DigitalWithRun.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/SpriteRenderer.hpp"
-#include "engine/render/Tilemap.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
@@ -21,103 +34,285 @@
 namespace {
 
 using namespace Engine;
+using Stridekit::AnimationState;
 
-// The shipped test level, loaded as the executable loads it: every type registered, the start-up
-// run, the level named in the build list.
+// The shipped test level, run as the executable runs it: every type registered, the project's
+// physics layers, the game's systems (input through the input map, physics, silent audio), the
+// start-up, then the level named in the build list. The hero is driven through the keyboard and
+// a controller as a player would.
 class TestLevel : public TestSupport::EngineFixture {
 protected:
     TestLevel() { Brem::Core::Reset(); }
     ~TestLevel() override { Brem::Core::Reset(); }
     void SetUp() override {
         App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
         Resources::ClearCache();
-        input = world->AddSystem<InputSystem>();
+        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
         world->SetSceneSource(std::make_shared<JsonSceneSource>());
         world->SetBuildList(JsonSceneSource::LoadBuildList());
         ASSERT_TRUE(Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
                                                 Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
         world->LoadSceneImmediate("Scenes/TestLevel");
-        SceneObject* o = world->Find("Walker");
+        SceneObject* o = world->Find("Hero");
         ASSERT_NE(o, nullptr);
-        walker = o->GetComponent<App::Walker>();
-        sprite = o->GetComponent<SpriteRenderer>();
-        ASSERT_NE(walker, nullptr);
-        ASSERT_NE(sprite, nullptr);
+        hero = o->GetComponent<Stridekit::Character>();
+        health = o->GetComponent<Stridekit::CharacterHealth>();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(health, nullptr);
+        animator = o->GetComponentInChildren<Animator>();
+        ASSERT_NE(animator, nullptr);
+        Step();  // everything has started
     }
-    void TearDown() override { Resources::ClearCache(); }
+    void TearDown() override {
+        Resources::ClearCache();
+        LayerMask::ResetToDefaults();
+    }
 
-    Vec3 At() const { return walker->GetTransform().Position(); }
+    ScriptedInput& Keys() { return systems.input->State().Script(); }
+    Vec2 At() const { return hero->GetTransform().Position2D(); }
+    /// Puts the hero somewhere (at rest) and lets it settle.
+    void Place(Vec2 where, int settle = 10) {
+        hero->GetTransform().SetPosition(Vec3(where));
+        hero->SetVelocity({});
+        Step(settle);
+    }
+    std::string Shown() const { return std::string(animator->GetCurrentStateInfo(0).name); }
+    App::ToneSound* Sound(const std::string& name) const {
+        SceneObject* o = world->Find("Hero/Sounds/" + name);
+        return o ? o->GetComponent<App::ToneSound>() : nullptr;
+    }
+    /// The highest the hero gets while the key is held for `heldFrames` frames after a press.
+    float JumpPeak(KeyCode key, int heldFrames) {
+        const float ground = At().y;
+        float peak = ground;
+        Keys().PressKey(key);
+        for (int i = 0; i < 90; ++i) {
+            if (i == heldFrames) Keys().ReleaseKey(key);
+            Step();
+            peak = std::max(peak, At().y);
+        }
+        return peak - ground;
+    }
+    bool GroundInControl() const {
+        return dynamic_cast<Stridekit::GroundMovement_DigitalWithRun*>(hero->ActiveMovement()) != nullptr;
+    }
+    void ExpectNoErrors() const {
+        for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+    }
 
-    InputSystem* input = nullptr;
-    App::Walker* walker = nullptr;
-    SpriteRenderer* sprite = nullptr;
+    App::GameSystems systems;
+    Stridekit::Character* hero = nullptr;
+    Stridekit::CharacterHealth* health = nullptr;
+    Animator* animator = nullptr;
 };
 
-TEST_F(TestLevel, LoadsFromTheBuildListWithItsCameraFloorAndWalker) {
+TEST_F(TestLevel, LoadsFromTheBuildListWithTheLevelsPiecesOnTheirLayers) {
     EXPECT_GE(world->ActiveScene().buildIndex, 0) << "the level is in the build list";
     ASSERT_NE(Camera::Main(), nullptr);
-    SceneObject* ground = world->Find("Ground");
-    ASSERT_NE(ground, nullptr);
-    const Tilemap* map = ground->GetComponent<Tilemap>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->width, 42);
-    EXPECT_EQ(map->tileSet.size(), 5u);
-    EXPECT_TRUE(map->HasTile(0, 3)) << "the grass row";
-    EXPECT_TRUE(map->HasTile(24, 8)) << "the stone platform";
-    EXPECT_FALSE(map->HasTile(0, 4));
-    ASSERT_TRUE(sprite->sprite);
-    EXPECT_EQ(sprite->sprite->pivot, (Vec2{0.5f, 0}));
+    struct Piece {
+        const char* path;
+        const char* layer;
+        bool trigger;
+    };
+    const Piece pieces[] = {
+        {"Level/Ground 1", "Ground", false},   {"Level/Slope 1", "Ground", false},
+        {"Level/Platform 1", "Platforms", false}, {"Level/Wall 3", "Walls", false},
+        {"Level/Ceiling 1", "Ceilings", false}, {"Level/Ladder 1", "Ladders", true},
+        {"Level/Spikes 1", "Hazards", true},    {"Level/Pool", "Water", true},
+        {"Dummy", "Enemies", true},            {"Respawn 1", "Triggers", true},
+        {"Hero/HurtBox", "Player", true},
+    };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.path);
+        SceneObject* o = world->Find(p.path);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Layer(), LayerMask::NameToLayer(p.layer));
+        const Collider2D* c = o->GetComponent<Collider2D>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->IsTrigger(), p.trigger);
+        EXPECT_TRUE(c->IsInSimulation());
+    }
+    // The hero's rays stand on the ground, walls and ceilings, pass up through the platforms and
+    // see ladders, and nothing else.
+    EXPECT_EQ(hero->geometryLayerMask, LayerMask::GetMask("Ground", "Walls", "Ceilings"));
+    EXPECT_EQ(hero->passthroughLayerMask, LayerMask::GetMask("Platforms"));
+    EXPECT_EQ(hero->layerMask, LayerMask::GetMask("Ground", "Walls", "Ceilings", "Platforms", "Ladders"));
+    EXPECT_NE(dynamic_cast<Stridekit::Wrappers::RemapInputWrapper*>(hero->GetInput()), nullptr)
+        << "the hero reads the game's input map";
     Step(3);
-    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+    ExpectNoErrors();
 }
 
-TEST_F(TestLevel, TheWalkerPatrolsBetweenItsBoundsFacingTheWayItWalks) {
-    float lowest = At().x, highest = At().x;
-    int turns = 0;
-    float direction = walker->Direction();
-    for (int i = 0; i < 600; ++i) {
-        const float before = At().x;
-        Step();
-        lowest = std::min(lowest, At().x);
-        highest = std::max(highest, At().x);
-        if (walker->Direction() != direction) {
-            ++turns;
-            direction = walker->Direction();
-        }
-        ASSERT_EQ(sprite->flipX, At().x < before) << "frame " << i;
-        ASSERT_EQ(At().y, walker->groundY);
+TEST_F(TestLevel, TheHeroStandsGroundedAtRestAndTheCameraFollowsIt) {
+    Step(30);
+    EXPECT_NEAR(At().y, 0.0f, 1e-4f);
+    EXPECT_TRUE(hero->Grounded());
+    EXPECT_TRUE(GroundInControl());
+    EXPECT_EQ(hero->Velocity().y, 0.0f);
+    EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
+    EXPECT_EQ(Shown(), "IDLE");
+
+    // Far along the level the view is centred on the hero (on whole pixels).
+    Place({70, 0});
+    Step(60);
+    const Vec2 camera = Camera::Main()->GetTransform().Position2D();
+    EXPECT_NEAR(camera.x, At().x, 0.13f);
+    EXPECT_GT(camera.y, At().y) << "the view looks over the hero";
+    EXPECT_EQ(camera.x * 8, std::round(camera.x * 8));
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
+    struct Case {
+        std::vector<KeyCode> keys;
+        float speed;  // signed, units per second
+        AnimationState state;
+    };
+    const Case cases[] = {
+        {{KeyCode::RightArrow}, 5, AnimationState::WALK},
+        {{KeyCode::D}, 5, AnimationState::WALK},
+        {{KeyCode::LeftArrow}, -5, AnimationState::WALK},
+        {{KeyCode::A}, -5, AnimationState::WALK},
+        {{KeyCode::RightArrow, KeyCode::X}, 8.5f, AnimationState::RUN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.keys[0]));
+        Place({14, 0});
+        for (KeyCode k : c.keys) Keys().PressKey(k);
+        Step();  // the press is seen
+        const float x0 = At().x;
+        Step(50);
+        EXPECT_NEAR(At().x - x0, c.speed * dt * 50, 1e-3f);
+        EXPECT_NEAR(At().y, 0.0f, 1e-4f);
+        EXPECT_EQ(hero->GetAnimationState(), c.state);
+        EXPECT_EQ(Shown(), Stridekit::AnimationStateExtensions::AsString(c.state));
+        EXPECT_EQ(hero->LastFacedDirection(), c.speed > 0 ? 1 : -1);
+        EXPECT_EQ(world->Find("Hero/Art")->GetTransform().LocalScale().x, c.speed > 0 ? 1 : -1)
+            << "the sprite faces the way it walks";
+        for (KeyCode k : c.keys) Keys().ReleaseKey(k);
+        Step(2);
+        EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
     }
-    const float step = walker->speed * dt;
-    EXPECT_GE(turns, 2);
-    EXPECT_LE(highest, walker->maxX + step);
-    EXPECT_GE(lowest, walker->minX - step);
-    EXPECT_GE(highest, walker->maxX);
-    EXPECT_LE(lowest, walker->minX);
 }
 
-TEST_F(TestLevel, TheHorizontalAxisSteersItWithinItsReachAndJumpHops) {
-    input->State().Script().SetAxis("Horizontal", -1);
-    Step(400);
-    EXPECT_FLOAT_EQ(At().x, -walker->reach) << "steered past its patrol, up to its reach";
-    EXPECT_TRUE(sprite->flipX);
-    input->State().Script().SetAxis("Horizontal", 1);
+TEST_F(TestLevel, AHeldJumpRisesHigherThanATapAndEachJumpSounds) {
+    App::ToneSound* jump = Sound("Jump");
+    ASSERT_NE(jump, nullptr);
+    Place({6, 0});
+    const float tapped = JumpPeak(KeyCode::Z, 1);
+    EXPECT_TRUE(hero->Grounded());
+    EXPECT_NEAR(At().y, 0.0f, 1e-4f) << "back on the floor";
+    EXPECT_EQ(jump->Plays(), 1);
+    const float held = JumpPeak(KeyCode::Space, 40);
+    EXPECT_EQ(jump->Plays(), 2);
+    auto* air = world->Find("Hero")->GetComponent<Stridekit::AirMovement_Variable>();
+    EXPECT_GE(tapped, air->minJumpHeight * 0.9f);
+    EXPECT_LT(tapped, air->minJumpHeight * 1.5f);
+    EXPECT_GT(held, tapped + 1.5f);
+    EXPECT_LE(held, air->maxJumpHeight + 0.25f);
+}
+
+TEST_F(TestLevel, AControllerWalksAndJumpsTheHero) {
+    Keys().ConnectJoystick(0);
+    Place({6, 0});
+    Keys().SetJoystickAxis(0, 1, 1.0f);  // the left stick pushed right
     Step();
-    EXPECT_FALSE(sprite->flipX);
-    input->State().Script().ClearAxis("Horizontal");
+    const float x0 = At().x;
+    Step(25);
+    EXPECT_NEAR(At().x - x0, 5 * dt * 25, 1e-3f);
+    Keys().SetJoystickAxis(0, 1, 0.0f);
+    Keys().PressJoystickButton(0, 0);  // the bottom face button
+    Step(10);
+    EXPECT_GT(At().y, 1.0f);
+    EXPECT_FALSE(hero->Grounded());
+    Keys().ReleaseJoystickButton(0, 0);
+    Step(60);
+    EXPECT_TRUE(hero->Grounded());
+}
 
-    // One hop reaches jumpSpeed^2 / (2 gravity) above the ground; jump presses in the air add
-    // nothing.
-    const float hop = walker->jumpSpeed * walker->jumpSpeed / (2 * walker->gravity);
-    float peak = At().y;
-    input->State().Script().TapKey(KeyCode::Space);
-    for (int i = 0; i < 60; ++i) {
-        if (i == 5 || i == 20) input->State().Script().TapKey(KeyCode::Space);
+TEST_F(TestLevel, JumpingUpThroughAOneWayPlatformLandsOnIt) {
+    SceneObject* platform = world->Find("Level/Platform 1");
+    ASSERT_NE(platform, nullptr);
+    const Bounds top = platform->GetComponent<Collider2D>()->GetBounds();
+    Place({top.center.x, 0});
+    JumpPeak(KeyCode::Z, 40);
+    EXPECT_NEAR(At().y, top.Max().y, 1e-3f) << "stood on the platform";
+    EXPECT_TRUE(hero->Grounded());
+    EXPECT_EQ(hero->GroundLayer(), LayerMask::NameToLayer("Platforms"));
+}
+
+TEST_F(TestLevel, WalkingUpAndDownTheSlopesFollowsTheGround) {
+    Place({30, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    float highest = 0;
+    for (int i = 0; i < 300 && At().x < 58.5f; ++i) {
         Step();
-        peak = std::max(peak, At().y);
+        highest = std::max(highest, At().y);
+        ASSERT_TRUE(hero->Grounded()) << "frame " << i << " at " << At().x;
     }
-    EXPECT_GT(peak, walker->groundY + 0.8f * hop);
-    EXPECT_LE(peak, walker->groundY + hop);
-    EXPECT_EQ(At().y, walker->groundY) << "back on the ground";
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_NEAR(highest, 4.0f, 1e-3f) << "up on the plateau";
+    EXPECT_GT(At().x, 58.0f) << "and down the other side";
+    EXPECT_NEAR(At().y, 0.0f, 1e-3f);
+}
+
+TEST_F(TestLevel, TouchingTheSpikesHurtsAndThrowsTheHeroBack) {
+    SceneObject* spikes = world->Find("Level/Spikes 1");
+    ASSERT_NE(spikes, nullptr);
+    const Bounds area = spikes->GetComponent<Collider2D>()->GetBounds();
+    Place({area.Min().x - 1.5f, 0});
+    ASSERT_EQ(health->CurrentHealth(), 3);
+    Keys().PressKey(KeyCode::RightArrow);
+    int frames = 0;
+    while (health->CurrentHealth() == 3 && frames < 100) {
+        Step();
+        ++frames;
+    }
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_EQ(health->CurrentHealth(), 2);
+    EXPECT_TRUE(health->IsInvulnerable());
+    Step(2);
+    EXPECT_EQ(hero->GetAnimationState(), AnimationState::HURT_NORMAL);
+    EXPECT_EQ(Shown(), "HURT_NORMAL");
+    EXPECT_LT(hero->Velocity().x, 0.0f) << "thrown back, away from the spikes";
+    EXPECT_EQ(Sound("Hurt")->Plays(), 1);
+    Step(80);
+    EXPECT_TRUE(hero->Grounded());
+    EXPECT_TRUE(GroundInControl());
+    EXPECT_EQ(health->CurrentHealth(), 2);
+}
+
+TEST_F(TestLevel, AfterADeathTheHeroComesBackAtTheLastRespawnPointReached) {
+    struct Case {
+        const char* reached;  // the point touched before dying, none for the level's default
+        const char* expected;
+    };
+    const Case cases[] = {{nullptr, "Respawn 1"}, {"Respawn 2", "Respawn 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        if (c.reached) Place(world->Find(c.reached)->GetTransform().Position2D());
+        // The last point of health is lost on the spikes.
+        health->SetCurrentHealth(1);
+        const int lives = health->CurrentLives();
+        Place(world->Find("Level/Spikes 1")->GetTransform().Position2D() + Vec2{0, 0.5f}, 0);
+        for (int i = 0; i < 30 && !health->IsDying(); ++i) Step();
+        Step();
+        EXPECT_EQ(hero->GetAnimationState(), AnimationState::DEATH);
+        EXPECT_EQ(health->CurrentLives(), lives - 1);
+        EXPECT_EQ(Sound("Death")->Plays(), c.reached ? 2 : 1);
+        Step(90);  // the death plays out, then the respawn action
+        const Vec2 point = world->Find(c.expected)->GetTransform().Position2D();
+        Step(5);
+        EXPECT_NEAR(At().x, point.x, 1e-4f);
+        EXPECT_NEAR(At().y, point.y, 1e-3f);
+        EXPECT_EQ(health->CurrentHealth(), health->startingHealth);
+        EXPECT_FALSE(health->IsDying());
+        EXPECT_TRUE(GroundInControl());
+        EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
+        EXPECT_TRUE(world->Find("Hero/HurtBox")->GetComponent<Collider2D>()->Enabled()) << "it can be hurt again";
+    }
+    ExpectNoErrors();
 }
 
 }  // namespace

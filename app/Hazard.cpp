@@ -1,0 +1,21 @@
+#include "app/Hazard.hpp"
+
+#include "character/health/IHurtable.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+
+namespace App {
+
+void Hazard::Hurt(Engine::Collider2D& other) {
+    if (!IsActiveAndEnabled()) return;
+    auto* hurtable = other.Owner().GetComponent<Stridekit::IHurtable>();
+    if (!hurtable) return;
+    info_.SetAmount(amount);
+    info_.SetDamageType(damageType);
+    // From the one hurt towards the hazard, so that a knock-back throws it away from the spikes.
+    info_.SetDirection(GetTransform().Position2D() - other.GetTransform().Position2D());
+    info_.DamageCauser = nullptr;
+    hurtable->Damage(&info_);
+}
+
+}  // namespace App

@@ -1,0 +1,15 @@
+#include "app/RespawnPoint.hpp"
+
+#include "app/LevelManager.hpp"
+#include "character/core/Character.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+
+namespace App {
+
+void RespawnPoint::OnTriggerEnter2D(Engine::Collider2D& other) {
+    if (!other.Owner().GetComponentInParent<Stridekit::Character>()) return;
+    if (auto* manager = dynamic_cast<LevelManager*>(Stridekit::ILevelManager::Instance())) manager->SetActive(*this);
+}
+
+}  // namespace App
