@@ -105,8 +105,12 @@ void Character::CalculateTargetRotation() {
     if (active && RaycastTypeExtensions::Contains(active->ShouldDoBaseCollisions(), RaycastType::FOOT)) {
         // The resolver's choice of hits (which honours platforms that let the feet through).
         if (const BaseCollisions* resolver = baseMovement.Get()) {
+            // Only the feet are taken over: the head and side entries hold this frame's own
+            // passes, which later movements (a ceiling hang) still read.
             const auto& chosen = resolver->ClosestColliders();
-            for (size_t i = 0; i < closestColliders.size() && i < chosen.size(); ++i) closestColliders[i] = chosen[i];
+            const auto& rays = Colliders();
+            for (size_t i = 0; i < closestColliders.size() && i < chosen.size() && i < rays.size(); ++i)
+                if (rays[i] && rays[i]->GetRaycastType() == RaycastType::FOOT) closestColliders[i] = chosen[i];
         }
     } else {
         DoBaseCollisionsForRaycastType(RaycastType::FOOT);

@@ -212,3 +212,23 @@ TEST_F(SurroundingsTest, TurningRoundSwitchesTheCollidersWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slope target takes the resolver's choice for the feet only; the head pass of the same
+// frame must still be readable afterwards (a ceiling hang reads it).
+TEST_F(SurroundingsTest, SlopeTargetKeepsTheHeadPassOfTheFrame) {
+    FlatFloor(*world);
+    Box(*world, {0, 2.55f}, {4, 1});  // a ceiling whose underside is just above the head
+    PlayableCharacter p = PlayableCharacter::Make(*world, {0, 0});
+    Step(5);
+    Character& c = *p.character;
+    c.ApplyBaseCollisionsForRaycastType(RaycastType::FOOT);
+    c.DoBaseCollisionsForRaycastType(RaycastType::HEAD);
+    const int head = static_cast<int>(c.Colliders().size()) - 1;
+    ASSERT_NE(c.GetClosestCollision(head).Collider(), nullptr);
+    c.CalculateTargetRotation();
+    EXPECT_NE(c.GetClosestCollision(head).Collider(), nullptr);
+}
+
+}  // namespace
