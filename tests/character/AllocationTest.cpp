@@ -1,10 +1,6 @@
-// Counts heap allocations made while a counter is armed. This file replaces the global
-// operator new and delete of the whole character test binary; outside an armed stretch they
-// only pass through to malloc and free.
+// Steady-state frames of the character layer make no heap allocation: the shared counter is armed
+// around the stretch each test measures.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "character/core/AnimationState.hpp"
 #include "character/core/Platform.hpp"
@@ -18,35 +14,10 @@
 #include "fakes/CharacterRig.hpp"
 #include "fakes/FakeInput.hpp"
 #include "fakes/PlayableCharacter.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/EngineFixture.hpp"
 
-namespace {
-bool g_counting = false;
-size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using TestSupport::AllocationCounter;
 
 using namespace Stridekit;
 using namespace CharacterTests;
@@ -93,7 +64,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
     bool armed = false;
     int frame = 0;
     driver->onUpdate = [&] {
-        g_counting = armed;
+        AllocationCounter::counting = armed;
         ++frame;
         rig.character->SetVelocityX(frame % 40 < 20 ? 3.0f : -3.0f);
         rig.character->Translate(rig.character->Velocity().x * dt, 0, false);  // what a walking movement does
@@ -107,7 +78,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
         record.UpdateAnimationEventArgs(frame % 2 ? AnimationState::WALK : AnimationState::IDLE_BALANCE,
                                         AnimationState::IDLE, &overrideName, 1);
         rig.character->ChangeAnimationState.Raise(*rig.character, record);
-        g_counting = false;
+        AllocationCounter::counting = false;
     };
     // Warm up: the physics scratch space and the engine's own lists reach their sizes.
     for (int i = 0; i < 60; ++i) {
@@ -115,7 +86,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
         if (i % 10 == 5) Engine::Input::Script().ReleaseKey(Engine::KeyCode::Z);
         Step();
     }
-    g_allocations = 0;
+    AllocationCounter::allocations = 0;
     armed = true;
     for (int i = 0; i < 100; ++i) {
         if (i % 10 == 0) Engine::Input::Script().PressKey(Engine::KeyCode::Z);
@@ -123,7 +94,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
         Step();
     }
     armed = false;
-    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_EQ(AllocationCounter::allocations, 0u);
     EXPECT_GT(raised, 0);
     EXPECT_GT(carried, 0) << "the character rode the platform";
     EXPECT_TRUE(rig.character->Grounded()) << "the passes did real work";
@@ -159,11 +130,11 @@ TEST_F(SteadyStateAllocation, InputMapFramesAndWrapperReadsAllocateNothing) {
     bool armed = false;
     int seen = 0;
     driver->onUpdate = [&] {
-        g_counting = armed;
+        AllocationCounter::counting = armed;
         map.Update();  // the map's own frame step, counted here (the raw input's queue is not ours)
         seen += static_cast<int>(wrapper->JumpButton()) + wrapper->HorizontalAxisDigital() +
                 static_cast<int>(wrapper->AnyKey());
-        g_counting = false;
+        AllocationCounter::counting = false;
     };
     auto feed = [](int i) {
         if (i % 10 == 0) Engine::Input::Script().PressKey(Engine::KeyCode::Z).SetJoystickAxis(0, 1, 0.5f);
@@ -174,14 +145,14 @@ TEST_F(SteadyStateAllocation, InputMapFramesAndWrapperReadsAllocateNothing) {
         feed(i);
         Step();
     }
-    g_allocations = 0;
+    AllocationCounter::allocations = 0;
     armed = true;
     for (int i = 0; i < 100; ++i) {
         feed(i);
         Step();
     }
     armed = false;
-    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_EQ(AllocationCounter::allocations, 0u);
     EXPECT_GT(seen, 0) << "the reads saw the input";
 }
 
@@ -192,14 +163,14 @@ public:
     bool* armed = nullptr;
 
 protected:
-    void Update() override { g_counting = armed && *armed; }
+    void Update() override { AllocationCounter::counting = armed && *armed; }
 };
 class DisarmCounter : public Engine::Component {
 public:
     static constexpr int ExecutionOrder = 1;
 
 protected:
-    void Update() override { g_counting = false; }
+    void Update() override { AllocationCounter::counting = false; }
 };
 
 TEST_F(SteadyStateAllocation, AWalkingAndJumpingCharactersFrameAllocatesNothing) {
@@ -216,25 +187,25 @@ TEST_F(SteadyStateAllocation, AWalkingAndJumpingCharactersFrameAllocatesNothing)
         feed(i);
         Step();
     }
-    g_allocations = 0;
+    AllocationCounter::allocations = 0;
     armed = true;
     for (int i = 0; i < 100; ++i) {
         feed(i);
         Step();
     }
     armed = false;
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0u);
+    AllocationCounter::counting = false;
+    EXPECT_EQ(AllocationCounter::allocations, 0u);
     EXPECT_GT(hero.published.size(), 2u) << "the character walked and jumped";
 }
 
 TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
-    g_allocations = 0;
-    g_counting = true;
+    AllocationCounter::allocations = 0;
+    AllocationCounter::counting = true;
     auto* p = new int(3);
-    g_counting = false;
+    AllocationCounter::counting = false;
     delete p;
-    EXPECT_EQ(g_allocations, 1u);
+    EXPECT_EQ(AllocationCounter::allocations, 1u);
 }
 
 }  // namespace

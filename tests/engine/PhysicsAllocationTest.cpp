@@ -1,45 +1,17 @@
-// Counts heap allocations made while a counter is armed. This file replaces the global
-// operator new and delete of the whole engine test binary; outside an armed stretch they only
-// pass through to malloc and free.
+// Steady-state physics queries and steps make no heap allocation: the shared counter is armed
+// around the stretch measured.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <new>
 
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/EngineFixture.hpp"
 
-namespace {
-bool g_counting = false;
-size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using TestSupport::AllocationCounter;
 
 using namespace Engine;
 
@@ -57,11 +29,11 @@ class PhysicsAllocation : public TestSupport::EngineFixture {
 protected:
     /// Allocations made by `fn`, run with the counter armed.
     template <class F> size_t Count(F&& fn) {
-        g_allocations = 0;
-        g_counting = true;
+        AllocationCounter::allocations = 0;
+        AllocationCounter::counting = true;
         fn();
-        g_counting = false;
-        return g_allocations;
+        AllocationCounter::counting = false;
+        return AllocationCounter::allocations;
     }
 };
 
