@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -12,13 +11,7 @@
 namespace Stridekit {
 
 void ParticleEffect_Bridge::Start() {
-    if (!myCharacter.Find(*this)) {
-        Engine::Console::Error("Particle Effect Animation Bridge unable to find Character or Enemy reference");
-        return;
-    }
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    if (!LinkToMob("Particle Effect Animation Bridge")) return;
     const Engine::Vec3 mobPosition = myCharacter.GetComponent()->GetTransform().Position();
     for (ParticleEffectMapping& mapping : mappings) {
         Engine::ParticleSystem* system = mapping.particleSystem.Get();
@@ -33,16 +26,6 @@ void ParticleEffect_Bridge::Start() {
                 "It doesnt make sense for a STOP particle system effect to also INSTANTIATE_NEW_INSTANCE. ");
         mapping.offset = system->GetTransform().Position() - mobPosition;
     }
-}
-
-void ParticleEffect_Bridge::OnDestroy() { myCharacter.Unsubscribe(); }
-
-bool ParticleEffect_Bridge::Matches(const ParticleEffectMapping& mapping, AnimationState state,
-                                    AnimationState previousState) const {
-    if (mapping.state != state) return false;
-    if (mapping.previousState != AnimationState::NONE && mapping.previousState != previousState) return false;
-    const IMob* mob = myCharacter.Get();
-    return GroundLayerMatches(mapping.groundLayer, mob ? mob->GroundLayer() : -1);
 }
 
 void ParticleEffect_Bridge::Play(const ParticleEffectMapping& mapping) {
@@ -87,34 +70,6 @@ void ParticleEffect_Bridge::Play(const ParticleEffectMapping& mapping) {
         }
         default:
             break;
-    }
-}
-
-void ParticleEffect_Bridge::AnimationStateChanged(Engine::Component&, const AnimationEventArgs& args) {
-    // A new state always ends the repeats of the old one.
-    StopAllRoutines();
-    for (size_t i = 0; i < mappings.size(); ++i) {
-        const ParticleEffectMapping& mapping = mappings[i];
-        if (!Matches(mapping, args.State(), args.PreviousState())) continue;
-        if (mapping.repeatInterval > 0) StartRoutine(Repeat(i));
-        else Play(mapping);
-    }
-}
-
-Engine::Routine ParticleEffect_Bridge::Repeat(size_t index) {
-    co_await Engine::NextFrame{};
-    if (index >= mappings.size()) co_return;
-    Play(mappings[index]);
-    for (;;) {
-        if (TimeManager::Paused()) co_await Engine::NextFrame{};
-        else co_await Engine::WaitSeconds{mappings[index].repeatInterval};
-        if (index >= mappings.size()) co_return;
-        const ParticleEffectMapping& mapping = mappings[index];
-        const IMob* mob = myCharacter.Get();
-        if (!mob) co_return;
-        if (!TimeManager::Paused() && mob->GetAnimationState() == mapping.state &&
-            GroundLayerMatches(mapping.groundLayer, mob->GroundLayer()))
-            Play(mapping);
     }
 }
 
