@@ -7,11 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "character/CharacterTypes.hpp"
@@ -26,32 +23,9 @@
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "support/AllocationCounter.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (over malloc and free, paired).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using BenchSupport::ReportAllocations;
 
 namespace {
 
@@ -246,11 +220,6 @@ double BareCastSecondsPerFrame(const CastLog& log) {
     return took.count() / (cycles * static_cast<double>(log.Frames()));
 }
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 /// A whole frame of N characters. "per_character" is the frame's time shared among them;
 /// "x_bare_casts" divides that by the bare casts of one character's frame, replayed in the same
 /// world right after.
@@ -258,7 +227,7 @@ void BM_CharacterFrames(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const CastLog& casts = OneCharactersCasts();
     Level level(n);
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     const auto start = Clock::now();
     for (auto _ : state) level.world->Step(FrameSeconds);
     const std::chrono::duration<double> took = Clock::now() - start;
@@ -275,7 +244,7 @@ BENCHMARK(BM_CharacterFrames)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::
 /// The frame of the level alone: what every frame costs before any character runs.
 void BM_FrameWithoutCharacters(benchmark::State& state) {
     Level level(0);
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     for (auto _ : state) level.world->Step(FrameSeconds);
     ReportAllocations(state, before);
 }
@@ -288,7 +257,7 @@ void BM_BareRayCastsOfOneCharacter(benchmark::State& state) {
     Level level(0);
     for (size_t f = 0; f < casts.Frames(); ++f) casts.Replay(f);  // the physics scratch space grows
     size_t f = 0;
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     for (auto _ : state) {
         casts.Replay(f);
         if (++f == casts.Frames()) f = 0;
@@ -306,13 +275,13 @@ void BM_SteadyFramesAllocateNothing(benchmark::State& state) {
     long made = 0;
     float left = c.GetTransform().Position().x, right = left, highest = c.GetTransform().Position().y;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = BenchSupport::Allocations();
         for (int i = 0; i < 100; ++i) {
             level.Frames(1);
             const Engine::Vec3 p = c.GetTransform().Position();  // reading it allocates nothing
             left = std::min(left, p.x), right = std::max(right, p.x), highest = std::max(highest, p.y);
         }
-        made += g_allocations.load() - before;
+        made += BenchSupport::Allocations() - before;
     }
     state.counters["allocs/100frames"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);

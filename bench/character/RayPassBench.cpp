@@ -4,10 +4,7 @@
 // iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "character/core/BaseCollisions.hpp"
@@ -19,41 +16,13 @@
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "support/AllocationCounter.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (over malloc and free, paired).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using BenchSupport::ReportAllocations;
 
 namespace {
 
 using namespace Stridekit;
-
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
 
 /// A character whose resolver and gravity are wired directly (no movements: gravity applies).
 class BenchCharacter : public Character {
@@ -108,7 +77,7 @@ struct Level {
 void BM_SmartRayPass(benchmark::State& state) {
     Level level;
     for (int i = 0; i < 10; ++i) level.character->DoBaseCollisions(RaycastType::ALL);
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     for (auto _ : state) {
         level.character->DoBaseCollisions(RaycastType::ALL);
         benchmark::DoNotOptimize(level.character->Velocity());
@@ -128,7 +97,7 @@ void BM_BareRayCastsOfAPass(benchmark::State& state) {
     std::vector<Cast> casts;
     for (BasicRaycast* ray : level.character->Colliders())
         casts.push_back({ray->WorldPosition(), ray->WorldDirection(), ray->Length() + ray->LookAhead()});
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     for (auto _ : state) {
         for (const Cast& c : casts) benchmark::DoNotOptimize(Engine::Physics2D::Raycast(c.origin, c.direction, c.distance, 1));
     }

@@ -3,12 +3,9 @@
 // reports allocations per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/Console.hpp"
@@ -23,21 +20,9 @@
 #include "services/localization/LocalizationLexProvider.hpp"
 #include "services/localization/LocalizationParametersProvider.hpp"
 #include "services/log/EngineEditorLog.hpp"
+#include "support/AllocationCounter.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using BenchSupport::ReportAllocations;
 
 namespace {
 
@@ -70,13 +55,12 @@ void BM_LocalizedTextWithHeroName(benchmark::State& state) {
         std::string text;
         lex->GetLocalizedString("greeting", {}, text);  // warm
         if (text != "Hello Lonk, the village awaits") state.SkipWithError("unexpected text");
-        long before = g_allocations.load();
+        long before = BenchSupport::Allocations();
         for (auto _ : state) {
             lex->GetLocalizedString("greeting", {}, text);
             benchmark::DoNotOptimize(text.data());
         }
-        state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        ReportAllocations(state, before);
         Core::Reset();
     }
     std::filesystem::remove_all(folder);

@@ -2,10 +2,7 @@
 // must make no heap allocation once warm; the counters report allocations per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/Console.hpp"
 #include "engine/World.hpp"
@@ -14,22 +11,9 @@
 #include "services/events/Events.hpp"
 #include "services/events/SimpleEventController.hpp"
 #include "services/log/EngineEditorLog.hpp"
+#include "support/AllocationCounter.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions (over malloc and free, paired).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using BenchSupport::ReportAllocations;
 
 namespace {
 
@@ -43,16 +27,11 @@ struct E_BenchEvent {
     int value = 0;
 };
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_CoreGet(benchmark::State& state) {
     Core::Reset();
     Core::Provide<BenchService>([] { return std::make_shared<BenchService>(); });
     Core::Get<BenchService>();  // built once
-    long before = g_allocations.load();
+    long before = BenchSupport::Allocations();
     for (auto _ : state) benchmark::DoNotOptimize(Core::Get<BenchService>()->value);
     ReportAllocations(state, before);
     Core::Reset();
@@ -72,7 +51,7 @@ void BM_EventTrigger(benchmark::State& state) {
         for (int i = 0; i < state.range(0); ++i)
             Events::Subscribe<E_BenchEvent>(world.CreateObject("Listener"), [&sum](const E_BenchEvent& e) { sum += e.value; });
         Events::Trigger<E_BenchEvent>({1});  // warm
-        long before = g_allocations.load();
+        long before = BenchSupport::Allocations();
         for (auto _ : state) Events::Trigger<E_BenchEvent>({1});
         ReportAllocations(state, before);
         benchmark::DoNotOptimize(sum);
