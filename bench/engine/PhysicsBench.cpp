@@ -44,46 +44,41 @@ Level& TheLevel() {
 
 constexpr float RayLength = 0.33f + 0.5f;
 
-void BareRaycast(benchmark::State& state) {
+/// Casts down from each ray start in turn, one call of `cast` an iteration.
+template <class Cast> void CastFromOrigins(benchmark::State& state, Cast cast) {
     Level& level = TheLevel();
     size_t i = 0;
-    for (auto _ : state) {
-        Vec2 o = level.origins[i++ & 255];
-        benchmark::DoNotOptimize(level.physics->RaycastBare(o, {0, -1}, RayLength, AllLayers));
-    }
+    for (auto _ : state) cast(*level.physics, level.origins[i++ & 255]);
+}
+
+void BareRaycast(benchmark::State& state) {
+    CastFromOrigins(state, [](PhysicsSystem& physics, Vec2 o) {
+        benchmark::DoNotOptimize(physics.RaycastBare(o, {0, -1}, RayLength, AllLayers));
+    });
 }
 BENCHMARK(BareRaycast);
 
 void Raycast(benchmark::State& state) {
-    Level& level = TheLevel();
-    size_t i = 0;
-    for (auto _ : state) {
-        Vec2 o = level.origins[i++ & 255];
-        benchmark::DoNotOptimize(level.physics->Raycast(o, {0, -1}, RayLength, AllLayers));
-    }
+    CastFromOrigins(state, [](PhysicsSystem& physics, Vec2 o) {
+        benchmark::DoNotOptimize(physics.Raycast(o, {0, -1}, RayLength, AllLayers));
+    });
 }
 BENCHMARK(Raycast);
 
 /// One cast per layer, as the character's allocation-free rays do.
 void RaycastPerLayer(benchmark::State& state) {
-    Level& level = TheLevel();
-    size_t i = 0;
-    for (auto _ : state) {
-        Vec2 o = level.origins[i++ & 255];
-        benchmark::DoNotOptimize(level.physics->Raycast(o, {0, -1}, RayLength, LayerMask::Of(8)));
-        benchmark::DoNotOptimize(level.physics->Raycast(o, {0, -1}, RayLength, LayerMask::Of(9)));
-    }
+    CastFromOrigins(state, [](PhysicsSystem& physics, Vec2 o) {
+        benchmark::DoNotOptimize(physics.Raycast(o, {0, -1}, RayLength, LayerMask::Of(8)));
+        benchmark::DoNotOptimize(physics.Raycast(o, {0, -1}, RayLength, LayerMask::Of(9)));
+    });
 }
 BENCHMARK(RaycastPerLayer);
 
 void RaycastNonAlloc(benchmark::State& state) {
-    Level& level = TheLevel();
     std::array<RaycastHit2D, 4> hits{};
-    size_t i = 0;
-    for (auto _ : state) {
-        Vec2 o = level.origins[i++ & 255];
-        benchmark::DoNotOptimize(level.physics->RaycastNonAlloc(o, {0, -1}, RayLength, AllLayers, hits));
-    }
+    CastFromOrigins(state, [&hits](PhysicsSystem& physics, Vec2 o) {
+        benchmark::DoNotOptimize(physics.RaycastNonAlloc(o, {0, -1}, RayLength, AllLayers, hits));
+    });
 }
 BENCHMARK(RaycastNonAlloc);
 
@@ -109,3 +104,5 @@ BENCHMARK(FixedStepOfAStaticLevel);
 
 }  // namespace
 
+
+BENCHMARK_MAIN();
