@@ -7,17 +7,21 @@
 #include "app/LevelManager.hpp"
 #include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
+#include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
+#include "character/attacks/AttackTypes.hpp"
 #include "character/health/HealthTypes.hpp"
 #include "character/input/RemapInputWrapper.hpp"
 #include "character/input/TouchInputTypes.hpp"
 #include "character/movements/MovementImplementationTypes.hpp"
 #include "character/movements/PhysicsGroundMovementTypes.hpp"
+#include "character/movements/SpecialMovementTypes.hpp"
 #include "character/movements/SwimmingTypes.hpp"
+#include "character/movements/WallAndClimbMovementTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -44,6 +48,7 @@ void RegisterAppTypes() {
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
+    TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("LevelManager");
     TypeRegistry::Component<Water>("Water")
@@ -83,7 +88,10 @@ void RegisterAllTypes() {
     Stridekit::RegisterMovementImplementationTypes();
     Stridekit::RegisterPhysicsGroundMovementTypes();
     Stridekit::RegisterSwimmingTypes();
+    Stridekit::RegisterSpecialMovementTypes();
+    Stridekit::RegisterWallAndClimbMovementTypes();
     Stridekit::RegisterHealthTypes();
+    Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     RegisterAppTypes();
 }

@@ -658,7 +658,7 @@ def hero_animations():
         ("WallCling", 6, False, [clinging(False)], ["WALL_CLING", "WALL_CLIMB_UP", "WALL_CLIMB_DOWN"]),
         ("WallSlide", 6, False, [clinging(True)], ["WALL_SLIDE"]),
         ("Swim", 4, True, [swimmer(0), swimmer(1)],
-         ["SWIM", "SWIM_STROKE", "SWIM_SURFACE", "SWIM_SURFACE_STROKE", "SWIM_ENTER", "SWIM_EXIT"]),
+         ["SWIM", "SWIM_STROKE", "SWIM_ALT_0", "SWIM_SURFACE", "SWIM_SURFACE_STROKE", "SWIM_ENTER", "SWIM_EXIT"]),
         ("Hang", 5, True, [hanging(0), hanging(1)],
          ["CEILING_HANG", "CEILING_CLIMB", "CEILING_CLIMB_HORIZONTAL", "CEILING_CLIMB_LAUNCH", "GRAPPLE_HANG"]),
         ("Attack", 12, False, [figure(dict(back=(3, 0), front=(9, 0), backArm=(4, 11), frontArm=(12, 8),
@@ -718,7 +718,7 @@ GROUND = [
     (42, LEVEL_BOTTOM, 50, 4),     # the plateau between the slopes
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
-    (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
+    (96, LEVEL_BOTTOM, 98, -1.5),  # a step out of the pool
     (98, LEVEL_BOTTOM, 144, 0),    # ladder, ceiling, rope and walls
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
@@ -730,18 +730,18 @@ WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends 
     (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
     (142, LEVEL_BOTTOM, 144, LEVEL_TOP),
     (128, 0, 130, 14),
-    (134, 0, 136, 18),
+    (133, 0, 135, 18),
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
     (16, 20, 5),
     (22, 27, 7.5),
-    (136, 142, 18),
+    (135, 142, 18),
     (106, 114, 9),                 # the landing at the top of the ladder
 ]
 CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at y
-LADDERS = [(107, 0, 10)]           # (x, y0, y1): one tile wide
-ROPES = [(102.5, 13, 4)]           # (x, top, bottom)
+LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
+ROPES = [(102.5, 13, 4, 2)]        # (x, top, bottom, anchor): the top `anchor` units hold the rope
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
@@ -792,7 +792,7 @@ def tile_grid():
     for x0, x1, y in CEILINGS:
         for x in range(x0, x1):
             terrain[cell(y)][x] = T_BARS
-    for x, y0, y1 in LADDERS:
+    for x, y0, y1, _ in LADDERS:
         for y in range(cell(y0), cell(y1)):
             decor[y][x] = D_LADDER
     for x0, x1 in SPIKES:
@@ -892,15 +892,24 @@ def level_scene():
         colliders.append({"name": "Slope %d" % (i + 1), "layer": L["Ground"],
                           "components": [{"type": "PolygonCollider2D", "points": pts}]})
     for i, (x0, y0, x1, y1) in enumerate(WALLS):
-        colliders.append(box("Wall %d" % (i + 1), L["Walls"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0)))
+        # Ground to stand on and bump into, tagged so that the character knows it may cling to it.
+        colliders.append(box("Wall %d" % (i + 1), L["Ground"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0),
+                             tag="Wall"))
     for i, (x0, x1, y) in enumerate(PLATFORMS):
         # Thin, so that a character passing up through it is soon above it.
         colliders.append(box("Platform %d" % (i + 1), L["Platforms"], ((x0 + x1) / 2, y - 0.25), (x1 - x0, 0.5)))
     for i, (x0, x1, y) in enumerate(CEILINGS):
         colliders.append(box("Ceiling %d" % (i + 1), L["Ceilings"], ((x0 + x1) / 2, y + 0.5), (x1 - x0, 1)))
-    for i, (x, y0, y1) in enumerate(LADDERS):
-        colliders.append(box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + y1) / 2), (0.5, y1 - y0),
+    for i, (x, y0, _, top) in enumerate(LADDERS):
+        colliders.append(box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + top) / 2), (0.5, top - y0),
                              trigger=True))
+    for i, (x, top, bottom, anchor) in enumerate(ROPES):
+        # The rope's pieces from the top down: the anchor, then one piece a unit long.
+        pieces = [(top, top - anchor, True)] + [(y, y - 1, False) for y in range(int(top - anchor), int(bottom), -1)]
+        colliders.append({"name": "Rope %d" % (i + 1), "children": [
+            box("Piece %d" % (j + 1), L["Ladders"], (x, (hi + lo) / 2), (0.5, hi - lo), trigger=True,
+                extra=[{"type": "RopeSection", "isAnchor": anchor_piece}])
+            for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
                              trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
@@ -926,7 +935,7 @@ def level_scene():
         props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
     props.append({"name": "Top Rail", "components": [{"type": "LineRenderer", "points": [[44, 5, 0], [48, 5, 0]],
                                                        "color": [0.6902, 0.4784, 0.2824, 1], "sortingOrder": -3}]})
-    for x, top, bottom in ROPES:
+    for x, top, bottom, _ in ROPES:
         props.append({"name": "Rope Line", "components": [{"type": "LineRenderer", "points": [[x, top, 0], [x, bottom, 0]],
                                                             "color": [round(c / 255, 4) for c in ROPE[:3]] + [1],
                                                             "sortingOrder": -6}]})

@@ -11,6 +11,7 @@
 #include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"
 #include "app/ToneSound.hpp"
+#include "app/TrainingDummy.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/TimeManager.hpp"
@@ -18,7 +19,12 @@
 #include "character/health/CharacterHurtBox.hpp"
 #include "character/input/RemapInputWrapper.hpp"
 #include "character/movements/AirMovement_Variable.hpp"
+#include "character/movements/ClimbMovement_Rope.hpp"
 #include "character/movements/GroundMovement_DigitalWithRun.hpp"
+#include "character/movements/LadderMovement_Digital.hpp"
+#include "character/movements/SpecialMovement_HangFromCeiling.hpp"
+#include "character/movements/SpecialMovement_Swim.hpp"
+#include "character/movements/WallMovement_WallJump.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/animation/Animator.hpp"
@@ -70,6 +76,13 @@ protected:
     }
 
     ScriptedInput& Keys() { return systems.input->State().Script(); }
+    /// Presses a key for a number of frames, then lets it go (a press and release within one
+    /// frame is no press for the input map).
+    void Press(KeyCode key, int frames = 1) {
+        Keys().PressKey(key);
+        Step(frames);
+        Keys().ReleaseKey(key);
+    }
     Vec2 At() const { return hero->GetTransform().Position2D(); }
     /// Puts the hero somewhere (at rest) and lets it settle.
     void Place(Vec2 where, int settle = 10) {
@@ -97,8 +110,31 @@ protected:
     bool GroundInControl() const {
         return dynamic_cast<Stridekit::GroundMovement_DigitalWithRun*>(hero->ActiveMovement()) != nullptr;
     }
+    /// Where the hero is and what it does, for failure messages.
+    std::string Where() const {
+        const Stridekit::Movement* m = hero->ActiveMovement();
+        return "at (" + std::to_string(At().x) + ", " + std::to_string(At().y) + ") in " +
+               std::string(Stridekit::AnimationStateExtensions::AsString(hero->GetAnimationState())) + " under " +
+               (m ? m->TypeName() : std::string("nothing"));
+    }
+    template <class T> bool InControl() const { return dynamic_cast<T*>(hero->ActiveMovement()) != nullptr; }
+    Vec2 PositionOf(const std::string& path) const { return world->Find(path)->GetTransform().Position2D(); }
+    Bounds BoundsOf(const std::string& path) const { return world->Find(path)->GetComponent<Collider2D>()->GetBounds(); }
+    /// Steps until `done` holds (at most `frames` frames); whether it did.
+    template <class F> bool StepUntil(F&& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    /// Nothing went wrong: no errors and no warnings (a state shown without frames, a hit box
+    /// without its owner, ...).
     void ExpectNoErrors() const {
-        for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+        for (const ConsoleEntry& e : console.Entries()) {
+            EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+            EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text;
+        }
     }
 
     App::GameSystems systems;
@@ -114,30 +150,42 @@ TEST_F(TestLevel, LoadsFromTheBuildListWithTheLevelsPiecesOnTheirLayers) {
         const char* path;
         const char* layer;
         bool trigger;
+        const char* tag = "Untagged";
     };
     const Piece pieces[] = {
-        {"Level/Ground 1", "Ground", false},   {"Level/Slope 1", "Ground", false},
-        {"Level/Platform 1", "Platforms", false}, {"Level/Wall 3", "Walls", false},
-        {"Level/Ceiling 1", "Ceilings", false}, {"Level/Ladder 1", "Ladders", true},
-        {"Level/Spikes 1", "Hazards", true},    {"Level/Pool", "Water", true},
-        {"Dummy", "Enemies", true},            {"Respawn 1", "Triggers", true},
+        {"Level/Ground 1", "Ground", false},
+        {"Level/Slope 1", "Ground", false},
+        {"Level/Platform 1", "Platforms", false},
+        {"Level/Wall 3", "Ground", false, "Wall"},
+        {"Level/Ceiling 1", "Ceilings", false},
+        {"Level/Ladder 1", "Ladders", true},
+        {"Level/Rope 1/Piece 2", "Ladders", true},
+        {"Level/Spikes 1", "Hazards", true},
+        {"Level/Pool", "Water", true},
+        {"Dummy", "Enemies", true},
+        {"Respawn 1", "Triggers", true},
         {"Hero/HurtBox", "Player", true},
+        {"Hero/Art/Fist", "Player", true},
     };
     for (const Piece& p : pieces) {
         SCOPED_TRACE(p.path);
         SceneObject* o = world->Find(p.path);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->Layer(), LayerMask::NameToLayer(p.layer));
+        EXPECT_EQ(o->Tag(), p.tag);
         const Collider2D* c = o->GetComponent<Collider2D>();
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->IsTrigger(), p.trigger);
-        EXPECT_TRUE(c->IsInSimulation());
+        EXPECT_TRUE(c->IsInSimulation() || p.path == std::string("Hero/Art/Fist")) << "the fist is on only to hit";
     }
-    // The hero's rays stand on the ground, walls and ceilings, pass up through the platforms and
-    // see ladders, and nothing else.
-    EXPECT_EQ(hero->geometryLayerMask, LayerMask::GetMask("Ground", "Walls", "Ceilings"));
+    // The hero's rays stand on the ground and ceilings, pass up through the platforms and see
+    // ladders (and ropes), and nothing else; walls are ground with a tag.
+    EXPECT_EQ(hero->geometryLayerMask, LayerMask::GetMask("Ground", "Ceilings"));
     EXPECT_EQ(hero->passthroughLayerMask, LayerMask::GetMask("Platforms"));
-    EXPECT_EQ(hero->layerMask, LayerMask::GetMask("Ground", "Walls", "Ceilings", "Platforms", "Ladders"));
+    EXPECT_EQ(hero->layerMask, LayerMask::GetMask("Ground", "Ceilings", "Platforms", "Ladders"));
+    EXPECT_EQ(hero->ladderLayerOrTagName, "Ladders");
+    EXPECT_TRUE(hero->detectWallsByTag);
+    EXPECT_EQ(hero->wallLayerOrTagName, "Wall");
     EXPECT_NE(dynamic_cast<Stridekit::Wrappers::RemapInputWrapper*>(hero->GetInput()), nullptr)
         << "the hero reads the game's input map";
     Step(3);
@@ -194,6 +242,7 @@ TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
         Step(2);
         EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
     }
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, AHeldJumpRisesHigherThanATapAndEachJumpSounds) {
@@ -211,6 +260,7 @@ TEST_F(TestLevel, AHeldJumpRisesHigherThanATapAndEachJumpSounds) {
     EXPECT_LT(tapped, air->minJumpHeight * 1.5f);
     EXPECT_GT(held, tapped + 1.5f);
     EXPECT_LE(held, air->maxJumpHeight + 0.25f);
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, AControllerWalksAndJumpsTheHero) {
@@ -229,6 +279,7 @@ TEST_F(TestLevel, AControllerWalksAndJumpsTheHero) {
     Keys().ReleaseJoystickButton(0, 0);
     Step(60);
     EXPECT_TRUE(hero->Grounded());
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, JumpingUpThroughAOneWayPlatformLandsOnIt) {
@@ -240,6 +291,7 @@ TEST_F(TestLevel, JumpingUpThroughAOneWayPlatformLandsOnIt) {
     EXPECT_NEAR(At().y, top.Max().y, 1e-3f) << "stood on the platform";
     EXPECT_TRUE(hero->Grounded());
     EXPECT_EQ(hero->GroundLayer(), LayerMask::NameToLayer("Platforms"));
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, WalkingUpAndDownTheSlopesFollowsTheGround) {
@@ -255,6 +307,7 @@ TEST_F(TestLevel, WalkingUpAndDownTheSlopesFollowsTheGround) {
     EXPECT_NEAR(highest, 4.0f, 1e-3f) << "up on the plateau";
     EXPECT_GT(At().x, 58.0f) << "and down the other side";
     EXPECT_NEAR(At().y, 0.0f, 1e-3f);
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, TouchingTheSpikesHurtsAndThrowsTheHeroBack) {
@@ -281,6 +334,7 @@ TEST_F(TestLevel, TouchingTheSpikesHurtsAndThrowsTheHeroBack) {
     EXPECT_TRUE(hero->Grounded());
     EXPECT_TRUE(GroundInControl());
     EXPECT_EQ(health->CurrentHealth(), 2);
+    ExpectNoErrors();
 }
 
 TEST_F(TestLevel, AfterADeathTheHeroComesBackAtTheLastRespawnPointReached) {
@@ -312,6 +366,173 @@ TEST_F(TestLevel, AfterADeathTheHeroComesBackAtTheLastRespawnPointReached) {
         EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
         EXPECT_TRUE(world->Find("Hero/HurtBox")->GetComponent<Collider2D>()->Enabled()) << "it can be hurt again";
     }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheLadderIsClimbedUpToTheLandingAndDownAgain) {
+    const Bounds ladder = BoundsOf("Level/Ladder 1");
+    Place({ladder.center.x - 0.3f, 0});
+    Keys().PressKey(KeyCode::UpArrow);
+    Step(3);
+    EXPECT_TRUE(InControl<Stridekit::LadderMovement_Digital>()) << Where();
+    EXPECT_EQ(Shown(), "CLIMB_UP");
+    const float y0 = At().y;
+    Step(10);
+    EXPECT_NEAR(At().x, ladder.center.x, 1e-4f) << "drawn onto the ladder";
+    EXPECT_GT(At().y, y0 + 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return hero->Grounded() && GroundInControl(); }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::UpArrow);
+    Step(20);  // a ladder just left is not taken again at once
+    EXPECT_NEAR(At().y, ladder.Max().y, 1e-3f) << "stands on the landing at the ladder's top";
+    EXPECT_EQ(hero->GroundLayer(), LayerMask::NameToLayer("Platforms"));
+
+    Keys().PressKey(KeyCode::DownArrow);
+    Step(5);
+    EXPECT_TRUE(InControl<Stridekit::LadderMovement_Digital>()) << "down from the landing takes the ladder";
+    ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::DownArrow);
+    EXPECT_NEAR(At().y, 0.0f, 1e-3f);
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheRopeIsCaughtInAJumpClimbedAndLetGo) {
+    const Bounds lowest = BoundsOf("Level/Rope 1/Piece 8");
+    Place({lowest.center.x, 0});
+    Keys().PressKey(KeyCode::Z);
+    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 60)) << Where();
+    Keys().ReleaseKey(KeyCode::Z);
+    Step(5);
+    EXPECT_NEAR(At().x, lowest.center.x, 1e-3f) << "holds on to the rope";
+    const float held = At().y;
+    Step(20);
+    EXPECT_NEAR(At().y, held, 1e-4f) << "the rope holds the hero up";
+    EXPECT_EQ(Shown(), "ROPE_CLIMB_HOLD");
+    Keys().PressKey(KeyCode::UpArrow);
+    Step(20);
+    EXPECT_GT(At().y, held + 1.0f) << Where();
+    EXPECT_EQ(Shown(), "ROPE_CLIMB_UP");
+    Step(200);
+    Keys().ReleaseKey(KeyCode::UpArrow);
+    EXPECT_LE(At().y, BoundsOf("Level/Rope 1/Piece 1").Min().y + 1e-3f) << "the anchor at the top is not climbed";
+    // A jump to the side lets go; the rope is not caught again on the way down.
+    Keys().PressKey(KeyCode::RightArrow);
+    Press(KeyCode::Z);
+    Step(20);
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 200)) << Where();
+    EXPECT_NEAR(At().y, 0.0f, 1e-3f) << "let go and fell to the floor";
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheHeroSlidesDownAWallAndJumpsOffIt) {
+    const Bounds wall = BoundsOf("Level/Wall 4");  // the right side of the shaft
+    Place({wall.Min().x - 1.0f, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    Keys().PressKey(KeyCode::Space);
+    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::WallMovement_WallJump>(); }, 60)) << Where();
+    Keys().ReleaseKey(KeyCode::Space);
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Step(20);
+    EXPECT_EQ(Shown(), "WALL_SLIDE") << Where();
+    EXPECT_LT(hero->Velocity().y, 0.0f);
+    EXPECT_GE(hero->Velocity().y, -2.0f - 1e-3f) << "slides slowly";
+    const float before = At().y;
+    Press(KeyCode::Space);
+    Step(7);
+    EXPECT_GT(At().y, before + 0.5f) << Where();
+    EXPECT_LT(hero->Velocity().x, 0.0f) << "away from the wall";
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheHeroHangsFromTheCeilingClimbsAlongItAndDrops) {
+    const Bounds ceiling = BoundsOf("Level/Ceiling 1");
+    Place({ceiling.center.x - 2, 0});
+    Keys().PressKey(KeyCode::Z);
+    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::SpecialMovement_HangFromCeiling>(); }, 60)) << Where();
+    Keys().ReleaseKey(KeyCode::Z);
+    Step(20);
+    const float hanging = At().y;
+    EXPECT_NEAR(hanging + 1.9f, ceiling.Min().y, 0.3f) << "the head at the ceiling";
+    EXPECT_EQ(Shown(), "CEILING_HANG");
+    Step(20);
+    EXPECT_EQ(At().y, hanging) << "it holds on";
+    const float x0 = At().x;
+    Keys().PressKey(KeyCode::RightArrow);
+    Step(20);
+    EXPECT_GT(At().x, x0 + 0.5f) << Where();
+    EXPECT_NEAR(At().y, hanging, 1e-4f);
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Keys().PressKey(KeyCode::DownArrow);
+    ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 100)) << Where();
+    Keys().ReleaseKey(KeyCode::DownArrow);
+    EXPECT_NEAR(At().y, 0.0f, 1e-3f);
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheHeroSwimsInThePoolAndClimbsOutOfIt) {
+    const Bounds pool = BoundsOf("Level/Pool");
+    auto* swim = world->Find("Hero")->GetComponent<Stridekit::SpecialMovement_Swim>();
+    ASSERT_NE(swim, nullptr);
+    Place({pool.Min().x - 1, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::SpecialMovement_Swim>(); }, 200)) << Where();
+    EXPECT_LT(BoundsOf("Hero/HurtBox").center.y, pool.Max().y) << "swims once under water";
+    Step(20);
+    EXPECT_EQ(Shown().rfind("SWIM", 0), 0u) << Where();
+    // Up and right to the surface at the far side, where the head comes out of the water.
+    Keys().PressKey(KeyCode::UpArrow);
+    ASSERT_TRUE(StepUntil([&] { return swim->OnSurface() && At().x > pool.Max().x - 4; }, 400)) << Where();
+    Keys().ReleaseKey(KeyCode::UpArrow);
+    EXPECT_GT(BoundsOf("Hero/HurtBox").Max().y, pool.Max().y);
+    EXPECT_EQ(Shown().rfind("SWIM_SURFACE", 0), 0u) << Where();
+    // A jump on the surface leaves the water onto the step, and another onto the floor beyond.
+    Press(KeyCode::Space);
+    EXPECT_FALSE(swim->SwimStarted());
+    ASSERT_TRUE(StepUntil([&] { return hero->Grounded() && GroundInControl(); }, 100)) << Where();
+    Keys().PressKey(KeyCode::Space);
+    ASSERT_TRUE(StepUntil([&] { return At().x > pool.Max().x + 1 && hero->Grounded(); }, 200)) << Where();
+    Keys().ReleaseKey(KeyCode::Space);
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_NEAR(At().y, 0.0f, 1e-3f) << "out on the floor";
+    EXPECT_FALSE(swim->SwimStarted());
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, ThePunchHitsTheDummyFromEitherSide) {
+    auto* dummy = world->Find("Dummy")->GetComponent<App::TrainingDummy>();
+    ASSERT_NE(dummy, nullptr);
+    struct Case {
+        float side;  // where the hero stands from the dummy
+        KeyCode face;
+        int hitFrom;
+    };
+    const Case cases[] = {{-1.2f, KeyCode::RightArrow, -1}, {1.2f, KeyCode::LeftArrow, 1}};
+    int hits = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Place(PositionOf("Dummy") + Vec2{c.side, 0});
+        Press(c.face);
+        Step(2);
+        const int swings = Sound("Punch")->Plays();
+        Press(KeyCode::X);
+        Step(1);
+        EXPECT_EQ(Shown(), "ATTACK_PUNCH") << Where();
+        EXPECT_GT(Sound("Punch")->Plays(), swings) << "the punch sounds as it starts";
+        EXPECT_EQ(dummy->Hits(), hits) << "the fist is live only in the middle of the punch";
+        Step(20);
+        EXPECT_EQ(dummy->Hits(), ++hits) << "one punch, one hit";
+        EXPECT_EQ(dummy->LastHitSide(), c.hitFrom);
+        EXPECT_TRUE(dummy->Reacting());
+        Step(30);
+        EXPECT_FALSE(dummy->Reacting());
+    }
+    // Out of reach, a punch hits nothing.
+    Place(PositionOf("Dummy") + Vec2{-3, 0});
+    Press(KeyCode::RightArrow);
+    Step(2);
+    Press(KeyCode::X);
+    Step(20);
+    EXPECT_EQ(dummy->Hits(), hits);
     ExpectNoErrors();
 }
 
