@@ -61,8 +61,15 @@ const InputPlayer::ActionState* InputPlayer::Find(std::string_view action) const
 const InputPlayer::ActionState* InputPlayer::Find(int actionId) const {
     size_t i = actions_ ? actions_->IndexOf(actionId) : InputActionTable::npos;
     if (i < states_.size()) return &states_[i];
-    std::string key = "#" + std::to_string(actionId);
-    if (reported_.insert(key).second) Console::Error("Input action " + std::to_string(actionId) + " is not set up");
+    // Built by appending: GCC 12 warns falsely about chained concatenation when optimising.
+    const std::string id = std::to_string(actionId);
+    std::string key = "#";
+    key += id;
+    if (reported_.insert(key).second) {
+        std::string message = "Input action ";
+        message.append(id).append(" is not set up");
+        Console::Error(message);
+    }
     return nullptr;
 }
 

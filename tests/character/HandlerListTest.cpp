@@ -22,8 +22,14 @@ TEST(HandlerList, CallsInSubscriptionOrderWithSenderAndRecord) {
     List list;
     Sender sender;
     std::vector<std::string> calls;
-    list.Add([&](Sender& s, const ValueArgs& a) { calls.push_back("a" + std::to_string(a.value) + (&s == &sender ? "" : "?")); });
-    list.Add([&](Sender&, const ValueArgs& a) { calls.push_back("b" + std::to_string(a.value)); });
+    auto record = [&](const char* who, int value, bool fromSender) {
+        std::string call = who;
+        call += std::to_string(value);
+        if (!fromSender) call += "?";
+        calls.push_back(call);
+    };
+    list.Add([&](Sender& s, const ValueArgs& a) { record("a", a.value, &s == &sender); });
+    list.Add([&](Sender&, const ValueArgs& a) { record("b", a.value, true); });
     ValueArgs args;
     args.value = 7;
     list.Raise(sender, args);

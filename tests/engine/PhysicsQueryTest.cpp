@@ -332,7 +332,11 @@ TEST_F(PhysicsQuery, OverlapQueriesFindCollidersByShape) {
 }
 
 TEST_F(PhysicsQuery, OverlapBufferSmallerThanTheResultsKeepsTheOldest) {
-    for (int i = 0; i < 4; ++i) Box("b" + std::to_string(i), {static_cast<float>(i), 0}, {0.5f, 0.5f});
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "b";
+        name += std::to_string(i);
+        Box(name, {static_cast<float>(i), 0}, {0.5f, 0.5f});
+    }
     std::array<Collider2D*, 2> out{};
     ASSERT_EQ(physics->OverlapBoxNonAlloc({1.5f, 0}, {10, 1}, 0, AllLayers, out), 2);
     EXPECT_EQ(NameOf(out[0]), "b0");

@@ -94,7 +94,7 @@ TEST_F(TextLabelTest, TagsAreNotCountedNorShown) {
 }
 
 TEST_F(TextLabelTest, BoldInksMore) {
-    label->text = "l";
+    label->text = std::string(1, 'l');  // not from a literal: GCC 12 warns falsely when optimising
     size_t plain = Draw().pixels.size();
     label->text = "<b>l</b>";
     EXPECT_GT(Draw().pixels.size(), plain);

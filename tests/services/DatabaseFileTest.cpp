@@ -129,15 +129,21 @@ TEST_F(FileDatabase, UntaggedFileReadsBytesAbove127AsQuestionMarksUntilTheNextWr
     EXPECT_EQ(db->Cache().Data().at("db_encoding"), "\"UTF8\"");
 }
 
+std::string Key(size_t i) {
+    std::string key = "t";
+    key += std::to_string(i);
+    return key;
+}
+
 TEST_F(FileDatabase, TextsOutsideAsciiRoundTripThroughTheUtf8Tag) {
     const std::vector<std::string> texts = {"Ñandú", "日本", "emoji 🎮", "mixed ñ/日/\xc2\xa0"};
     {
         auto db = Open();
-        for (size_t i = 0; i < texts.size(); ++i) db->Set<std::string>("t" + std::to_string(i), texts[i]);
+        for (size_t i = 0; i < texts.size(); ++i) db->Set<std::string>(Key(i), texts[i]);
         db->Persist();
     }
     auto db = Open();
-    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Outcome(db->Load<std::string>("t" + std::to_string(i), "")), texts[i]);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Outcome(db->Load<std::string>(Key(i), "")), texts[i]);
 }
 
 TEST_F(FileDatabase, InvalidUtf8NeitherStopsAWriteNorARead) {
