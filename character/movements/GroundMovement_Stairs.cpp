@@ -85,8 +85,10 @@ void GroundMovement_Stairs::BeginStep(IStairs& s, bool up) {
         leaving = true;
         stepEnd = s.GetPositionForStep(s.LastStep()) + rise;
     } else if (targetStep < 0) {
+        // Off the bottom step level with it: a lower ground is reached by falling, never by
+        // being put inside it.
         leaving = true;
-        stepEnd = s.GetPositionForStep(0) - rise;
+        stepEnd = s.GetPositionForStep(0) - Engine::Vec2{rise.x, 0};
     } else {
         stepEnd = s.GetPositionForStep(targetStep);
     }
