@@ -19,6 +19,7 @@
 #include "character/health/CharacterHurtBox.hpp"
 #include "character/input/RemapInputWrapper.hpp"
 #include "character/movements/AirMovement_Variable.hpp"
+#include "character/movements/Breath.hpp"
 #include "character/movements/ClimbMovement_Rope.hpp"
 #include "character/movements/GroundMovement_DigitalWithRun.hpp"
 #include "character/movements/LadderMovement_Digital.hpp"
@@ -496,6 +497,27 @@ TEST_F(TestLevel, TheHeroSwimsInThePoolAndClimbsOutOfIt) {
     EXPECT_NEAR(At().y, 0.0f, 1e-3f) << "out on the floor";
     EXPECT_FALSE(swim->SwimStarted());
     ExpectNoErrors();
+}
+
+TEST_F(TestLevel, StayingUnderWaterTooLongHurts) {
+    auto* breath = world->Find("Hero")->GetComponent<Stridekit::Breath>();
+    ASSERT_NE(breath, nullptr);
+    const Bounds pool = BoundsOf("Level/Pool");
+    Place({pool.Max().x - 4, pool.Min().y + 0.5f}, 2);
+    ASSERT_TRUE(InControl<Stridekit::SpecialMovement_Swim>()) << Where();
+    const float seconds = breath->maxBreath / breath->loseRate;
+    Step(static_cast<int>((seconds - 0.5f) / dt));
+    EXPECT_EQ(health->CurrentHealth(), 3) << "still holding its breath";
+    EXPECT_GT(breath->CurrentBreath(), 0.0f);
+    Step(static_cast<int>(1.0f / dt));
+    EXPECT_EQ(health->CurrentHealth(), 2) << "out of breath";
+    // Back up at the surface the breath comes back.
+    Keys().PressKey(KeyCode::UpArrow);
+    auto* swim = world->Find("Hero")->GetComponent<Stridekit::SpecialMovement_Swim>();
+    ASSERT_TRUE(StepUntil([&] { return swim->OnSurface(); }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::UpArrow);
+    Step(10);
+    EXPECT_GT(breath->CurrentBreath(), 0.0f);
 }
 
 TEST_F(TestLevel, ThePunchHitsTheDummyFromEitherSide) {
