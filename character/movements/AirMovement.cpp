@@ -2,6 +2,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
+#include "character/input/Input.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -23,6 +24,22 @@ void AirMovement::DoOverridenJump(float, int) {
 void AirMovement::DoOverridenMove(bool moveInX, bool moveInY, float xInput, ButtonState runButton) {
     if (moveInX) MoveInX(xInput, xInput > 0 ? 1 : (xInput < 0 ? -1 : 0), runButton);
     if (moveInY) MoveInY();
+}
+
+void AirMovement::UpdateJumpStart(float sinceStart, float leeway, bool& jumpStart, bool& showStart) const {
+    if (sinceStart > leeway || character->Velocity().y <= 0) {
+        jumpStart = false;
+        showStart = false;
+    } else {
+        showStart = true;
+    }
+}
+
+void AirMovement::SteerWithInput() {
+    Input* input = character->GetInput();
+    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
+    else MoveInX(0, 0, ButtonState::NONE);
+    MoveInY();
 }
 
 void AirMovement::AddGravityFlipHandler() {

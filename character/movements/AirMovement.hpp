@@ -35,6 +35,12 @@ protected:
     /// Unsubscribes from gravity flips; an implementation that overrides it calls it.
     void OnDestroy() override;
 
+    /// The start of a jump lasts until `sinceStart` passes `leeway` or the character stops
+    /// rising; while it lasts the jump-start animation is shown.
+    void UpdateJumpStart(float sinceStart, float leeway, bool& jumpStart, bool& showStart) const;
+    /// Steers with the character's own input (or with none), then moves in y.
+    void SteerWithInput();
+
     Engine::Handle<FlippableGravity> flippableGravity;
 
 private:

@@ -98,22 +98,14 @@ void AirMovement_Digital::DoOverridenJump(float newHeight, int) {
 
 void AirMovement_Digital::DoMove() {
     if (!character) return;
+    // A jump from the ground shows its start until the leeway after leaving the ground; a
+    // jump in the air, where that time has long passed, for as long after its own start.
     if (jumpStart) {
-        // A jump from the ground shows its start until the leeway after leaving the ground; a
-        // jump in the air, where that time has long passed, for as long after its own start.
         jumpTimer += TimeManager::FrameTime();
-        const float since = jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder();
-        if (since > groundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart,
+                        showJumpStartedAnimation);
     }
-    Input* input = character->GetInput();
-    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
-    else MoveInX(0, 0, ButtonState::NONE);
-    MoveInY();
+    SteerWithInput();
 }
 
 void AirMovement_Digital::MoveInX(float, int digital, ButtonState) {

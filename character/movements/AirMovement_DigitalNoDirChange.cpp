@@ -91,14 +91,8 @@ void AirMovement_DigitalNoDirChange::GainControl() {
 
 void AirMovement_DigitalNoDirChange::DoMove() {
     if (!character || waitingToJump) return;
-    if (jumpStart) {
-        if (character->TimeSinceGroundedOrOnLadder() > groundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
-    }
+    if (jumpStart)
+        UpdateJumpStart(character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart, showJumpStartedAnimation);
     MoveInX(0, initialJumpDirection, ButtonState::NONE);
     MoveInY();
 }

@@ -91,18 +91,10 @@ void AirMovement_Physics::DoMove() {
     if (!character) return;
     if (jumpStart) {
         jumpTimer += TimeManager::FrameTime();
-        const float since = jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder();
-        if (since > jumpGroundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), jumpGroundedLeeway, jumpStart,
+                        showJumpStartedAnimation);
     }
-    Input* input = character->GetInput();
-    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
-    else MoveInX(0, 0, ButtonState::NONE);
-    MoveInY();
+    SteerWithInput();
 }
 
 void AirMovement_Physics::MoveInX(float axis, int digital, ButtonState) {

@@ -97,18 +97,9 @@ void AirMovement_Variable::DoOverridenJump(float newHeight, int) {
 
 void AirMovement_Variable::DoMove() {
     if (!character) return;
-    if (jumpStart) {
-        if (character->TimeSinceGroundedOrOnLadder() > groundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
-    }
-    Input* input = character->GetInput();
-    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
-    else MoveInX(0, 0, ButtonState::NONE);
-    MoveInY();
+    if (jumpStart)
+        UpdateJumpStart(character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart, showJumpStartedAnimation);
+    SteerWithInput();
 }
 
 void AirMovement_Variable::MoveInX(float, int digital, ButtonState) {

@@ -78,17 +78,9 @@ void AirMovement_VariableDoubleJumpOnly::DoMove() {
     if (!character) return;
     if (jumpStart) {
         jumpTimer += TimeManager::FrameTime();
-        if (jumpTimer > groundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
+        UpdateJumpStart(jumpTimer, groundedLeeway, jumpStart, showJumpStartedAnimation);
     }
-    Input* input = character->GetInput();
-    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
-    else MoveInX(0, 0, ButtonState::NONE);
-    MoveInY();
+    SteerWithInput();
 }
 
 void AirMovement_VariableDoubleJumpOnly::MoveInX(float, int digital, ButtonState) {

@@ -99,22 +99,14 @@ void AirMovement_VariableWithDoubleJump::DoOverridenJump(float newHeight, int) {
 
 void AirMovement_VariableWithDoubleJump::DoMove() {
     if (!character) return;
+    // The second jump starts in the air, long after the leeway: it shows its start for as
+    // long after its own take-off.
     if (jumpStart) {
-        // The second jump starts in the air, long after the leeway: it shows its start for as
-        // long after its own take-off.
         jumpTimer += TimeManager::FrameTime();
-        const float since = jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder();
-        if (since > groundedLeeway || character->Velocity().y <= 0) {
-            jumpStart = false;
-            showJumpStartedAnimation = false;
-        } else {
-            showJumpStartedAnimation = true;
-        }
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart,
+                        showJumpStartedAnimation);
     }
-    Input* input = character->GetInput();
-    if (input) MoveInX(input->HorizontalAxis(), input->HorizontalAxisDigital(), input->RunButton());
-    else MoveInX(0, 0, ButtonState::NONE);
-    MoveInY();
+    SteerWithInput();
 }
 
 void AirMovement_VariableWithDoubleJump::MoveInX(float, int digital, ButtonState) {
