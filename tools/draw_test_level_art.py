@@ -745,8 +745,8 @@ ROPES = [(102.5, 13, 4, 2)]        # (x, top, bottom, anchor): the top `anchor` 
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
-RESPAWNS = [(6, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
-HERO_START = (6, 0)
+RESPAWNS = [(5.5, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
+HERO_START = (8, 0)
 COIN_AT = (24.5, 9.5)
 
 
@@ -920,7 +920,7 @@ def level_scene():
 
     # Scenery and props.
     props = [
-        sprite("Tree", "Tree", (4, 0), -20),
+        sprite("Tree", "Tree", (3.5, 0), -20),
         sprite("Flower1", "Flower0", (8.5, 0), -5),
         sprite("Flower2", "Flower1", (15, 0), -5),
         sprite("Flower3", "Flower2", (29, 0), -5),
