@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Data.hpp"
+#include "services/database/DatabaseTypes.hpp"
 #include "services/events/EventBindings.hpp"
 #include "services/localization/GlobalLocalizationParameters.hpp"
 #include "services/scenes/SceneModel.hpp"
@@ -80,6 +81,7 @@ void RegisterAllTypes() {
     // Subsystems from low to high; each later one adds its registration call here.
     Brem::Services::Bootstrapper::RegisterBootstrapperTypes();
     Brem::Services::RegisterEventTypes();
+    Brem::Services::RegisterDatabaseTypes();
     Brem::Services::RegisterSceneTypes();
     Brem::Services::RegisterLocalizationServiceTypes();
     Brem::RegisterUtilTypes();
