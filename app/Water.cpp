@@ -1,6 +1,7 @@
 #include "app/Water.hpp"
 
 #include "character/core/Character.hpp"
+#include "character/health/CharacterHurtBox.hpp"
 #include "character/movements/SpecialMovement_Swim.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -8,6 +9,9 @@
 namespace App {
 
 Stridekit::SpecialMovement_Swim* Water::SwimOf(Engine::Collider2D& other, Stridekit::Character*& character) {
+    // Only the body counts: a punch's hit box going in and out of the water is no swimmer.
+    character = nullptr;
+    if (!other.Owner().GetComponent<Stridekit::CharacterHurtBox>()) return nullptr;
     character = other.Owner().GetComponentInParent<Stridekit::Character>();
     if (!character) return nullptr;
     return character->Owner().GetComponentInChildren<Stridekit::SpecialMovement_Swim>();

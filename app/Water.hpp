@@ -10,8 +10,8 @@ class SpecialMovement_Swim;
 namespace App {
 
 /// A body of water, standing in for the world kit's swim triggers: its trigger collider starts,
-/// surfaces and stops the swim of a character whose collider (its hurt box) is in it. Heights are
-/// measured on that collider against the top of the water:
+/// surfaces and stops the swim of a character whose hurt box is in it (its other colliders, such
+/// as hit boxes, do not count). Heights are measured on the hurt box against the top of the water:
 /// - not swimming, not rising and its middle below `submergedDepth` under the top: the swim starts
 ///   (so a character that jumps out and falls back in swims again);
 /// - swimming with its top `surfaceHeadroom` or more above the water's top while not sinking:
