@@ -98,7 +98,8 @@ void AirMovement_TeleportJump::DoMove() {
     character->SetVelocity(direction * warpSpeed);
     character->Translate(direction.x * step, direction.y * step, true);
     remaining -= step;
-    if (remaining <= 0) EndWarp(EndTeleport);
+    // What the frame steps leave over from rounding is no reason for one more frame.
+    if (remaining <= warpDistance * 1e-5f) EndWarp(EndTeleport);
 }
 
 void AirMovement_TeleportJump::PostCollisionDoMove() {
