@@ -24,7 +24,9 @@ public:
     bool Enabled() const override;
     /// Switches this component and, when it exists, the implementation.
     void SetEnabled(bool enabled) override;
-    Movement* Implementation() override { return implementation.Get(); }
+    /// The movement doing the work: the created implementation of a family component, or this
+    /// component itself when it is an implementation placed directly.
+    Movement* Implementation() override { return IsFamilyComponent() ? implementation.Get() : this; }
 
     // Serialized fields, in order.
     Engine::Handle<Movement> implementation;
@@ -37,6 +39,8 @@ protected:
     /// Creates the implementation named by movementType on this component's scene object and
     /// initialises it with movementData; null (with the error logged) when it cannot be made.
     Movement* CreateImplementation(Character& character);
+    /// True for the family component itself, false for an implementation derived from it.
+    virtual bool IsFamilyComponent() const = 0;
 };
 
 /// Generic base of a movement family. A scene holds either the family component, naming its
@@ -50,9 +54,10 @@ public:
     /// The family component creates and initialises its implementation. An implementation
     /// placed directly that does not override this only binds to the character.
     Movement* Init(Character& c) override {
-        if (typeid(*this) != typeid(T)) return Movement::Init(c);
+        if (!IsFamilyComponent()) return Movement::Init(c);
         return CreateImplementation(c);
     }
+    bool IsFamilyComponent() const override { return typeid(*this) == typeid(T); }
 };
 
 }  // namespace Stridekit

@@ -45,13 +45,19 @@ protected:
     /// A character with a directional swim (as a special movement), a health and a breath meter
     /// of 1 that empties in 0.5 s and hurts every 0.25 s. With `swimLosesBreath` the meter
     /// drains only while swimming under water.
-    void Make(bool swimLosesBreath) {
+    /// With `placedDirectly` the swim is an implementation component of its own instead of one
+    /// the family component makes.
+    void Make(bool swimLosesBreath, bool placedDirectly = false) {
         rig = MovementRig::Make(*world, {0, 10}, [&](Engine::SceneObject& o) {
-            family = o.AddComponent<SpecialMovement>();
-            family->movementType = "SpecialMovement_DirectionalSwim";
-            family->movementData = MovementData(11);
-            family->movementData[2].floatValue = 0.5f;
-            family->movementData[4].floatValue = 10;
+            if (placedDirectly) {
+                family = o.AddComponent<SpecialMovement_DirectionalSwim>();
+            } else {
+                family = o.AddComponent<SpecialMovement>();
+                family->movementType = "SpecialMovement_DirectionalSwim";
+                family->movementData = MovementData(11);
+                family->movementData[2].floatValue = 0.5f;
+                family->movementData[4].floatValue = 10;
+            }
             health = o.AddComponent<CountingHealth>();
             breath = o.AddComponent<Breath>();
             breath->maxBreath = 1;
@@ -131,6 +137,16 @@ TEST_F(BreathTest, DrainsOnlyWhileTheChosenMovementIsActiveAndUnderWater) {
         EXPECT_FLOAT_EQ(breath->CurrentBreath(), c.drains ? 0.25f : 0.75f);
         EXPECT_TRUE(health->hitFrames.empty());
     }
+}
+
+TEST_F(BreathTest, AChosenSwimPlacedDirectlyDrainsUnderWater) {
+    Make(/*swimLosesBreath=*/true, /*placedDirectly=*/true);
+    ASSERT_NE(swim, nullptr);
+    swim->StartSwim();
+    Step(2);
+    breath->GainBreath(0.5f - breath->CurrentBreath());
+    Step(2);
+    EXPECT_FLOAT_EQ(breath->CurrentBreath(), 0.25f);
 }
 
 TEST_F(BreathTest, RefillingEndsTheOutOfBreathSpellAndAFreshSpellHurtsAtItsOwnPace) {
