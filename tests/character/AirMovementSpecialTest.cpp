@@ -25,6 +25,7 @@
 #include "character/worldkit/KitServices.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "fakes/AirRig.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/FakeInput.hpp"
 #include "fakes/LiveCharacterRig.hpp"
@@ -35,54 +36,6 @@ using namespace CharacterTests;
 using Engine::Vec2;
 
 namespace {
-
-/// A character 1 wide and 2 tall with its origin at the bottom (three feet, one ray on each side
-/// at half height, one head ray), a scripted input and gravity -20: first the movements
-/// `first` adds, then the digital walk at speed 5 as the default ground movement, then the
-/// default air movement `air` adds.
-struct AirRig {
-    LiveCharacter* character = nullptr;
-    FakeInput* input = nullptr;
-    GroundMovement_Digital* walk = nullptr;
-    std::vector<AnimationState> published;
-
-    static std::unique_ptr<BasicRaycast> Ray(Vec2 extent, float length) {
-        auto ray = std::make_unique<BasicRaycast>();
-        ray->SetExtent(extent);
-        ray->SetLength(length);
-        return ray;
-    }
-
-    static std::unique_ptr<AirRig> Make(Engine::World& world, Vec2 position,
-                                        const std::function<void(Engine::SceneObject&)>& first,
-                                        const std::function<void(Engine::SceneObject&)>& air) {
-        auto rig = std::make_unique<AirRig>();
-        rig->input = world.CreateObject("Input")->AddComponent<FakeInput>();
-        Engine::SceneObject* o = world.CreateObject("Character");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        rig->character = o->AddComponent<LiveCharacter>();
-        Character& c = *rig->character;
-        c.input = rig->input;
-        for (float x : {-0.4f, 0.0f, 0.4f}) c.feetColliders.push_back(Ray({x, 0}, 0.5f));
-        c.leftColliders.push_back(Ray({-0.5f, 1}, 0.4f));
-        c.rightColliders.push_back(Ray({0.5f, 1}, 0.4f));
-        c.headColliders.push_back(Ray({0, 2}, 0.5f));
-        o->AddComponent<Gravity>();
-        o->AddComponent<BaseCollisions>();
-        if (first) first(*o);
-        rig->walk = o->AddComponent<GroundMovement_Digital>();
-        rig->walk->speed = 5;
-        air(*o);
-        world.EndBatch();
-        AirRig* raw = rig.get();
-        c.ChangeAnimationState.Add([raw](Engine::Component&, const AnimationEventArgs& e) { raw->published.push_back(e.State()); });
-        return rig;
-    }
-
-    Vec2 Position() const { return character->GetTransform().Position2D(); }
-    void Jump(ButtonState state) { input->jump = state; }
-};
 
 /// An item store with counts per item type that records what is taken.
 class FuelStore : public Engine::Component, public IItemManager {
