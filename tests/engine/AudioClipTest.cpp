@@ -82,7 +82,7 @@ std::vector<uint8_t> MakeWav(const WavSpec& s, const std::vector<uint8_t>& data)
 TEST(AudioClipTest, ReadsEveryPcmWidthAndFloatAsSixteenBitSamples) {
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavSpec format;
         std::vector<uint8_t> data;
         std::vector<int16_t> samples;
     };
@@ -109,10 +109,10 @@ TEST(AudioClipTest, ReadsEveryPcmWidthAndFloatAsSixteenBitSamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AudioClipRef clip = AudioClip::ParseWav(MakeWav(c.spec, c.data), "test.wav");
+        AudioClipRef clip = AudioClip::ParseWav(MakeWav(c.format, c.data), "test.wav");
         EXPECT_EQ(clip->Samples(), c.samples);
-        EXPECT_EQ(clip->Channels(), c.spec.channels);
-        EXPECT_EQ(clip->Frequency(), static_cast<int>(c.spec.rate));
+        EXPECT_EQ(clip->Channels(), c.format.channels);
+        EXPECT_EQ(clip->Frequency(), static_cast<int>(c.format.rate));
     }
 }
 
