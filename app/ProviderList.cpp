@@ -70,7 +70,8 @@ public:
 class HeroSkinsBremProvider : public BremProvider<IHeroSkinsService> {
 public:
     std::shared_ptr<IHeroSkinsService> GetInstance(const std::shared_ptr<Data>& data) override {
-        if (RequireData(data).heroSkinsMode == HeroSkinsType::Modeable) return std::make_shared<Later::HeroSkinsModProvider>();
+        if (RequireData(data).heroSkinsMode == HeroSkinsType::Modeable)
+            return std::make_shared<Later::HeroSkinsModProvider>();
         return std::make_shared<Later::HeroSkinsProvider>();
     }
 };
@@ -98,8 +99,10 @@ public:
         const std::shared_ptr<ArenaZoneSpawningBehaviourData>& arena = RequireData(data).gameplayArenaSpawning;
         if (!arena) return std::make_shared<InfiniteArenaSpawn>();
         switch (arena->spawningBehaviour) {
-            case GameplayArenaZoneSpawningType::FPSControlled: return std::make_shared<Later::FPSControlledArenaSpawn>(arena);
-            case GameplayArenaZoneSpawningType::MaxEnemies: return std::make_shared<Later::MaxEnemiesGameplayArenaSpawn>(arena);
+            case GameplayArenaZoneSpawningType::FPSControlled:
+                return std::make_shared<Later::FPSControlledArenaSpawn>(arena);
+            case GameplayArenaZoneSpawningType::MaxEnemies:
+                return std::make_shared<Later::MaxEnemiesGameplayArenaSpawn>(arena);
             default: return std::make_shared<InfiniteArenaSpawn>();
         }
     }
@@ -116,7 +119,8 @@ public:
 class OptionsBremProvider : public BremProvider<IOptionsService> {
 public:
     std::shared_ptr<IOptionsService> GetInstance(const std::shared_ptr<Data>& data) override {
-        if (RequireData(data).optionsProvider != OptionsType::Standalone) return std::make_shared<Later::ConsoleOptionsProvider>();
+        if (RequireData(data).optionsProvider != OptionsType::Standalone)
+            return std::make_shared<Later::ConsoleOptionsProvider>();
         return std::make_shared<Later::StandaloneOptionsProvider>();
     }
 };
@@ -146,53 +150,52 @@ public:
     }
 };
 
-template <class Step, class... Args>
-std::shared_ptr<IProvider> Make(Args&&... args) {
+template <class Step, class... Args> std::shared_ptr<IProvider> Make(Args&&... args) {
     return std::make_shared<Step>(std::forward<Args>(args)...);
 }
 
 }  // namespace
 
 void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
-    b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))                                         // 1
-        .Add(Make<BremProviderInterface<IEventService, EventProvider>>())                               // 2
-        .Add(Make<LogBremProvider>())                                                                    // 3
-        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())                    // 4
-        .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                          // 5
-        .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())           // 6
-        .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                 // 7
-        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())          // 8
-        .Add(Make<BremProviderClass<EngineService>>())                                                   // 9
-        .Add(Make<BremProviderClass<FPSCounter>>())                                                      // 10
-        .Add(Make<BremProviderClass<Later::GameplayArenaZoneService>>())                                 // 11
-        .Add(Make<DatabaseBremProvider>())                                                               // 12
-        .Add(Make<DatabaseOptionsBremProvider>())                                                        // 13
+    b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))                                                // 1
+        .Add(Make<BremProviderInterface<IEventService, EventProvider>>())                                     // 2
+        .Add(Make<LogBremProvider>())                                                                         // 3
+        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())                         // 4
+        .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                               // 5
+        .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())                // 6
+        .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                      // 7
+        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())               // 8
+        .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
+        .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
+        .Add(Make<BremProviderClass<Later::GameplayArenaZoneService>>())                                      // 11
+        .Add(Make<DatabaseBremProvider>())                                                                    // 12
+        .Add(Make<DatabaseOptionsBremProvider>())                                                             // 13
         .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())  // 14
-        .Add(Make<BremProviderInterface<ISaveSlotService, SaveSlotProvider>>())                          // 15
-        .Add(Make<BremProviderInterface<ISlotOptionsService, Later::SlotOptionsProvider>>())             // 16
-        .Add(Make<AndroidServicesProvider>())                                                            // 17
-        .Add(Make<UIInputBremProvider>())                                                                // 18
-        .Add(Make<ControllerConnectionPopupBremProvider>())                                              // 19
-        .Add(Make<AchievementsBremProvider>())                                                           // 20
-        .Add(Make<ModBremProvider>())                                                                    // 21
-        .Add(Make<HeroSkinsBremProvider>())                                                              // 22
-        .Add(Make<VirtualKeyboardBremProvider>())                                                        // 23
-        .Add(Make<StreamerBremProvider>())                                                               // 24
-        .Add(Make<GameplayArenaSpawnBremProvider>())                                                     // 25
-        .Add(Make<JailSpawnBremProvider>())                                                              // 26
-        .Add(Make<OptionsBremProvider>())                                                                // 27
-        .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())        // 28
-        .Add(Make<BremProviderInterface<IProgressionService, Later::ProgressionProvider>>())             // 29
+        .Add(Make<BremProviderInterface<ISaveSlotService, SaveSlotProvider>>())                               // 15
+        .Add(Make<BremProviderInterface<ISlotOptionsService, Later::SlotOptionsProvider>>())                  // 16
+        .Add(Make<AndroidServicesProvider>())                                                                 // 17
+        .Add(Make<UIInputBremProvider>())                                                                     // 18
+        .Add(Make<ControllerConnectionPopupBremProvider>())                                                   // 19
+        .Add(Make<AchievementsBremProvider>())                                                                // 20
+        .Add(Make<ModBremProvider>())                                                                         // 21
+        .Add(Make<HeroSkinsBremProvider>())                                                                   // 22
+        .Add(Make<VirtualKeyboardBremProvider>())                                                             // 23
+        .Add(Make<StreamerBremProvider>())                                                                    // 24
+        .Add(Make<GameplayArenaSpawnBremProvider>())                                                          // 25
+        .Add(Make<JailSpawnBremProvider>())                                                                   // 26
+        .Add(Make<OptionsBremProvider>())                                                                     // 27
+        .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())             // 28
+        .Add(Make<BremProviderInterface<IProgressionService, Later::ProgressionProvider>>())                  // 29
         .Add(Make<BremProviderInterface<IOptionalProgressionService, Later::OptionalProgressionProvider>>())  // 30
-        .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())                // 31
-        .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())  // 32
-        .Add(Make<BremProviderInterface<ISessionService, Later::SessionProvider>>())                     // 33
-        .Add(Make<AnalyticsBremProvider>())                                                              // 34
-        .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                       // 35
-        .Add(Make<SceneBremProvider>())                                                                  // 36
-        .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                      // 37
-        .Add(Make<BremProviderInterface<IKilledDevsService, Later::KilledDevsProvider>>())               // 38
-        .Add(Make<CardGameEventBremProvider>());                                                         // 39
+        .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())                    // 31
+        .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())   // 32
+        .Add(Make<BremProviderInterface<ISessionService, Later::SessionProvider>>())                          // 33
+        .Add(Make<AnalyticsBremProvider>())                                                                   // 34
+        .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                            // 35
+        .Add(Make<SceneBremProvider>())                                                                       // 36
+        .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                           // 37
+        .Add(Make<BremProviderInterface<IKilledDevsService, Later::KilledDevsProvider>>())                    // 38
+        .Add(Make<CardGameEventBremProvider>());                                                              // 39
 }
 
 }  // namespace Brem

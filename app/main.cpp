@@ -1,5 +1,5 @@
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>

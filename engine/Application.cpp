@@ -115,8 +115,7 @@ bool Application::OpenURL(std::string_view url) {
     // Reap the opener when it ends so that it leaves no zombie behind.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

@@ -71,7 +71,8 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
             char c = chars[g + k];
             if (c == '=') {
                 // Padding may only close the last group, in its last one or two places.
-                if (!last || k < 2) throw Base64Error("Invalid Base64 text: misplaced padding at " + std::to_string(g + k));
+                if (!last || k < 2)
+                    throw Base64Error("Invalid Base64 text: misplaced padding at " + std::to_string(g + k));
                 ++padding;
                 n <<= 6;
                 continue;

@@ -74,15 +74,16 @@ private:
     uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;     // OnEnable was called and OnDisable not yet
+    bool live_ = false;  // OnEnable was called and OnDisable not yet
     bool started_ = false;
 };
 
 template <class T>
-concept HasExecutionOrder = requires { { T::ExecutionOrder } -> std::convertible_to<int>; };
+concept HasExecutionOrder = requires {
+    { T::ExecutionOrder } -> std::convertible_to<int>;
+};
 
-template <class T>
-constexpr int ExecutionOrderOf() {
+template <class T> constexpr int ExecutionOrderOf() {
     if constexpr (HasExecutionOrder<T>) return T::ExecutionOrder;
     else return 0;
 }

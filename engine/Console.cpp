@@ -26,9 +26,7 @@ void Console::Error(std::string_view text) { Write(ConsoleLevel::Error, text); }
 
 void Console::Write(ConsoleLevel level, std::string_view text) {
     for (ConsoleCapture* c : Captures()) c->entries_.push_back({level, std::string(text)});
-    if (g_echo) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-    }
+    if (g_echo) { std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data()); }
 }
 
 void Console::SetEcho(bool echo) { g_echo = echo; }

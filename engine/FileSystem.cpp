@@ -253,8 +253,7 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
     RequireOpen("Cannot read file");
     std::size_t total = 0;
     while (total < buffer.size()) {
-        ssize_t n = ::pread(fd_, buffer.data() + total, buffer.size() - total,
-                            static_cast<off_t>(position_ + total));
+        ssize_t n = ::pread(fd_, buffer.data() + total, buffer.size() - total, static_cast<off_t>(position_ + total));
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowErrno("Cannot read file", path_, errno);

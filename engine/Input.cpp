@@ -41,17 +41,24 @@ const KeyNames& Names() {
     static const KeyNames names = [] {
         KeyNames n;
         const std::pair<int, const char*> fixed[] = {
-            {0, "None"}, {8, "Backspace"}, {9, "Tab"}, {12, "Clear"}, {13, "Return"}, {19, "Pause"},
-            {27, "Escape"}, {32, "Space"}, {39, "Quote"}, {44, "Comma"}, {45, "Minus"}, {46, "Period"},
-            {47, "Slash"}, {59, "Semicolon"}, {61, "Equals"}, {91, "LeftBracket"}, {92, "Backslash"},
-            {93, "RightBracket"}, {96, "BackQuote"}, {127, "Delete"}, {266, "KeypadPeriod"},
-            {267, "KeypadDivide"}, {268, "KeypadMultiply"}, {269, "KeypadMinus"}, {270, "KeypadPlus"},
-            {271, "KeypadEnter"}, {272, "KeypadEquals"}, {273, "UpArrow"}, {274, "DownArrow"},
-            {275, "RightArrow"}, {276, "LeftArrow"}, {277, "Insert"}, {278, "Home"}, {279, "End"},
-            {280, "PageUp"}, {281, "PageDown"}, {300, "Numlock"}, {301, "CapsLock"}, {302, "ScrollLock"},
-            {303, "RightShift"}, {304, "LeftShift"}, {305, "RightControl"}, {306, "LeftControl"},
-            {307, "RightAlt"}, {308, "LeftAlt"}, {309, "RightSuper"}, {310, "LeftSuper"}, {313, "AltGr"},
-            {315, "Help"}, {316, "Print"}, {317, "SysReq"}, {318, "Break"}, {319, "Menu"},
+            {0, "None"},           {8, "Backspace"},        {9, "Tab"},
+            {12, "Clear"},         {13, "Return"},          {19, "Pause"},
+            {27, "Escape"},        {32, "Space"},           {39, "Quote"},
+            {44, "Comma"},         {45, "Minus"},           {46, "Period"},
+            {47, "Slash"},         {59, "Semicolon"},       {61, "Equals"},
+            {91, "LeftBracket"},   {92, "Backslash"},       {93, "RightBracket"},
+            {96, "BackQuote"},     {127, "Delete"},         {266, "KeypadPeriod"},
+            {267, "KeypadDivide"}, {268, "KeypadMultiply"}, {269, "KeypadMinus"},
+            {270, "KeypadPlus"},   {271, "KeypadEnter"},    {272, "KeypadEquals"},
+            {273, "UpArrow"},      {274, "DownArrow"},      {275, "RightArrow"},
+            {276, "LeftArrow"},    {277, "Insert"},         {278, "Home"},
+            {279, "End"},          {280, "PageUp"},         {281, "PageDown"},
+            {300, "Numlock"},      {301, "CapsLock"},       {302, "ScrollLock"},
+            {303, "RightShift"},   {304, "LeftShift"},      {305, "RightControl"},
+            {306, "LeftControl"},  {307, "RightAlt"},       {308, "LeftAlt"},
+            {309, "RightSuper"},   {310, "LeftSuper"},      {313, "AltGr"},
+            {315, "Help"},         {316, "Print"},          {317, "SysReq"},
+            {318, "Break"},        {319, "Menu"},
         };
         for (auto& [code, name] : fixed) n.Add(code, name);
         for (int i = 0; i < 10; ++i) {
@@ -70,7 +77,6 @@ const KeyNames& Names() {
     }();
     return names;
 }
-
 
 float MaxMagnitude(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
@@ -377,18 +383,17 @@ void InputState::Apply(const InputEvent& e) {
             break;
         case T::JoystickAxis:
             if (validJoystick() && joysticks_[e.index].connected && e.button >= 1 && e.button <= kJoystickAxes)
-                joysticks_[e.index].axes[e.button - 1] = std::isfinite(e.value) ? std::clamp(e.value, -1.0f, 1.0f) : 0.0f;
+                joysticks_[e.index].axes[e.button - 1] =
+                    std::isfinite(e.value) ? std::clamp(e.value, -1.0f, 1.0f) : 0.0f;
             break;
         case T::AxisOverride: {
-            auto it = std::find_if(axisOverrides_.begin(), axisOverrides_.end(),
-                                   [&](auto& o) { return o.first == e.name; });
+            auto it =
+                std::find_if(axisOverrides_.begin(), axisOverrides_.end(), [&](auto& o) { return o.first == e.name; });
             if (it != axisOverrides_.end()) it->second = e.value;
             else axisOverrides_.emplace_back(e.name, e.value);
             break;
         }
-        case T::AxisOverrideClear:
-            std::erase_if(axisOverrides_, [&](auto& o) { return o.first == e.name; });
-            break;
+        case T::AxisOverrideClear: std::erase_if(axisOverrides_, [&](auto& o) { return o.first == e.name; }); break;
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp:
@@ -412,8 +417,8 @@ void InputState::BeginFrame(float unscaledDelta) {
     std::vector<int>& blocked = blockedFingers_;
     blocked.clear();
     for (InputEvent& e : pending_) {
-        bool touch = e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp ||
-                     e.type == T::TouchCancel;
+        bool touch =
+            e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
         if (!touch) {
             Apply(e);
             continue;
@@ -487,13 +492,15 @@ void InputState::EndFrame() {
     anyKeyDown_ = false;
     mouseScroll_ = {};
     for (Joystick& j : joysticks_) j.connectedThisFrame = j.disconnectedThisFrame = false;
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
 }
 
 float InputState::KeyTarget(const InputAxisSetting& s) const {
-    auto held = [&](KeyCode k) { int c = Code(k); return c > 0 && c < kSlots && held_[c]; };
+    auto held = [&](KeyCode k) {
+        int c = Code(k);
+        return c > 0 && c < kSlots && held_[c];
+    };
     float t = 0;
     if (held(s.positive) || held(s.altPositive)) t += 1;
     if (held(s.negative) || held(s.altNegative)) t -= 1;
@@ -575,9 +582,18 @@ int Slot(KeyCode k) {
 }
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { int c = Slot(key); return c >= 0 && State().held_[c]; }
-bool Input::GetKeyDown(KeyCode key) { int c = Slot(key); return c >= 0 && State().down_[c]; }
-bool Input::GetKeyUp(KeyCode key) { int c = Slot(key); return c >= 0 && State().up_[c]; }
+bool Input::GetKey(KeyCode key) {
+    int c = Slot(key);
+    return c >= 0 && State().held_[c];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    int c = Slot(key);
+    return c >= 0 && State().down_[c];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    int c = Slot(key);
+    return c >= 0 && State().up_[c];
+}
 
 bool Input::GetKey(std::string_view keyName) {
     auto k = KeyCodeFromName(keyName);
@@ -669,7 +685,7 @@ Vec2 Input::MouseScrollDelta() { return State().mouseScroll_; }
 namespace {
 KeyCode MouseKey(int button) {
     return button >= 0 && button < kMouseButtons ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)
-                                                  : KeyCode::None;
+                                                 : KeyCode::None;
 }
 }  // namespace
 bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
@@ -702,8 +718,7 @@ void InputSystem::SetEventSource(InputEventSource* source) {
         state_.vibrationHandler = [this](int j, float lo, float hi, float s) {
             if (source_) source_->Vibrate(j, lo, hi, s);
         };
-    else
-        state_.vibrationHandler = nullptr;
+    else state_.vibrationHandler = nullptr;
 }
 
 void InputSystem::OnFrameBegin(World& world) {

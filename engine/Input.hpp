@@ -17,23 +17,126 @@ namespace Engine {
 /// bindings and configuration refer to them (by number and by name, see KeyCodeName).
 enum class KeyCode : int32_t {
     None = 0,
-    Backspace = 8, Tab = 9, Clear = 12, Return = 13, Pause = 19, Escape = 27, Space = 32,
-    Quote = 39, Comma = 44, Minus = 45, Period = 46, Slash = 47,
-    Digit0 = 48, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Semicolon = 59, Equals = 61,
-    LeftBracket = 91, Backslash = 92, RightBracket = 93, BackQuote = 96,
-    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Backspace = 8,
+    Tab = 9,
+    Clear = 12,
+    Return = 13,
+    Pause = 19,
+    Escape = 27,
+    Space = 32,
+    Quote = 39,
+    Comma = 44,
+    Minus = 45,
+    Period = 46,
+    Slash = 47,
+    Digit0 = 48,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Semicolon = 59,
+    Equals = 61,
+    LeftBracket = 91,
+    Backslash = 92,
+    RightBracket = 93,
+    BackQuote = 96,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Delete = 127,
-    Keypad0 = 256, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    KeypadPeriod = 266, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter, KeypadEquals,
-    UpArrow = 273, DownArrow = 274, RightArrow = 275, LeftArrow = 276,
-    Insert = 277, Home, End, PageUp, PageDown,
-    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F13, F14, F15,
-    Numlock = 300, CapsLock, ScrollLock,
-    RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
-    RightSuper = 309, LeftSuper = 310, AltGr = 313, Help = 315, Print = 316, SysReq = 317,
-    Break = 318, Menu = 319,
-    Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
+    Keypad0 = 256,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
+    KeypadPeriod = 266,
+    KeypadDivide,
+    KeypadMultiply,
+    KeypadMinus,
+    KeypadPlus,
+    KeypadEnter,
+    KeypadEquals,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    Insert = 277,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    F1 = 282,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    F13,
+    F14,
+    F15,
+    Numlock = 300,
+    CapsLock,
+    ScrollLock,
+    RightShift = 303,
+    LeftShift,
+    RightControl,
+    LeftControl,
+    RightAlt,
+    LeftAlt,
+    RightSuper = 309,
+    LeftSuper = 310,
+    AltGr = 313,
+    Help = 315,
+    Print = 316,
+    SysReq = 317,
+    Break = 318,
+    Menu = 319,
+    Mouse0 = 323,
+    Mouse1,
+    Mouse2,
+    Mouse3,
+    Mouse4,
+    Mouse5,
+    Mouse6,
     /// Button n of any controller: JoystickButton0 + n (n < 20).
     JoystickButton0 = 330,
     /// Button n of controller j (0-3): Joystick1Button0 + 20 * j + n.
@@ -83,13 +186,13 @@ struct InputAxisSetting {
     KeyCode positive = KeyCode::None;
     KeyCode altNegative = KeyCode::None;
     KeyCode altPositive = KeyCode::None;
-    int joystickAxis = 0;   // 1-8, 0 for none
-    int joystick = -1;      // 0-3, -1 for any connected controller
+    int joystickAxis = 0;  // 1-8, 0 for none
+    int joystick = -1;     // 0-3, -1 for any connected controller
     bool invert = false;
     float gravity = 3;
     float sensitivity = 3;
-    float dead = 0.19f;     // controller values within this magnitude read 0
-    bool snap = true;       // reversing the keys jumps to 0 first
+    float dead = 0.19f;  // controller values within this magnitude read 0
+    bool snap = true;    // reversing the keys jumps to 0 first
 };
 
 /// A named button: held while any of its keys is held.
@@ -110,19 +213,31 @@ struct InputSettings {
 /// next frame.
 struct InputEvent {
     enum class Type {
-        KeyDown, KeyUp,
-        MouseMove, MouseButtonDown, MouseButtonUp, MouseScroll,
-        JoystickConnected, JoystickDisconnected, JoystickButtonDown, JoystickButtonUp, JoystickAxis,
-        TouchDown, TouchMove, TouchUp, TouchCancel,
-        AxisOverride, AxisOverrideClear,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseButtonDown,
+        MouseButtonUp,
+        MouseScroll,
+        JoystickConnected,
+        JoystickDisconnected,
+        JoystickButtonDown,
+        JoystickButtonUp,
+        JoystickAxis,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        AxisOverride,
+        AxisOverrideClear,
     };
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
-    int index = 0;    // joystick (0-3), mouse button (0-6) or finger id
-    int button = 0;   // controller button (0-19) or axis (1-8)
-    float value = 0;  // axis value
-    Vec2 position;    // mouse or touch position, or scroll amount
-    std::string name; // controller name or overridden axis name
+    int index = 0;     // joystick (0-3), mouse button (0-6) or finger id
+    int button = 0;    // controller button (0-19) or axis (1-8)
+    float value = 0;   // axis value
+    Vec2 position;     // mouse or touch position, or scroll amount
+    std::string name;  // controller name or overridden axis name
 };
 
 class InputState;

@@ -2,12 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <utf8.h>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <utf8.h>
 
 #include "engine/serialization/SerializationError.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -308,7 +308,8 @@ std::string DecodeAscii(std::span<const std::uint8_t> bytes) {
 
 std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Drop the namespaces, keeping any template arguments whole.
     int depth = 0;
@@ -330,8 +331,7 @@ void Mismatch(const JsonValue& value, const std::string& expected) {
 }
 
 namespace {
-template <class I>
-bool ParseWhole(std::string_view text, I& out) {
+template <class I> bool ParseWhole(std::string_view text, I& out) {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
@@ -350,7 +350,8 @@ std::int64_t ReadSigned(const JsonValue& value, std::int64_t min, std::int64_t m
             n = static_cast<std::int64_t>(value.GetUnsigned());
             break;
         case JsonValue::Kind::String:
-            if (!ParseWhole(value.GetString(), n)) throw JsonError("the text '" + value.GetString() + "' is not " + name);
+            if (!ParseWhole(value.GetString(), n))
+                throw JsonError("the text '" + value.GetString() + "' is not " + name);
             break;
         default: Mismatch(value, name);
     }
@@ -362,12 +363,14 @@ std::uint64_t ReadUnsigned(const JsonValue& value, std::uint64_t max, const std:
     std::uint64_t n = 0;
     switch (value.GetKind()) {
         case JsonValue::Kind::Integer:
-            if (value.GetInteger() < 0) throw JsonError("the number " + std::to_string(value.GetInteger()) + " does not fit " + name);
+            if (value.GetInteger() < 0)
+                throw JsonError("the number " + std::to_string(value.GetInteger()) + " does not fit " + name);
             n = static_cast<std::uint64_t>(value.GetInteger());
             break;
         case JsonValue::Kind::Unsigned: n = value.GetUnsigned(); break;
         case JsonValue::Kind::String:
-            if (!ParseWhole(value.GetString(), n)) throw JsonError("the text '" + value.GetString() + "' is not " + name);
+            if (!ParseWhole(value.GetString(), n))
+                throw JsonError("the text '" + value.GetString() + "' is not " + name);
             break;
         default: Mismatch(value, name);
     }
@@ -444,9 +447,7 @@ JsonValue RecordToJson(std::type_index type, const void* record) {
     if (!info) throw JsonError("the type " + RecordName(type) + " is not registered for JSON");
     try {
         return JsonValue::Parse(FieldAccess::ObjectToJson(*info, record));
-    } catch (const SerializationError& e) {
-        throw JsonError(e.what());
-    }
+    } catch (const SerializationError& e) { throw JsonError(e.what()); }
 }
 
 void RecordFromJson(std::type_index type, void* record, const JsonValue& value) {
@@ -460,15 +461,14 @@ void RecordFromJson(std::type_index type, void* record, const JsonValue& value) 
         if (info->FindField(name)) known.GetObject().emplace_back(name, member);
     try {
         FieldAccess::ObjectFromJson(*info, record, known.Dump());
-    } catch (const SerializationError& e) {
-        throw JsonError(e.what());
-    }
+    } catch (const SerializationError& e) { throw JsonError(e.what()); }
 }
 
 std::string RecordName(std::type_index type) {
     if (const TypeInfo* info = TypeRegistry::Find(type)) return info->Name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 

@@ -79,7 +79,9 @@ public:
 
     Kind GetKind() const { return static_cast<Kind>(value_.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
-    bool IsNumber() const { return GetKind() == Kind::Integer || GetKind() == Kind::Unsigned || GetKind() == Kind::Real; }
+    bool IsNumber() const {
+        return GetKind() == Kind::Integer || GetKind() == Kind::Unsigned || GetKind() == Kind::Real;
+    }
 
     // Typed reads; each throws JsonError when the value is of another kind.
     bool GetBool() const;
@@ -111,7 +113,8 @@ public:
     bool operator==(const JsonValue&) const = default;
 
 private:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, ArrayType, ObjectType>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, ArrayType, ObjectType>;
     explicit JsonValue(Storage value) : value_(std::move(value)) {}
     Storage value_;
 };
@@ -130,8 +133,7 @@ std::string ReadableTypeName(const std::type_info& type);
 /// Conversion of T to and from JsonValue; specialise it for types of your own. FromJson throws
 /// JsonError when the value does not have T's form. Name() is T's name in messages.
 /// The primary template serves records registered in the TypeRegistry.
-template <class T, class Enable = void>
-struct JsonCodec;
+template <class T, class Enable = void> struct JsonCodec;
 
 namespace JsonDetail {
 [[noreturn]] void Mismatch(const JsonValue& value, const std::string& expected);
@@ -152,8 +154,7 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace JsonDetail
 
-template <class T, class Enable>
-struct JsonCodec {
+template <class T, class Enable> struct JsonCodec {
     static_assert(std::is_class_v<T> && std::is_default_constructible_v<T>,
                   "no JSON form for this type: specialise Engine::JsonCodec or register it as a record");
     static JsonValue ToJson(const T& value) { return JsonDetail::RecordToJson(typeid(T), &value); }
@@ -165,59 +166,52 @@ struct JsonCodec {
     static std::string Name() { return JsonDetail::RecordName(typeid(T)); }
 };
 
-template <>
-struct JsonCodec<bool> {
+template <> struct JsonCodec<bool> {
     static JsonValue ToJson(bool value) { return JsonValue::Bool(value); }
     static bool FromJson(const JsonValue& json) { return JsonDetail::ReadBool(json); }
     static std::string Name() { return "bool"; }
 };
 
-template <class T>
-struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static JsonValue ToJson(T value) {
         if constexpr (std::is_signed_v<T>) return JsonValue::Integer(static_cast<std::int64_t>(value));
         else return JsonValue::Unsigned(static_cast<std::uint64_t>(value));
     }
     static T FromJson(const JsonValue& json) {
         if constexpr (std::is_signed_v<T>)
-            return static_cast<T>(JsonDetail::ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), Name()));
-        else
-            return static_cast<T>(JsonDetail::ReadUnsigned(json, std::numeric_limits<T>::max(), Name()));
+            return static_cast<T>(
+                JsonDetail::ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), Name()));
+        else return static_cast<T>(JsonDetail::ReadUnsigned(json, std::numeric_limits<T>::max(), Name()));
     }
     static std::string Name() { return JsonDetail::IntegerName(sizeof(T), std::is_signed_v<T>); }
 };
 
-template <class T>
-struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using Underlying = std::underlying_type_t<T>;
     static JsonValue ToJson(T value) { return JsonCodec<Underlying>::ToJson(static_cast<Underlying>(value)); }
     static T FromJson(const JsonValue& json) { return static_cast<T>(JsonCodec<Underlying>::FromJson(json)); }
     static std::string Name() { return ReadableTypeName(typeid(T)); }
 };
 
-template <>
-struct JsonCodec<float> {
+template <> struct JsonCodec<float> {
     static JsonValue ToJson(float value) { return JsonDetail::WriteFloat(value); }
     static float FromJson(const JsonValue& json) { return static_cast<float>(JsonDetail::ReadReal(json, Name())); }
     static std::string Name() { return "float"; }
 };
 
-template <>
-struct JsonCodec<double> {
+template <> struct JsonCodec<double> {
     static JsonValue ToJson(double value) { return JsonDetail::WriteReal(value); }
     static double FromJson(const JsonValue& json) { return JsonDetail::ReadReal(json, Name()); }
     static std::string Name() { return "double"; }
 };
 
-template <>
-struct JsonCodec<std::string> {
+template <> struct JsonCodec<std::string> {
     static JsonValue ToJson(const std::string& value) { return JsonValue::String(value); }
     static std::string FromJson(const JsonValue& json) { return JsonDetail::ReadString(json); }
     static std::string Name() { return "string"; }
 };
 
-template <class E, class A>
-struct JsonCodec<std::vector<E, A>> {
+template <class E, class A> struct JsonCodec<std::vector<E, A>> {
     static JsonValue ToJson(const std::vector<E, A>& value) {
         JsonValue::ArrayType items;
         items.reserve(value.size());
@@ -235,8 +229,7 @@ struct JsonCodec<std::vector<E, A>> {
     static std::string Name() { return "vector<" + JsonCodec<E>::Name() + ">"; }
 };
 
-template <class K, class V, class C, class A>
-struct JsonCodec<std::map<K, V, C, A>> {
+template <class K, class V, class C, class A> struct JsonCodec<std::map<K, V, C, A>> {
     static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K> || std::is_enum_v<K>,
                   "map keys must be strings, integers or enums");
     static std::string KeyToText(const K& key) {
@@ -264,9 +257,10 @@ struct JsonCodec<std::map<K, V, C, A>> {
     static std::string Name() { return "map<" + JsonCodec<K>::Name() + ", " + JsonCodec<V>::Name() + ">"; }
 };
 
-template <class T>
-struct JsonCodec<std::optional<T>> {
-    static JsonValue ToJson(const std::optional<T>& value) { return value ? JsonCodec<T>::ToJson(*value) : JsonValue(); }
+template <class T> struct JsonCodec<std::optional<T>> {
+    static JsonValue ToJson(const std::optional<T>& value) {
+        return value ? JsonCodec<T>::ToJson(*value) : JsonValue();
+    }
     static std::optional<T> FromJson(const JsonValue& json) {
         if (json.IsNull()) return std::nullopt;
         return JsonCodec<T>::FromJson(json);
@@ -275,21 +269,12 @@ struct JsonCodec<std::optional<T>> {
 };
 
 /// The JSON text of a value (see the table at the top of this file).
-template <class T>
-std::string ToJsonText(const T& value) {
-    return JsonCodec<T>::ToJson(value).Dump();
-}
+template <class T> std::string ToJsonText(const T& value) { return JsonCodec<T>::ToJson(value).Dump(); }
 
 /// The value of JSON text; throws JsonError when the text is malformed or not a T.
-template <class T>
-T FromJsonText(std::string_view text) {
-    return JsonCodec<T>::FromJson(JsonValue::Parse(text));
-}
+template <class T> T FromJsonText(std::string_view text) { return JsonCodec<T>::FromJson(JsonValue::Parse(text)); }
 
 /// T's name as used in messages ("int", "float", "vector<int>", a record's registered name).
-template <class T>
-std::string JsonTypeName() {
-    return JsonCodec<T>::Name();
-}
+template <class T> std::string JsonTypeName() { return JsonCodec<T>::Name(); }
 
 }  // namespace Engine

@@ -28,7 +28,11 @@ const Entry* FindEntry(const Component& target, const std::string& name) {
 void Messages::Add(const std::string& name, std::type_index type, Receiver fn, Matcher match) {
     auto& list = Table()[name];
     for (Entry& e : list)
-        if (e.type == type) { e.fn = std::move(fn); e.match = std::move(match); return; }
+        if (e.type == type) {
+            e.fn = std::move(fn);
+            e.match = std::move(match);
+            return;
+        }
     list.push_back({type, std::move(fn), std::move(match)});
 }
 

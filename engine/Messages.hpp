@@ -1,7 +1,7 @@
 #pragma once
 #include <any>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -19,22 +19,26 @@ class Messages {
 public:
     using Receiver = std::function<void(Component&, const std::any&)>;
 
-    template <class T>
-    static void Register(const std::string& name, void (T::*method)()) {
-        Add(name, typeid(T), [method](Component& c, const std::any&) {
-            if (auto* t = dynamic_cast<T*>(&c)) (t->*method)();
-        }, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    template <class T> static void Register(const std::string& name, void (T::*method)()) {
+        Add(
+            name, typeid(T),
+            [method](Component& c, const std::any&) {
+                if (auto* t = dynamic_cast<T*>(&c)) (t->*method)();
+            },
+            [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
     }
-    template <class T, class Arg>
-    static void Register(const std::string& name, void (T::*method)(Arg)) {
+    template <class T, class Arg> static void Register(const std::string& name, void (T::*method)(Arg)) {
         using A = std::remove_cvref_t<Arg>;
-        Add(name, typeid(T), [method, name](Component& c, const std::any& arg) {
-            auto* t = dynamic_cast<T*>(&c);
-            if (!t) return;
-            if (const A* a = std::any_cast<A>(&arg)) (t->*method)(*a);
-            else if (!arg.has_value()) (t->*method)(A{});
-            else throw std::invalid_argument("message '" + name + "' has an argument of the wrong type");
-        }, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        Add(
+            name, typeid(T),
+            [method, name](Component& c, const std::any& arg) {
+                auto* t = dynamic_cast<T*>(&c);
+                if (!t) return;
+                if (const A* a = std::any_cast<A>(&arg)) (t->*method)(*a);
+                else if (!arg.has_value()) (t->*method)(A{});
+                else throw std::invalid_argument("message '" + name + "' has an argument of the wrong type");
+            },
+            [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
     }
 
     /// Delivers the message to one component; false when its type has no such receiver.

@@ -34,8 +34,7 @@ private:
 };
 
 /// Weak reference to an Object. Reads as none after the object is destroyed.
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -46,8 +45,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const {
         if (generation_ == 0) return nullptr;
@@ -58,7 +56,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    void Reset() { slot_ = 0; generation_ = 0; }
+    void Reset() {
+        slot_ = 0;
+        generation_ = 0;
+    }
 
 private:
     uint32_t slot_ = 0;

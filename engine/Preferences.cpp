@@ -122,8 +122,7 @@ Store& Loaded() {
     return store;
 }
 
-template <class T>
-T Get(std::string_view key, T defaultValue) {
+template <class T> T Get(std::string_view key, T defaultValue) {
     Store& store = Loaded();
     auto it = store.values.find(key);
     if (it == store.values.end()) return defaultValue;

@@ -12,8 +12,12 @@
 namespace Engine {
 
 /// Errors that promises are commonly rejected with.
-class InvalidCastError : public std::runtime_error { using std::runtime_error::runtime_error; };
-class ArgumentError : public std::invalid_argument { using std::invalid_argument::invalid_argument; };
+class InvalidCastError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class ArgumentError : public std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
 template <class T> class Promise;
 
@@ -32,8 +36,7 @@ std::string ErrorMessage(const std::exception_ptr& error);
 /// A value that arrives now or later, or an error. Settles once; continuations attached after it
 /// settled run at once, inside the attaching call. Main thread only; copies share one state.
 /// `Promise<void>` carries no value.
-template <class T>
-class Promise {
+template <class T> class Promise {
     using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
     struct State {
         enum class Phase { Pending, Resolved, Rejected } phase = Phase::Pending;
@@ -52,15 +55,12 @@ public:
     Promise() : state_(std::make_shared<State>()) {}
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Promise Resolved(U value) {
+    requires(!std::is_void_v<U>) static Promise Resolved(U value) {
         Promise p;
         p.Resolve(std::move(value));
         return p;
     }
-    static Promise Resolved()
-        requires std::is_void_v<T>
-    {
+    static Promise Resolved() requires std::is_void_v<T> {
         Promise p;
         p.Resolve();
         return p;
@@ -71,23 +71,18 @@ public:
         return p;
     }
     template <class E>
-        requires std::is_base_of_v<std::exception, E>
-    static Promise Rejected(E error) {
-        return Rejected(std::make_exception_ptr(std::move(error)));
-    }
+    requires std::is_base_of_v<std::exception, E>
+    static Promise Rejected(E error) { return Rejected(std::make_exception_ptr(std::move(error))); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void Resolve(U value) {
+    requires(!std::is_void_v<U>) void Resolve(U value) {
         if (state_->phase != State::Phase::Pending) return;
         state_->value = std::move(value);
         state_->phase = State::Phase::Resolved;
         auto keep = state_;
         keep->Settle();
     }
-    void Resolve()
-        requires std::is_void_v<T>
-    {
+    void Resolve() requires std::is_void_v<T> {
         if (state_->phase != State::Phase::Pending) return;
         state_->value = true;
         state_->phase = State::Phase::Resolved;
@@ -107,8 +102,7 @@ public:
     bool IsRejected() const { return state_->phase == State::Phase::Rejected; }
     /// The value of a resolved promise (throws std::logic_error otherwise).
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    const U& Value() const {
+    requires(!std::is_void_v<U>) const U& Value() const {
         if (!IsResolved()) throw std::logic_error("Promise is not resolved");
         return *state_->value;
     }
@@ -117,8 +111,7 @@ public:
 
     /// Runs `f` with the value once resolved. `f` may return nothing, a value or a promise; the
     /// result is a promise of that. A rejection (or an exception thrown by `f`) passes through.
-    template <class F>
-    auto Then(F f) const {
+    template <class F> auto Then(F f) const {
         using R = typename detail::ThenResult<F, T>::type;
         using Out = typename detail::PromiseInner<R>::type;
         Promise<Out> next;
@@ -138,17 +131,14 @@ public:
                 } else {
                     next.Resolve(Invoke(f, st));
                 }
-            } catch (...) {
-                next.Reject(std::current_exception());
-            }
+            } catch (...) { next.Reject(std::current_exception()); }
         });
         return next;
     }
 
     /// Runs `f` with the error once rejected; the returned promise resolves after it (a value
     /// promise resolves with `f`'s result, which must then be a T).
-    template <class F>
-    Promise<T> Catch(F f) const {
+    template <class F> Promise<T> Catch(F f) const {
         Promise<T> next;
         OnSettled([weak = Weak(), next, f = std::move(f)]() mutable {
             auto st = weak.lock();
@@ -165,17 +155,14 @@ public:
                 } else {
                     next.Resolve(f(st->error));
                 }
-            } catch (...) {
-                next.Reject(std::current_exception());
-            }
+            } catch (...) { next.Reject(std::current_exception()); }
         });
         return next;
     }
 
     /// Runs `f` when settled either way. The returned promise then settles like this one, or is
     /// rejected with what `f` throws (which never escapes into the settling call).
-    template <class F>
-    Promise<T> Finally(F f) const {
+    template <class F> Promise<T> Finally(F f) const {
         Promise<T> next;
         OnSettled([weak = Weak(), next, f = std::move(f)]() mutable {
             try {
@@ -190,8 +177,7 @@ public:
     }
 
     /// Settles `target` the same way as this promise.
-    template <class U>
-    void Forward(Promise<U> target) const {
+    template <class U> void Forward(Promise<U> target) const {
         OnSettled([weak = Weak(), target]() mutable {
             auto st = weak.lock();
             if (st->phase == State::Phase::Rejected) target.Reject(st->error);
@@ -205,8 +191,7 @@ private:
     // Continuations hold their promise's state weakly: they run only while a handle is settling
     // it or attaching to it, and a strong hold would keep an unsettled promise alive forever.
     std::weak_ptr<State> Weak() const { return state_; }
-    template <class F>
-    static decltype(auto) Invoke(F& f, const std::shared_ptr<State>& st) {
+    template <class F> static decltype(auto) Invoke(F& f, const std::shared_ptr<State>& st) {
         if constexpr (std::is_void_v<T>) return f();
         else return f(*st->value);
     }
@@ -221,22 +206,17 @@ inline std::string ErrorMessage(const std::exception_ptr& error) {
     if (!error) return {};
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
+    } catch (const std::exception& e) { return e.what(); } catch (...) {
         return "unknown error";
     }
 }
 
 /// Rethrows the error held in `error` if it is an E, returning whether it was.
-template <class E>
-bool ErrorIs(const std::exception_ptr& error) {
+template <class E> bool ErrorIs(const std::exception_ptr& error) {
     if (!error) return false;
     try {
         std::rethrow_exception(error);
-    } catch (const E&) {
-        return true;
-    } catch (...) {
+    } catch (const E&) { return true; } catch (...) {
         return false;
     }
 }

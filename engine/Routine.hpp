@@ -11,13 +11,21 @@ namespace Engine {
 using RoutineId = uint64_t;
 
 /// Seconds of scaled time; the game's time scale stretches them (time scale 0 never ends them).
-struct WaitSeconds { float seconds; };
+struct WaitSeconds {
+    float seconds;
+};
 /// Seconds of real time, unaffected by the time scale.
-struct WaitUnscaledSeconds { float seconds; };
+struct WaitUnscaledSeconds {
+    float seconds;
+};
 /// Resumes on the first later frame where the condition holds.
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 /// Resumes on the first later frame where the condition no longer holds.
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 /// Resumes on the next frame.
 struct NextFrame {};
 
@@ -29,10 +37,19 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct Child { Handle handle; };
-    struct Scaled { double until; };
-    struct Unscaled { double until; };
-    struct Condition { std::function<bool()> fn; bool expect; };
+    struct Child {
+        Handle handle;
+    };
+    struct Scaled {
+        double until;
+    };
+    struct Unscaled {
+        double until;
+    };
+    struct Condition {
+        std::function<bool()> fn;
+        bool expect;
+    };
     using Wait = std::variant<std::monostate, Scaled, Unscaled, Condition, Child>;
 
     struct promise_type {
@@ -63,7 +80,10 @@ public:
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -80,7 +100,9 @@ public:
     static void DestroyChain(Handle h);
 
 private:
-    void Reset() { if (handle_) DestroyChain(std::exchange(handle_, {})); }
+    void Reset() {
+        if (handle_) DestroyChain(std::exchange(handle_, {}));
+    }
     Handle handle_;
 };
 

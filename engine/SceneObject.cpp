@@ -17,8 +17,7 @@ std::string DemangledName(const std::type_info& type) {
     return name;
 }
 
-SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 

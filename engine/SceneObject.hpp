@@ -41,8 +41,7 @@ public:
 
     /// Adds a component; it wakes at once when the object is active (unless the world is
     /// building a batch, which wakes everything together at its end).
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    template <class T, class... Args> T* AddComponent(Args&&... args);
     /// Adds a component built elsewhere (by the type registry) with its type name and order.
     Component* AddComponent(std::unique_ptr<Component> component, std::string typeName, int order);
 
@@ -73,8 +72,7 @@ private:
 
 std::string DemangledName(const std::type_info& type);
 
-template <class T, class... Args>
-T* SceneObject::AddComponent(Args&&... args) {
+template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
@@ -82,21 +80,18 @@ T* SceneObject::AddComponent(Args&&... args) {
     return raw;
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
     return nullptr;
 }
 
-template <class T>
-void SceneObject::GetComponents(std::vector<T*>& out) const {
+template <class T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_.Children())
@@ -104,22 +99,22 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     GetComponents<T>(out);
     for (Transform* child : transform_.Children()) child->Owner().GetComponentsInChildren<T>(out, includeInactive);
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent() const {
+template <class T> T* SceneObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->Parent())
         if (T* c = t->Owner().GetComponent<T>()) return c;
     return nullptr;
 }
 
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const { return owner_->GetComponentInChildren<T>(inc); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return owner_->GetComponentInChildren<T>(inc);
+}
 template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
 
 }  // namespace Engine

@@ -35,7 +35,10 @@ Transform* Transform::Find(const std::string& path) const {
         std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (c->owner_.Name() == part) { next = c; break; }
+            if (c->owner_.Name() == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         if (end == std::string::npos) return const_cast<Transform*>(cur);
@@ -88,9 +91,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-Vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

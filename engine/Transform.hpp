@@ -37,11 +37,20 @@ public:
     void SetAsLastSibling();
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Touch();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);

@@ -196,7 +196,8 @@ void World::RunRoutines() {
         }
         if (done) routines_[i].dead = true;
     }
-    auto keep = std::stable_partition(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.dead; });
+    auto keep =
+        std::stable_partition(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.dead; });
     for (auto it = keep; it != routines_.end(); ++it) Routine::DestroyChain(it->handle);
     routines_.erase(keep, routines_.end());
 }
@@ -211,9 +212,8 @@ void World::CancelInvoke(Component& host, const std::string* method) {
 }
 
 bool World::IsInvoking(const Component& host, const std::string& method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.dead && e.host.Get() == &host && e.method == method;
-    });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const InvokeEntry& e) { return !e.dead && e.host.Get() == &host && e.method == method; });
 }
 
 void World::RunInvokes() {
@@ -221,7 +221,10 @@ void World::RunInvokes() {
     for (size_t i = 0; i < n; ++i) {
         if (invokes_[i].dead) continue;
         Component* host = invokes_[i].host.Get();
-        if (!host || host->IsDestroyRequested()) { invokes_[i].dead = true; continue; }
+        if (!host || host->IsDestroyRequested()) {
+            invokes_[i].dead = true;
+            continue;
+        }
         if (invokes_[i].at > time_.time) continue;
         std::string method = invokes_[i].method;
         if (invokes_[i].rate < 0) invokes_[i].dead = true;
@@ -360,9 +363,9 @@ void World::ProcessDestroys(bool all) {
         if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyObjectNow(so);
         else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
     }
-    destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
-                                   [](const PendingDestroy& d) { return !d.target.Get(); }),
-                    destroys_.end());
+    destroys_.erase(
+        std::remove_if(destroys_.begin(), destroys_.end(), [](const PendingDestroy& d) { return !d.target.Get(); }),
+        destroys_.end());
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -460,8 +463,7 @@ int World::BuildIndexOf(const std::string& sceneName) const {
 
 std::string World::ResolveScene(int buildIndex) const {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
-        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
-                                " is not in the build list");
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return buildList_[static_cast<size_t>(buildIndex)];
 }
 
@@ -498,9 +500,7 @@ void World::ProcessSceneLoad() {
             if (!sceneSource_) throw std::logic_error("No scene source set");
             auto prepared = sceneSource_->Prepare(name);
             ActivateScene(name, *prepared);
-        } catch (const std::exception& e) {
-            Console::Error("Loading scene '" + name + "' failed: " + e.what());
-        }
+        } catch (const std::exception& e) { Console::Error("Loading scene '" + name + "' failed: " + e.what()); }
         return;
     }
     if (!asyncLoad_) return;
@@ -558,9 +558,9 @@ int World::AddSceneLoadedHandler(SceneLoadedHandler handler) {
 }
 
 void World::RemoveSceneLoadedHandler(int id) {
-    sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(),
-                                      [id](const auto& p) { return p.first == id; }),
-                       sceneLoaded_.end());
+    sceneLoaded_.erase(
+        std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(), [id](const auto& p) { return p.first == id; }),
+        sceneLoaded_.end());
 }
 
 }  // namespace Engine

@@ -20,10 +20,10 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
     virtual int Priority() const { return 0; }
-    virtual void OnFrameBegin(World&) {}          // 1. poll input
-    virtual void OnFixedStep(World&, float) {}    // 2. physics and the trigger pass
-    virtual void OnLateFrameEnd(World&) {}        // 5. end-of-frame bookkeeping
-    virtual void OnRender(World&) {}              // 7. draw and present
+    virtual void OnFrameBegin(World&) {}        // 1. poll input
+    virtual void OnFixedStep(World&, float) {}  // 2. physics and the trigger pass
+    virtual void OnLateFrameEnd(World&) {}      // 5. end-of-frame bookkeeping
+    virtual void OnRender(World&) {}            // 7. draw and present
     virtual void OnSceneUnloaded(World&) {}
 };
 
@@ -198,7 +198,7 @@ private:
     TimeState time_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> ordered_;      // every component, by (order, creation)
+    std::vector<Component*> ordered_;  // every component, by (order, creation)
     std::vector<Handle<Component>> snapshot_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
@@ -222,8 +222,7 @@ private:
     World* previous_ = nullptr;
 };
 
-template <class T, class... Args>
-T* World::AddSystem(Args&&... args) {
+template <class T, class... Args> T* World::AddSystem(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = s.get();
     auto it = systems_.begin();
@@ -232,15 +231,13 @@ T* World::AddSystem(Args&&... args) {
     return raw;
 }
 
-template <class T>
-T* World::GetSystem() const {
+template <class T> T* World::GetSystem() const {
     for (auto& s : systems_)
         if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
 }
 
-template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+template <class T> T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : ordered_) {
         if (c->IsDestroyRequested()) continue;
         if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
@@ -249,8 +246,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     for (Component* c : ordered_) {
         if (c->IsDestroyRequested()) continue;
         if (!includeInactive && !c->Owner().ActiveInHierarchy()) continue;
@@ -260,13 +256,10 @@ void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const 
 
 void ReportCallbackError(const Component& c, const char* callback, const char* what);
 
-template <class F>
-void World::Guard(Component& c, const char* callback, F&& fn) {
+template <class F> void World::Guard(Component& c, const char* callback, F&& fn) {
     try {
         fn();
-    } catch (const std::exception& e) {
-        ReportCallbackError(c, callback, e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { ReportCallbackError(c, callback, e.what()); } catch (...) {
         ReportCallbackError(c, callback, "unknown exception");
     }
 }

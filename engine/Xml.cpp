@@ -56,10 +56,10 @@ void ReadElement(const pugi::xml_node& node, XmlElement& out) {
     std::string text;
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
-        case pugi::node_element: ReadElement(child, out.AppendChild(std::string())); break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata: text += child.value(); break;
-        default: break;
+            case pugi::node_element: ReadElement(child, out.AppendChild(std::string())); break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata: text += child.value(); break;
+            default: break;
         }
     }
     out.SetText(std::move(text));
@@ -70,7 +70,8 @@ bool IsValidName(const std::string& name) {
     const unsigned char first = static_cast<unsigned char>(name[0]);
     if (first == '-' || first == '.' || (first >= '0' && first <= '9')) return false;
     for (unsigned char ch : name)
-        if (ch <= ' ' || std::string_view("<>&\"'/=!?").find(static_cast<char>(ch)) != std::string_view::npos) return false;
+        if (ch <= ' ' || std::string_view("<>&\"'/=!?").find(static_cast<char>(ch)) != std::string_view::npos)
+            return false;
     return true;
 }
 

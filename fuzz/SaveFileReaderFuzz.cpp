@@ -71,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
         decoded = SaveFileFormat::Decode({data, size});
     } catch (const SaveFileError&) {
     } catch (const Engine::Base64Error&) {
-    } catch (const Engine::JsonError&) {
-    }
+    } catch (const Engine::JsonError&) {}
 
     // The same bytes through the database's read path.
     const fs::path path = Folder() / "data.sav";

@@ -135,14 +135,13 @@ struct Level {
     WalkScript* script = nullptr;
     std::vector<Character*> characters;
 
-    template <class First = Character>
-    explicit Level(int count, First** first = nullptr) {
+    template <class First = Character> explicit Level(int count, First** first = nullptr) {
         Engine::Console::SetEcho(false);
         RegisterCharacterTypes();
         world = std::make_unique<Engine::World>();
         Engine::World& w = *world;
-        Box(w, {0, -2}, {42, 4});         // the ground, its top at y 0
-        Box(w, {-21.5f, 6}, {1, 16});     // the ends of the level
+        Box(w, {0, -2}, {42, 4});      // the ground, its top at y 0
+        Box(w, {-21.5f, 6}, {1, 16});  // the ends of the level
         Box(w, {21.5f, 6}, {1, 16});
         Box(w, {6, 4.5f}, {6, 1});        // the ledge 4 above the ground: high jumps bump into it
         Box(w, {-12, 3.25f}, {4, 0.5f});  // a lower shelf, bumped into by every jump under it

@@ -99,7 +99,8 @@ void BM_BareRayCastsOfAPass(benchmark::State& state) {
         casts.push_back({ray->WorldPosition(), ray->WorldDirection(), ray->Length() + ray->LookAhead()});
     long before = BenchSupport::Allocations();
     for (auto _ : state) {
-        for (const Cast& c : casts) benchmark::DoNotOptimize(Engine::Physics2D::Raycast(c.origin, c.direction, c.distance, 1));
+        for (const Cast& c : casts)
+            benchmark::DoNotOptimize(Engine::Physics2D::Raycast(c.origin, c.direction, c.distance, 1));
     }
     ReportAllocations(state, before);
     state.counters["casts"] = static_cast<double>(casts.size());

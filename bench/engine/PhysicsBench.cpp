@@ -32,7 +32,8 @@ struct Level {
             o->AddComponent<BoxCollider2D>();
         }
         // Ray starts like a character's feet and sides: just above surfaces, in the gaps.
-        for (int i = 0; i < 256; ++i) origins.push_back({static_cast<float>(i) * 1.07f, 1.2f + static_cast<float>(i % 4) * 4});
+        for (int i = 0; i < 256; ++i)
+            origins.push_back({static_cast<float>(i) * 1.07f, 1.2f + static_cast<float>(i % 4) * 4});
         physics->SyncTransforms();
     }
 };
@@ -103,6 +104,5 @@ void FixedStepOfAStaticLevel(benchmark::State& state) {
 BENCHMARK(FixedStepOfAStaticLevel);
 
 }  // namespace
-
 
 BENCHMARK_MAIN();

@@ -46,7 +46,8 @@ void BM_LocalizedTextWithHeroName(benchmark::State& state) {
         Core::Provide<ISaveSlotService>([db] { return std::make_shared<SaveSlotProvider>(db); });
         auto lex = std::make_shared<LocalizationLexProvider>(tables);
         Core::Provide<ILocalizationService>([lex] { return lex; });
-        Core::Provide<ILocalizationParametersService>([] { return std::make_shared<LocalizationParametersProvider>(); });
+        Core::Provide<ILocalizationParametersService>(
+            [] { return std::make_shared<LocalizationParametersProvider>(); });
         Core::Provide<IKilledDevsService>([] { return std::make_shared<Pending::KilledDevsProvider>(); });
         Core::Provide<ICardGameCampaignService>([] { return std::make_shared<DummyCardGameCampaignProvider>(); });
         Engine::World world;

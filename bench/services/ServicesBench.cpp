@@ -49,7 +49,8 @@ void BM_EventTrigger(benchmark::State& state) {
         world.CreateObject("Events")->AddComponent<SimpleEventController>();
         int sum = 0;
         for (int i = 0; i < state.range(0); ++i)
-            Events::Subscribe<E_BenchEvent>(world.CreateObject("Listener"), [&sum](const E_BenchEvent& e) { sum += e.value; });
+            Events::Subscribe<E_BenchEvent>(world.CreateObject("Listener"),
+                                            [&sum](const E_BenchEvent& e) { sum += e.value; });
         Events::Trigger<E_BenchEvent>({1});  // warm
         long before = BenchSupport::Allocations();
         for (auto _ : state) Events::Trigger<E_BenchEvent>({1});

@@ -28,9 +28,8 @@ void AnimationBridge_2DCharacterSystem::Start() {
         if (!first) clipNames_.emplace(s, std::string(AnimationStateExtensions::AsString(s)));
         else if (!first->animationName.empty()) clipNames_.emplace(s, first->animationName);
     }
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
 }
 
 void AnimationBridge_2DCharacterSystem::OnDestroy() { myCharacter.Unsubscribe(); }

@@ -11,9 +11,8 @@ void AnimationBridge_DebugLog::Start() {
         Engine::Console::Error("Animator Animation Bridge (2D) unable to find Character or Enemy reference");
         return;
     }
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
 }
 
 void AnimationBridge_DebugLog::OnDestroy() { myCharacter.Unsubscribe(); }

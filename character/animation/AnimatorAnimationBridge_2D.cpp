@@ -27,9 +27,8 @@ void AnimatorAnimationBridge_2D::Start() {
     queuedPriorities.Reserve(MaxQueuedStates);
     state = AnimationState::NONE;
     priority = -1;
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
     pauseLink_.Subscribe([this] { HandleGamePaused(); }, [this] { HandleGameUnPaused(); });
     initialised_ = true;
 }
@@ -46,8 +45,8 @@ void AnimatorAnimationBridge_2D::AnimationStateChanged(Engine::Component&, const
     Engine::Animator* animator = myAnimator.Get();
     if (!animator || animationStateOverrideLookup.Empty()) return;
     const std::string* overrideState = args.OverrideState();
-    const std::string_view replay = state == AnimationState::NONE ? std::string_view{}
-                                                                  : AnimationStateExtensions::AsString(state);
+    const std::string_view replay =
+        state == AnimationState::NONE ? std::string_view{} : AnimationStateExtensions::AsString(state);
     if (overrideState) {
         if (const auto* controller = animationStateOverrideLookup.Find(*overrideState))
             SwitchController(*animator, *controller, replay);

@@ -40,9 +40,8 @@ void AnimatorAnimationBridge_2DWithModifiers::Start() {
     state = "NONE";
     priority = -1;
     previousAimClass_ = AimClass();
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
     pauseLink_.Subscribe([this] { HandleGamePaused(); }, [this] { HandleGameUnPaused(); });
     initialised_ = true;
 }

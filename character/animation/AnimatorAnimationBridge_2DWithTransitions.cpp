@@ -22,9 +22,8 @@ void AnimatorAnimationBridge_2DWithTransitions::Start() {
     queue_.Clear();
     state = "NONE";
     priority = -1;
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
     pauseLink_.Subscribe([this] { HandleGamePaused(); }, [this] { HandleGameUnPaused(); });
     initialised_ = true;
 }

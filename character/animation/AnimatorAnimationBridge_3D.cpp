@@ -30,15 +30,15 @@ void AnimatorAnimationBridge_3D::Start() {
         aimer_ = dynamic_cast<Engine::Component*>(mob->GetComponentInChildren<IProjectileAimer>());
         if (auto* character = dynamic_cast<Character*>(mob)) {
             character_ = character;
-            respawnedId_ = character->Respawned.Add([this](Engine::Component&, const CharacterEventArgs&) { HandleRespawned(); });
+            respawnedId_ =
+                character->Respawned.Add([this](Engine::Component&, const CharacterEventArgs&) { HandleRespawned(); });
         }
     }
     pending_.clear();
     pending_.reserve(MaxQueuedStates);
     state_ = previousState_ = AnimationState::NONE;
-    myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    myCharacter.Subscribe(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
     pauseLink_.Subscribe([this] { HandleGamePaused(); }, [this] { HandleGameUnPaused(); });
     initialised_ = true;
 }
@@ -46,7 +46,8 @@ void AnimatorAnimationBridge_3D::Start() {
 void AnimatorAnimationBridge_3D::OnDestroy() {
     myCharacter.Unsubscribe();
     pauseLink_.Unsubscribe();
-    if (Character* character = character_.Get(); character && respawnedId_ != 0) character->Respawned.Remove(respawnedId_);
+    if (Character* character = character_.Get(); character && respawnedId_ != 0)
+        character->Respawned.Remove(respawnedId_);
     respawnedId_ = 0;
 }
 

@@ -15,8 +15,7 @@ namespace Stridekit {
 /// What the effect bridges share: a list of mappings from animation states to an effect, each
 /// optionally only after a given state, only on given ground layers, and repeated while the state
 /// lasts. A bridge says what playing one of its mappings does.
-template <class Mapping>
-class EffectBridge : public Engine::Component, public IAnimationBridge {
+template <class Mapping> class EffectBridge : public Engine::Component, public IAnimationBridge {
 public:
     std::vector<Mapping> mappings;
 
@@ -33,9 +32,8 @@ protected:
             Engine::Console::Error(bridgeName + " unable to find Character or Enemy reference");
             return false;
         }
-        myCharacter.Subscribe([this](Engine::Component& sender, const AnimationEventArgs& args) {
-            AnimationStateChanged(sender, args);
-        });
+        myCharacter.Subscribe(
+            [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
         return true;
     }
 

@@ -15,7 +15,8 @@ void EngineSpriteAimDirectionFacer::Start() {
         if (!aimer) Engine::Console::Warning("EngineSpriteAimDirectionFacer can't find the ProjectileAimer");
     }
     if (!GetComponent<Engine::SpriteRenderer>())
-        Engine::Console::Warning("The EngineSpriteDirectionFacer should be placed on the same game object as the SpriteRenderer");
+        Engine::Console::Warning(
+            "The EngineSpriteDirectionFacer should be placed on the same game object as the SpriteRenderer");
 }
 
 IProjectileAimer* EngineSpriteAimDirectionFacer::Aimer() const {

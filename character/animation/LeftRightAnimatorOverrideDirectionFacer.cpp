@@ -22,7 +22,8 @@ void LeftRightAnimatorOverrideDirectionFacer::Start() {
     }
     auto* found = GetComponentInChildren<IAnimationBridge>();
     bridge = dynamic_cast<Engine::Component*>(found);
-    if (!found) Engine::Console::Error("LeftRightAnimatorOverrideDirectionFacer unable to find Engine Animation Bridge");
+    if (!found)
+        Engine::Console::Error("LeftRightAnimatorOverrideDirectionFacer unable to find Engine Animation Bridge");
 }
 
 IAnimationBridge* LeftRightAnimatorOverrideDirectionFacer::Bridge() const {

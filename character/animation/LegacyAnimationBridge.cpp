@@ -36,9 +36,8 @@ void LegacyAnimationBridge::Start() {
     queuedStates.reserve(MaxQueuedStates);
     queuedPriorities.Clear();
     queuedPriorities.Reserve(MaxQueuedStates);
-    handlerId_ = character->ChangeAnimationState.Add([this](Engine::Component& sender, const AnimationEventArgs& args) {
-        AnimationStateChanged(sender, args);
-    });
+    handlerId_ = character->ChangeAnimationState.Add(
+        [this](Engine::Component& sender, const AnimationEventArgs& args) { AnimationStateChanged(sender, args); });
     initialised_ = true;
 }
 

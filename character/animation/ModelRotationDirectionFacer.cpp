@@ -83,8 +83,9 @@ constexpr float HalfTurn = 180.0f - 1e-3f;
 
 void ModelRotationDirectionFacer::Start() {
     if (GetComponent<Character>())
-        Engine::Console::Error("ModelRotationDirectionFacer should not be palced on the character, put it on the root "
-                               "of model (which should be a descendant of the character).");
+        Engine::Console::Error(
+            "ModelRotationDirectionFacer should not be palced on the character, put it on the root "
+            "of model (which should be a descendant of the character).");
     if (Character* c = GetComponentInParent<Character>()) character.Set(c);
     else character.Find(*this);
     if (!character.Get()) Engine::Console::Error("Direction facer can't find the IMob reference");

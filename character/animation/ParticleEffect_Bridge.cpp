@@ -68,8 +68,7 @@ void ParticleEffect_Bridge::Play(const ParticleEffectMapping& mapping) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

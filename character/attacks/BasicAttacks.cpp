@@ -226,8 +226,7 @@ void BasicAttacks::StartAttack(int attackIndex) {
     currentAttackTimer = 0;
     if (attacks[static_cast<size_t>(attackIndex)].attackType == AttackType::PROJECTILE)
         StartRoutine(DoProjectileAttack(attackIndex));
-    else
-        StartRoutine(DoAttack(attackIndex));
+    else StartRoutine(DoAttack(attackIndex));
 }
 
 // --- the attack routines ---

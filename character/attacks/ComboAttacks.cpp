@@ -44,10 +44,8 @@ bool ComboAttacks::CheckComboConditions(const ComboAttackData& attack, int index
             // The character's running attack is the one cut short, whether it holds movement
             // control or runs beside another movement.
             AttackMovement* running = character->ActiveAttack();
-            if (running && running != this)
-                running->InterruptAttack();
-            else
-                InterruptAttack();
+            if (running && running != this) running->InterruptAttack();
+            else InterruptAttack();
             queuedAttack = AttackIndexOf(index);
             return true;
         }

@@ -78,10 +78,8 @@ void PowerBombAttack::InterruptAttack() {
 
 void PowerBombAttack::DoMove() {
     const float frame = TimeManager::FrameTime();
-    if (isPausedTimer > 0 || hasLandedTimer > 0)
-        character->SetVelocity(Engine::Vec2{0, 0});
-    else if (!Landed())
-        character->AddVelocity(0, frame * dropGravity, false);
+    if (isPausedTimer > 0 || hasLandedTimer > 0) character->SetVelocity(Engine::Vec2{0, 0});
+    else if (!Landed()) character->AddVelocity(0, frame * dropGravity, false);
     character->Translate(0, character->Velocity().y * frame, true);
 }
 

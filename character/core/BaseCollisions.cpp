@@ -130,45 +130,45 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         };
 
         switch (type) {
-        case RaycastType::SIDE_LEFT:
-        case RaycastType::SIDE_RIGHT:
-            if (p < sidePenetration) {
-                sidePenetration = p;
-                sideRay = static_cast<int>(i);
-            }
-            sendMessage();
-            break;
-        case RaycastType::FOOT: {
-            const bool oneWay = Engine::LayerMask::Contains(passthroughLayerMask, layer);
-            if (p < anyFeetPenetration) {
-                anyFeetPenetration = p;
-                anyFeetRay = static_cast<int>(i);
-                if (!oneWay && p < solidFeetPenetration) {
-                    solidFeetPenetration = p;
-                    solidFeetRay = static_cast<int>(i);
+            case RaycastType::SIDE_LEFT:
+            case RaycastType::SIDE_RIGHT:
+                if (p < sidePenetration) {
+                    sidePenetration = p;
+                    sideRay = static_cast<int>(i);
                 }
-            }
-            if (sendMessage()) c.SetStoodOnPlatform(chosenPlatform);
-            const bool landsOnOneWay = c.Velocity().y <= 0 && p > c.passthroughLeeway;
-            if (p <= c.groundedLookAhead && (!oneWay || landsOnOneWay)) {
-                grounded = true;
-                ++groundedFeet;
-                if (c.GroundLayer() == -1 || static_cast<int>(i) == middleFoot) {
-                    c.SetGroundLayer(layer);
-                    c.SetGroundCollider(collider);
+                sendMessage();
+                break;
+            case RaycastType::FOOT: {
+                const bool oneWay = Engine::LayerMask::Contains(passthroughLayerMask, layer);
+                if (p < anyFeetPenetration) {
+                    anyFeetPenetration = p;
+                    anyFeetRay = static_cast<int>(i);
+                    if (!oneWay && p < solidFeetPenetration) {
+                        solidFeetPenetration = p;
+                        solidFeetRay = static_cast<int>(i);
+                    }
                 }
+                if (sendMessage()) c.SetStoodOnPlatform(chosenPlatform);
+                const bool landsOnOneWay = c.Velocity().y <= 0 && p > c.passthroughLeeway;
+                if (p <= c.groundedLookAhead && (!oneWay || landsOnOneWay)) {
+                    grounded = true;
+                    ++groundedFeet;
+                    if (c.GroundLayer() == -1 || static_cast<int>(i) == middleFoot) {
+                        c.SetGroundLayer(layer);
+                        c.SetGroundCollider(collider);
+                    }
+                }
+                break;
             }
-            break;
-        }
-        case RaycastType::HEAD:
-            if (p < headPenetration) {
-                headPenetration = p;
-                headRay = static_cast<int>(i);
-            }
-            sendMessage();
-            c.SetWouldHitHeadThisFrame(true);
-            break;
-        default: Engine::Console::Error("Unexpected collider type"); break;
+            case RaycastType::HEAD:
+                if (p < headPenetration) {
+                    headPenetration = p;
+                    headRay = static_cast<int>(i);
+                }
+                sendMessage();
+                c.SetWouldHitHeadThisFrame(true);
+                break;
+            default: Engine::Console::Error("Unexpected collider type"); break;
         }
     }
 
@@ -208,7 +208,8 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         result.y = headPenetration;
     }
 
-    if (!platformAccepted && RaycastTypeExtensions::InMask(typeMask, c.ParentRaycastType())) c.SetParentPlatform(nullptr);
+    if (!platformAccepted && RaycastTypeExtensions::InMask(typeMask, c.ParentRaycastType()))
+        c.SetParentPlatform(nullptr);
     if (feetPass) c.SetGroundedFootCount(groundedFeet);
     return result;
 }

@@ -12,11 +12,11 @@ namespace Stridekit {
 
 Engine::Vec2 BasicRaycast::GetDirection() const {
     switch (GetRaycastType()) {
-    case RaycastType::SIDE_LEFT: return {-1, 0};
-    case RaycastType::SIDE_RIGHT: return {1, 0};
-    case RaycastType::FOOT: return {0, -1};
-    case RaycastType::HEAD: return {0, 1};
-    default: break;
+        case RaycastType::SIDE_LEFT: return {-1, 0};
+        case RaycastType::SIDE_RIGHT: return {1, 0};
+        case RaycastType::FOOT: return {0, -1};
+        case RaycastType::HEAD: return {0, 1};
+        default: break;
     }
     Engine::Console::Error(std::string("Trying to get a raycast direction for an invalid raycast type: ") +
                            std::string(RaycastTypeExtensions::AsString(GetRaycastType())));

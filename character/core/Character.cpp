@@ -94,12 +94,12 @@ const std::vector<BasicRaycast*>& Character::Colliders() {
 
 const char* CharacterRotationTypeExtensions::GetDescription(CharacterRotationType type) {
     switch (type) {
-    case CharacterRotationType::TRANSFORM_TO_AVERAGE:
-        return "Rotate about the characters transform and rotate to the average position.";
-    case CharacterRotationType::COLLIDING_TO_AVERAGE:
-        return "Rotate around the middle of the colliding feet and rotate to the average position. Default.";
-    case CharacterRotationType::MIDDLE_TO_AVERAGE:
-        return "Rotate about the middle of the feet and rotate to the average position.";
+        case CharacterRotationType::TRANSFORM_TO_AVERAGE:
+            return "Rotate about the characters transform and rotate to the average position.";
+        case CharacterRotationType::COLLIDING_TO_AVERAGE:
+            return "Rotate around the middle of the colliding feet and rotate to the average position. Default.";
+        case CharacterRotationType::MIDDLE_TO_AVERAGE:
+            return "Rotate about the middle of the feet and rotate to the average position.";
     }
     return "No information available.";
 }
@@ -241,8 +241,9 @@ void Character::UpdateClosestColliders(RaycastType typeMask) {
                 const Engine::Collider2D* collider = hit.Collider();
                 if (!collider || !(hit.fraction > 0)) continue;
                 const int layer = collider->Layer();
-                const bool usable = Engine::LayerMask::Contains(layerMask, layer) ||
-                                    (type == RaycastType::FOOT && Engine::LayerMask::Contains(passthroughLayerMask, layer));
+                const bool usable =
+                    Engine::LayerMask::Contains(layerMask, layer) ||
+                    (type == RaycastType::FOOT && Engine::LayerMask::Contains(passthroughLayerMask, layer));
                 if (!usable) continue;
                 if (best < 0 || hit.fraction < bestFraction) {
                     best = static_cast<int>(h);
@@ -483,8 +484,8 @@ void Character::Update() {
     const float r0 = previousRotation;
     previousRotation = SlopeTargetRotation();
 
-    if (Movement* m = ActiveMovement(); m && m->ShouldDoRotations() &&
-                                        (rotateToSlopes || (GetTransform().Rotation() != 0 && !IsGravityFlipped())))
+    if (Movement* m = ActiveMovement();
+        m && m->ShouldDoRotations() && (rotateToSlopes || (GetTransform().Rotation() != 0 && !IsGravityFlipped())))
         DoRotation();
 
     TransitionMovementControl();

@@ -147,7 +147,9 @@ public:
     AnimationHandlers::Id AddChangeAnimationStateHandler(AnimationHandlers::Handler handler) override {
         return ChangeAnimationState.Add(std::move(handler));
     }
-    bool RemoveChangeAnimationStateHandler(AnimationHandlers::Id id) override { return ChangeAnimationState.Remove(id); }
+    bool RemoveChangeAnimationStateHandler(AnimationHandlers::Id id) override {
+        return ChangeAnimationState.Remove(id);
+    }
 
     // --- state ---
     /// Feet sorted left to right by extent, then the left, right and head rays. Built on first
@@ -352,7 +354,8 @@ private:
     bool IsWallHit(const Engine::RaycastHit2D& hit) const;
     int CountWallHits(RaycastType side, Engine::Collider2D*& wall, int& wallRay);
     Engine::Collider2D* HurtBoxCollider() const;
-    template <class F> void WalkTaggedFields(const std::string& name, const std::vector<std::type_index>* excluded, F&& fn);
+    template <class F>
+    void WalkTaggedFields(const std::string& name, const std::vector<std::type_index>* excluded, F&& fn);
 
     AnimationEventArgs animationEventArgs;
     AttackEventArgs attackEventArgs{nullptr};

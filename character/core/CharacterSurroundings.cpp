@@ -191,16 +191,13 @@ void Character::DoRotation() {
 
     Engine::Vec2 pivot = t.Position2D();
     const bool haveFeet = !feetColliders.empty();
-    auto middle = [&]() {
-        return (feetColliders.front()->WorldExtent() + feetColliders.back()->WorldExtent()) * 0.5f;
-    };
+    auto middle = [&]() { return (feetColliders.front()->WorldExtent() + feetColliders.back()->WorldExtent()) * 0.5f; };
     if (characterRotationType == CharacterRotationType::MIDDLE_TO_AVERAGE && haveFeet) {
         pivot = middle();
     } else if (characterRotationType == CharacterRotationType::COLLIDING_TO_AVERAGE && haveFeet) {
         if (rotationPoint >= 0 && static_cast<size_t>(rotationPoint) < feetColliders.size())
             pivot = feetColliders[static_cast<size_t>(rotationPoint)]->WorldExtent();
-        else
-            pivot = middle();
+        else pivot = middle();
     }
     const float limit = rotationSpeed * TimeManager::FrameTime();
     d = std::clamp(d, -limit, limit);

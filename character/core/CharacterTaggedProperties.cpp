@@ -25,34 +25,34 @@ bool IsExcluded(const Movement& m, const std::vector<std::type_index>* excluded)
 /// Sets a field to a value of the kind it holds; false when the value is of another kind.
 bool Assign(const Engine::ValueType& type, void* field, const TaggedValue& value) {
     switch (type.kind) {
-    case Engine::ValueKind::Bool: {
-        // Anything but an integer 0 or a false flag switches a flag on.
-        bool on = true;
-        if (const auto* i = std::get_if<int32_t>(&value)) on = *i != 0;
-        else if (const auto* b = std::get_if<bool>(&value)) on = *b;
-        type.setBool(field, on);
-        return true;
-    }
-    case Engine::ValueKind::Float:
-    case Engine::ValueKind::Double:
-        if (const auto* f = std::get_if<float>(&value)) type.setReal(field, *f);
-        else if (const auto* i = std::get_if<int32_t>(&value)) type.setReal(field, *i);
-        else return false;
-        return true;
-    case Engine::ValueKind::Int:
-        if (const auto* i = std::get_if<int32_t>(&value); i && type.isSigned && *i >= type.minValue &&
-                                                          static_cast<uint64_t>(std::max(*i, 0)) <= type.maxValue) {
-            type.setInt(field, *i);
+        case Engine::ValueKind::Bool: {
+            // Anything but an integer 0 or a false flag switches a flag on.
+            bool on = true;
+            if (const auto* i = std::get_if<int32_t>(&value)) on = *i != 0;
+            else if (const auto* b = std::get_if<bool>(&value)) on = *b;
+            type.setBool(field, on);
             return true;
         }
-        return false;
-    case Engine::ValueKind::String:
-        if (const auto* s = std::get_if<std::string>(&value)) {
-            *static_cast<std::string*>(field) = *s;
+        case Engine::ValueKind::Float:
+        case Engine::ValueKind::Double:
+            if (const auto* f = std::get_if<float>(&value)) type.setReal(field, *f);
+            else if (const auto* i = std::get_if<int32_t>(&value)) type.setReal(field, *i);
+            else return false;
             return true;
-        }
-        return false;
-    default: return false;
+        case Engine::ValueKind::Int:
+            if (const auto* i = std::get_if<int32_t>(&value);
+                i && type.isSigned && *i >= type.minValue && static_cast<uint64_t>(std::max(*i, 0)) <= type.maxValue) {
+                type.setInt(field, *i);
+                return true;
+            }
+            return false;
+        case Engine::ValueKind::String:
+            if (const auto* s = std::get_if<std::string>(&value)) {
+                *static_cast<std::string*>(field) = *s;
+                return true;
+            }
+            return false;
+        default: return false;
     }
 }
 }  // namespace
@@ -114,7 +114,8 @@ template <class Op> auto FloatChange(Op op) {
 }  // namespace
 
 void Character::AddToTaggedProperty(const std::string& name, float value) {
-    WalkTaggedFields(name, nullptr, FloatChange([value](double v) { return static_cast<double>(static_cast<float>(v) + value); }));
+    WalkTaggedFields(name, nullptr,
+                     FloatChange([value](double v) { return static_cast<double>(static_cast<float>(v) + value); }));
 }
 
 void Character::AddToTaggedProperty(const std::string& name, float value,
@@ -124,7 +125,8 @@ void Character::AddToTaggedProperty(const std::string& name, float value,
 }
 
 void Character::MultiplyTaggedProperty(const std::string& name, float value) {
-    WalkTaggedFields(name, nullptr, FloatChange([value](double v) { return static_cast<double>(static_cast<float>(v) * value); }));
+    WalkTaggedFields(name, nullptr,
+                     FloatChange([value](double v) { return static_cast<double>(static_cast<float>(v) * value); }));
 }
 
 void Character::MultiplyTaggedProperty(const std::string& name, float value,

@@ -25,8 +25,8 @@ enum class DamageType : int32_t {
     CUSTOM_1 = 11,
     CUSTOM_2 = 12,
     CUSTOM_3 = 13,
-    AUTO_KILL = 14,      ///< a hurt box kills instead of damaging
-    TIME_EXPIRED = 15,   ///< what the level timer kills with
+    AUTO_KILL = 14,     ///< a hurt box kills instead of damaging
+    TIME_EXPIRED = 15,  ///< what the level timer kills with
     SKIP_ANIMATION = 16,
     LANDING = 17,
 };

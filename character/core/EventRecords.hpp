@@ -24,7 +24,9 @@ private:
 class SceneEventArgs : public EventArgs {
 public:
     SceneEventArgs(std::string previousScene, std::string newScene, std::string respawnPoint = {})
-        : PreviousScene(std::move(previousScene)), NewScene(std::move(newScene)), RespawnPoint(std::move(respawnPoint)) {}
+        : PreviousScene(std::move(previousScene)),
+          NewScene(std::move(newScene)),
+          RespawnPoint(std::move(respawnPoint)) {}
 
     std::string PreviousScene;
     std::string NewScene;

@@ -20,8 +20,7 @@ public:
 /// call with the sender and the event record. Raising allocates nothing; a handler added while
 /// the event is being raised is first called at the next raise, and one removed during a raise
 /// is not called any more.
-template <class TArgs, class TSender = Engine::Component>
-class HandlerList {
+template <class TArgs, class TSender = Engine::Component> class HandlerList {
 public:
     using Handler = std::function<void(TSender& sender, const TArgs& args)>;
     using Id = int;

@@ -16,9 +16,7 @@ namespace {
 constexpr int kCastLayers[] = {0, 4, 8, 9, 10, 11, 12, 13, 14, 15};
 }  // namespace
 
-int NoAllocationRaycast::CountBits(int layerMask) const {
-    return std::popcount(static_cast<unsigned>(layerMask));
-}
+int NoAllocationRaycast::CountBits(int layerMask) const { return std::popcount(static_cast<unsigned>(layerMask)); }
 
 void NoAllocationRaycast::SetLayerMask(int layerMask) {
     layerMask_ = layerMask;

@@ -52,7 +52,8 @@ bool Platform::IgnoreCollision(Character& character, const BasicRaycast& ray) {
     if (!conditionsGathered) return false;
     for (const auto& handle : conditions) {
         AdditionalCondition* condition = handle.Get();
-        if (condition && !condition->CheckCondition(&character, ConditionAsker{&ray})) return conditionsEnableCollisions;
+        if (condition && !condition->CheckCondition(&character, ConditionAsker{&ray}))
+            return conditionsEnableCollisions;
     }
     return !conditionsEnableCollisions;
 }

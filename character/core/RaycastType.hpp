@@ -31,13 +31,13 @@ struct RaycastTypeExtensions {
     /// The name of a single value or of a named union ("SIDES", "ALL"); "NONE" otherwise.
     static std::string_view AsString(RaycastType type) {
         switch (type) {
-        case RaycastType::NONE: return "NONE";
-        case RaycastType::SIDE_LEFT: return "SIDE_LEFT";
-        case RaycastType::SIDE_RIGHT: return "SIDE_RIGHT";
-        case RaycastType::SIDES: return "SIDES";
-        case RaycastType::FOOT: return "FOOT";
-        case RaycastType::HEAD: return "HEAD";
-        case RaycastType::ALL: return "ALL";
+            case RaycastType::NONE: return "NONE";
+            case RaycastType::SIDE_LEFT: return "SIDE_LEFT";
+            case RaycastType::SIDE_RIGHT: return "SIDE_RIGHT";
+            case RaycastType::SIDES: return "SIDES";
+            case RaycastType::FOOT: return "FOOT";
+            case RaycastType::HEAD: return "HEAD";
+            case RaycastType::ALL: return "ALL";
         }
         return "NONE";
     }

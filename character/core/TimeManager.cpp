@@ -46,7 +46,8 @@ float TimeManager::MaxFrameTime() {
 }
 
 void TimeManager::Awake() {
-    if (SafeInstance() && SafeInstance() != this) Engine::Console::Error("More than one TimeManager found in the scene.");
+    if (SafeInstance() && SafeInstance() != this)
+        Engine::Console::Error("More than one TimeManager found in the scene.");
     instance_ = this;
     paused_ = false;
 }

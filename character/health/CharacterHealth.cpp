@@ -41,7 +41,8 @@ void CharacterHealth::Init() {
     dying = false;
     character = Owner().GetComponent<Character>();
     if (!character)
-        Engine::Console::Error("The CharacterHealth script expected to be on the same SceneObject as the Character script");
+        Engine::Console::Error(
+            "The CharacterHealth script expected to be on the same SceneObject as the Character script");
     Persistable::Init();
 }
 
@@ -247,9 +248,7 @@ Engine::Routine CharacterHealth::DoDeathAction(DeathAction action, DamageInfo* /
             if (Character* c = character.Get())
                 if (ILevelManager* manager = ILevelManager::Instance()) manager->Respawn(*c);
             break;
-        case DeathActionType::RELOAD_SCENE:
-            world.LoadScene(world.ActiveScene().name);
-            break;
+        case DeathActionType::RELOAD_SCENE: world.LoadScene(world.ActiveScene().name); break;
         case DeathActionType::LOAD_ANOTHER_SCENE:
             ILevelManager::PreviousLevel = world.ActiveScene().name;
             world.LoadScene(action.supportingData);

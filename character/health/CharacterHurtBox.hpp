@@ -20,7 +20,10 @@ class CharacterHealth;
 /// hits that reach it go to the character's health. The character switches this object's
 /// collider off when it dies and on again when it respawns; the component's own enabled flag
 /// is what decides whether hits count.
-class CharacterHurtBox : public Engine::Component, public IHurtable, public ICharacterReference, public ICharacterHurtBox {
+class CharacterHurtBox : public Engine::Component,
+                         public IHurtable,
+                         public ICharacterReference,
+                         public ICharacterHurtBox {
 public:
     /// Found on this object or its parents at start when left empty.
     Engine::Handle<CharacterHealth> health;

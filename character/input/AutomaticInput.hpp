@@ -13,7 +13,16 @@ public:
     NotImplementedError() : std::logic_error("The method or operation is not implemented.") {}
 };
 
-enum class AutomaticInputKey : int32_t { None = 0, Left = 1, Right = 2, Up = 3, Down = 4, Jump = 5, Action = 6, Run = 7 };
+enum class AutomaticInputKey : int32_t {
+    None = 0,
+    Left = 1,
+    Right = 2,
+    Up = 3,
+    Down = 4,
+    Jump = 5,
+    Action = 6,
+    Run = 7
+};
 
 /// The source through which scripts move a character: one scripted key at a time, read exactly
 /// like a player's input. Directions read HELD from their first frame; a scripted jump reads DOWN

@@ -8,8 +8,7 @@ namespace Stridekit {
 
 namespace {
 
-template <class TControl>
-TouchControlRef<TControl> FindControl(const Engine::Handle<Engine::SceneObject>& object) {
+template <class TControl> TouchControlRef<TControl> FindControl(const Engine::Handle<Engine::SceneObject>& object) {
     Engine::SceneObject* o = object.Get();
     return TouchControlRef<TControl>(o ? o->GetComponent<TControl>() : nullptr);
 }
@@ -37,7 +36,8 @@ void BasicTouchInput::Init() {
         Engine::Console::Warning("Couldn't find an ITouchAxis on the horizontal axis SceneObject");
     if (verticalAxisGo) {
         actualVerticalAxis = FindControl<ITouchAxis>(verticalAxisGo);
-        if (!actualVerticalAxis) Engine::Console::Warning("Couldn't find an ITouchAxis on the vertical axis SceneObject");
+        if (!actualVerticalAxis)
+            Engine::Console::Warning("Couldn't find an ITouchAxis on the vertical axis SceneObject");
     }
     actualJumpButton = FindControl<ITouchButton>(jumpButtonGo);
     if (runButtonGo) {
@@ -46,7 +46,8 @@ void BasicTouchInput::Init() {
     }
     if (pauseButtonGo) {
         actualPauseButton = FindControl<ITouchButton>(pauseButtonGo);
-        if (!actualPauseButton) Engine::Console::Warning("Couldn't find a ITouchButton on the pause button SceneObject");
+        if (!actualPauseButton)
+            Engine::Console::Warning("Couldn't find a ITouchButton on the pause button SceneObject");
     }
     actualActionButtons.assign(actionButtonGos.size(), TouchControlRef<ITouchButton>());
     for (size_t i = 0; i < actionButtonGos.size(); ++i) {

@@ -11,7 +11,8 @@ namespace Stridekit {
 
 namespace {
 void WarnConfigure() {
-    Engine::Console::Warning("BufferedInput should not be updated directly, update the underlying input implementation.");
+    Engine::Console::Warning(
+        "BufferedInput should not be updated directly, update the underlying input implementation.");
 }
 }  // namespace
 
@@ -62,9 +63,9 @@ void BufferedInput::CheckButtons() {
     }
 }
 
-#define STRIDEKIT_PASS(Type, Name, Neutral) \
-    Type BufferedInput::Name() {            \
-        Input* source = Source();           \
+#define STRIDEKIT_PASS(Type, Name, Neutral)       \
+    Type BufferedInput::Name() {                  \
+        Input* source = Source();                 \
         return source ? source->Name() : Neutral; \
     }
 

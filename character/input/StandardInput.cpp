@@ -144,18 +144,18 @@ bool StandardInput::SetKey(KeyType type, KeyCode key, int keyNumber) {
     }
     ClearKeyCode(key);
     switch (type) {
-    case KeyType::UP: up = key; break;
-    case KeyType::DOWN: down = key; break;
-    case KeyType::LEFT: left = key; break;
-    case KeyType::RIGHT: right = key; break;
-    case KeyType::JUMP: jump = key; break;
-    case KeyType::RUN: run = key; break;
-    case KeyType::PAUSE: pause = key; break;
-    case KeyType::ACTION: actionButtons[static_cast<size_t>(keyNumber)] = key; break;
-    case KeyType::VERTICAL_AXIS:
-    case KeyType::HORIZONTAL_AXIS:
-    case KeyType::ALT_VERTICAL_AXIS:
-    case KeyType::ALT_HORIZONTAL_AXIS: break;
+        case KeyType::UP: up = key; break;
+        case KeyType::DOWN: down = key; break;
+        case KeyType::LEFT: left = key; break;
+        case KeyType::RIGHT: right = key; break;
+        case KeyType::JUMP: jump = key; break;
+        case KeyType::RUN: run = key; break;
+        case KeyType::PAUSE: pause = key; break;
+        case KeyType::ACTION: actionButtons[static_cast<size_t>(keyNumber)] = key; break;
+        case KeyType::VERTICAL_AXIS:
+        case KeyType::HORIZONTAL_AXIS:
+        case KeyType::ALT_VERTICAL_AXIS:
+        case KeyType::ALT_HORIZONTAL_AXIS: break;
     }
     return true;
 }
@@ -169,18 +169,18 @@ void StandardInput::ClearKeyCode(KeyCode key) {
 
 KeyCode StandardInput::GetKeyForType(KeyType type, int keyNumber) {
     switch (type) {
-    case KeyType::UP: return up;
-    case KeyType::DOWN: return down;
-    case KeyType::LEFT: return left;
-    case KeyType::RIGHT: return right;
-    case KeyType::JUMP: return jump;
-    case KeyType::RUN: return run;
-    case KeyType::PAUSE: return pause;
-    case KeyType::ACTION:
-        if (keyNumber >= 0 && static_cast<size_t>(keyNumber) < actionButtons.size())
-            return actionButtons[static_cast<size_t>(keyNumber)];
-        return KeyCode::None;
-    default: return KeyCode::None;
+        case KeyType::UP: return up;
+        case KeyType::DOWN: return down;
+        case KeyType::LEFT: return left;
+        case KeyType::RIGHT: return right;
+        case KeyType::JUMP: return jump;
+        case KeyType::RUN: return run;
+        case KeyType::PAUSE: return pause;
+        case KeyType::ACTION:
+            if (keyNumber >= 0 && static_cast<size_t>(keyNumber) < actionButtons.size())
+                return actionButtons[static_cast<size_t>(keyNumber)];
+            return KeyCode::None;
+        default: return KeyCode::None;
     }
 }
 
@@ -192,23 +192,23 @@ std::string StandardInput::GetAxisForType(KeyType type) {
 
 bool StandardInput::SetAxis(KeyType type, const std::string& axis, bool reverseAxis) {
     switch (type) {
-    case KeyType::HORIZONTAL_AXIS:
-        horizontalAxisName = axis;
-        reverseHorizontalAxis = reverseAxis;
-        return true;
-    case KeyType::VERTICAL_AXIS:
-        verticalAxisName = axis;
-        reverseVerticalAxis = reverseAxis;
-        return true;
-    case KeyType::ALT_HORIZONTAL_AXIS:
-        altHorizontalAxisName = axis;
-        reverseAltHorizontalAxis = reverseAxis;
-        return true;
-    case KeyType::ALT_VERTICAL_AXIS:
-        altVerticalAxisName = axis;
-        reverseAltVerticalAxis = reverseAxis;
-        return true;
-    default: return false;
+        case KeyType::HORIZONTAL_AXIS:
+            horizontalAxisName = axis;
+            reverseHorizontalAxis = reverseAxis;
+            return true;
+        case KeyType::VERTICAL_AXIS:
+            verticalAxisName = axis;
+            reverseVerticalAxis = reverseAxis;
+            return true;
+        case KeyType::ALT_HORIZONTAL_AXIS:
+            altHorizontalAxisName = axis;
+            reverseAltHorizontalAxis = reverseAxis;
+            return true;
+        case KeyType::ALT_VERTICAL_AXIS:
+            altVerticalAxisName = axis;
+            reverseAltVerticalAxis = reverseAxis;
+            return true;
+        default: return false;
     }
 }
 
@@ -232,9 +232,7 @@ bool StandardInput::LoadInputData(const std::string& dataName) {
             SetInputData(StandardInputData::FromXml(stored));
             loaded = true;
         }
-    } catch (const std::exception& e) {
-        Engine::Console::Error(std::string("Error loading input data:") + e.what());
-    }
+    } catch (const std::exception& e) { Engine::Console::Error(std::string("Error loading input data:") + e.what()); }
     ResetForcedStates();
     return loaded;
 }
@@ -288,7 +286,8 @@ StandardInputData StandardInput::GetInputData() {
     d.run = run;
     d.pause = pause;
     d.actionButtons.assign(StoredActionButtonCount, KeyCode::None);
-    for (size_t i = 0; i < StoredActionButtonCount && i < actionButtons.size(); ++i) d.actionButtons[i] = actionButtons[i];
+    for (size_t i = 0; i < StoredActionButtonCount && i < actionButtons.size(); ++i)
+        d.actionButtons[i] = actionButtons[i];
     return d;
 }
 

@@ -59,7 +59,9 @@ KeyCode ParseKey(const Engine::XmlElement& e) {
 void AddBool(Engine::XmlElement& root, const char* name, bool value) {
     root.AppendChild(name).SetText(value ? "true" : "false");
 }
-void AddFloat(Engine::XmlElement& root, const char* name, float value) { root.AppendChild(name).SetText(FloatText(value)); }
+void AddFloat(Engine::XmlElement& root, const char* name, float value) {
+    root.AppendChild(name).SetText(FloatText(value));
+}
 void AddString(Engine::XmlElement& root, const char* name, const std::string& value) {
     root.AppendChild(name).SetText(value);
 }
@@ -115,8 +117,7 @@ std::string StandardInputData::ToXml(const StandardInputData& d) {
 StandardInputData StandardInputData::FromXml(std::string_view text) {
     const Engine::XmlDocument doc = Engine::XmlDocument::Parse(text);
     const Engine::XmlElement& root = doc.Root();
-    if (root.Name() != kRoot)
-        throw std::runtime_error("The root element is " + root.Name() + ", not " + kRoot + ".");
+    if (root.Name() != kRoot) throw std::runtime_error("The root element is " + root.Name() + ", not " + kRoot + ".");
     StandardInputData d;
     ReadBool(root, "enableController", d.enableController);
     ReadBool(root, "enableKeyboard", d.enableKeyboard);

@@ -36,8 +36,7 @@ public:
 
 /// A touch control found on a scene object. It reads as none once the component that carries
 /// the control is destroyed, so a removed control counts as not pressed instead of dangling.
-template <class TControl>
-class TouchControlRef {
+template <class TControl> class TouchControlRef {
 public:
     TouchControlRef() = default;
     explicit TouchControlRef(TControl* control)
@@ -64,8 +63,7 @@ public:
     static constexpr int MouseFingerId = 1000;
 
     /// Calls `visit(touch)` for every touch of the frame until it returns true. Allocates nothing.
-    template <class F>
-    static void ForEachTouch(F&& visit) {
+    template <class F> static void ForEachTouch(F&& visit) {
         for (const Engine::Touch& touch : Engine::Input::Touches())
             if (visit(touch)) return;
         if (const std::optional<Engine::Touch> mouse = MouseTouch()) visit(*mouse);

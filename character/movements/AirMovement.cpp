@@ -55,7 +55,8 @@ void AirMovement::AddGravityFlipHandler() {
 }
 
 void AirMovement::OnDestroy() {
-    if (FlippableGravity* g = flippableGravity.Get(); g && gravityFlipHandler_ != 0) g->GravityFlipped.Remove(gravityFlipHandler_);
+    if (FlippableGravity* g = flippableGravity.Get(); g && gravityFlipHandler_ != 0)
+        g->GravityFlipped.Remove(gravityFlipHandler_);
     gravityFlipHandler_ = 0;
 }
 

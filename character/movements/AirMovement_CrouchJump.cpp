@@ -58,10 +58,10 @@ AnimationState AirMovement_CrouchJump::GetAnimationState() const {
     const AnimationState state = AirMovement_Wrapper::GetAnimationState();
     if (!crouched) return state;
     switch (state) {
-    case AnimationState::JUMP: return AnimationState::JUMP_CROUCH;
-    case AnimationState::AIRBORNE: return AnimationState::AIRBORNE_CROUCH;
-    case AnimationState::FALL: return AnimationState::FALL_CROUCH;
-    default: return state;
+        case AnimationState::JUMP: return AnimationState::JUMP_CROUCH;
+        case AnimationState::AIRBORNE: return AnimationState::AIRBORNE_CROUCH;
+        case AnimationState::FALL: return AnimationState::FALL_CROUCH;
+        default: return state;
     }
 }
 

@@ -44,8 +44,8 @@ Movement* AirMovement_Digital::Init(Character& c, const MovementData& data) {
         jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
         maxDoubleJumpCount = data[MaxDoubleJumpCountIndex].intValue;
     } else {
-        Engine::Console::Error(std::string("Invalid movement data (GO: ") + Owner().Name() + "  Movement: " + ClassName() +
-                               ")");
+        Engine::Console::Error(std::string("Invalid movement data (GO: ") + Owner().Name() +
+                               "  Movement: " + ClassName() + ")");
     }
     DeriveVelocities();
     AddGravityFlipHandler();
@@ -102,8 +102,8 @@ void AirMovement_Digital::DoMove() {
     // jump in the air, where that time has long passed, for as long after its own start.
     if (jumpStart) {
         jumpTimer += TimeManager::FrameTime();
-        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart,
-                        showJumpStartedAnimation);
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway,
+                        jumpStart, showJumpStartedAnimation);
     }
     SteerWithInput();
 }

@@ -3,7 +3,8 @@
 namespace Stridekit {
 
 const MovementInfo& AirMovement_Digital_V2::Info() {
-    static const MovementInfo info("Digital/Basic V2", "Fixed-height jump with its own animation for jumps in the air.");
+    static const MovementInfo info("Digital/Basic V2",
+                                   "Fixed-height jump with its own animation for jumps in the air.");
     return info;
 }
 

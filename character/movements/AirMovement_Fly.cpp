@@ -66,7 +66,9 @@ bool AirMovement_Fly::WantsAirControl() {
            character->GroundedFootCount() == 0;
 }
 
-void AirMovement_Fly::DoOverridenJump(float, int) { Engine::Console::Warning("Fly movement does not support overriden jump"); }
+void AirMovement_Fly::DoOverridenJump(float, int) {
+    Engine::Console::Warning("Fly movement does not support overriden jump");
+}
 
 void AirMovement_Fly::DoMove() {
     if (!character) return;
@@ -97,7 +99,9 @@ void AirMovement_Fly::DoMove() {
     character->Translate(v.x * dt, 0, true);
 }
 
-AnimationState AirMovement_Fly::GetAnimationState() const { return HasFuel() ? AnimationState::FLY : AnimationState::FALL; }
+AnimationState AirMovement_Fly::GetAnimationState() const {
+    return HasFuel() ? AnimationState::FLY : AnimationState::FALL;
+}
 
 int AirMovement_Fly::FacingDirection() const { return character ? JumpHelpers::HorizontalDigital(*character) : 0; }
 

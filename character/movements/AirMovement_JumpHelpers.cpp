@@ -51,8 +51,8 @@ void HoldVariableHeight(Character& c, ButtonState jump, float& heldTimer, float 
 }
 
 float Approach(float velocity, float target, float acceleration, float deceleration, float dt) {
-    const bool speedingUp = target != 0 && (velocity == 0 || (velocity > 0) == (target > 0)) &&
-                            std::fabs(velocity) < std::fabs(target);
+    const bool speedingUp =
+        target != 0 && (velocity == 0 || (velocity > 0) == (target > 0)) && std::fabs(velocity) < std::fabs(target);
     const float step = (speedingUp ? acceleration : deceleration) * dt;
     if (velocity < target) return std::min(velocity + step, target);
     if (velocity > target) return std::max(velocity - step, target);

@@ -91,8 +91,8 @@ void AirMovement_Physics::DoMove() {
     if (!character) return;
     if (jumpStart) {
         jumpTimer += TimeManager::FrameTime();
-        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), jumpGroundedLeeway, jumpStart,
-                        showJumpStartedAnimation);
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), jumpGroundedLeeway,
+                        jumpStart, showJumpStartedAnimation);
     }
     SteerWithInput();
 }

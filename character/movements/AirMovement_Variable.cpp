@@ -127,9 +127,10 @@ void AirMovement_Variable::MoveInY() {
 
     if (Pressed(jump) && jumpHeldTimer > 0 && c.Velocity().y > 0) {
         jumpHeldTimer -= t;
-        const float k = maxJumpAccelerationTime > 0
-                            ? std::clamp((maxJumpAccelerationTime - jumpHeldTimer) / maxJumpAccelerationTime, 0.0f, 1.0f)
-                            : 1.0f;
+        const float k =
+            maxJumpAccelerationTime > 0
+                ? std::clamp((maxJumpAccelerationTime - jumpHeldTimer) / maxJumpAccelerationTime, 0.0f, 1.0f)
+                : 1.0f;
         const float target = minJumpHeight + (actualMaxJumpHeight - minJumpHeight) * k;
         const float remaining = target - (c.GetTransform().Position().y - startingYPosition);
         if (remaining < 0) c.SetVelocityY(0);

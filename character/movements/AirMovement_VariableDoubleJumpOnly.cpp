@@ -111,6 +111,8 @@ AnimationState AirMovement_VariableDoubleJumpOnly::GetAnimationState() const {
     return character && character->Velocity().y < 0 ? AnimationState::FALL : AnimationState::AIRBORNE;
 }
 
-int AirMovement_VariableDoubleJumpOnly::FacingDirection() const { return character ? HorizontalDigital(*character) : 0; }
+int AirMovement_VariableDoubleJumpOnly::FacingDirection() const {
+    return character ? HorizontalDigital(*character) : 0;
+}
 
 }  // namespace Stridekit

@@ -103,8 +103,8 @@ void AirMovement_VariableWithDoubleJump::DoMove() {
     // long after its own take-off.
     if (jumpStart) {
         jumpTimer += TimeManager::FrameTime();
-        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway, jumpStart,
-                        showJumpStartedAnimation);
+        UpdateJumpStart(jumpCount >= 2 ? jumpTimer : character->TimeSinceGroundedOrOnLadder(), groundedLeeway,
+                        jumpStart, showJumpStartedAnimation);
     }
     SteerWithInput();
 }
@@ -139,6 +139,8 @@ AnimationState AirMovement_VariableWithDoubleJump::GetAnimationState() const {
     return character && character->Velocity().y < 0 ? AnimationState::FALL : AnimationState::AIRBORNE;
 }
 
-int AirMovement_VariableWithDoubleJump::FacingDirection() const { return character ? HorizontalDigital(*character) : 0; }
+int AirMovement_VariableWithDoubleJump::FacingDirection() const {
+    return character ? HorizontalDigital(*character) : 0;
+}
 
 }  // namespace Stridekit

@@ -46,8 +46,7 @@ protected:
 /// Generic base of a movement family. A scene holds either the family component, naming its
 /// implementation in movementType with the parameters in movementData, or an implementation
 /// component directly (whose parameters are its own serialized fields).
-template <class T>
-class BaseMovement : public BaseMovementCore {
+template <class T> class BaseMovement : public BaseMovementCore {
 public:
     using Movement::Init;
 

@@ -85,7 +85,8 @@ void ClimbMovement_FourWay::DoMove() {
     const float dt = TimeManager::FrameTime();
     const int horizontal = HorizontalInput();
     const int vertical = VerticalInput();
-    MoveBy(*character, static_cast<float>(horizontal) * horizontalSpeed * dt, static_cast<float>(vertical) * climbSpeed * dt);
+    MoveBy(*character, static_cast<float>(horizontal) * horizontalSpeed * dt,
+           static_cast<float>(vertical) * climbSpeed * dt);
 
     // Kept inside the area: the position within its width, the feet within its height.
     const Engine::Bounds bounds = area->GetBounds();

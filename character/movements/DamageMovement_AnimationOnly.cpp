@@ -6,7 +6,8 @@
 namespace Stridekit {
 
 const MovementInfo& DamageMovement_AnimationOnly::Info() {
-    static const MovementInfo info("Animation Only", "Plays the hurt or death animation for a set time without moving.");
+    static const MovementInfo info("Animation Only",
+                                   "Plays the hurt or death animation for a set time without moving.");
     return info;
 }
 

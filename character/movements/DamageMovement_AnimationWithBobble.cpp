@@ -11,7 +11,8 @@
 namespace Stridekit {
 
 const MovementInfo& DamageMovement_AnimationWithBobble::Info() {
-    static const MovementInfo info("Animation with Bobbble", "Hops up and falls back when hurt; falls through on death.");
+    static const MovementInfo info("Animation with Bobbble",
+                                   "Hops up and falls back when hurt; falls through on death.");
     return info;
 }
 

@@ -52,7 +52,9 @@ void GroundMovement_Crouch::BindParts() {
         Engine::Component* hurtBox =
             dynamic_cast<Engine::Component*>(character->Owner().GetComponentInChildren<ICharacterHurtBox>());
         Engine::BoxCollider2D* box = hurtBox ? hurtBox->Owner().GetComponent<Engine::BoxCollider2D>() : nullptr;
-        if (!box) Engine::Console::Error("Crouch will try to shrink hurt box collider, but no hurt box collider could be found.");
+        if (!box)
+            Engine::Console::Error(
+                "Crouch will try to shrink hurt box collider, but no hurt box collider could be found.");
         hurtBox_ = box;
     }
     // The rays are known once the character has woken; room is made here so that crouching
@@ -73,7 +75,8 @@ bool GroundMovement_Crouch::CrouchInput() const {
 bool GroundMovement_Crouch::CrouchInputStarted() const {
     Input* input = character ? character->GetInput() : nullptr;
     if (!input) return false;
-    if (actionButton == -1) return input->VerticalAxisDigital() == -1 && input->VerticalAxisState() == ButtonState::DOWN;
+    if (actionButton == -1)
+        return input->VerticalAxisDigital() == -1 && input->VerticalAxisState() == ButtonState::DOWN;
     return input->GetActionButtonState(actionButton) == ButtonState::DOWN;
 }
 
@@ -134,7 +137,8 @@ bool GroundMovement_Crouch::HeadBlocked() const {
         if (r.ray->GetRaycastType() != RaycastType::HEAD) continue;
         const float room = standingHeadHeight_ - r.ray->Extent().y + r.ray->LookAhead();
         if (room <= 0) continue;
-        if (Engine::Physics2D::Raycast(r.ray->WorldExtent(), r.ray->WorldDirection(), room, character->geometryLayerMask))
+        if (Engine::Physics2D::Raycast(r.ray->WorldExtent(), r.ray->WorldDirection(), room,
+                                       character->geometryLayerMask))
             return true;
     }
     return false;

@@ -15,8 +15,7 @@ Movement* GroundMovement_CrouchNoCrawl::Init(Character& c, const MovementData& d
     if (ReadCrouchData(data)) {
         if (data.size() > static_cast<size_t>(CrouchStartMustBeDownIndex))
             crouchStartMustBeDown = data[CrouchStartMustBeDownIndex].boolValue;
-        else
-            Engine::Console::Error("No crouch start must be down value has been set.");
+        else Engine::Console::Error("No crouch start must be down value has been set.");
     }
     BindParts();
     return this;

@@ -70,8 +70,7 @@ void GroundMovement_CrouchWithSlide::ApplySlopeForce() {
         s = std::sin(character->SlopeActualRotation() * Engine::Deg2Rad);
     else if (!character->rotateToSlopes && character->calculateSlopes && character->SlopeTargetRotation() != 0)
         s = std::sin(-character->SlopeTargetRotation() * Engine::Deg2Rad);
-    else
-        return;
+    else return;
     const float force = character->Gravity() * s * slopeAccelerationFactor;
     if (std::fabs(force) > ignoreForce) {
         character->AddVelocity(force * TimeManager::FrameTime(), 0, false);

@@ -11,7 +11,8 @@
 namespace Stridekit {
 
 const MovementInfo& GroundMovement_CurveDriven::Info() {
-    static const MovementInfo info("Special/Curve Driven", "Digital walk whose speed follows a curve over the walk cycle.");
+    static const MovementInfo info("Special/Curve Driven",
+                                   "Digital walk whose speed follows a curve over the walk cycle.");
     return info;
 }
 

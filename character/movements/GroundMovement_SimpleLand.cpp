@@ -57,7 +57,8 @@ void GroundMovement_SimpleLand::DoMove() {
 
 int GroundMovement_SimpleLand::FacingDirection() const {
     if (allowWalk && character)
-        if (const Movement* walk = character->DefaultGroundMovement(); walk && walk != this) return walk->FacingDirection();
+        if (const Movement* walk = character->DefaultGroundMovement(); walk && walk != this)
+            return walk->FacingDirection();
     return 0;
 }
 

@@ -51,7 +51,8 @@ void RegisterMovementImplementationTypes() {
     TypeRegistry::Component<GroundMovement_DigitalStopOnUpDown, GroundMovement>("GroundMovement_DigitalStopOnUpDown")
         .Field("speed", &GroundMovement_DigitalStopOnUpDown::speed)
         .Field("mustReleaseKeysAfterAiming", &GroundMovement_DigitalStopOnUpDown::mustReleaseKeysAfterAiming);
-    TypeRegistry::Component<GroundMovement_DigitalDoubleTapRun, GroundMovement_Digital>("GroundMovement_DigitalDoubleTapRun")
+    TypeRegistry::Component<GroundMovement_DigitalDoubleTapRun, GroundMovement_Digital>(
+        "GroundMovement_DigitalDoubleTapRun")
         .Field("cancelRunOnSideCollisions", &GroundMovement_DigitalDoubleTapRun::cancelRunOnSideCollisions);
     TypeRegistry::Component<GroundMovement_CurveDriven, GroundMovement_Digital>("GroundMovement_CurveDriven")
         .Field("speedCurve", &GroundMovement_CurveDriven::speedCurve)
@@ -74,7 +75,8 @@ void RegisterMovementImplementationTypes() {
         .Field("ignoreForce", &GroundMovement_CrouchWithSlide::ignoreForce)
         .Field("minimumSpeedForSlide", &GroundMovement_CrouchWithSlide::minimumSpeedForSlide)
         .Field("maxSpeed", &GroundMovement_CrouchWithSlide::maxSpeed);
-    TypeRegistry::Component<GroundMovement_CrouchWithSlideAndCrawl, GroundMovement_CrouchWithSlide>("GroundMovement_CrouchWithSlideAndCrawl")
+    TypeRegistry::Component<GroundMovement_CrouchWithSlideAndCrawl, GroundMovement_CrouchWithSlide>(
+        "GroundMovement_CrouchWithSlideAndCrawl")
         .Field("crawlSpeed", &GroundMovement_CrouchWithSlideAndCrawl::crawlSpeed);
     TypeRegistry::Component<GroundMovement_BalanceOnEdge, GroundMovement>("GroundMovement_BalanceOnEdge")
         .Field("haltMovement", &GroundMovement_BalanceOnEdge::haltMovement)
@@ -151,9 +153,11 @@ void RegisterMovementImplementationTypes() {
     TypeRegistry::Component<AirMovement_VariableWithInertia, AirMovement_Variable>("AirMovement_VariableWithInertia")
         .Field("airSpeedRun", &AirMovement_VariableWithInertia::airSpeedRun)
         .Field("airSpeedAcceleration", &AirMovement_VariableWithInertia::airSpeedAcceleration);
-    TypeRegistry::Component<AirMovement_VariableWithInertiaV2, AirMovement_VariableWithInertia>("AirMovement_VariableWithInertiaV2")
+    TypeRegistry::Component<AirMovement_VariableWithInertiaV2, AirMovement_VariableWithInertia>(
+        "AirMovement_VariableWithInertiaV2")
         .Field("airSpeedDeceleration", &AirMovement_VariableWithInertiaV2::airSpeedDeceleration);
-    TypeRegistry::Component<AirMovement_VariableWithInertiaAndDouble, AirMovement_VariableWithDoubleJump>("AirMovement_VariableWithInertiaAndDouble")
+    TypeRegistry::Component<AirMovement_VariableWithInertiaAndDouble, AirMovement_VariableWithDoubleJump>(
+        "AirMovement_VariableWithInertiaAndDouble")
         .Field("airSpeedRun", &AirMovement_VariableWithInertiaAndDouble::airSpeedRun)
         .Field("airSpeedAcceleration", &AirMovement_VariableWithInertiaAndDouble::airSpeedAcceleration)
         .Field("airSpeedDeceleration", &AirMovement_VariableWithInertiaAndDouble::airSpeedDeceleration);

@@ -73,7 +73,6 @@ using MovementData = std::vector<MovementVariable>;
 
 }  // namespace Stridekit
 
-template <>
-struct std::hash<Stridekit::MovementVariable> {
+template <> struct std::hash<Stridekit::MovementVariable> {
     size_t operator()(const Stridekit::MovementVariable& v) const { return v.Hash(); }
 };

@@ -20,12 +20,10 @@ float DragTowardsZero(float speed, float rate, float dt) {
 
 const char* DirectionalSwimTypeExtensions::GetDescription(DirectionalSwimType type) {
     switch (type) {
-    case DirectionalSwimType::AUTO_STROKE:
-        return "Use strokes to swim automatically. No need to press a button.";
-    case DirectionalSwimType::JUMP_TO_STROKE:
-        return "Hover in place, use JUMP to stroke and thus swim.";
-    case DirectionalSwimType::SWIM_PLUS_STROKE:
-        return "Gently swim in any direction, press JUMP to stroke and swim faster.";
+        case DirectionalSwimType::AUTO_STROKE: return "Use strokes to swim automatically. No need to press a button.";
+        case DirectionalSwimType::JUMP_TO_STROKE: return "Hover in place, use JUMP to stroke and thus swim.";
+        case DirectionalSwimType::SWIM_PLUS_STROKE:
+            return "Gently swim in any direction, press JUMP to stroke and swim faster.";
     }
     return "No information available.";
 }
@@ -79,12 +77,9 @@ Engine::Vec2 SpecialMovement_DirectionalSwim::SwimDirection() const {
 bool SpecialMovement_DirectionalSwim::IsStroking() const {
     Input* input = character ? character->GetInput() : nullptr;
     switch (swimType) {
-    case DirectionalSwimType::AUTO_STROKE:
-        return true;
-    case DirectionalSwimType::JUMP_TO_STROKE:
-        return input && input->JumpButton() == ButtonState::HELD;
-    case DirectionalSwimType::SWIM_PLUS_STROKE:
-        return input && input->JumpButton() == ButtonState::DOWN;
+        case DirectionalSwimType::AUTO_STROKE: return true;
+        case DirectionalSwimType::JUMP_TO_STROKE: return input && input->JumpButton() == ButtonState::HELD;
+        case DirectionalSwimType::SWIM_PLUS_STROKE: return input && input->JumpButton() == ButtonState::DOWN;
     }
     return false;
 }
@@ -167,7 +162,8 @@ Engine::Vec2 SpecialMovement_DirectionalSwim::SwimFacingDirection() const {
     if (character && (swimType == DirectionalSwimType::SWIM_PLUS_STROKE || IsStroking())) {
         if (faceInHeldDirection) {
             Input* input = character->GetInput();
-            const Engine::Vec2 held = input ? Engine::Vec2{input->HorizontalAxis(), input->VerticalAxis()} : Engine::Vec2{};
+            const Engine::Vec2 held =
+                input ? Engine::Vec2{input->HorizontalAxis(), input->VerticalAxis()} : Engine::Vec2{};
             if (held.x != 0 || held.y != 0) return held.Normalized();
         } else {
             const Engine::Vec2 v = character->Velocity();

@@ -62,17 +62,14 @@ Movement* SpecialMovement_GrapplingHook::Init(Character& c, const MovementData& 
 }
 
 void SpecialMovement_GrapplingHook::Setup() {
-    aimer = character ? dynamic_cast<Engine::Component*>(
-                            character->Owner().GetComponentInChildren<IProjectileAimer>())
+    aimer = character ? dynamic_cast<Engine::Component*>(character->Owner().GetComponentInChildren<IProjectileAimer>())
                       : nullptr;
     // The hook and rope are copied once here, so that firing makes nothing.
     if (!hook.Get()) hook = CopyOf(hookTemplate.Get());
     if (!rope.Get()) rope = CopyOf(ropeTemplate.Get());
 }
 
-IProjectileAimer* SpecialMovement_GrapplingHook::Aimer() const {
-    return dynamic_cast<IProjectileAimer*>(aimer.Get());
-}
+IProjectileAimer* SpecialMovement_GrapplingHook::Aimer() const { return dynamic_cast<IProjectileAimer*>(aimer.Get()); }
 
 Engine::Vec2 SpecialMovement_GrapplingHook::HandPosition() const {
     if (!character) return {};
@@ -121,7 +118,7 @@ void SpecialMovement_GrapplingHook::Latch() {
     if (ropeLength < MinimumRopeLength) ropeLength = MinimumRopeLength;
     if (ropeLength > maxDistance) ropeLength = maxDistance;
     state = controlType == GrapplingHookControlType::AUTO_RETRACT ? GrapplingHookState::AUTO_RETRACTING
-                                                                   : GrapplingHookState::CLINGING;
+                                                                  : GrapplingHookState::CLINGING;
 }
 
 void SpecialMovement_GrapplingHook::DoMove() {
@@ -154,7 +151,8 @@ void SpecialMovement_GrapplingHook::Swing(float dt) {
         if (fire == ButtonState::DOWN) fireHeldTimer = 0;
         if (fire == ButtonState::DOWN || fire == ButtonState::HELD) {
             fireHeldTimer += dt;
-            if (fireHeldTimer >= HeldTime && state == GrapplingHookState::CLINGING) state = GrapplingHookState::SLINGSHOT;
+            if (fireHeldTimer >= HeldTime && state == GrapplingHookState::CLINGING)
+                state = GrapplingHookState::SLINGSHOT;
         } else if (fire == ButtonState::UP && fireHeldTimer < HeldTime) {
             Release(true);
             return;
@@ -173,35 +171,35 @@ void SpecialMovement_GrapplingHook::Swing(float dt) {
     }
     const Engine::Vec2 hand = HandPosition();
     switch (state) {
-    case GrapplingHookState::AUTO_RETRACTING:
-        ropeLength -= retractSpeed * dt;
-        if (ropeLength <= MinimumRopeLength) {
-            ropeLength = MinimumRopeLength;
-            state = GrapplingHookState::CLINGING;
-        }
-        break;
-    case GrapplingHookState::CLINGING: {
-        const int vertical = input ? input->VerticalAxisDigital() : 0;
-        if (controlType != GrapplingHookControlType::AUTO_RETRACT && vertical > 0) {
+        case GrapplingHookState::AUTO_RETRACTING:
             ropeLength -= retractSpeed * dt;
-            if (ropeLength < MinimumRopeLength) ropeLength = MinimumRopeLength;
-        } else if (controlType == GrapplingHookControlType::UP_AND_DOWN && vertical < 0) {
-            ropeLength += retractSpeed * dt;
-            if (ropeLength > maxDistance) ropeLength = maxDistance;
+            if (ropeLength <= MinimumRopeLength) {
+                ropeLength = MinimumRopeLength;
+                state = GrapplingHookState::CLINGING;
+            }
+            break;
+        case GrapplingHookState::CLINGING: {
+            const int vertical = input ? input->VerticalAxisDigital() : 0;
+            if (controlType != GrapplingHookControlType::AUTO_RETRACT && vertical > 0) {
+                ropeLength -= retractSpeed * dt;
+                if (ropeLength < MinimumRopeLength) ropeLength = MinimumRopeLength;
+            } else if (controlType == GrapplingHookControlType::UP_AND_DOWN && vertical < 0) {
+                ropeLength += retractSpeed * dt;
+                if (ropeLength > maxDistance) ropeLength = maxDistance;
+            }
+            break;
         }
-        break;
-    }
-    case GrapplingHookState::SLINGSHOT:
-        ropeLength -= slingshotRetractSpeed * dt;
-        if (ropeLength <= SlingshotRopeLimit) {
-            const Engine::Vec2 fling = (anchor - hand).Normalized() * slingshotLaunchVelocity;
-            character->SetVelocityX(fling.x);
-            character->SetVelocityY(fling.y);
-            Release(false);
-            return;
-        }
-        break;
-    default: break;
+        case GrapplingHookState::SLINGSHOT:
+            ropeLength -= slingshotRetractSpeed * dt;
+            if (ropeLength <= SlingshotRopeLimit) {
+                const Engine::Vec2 fling = (anchor - hand).Normalized() * slingshotLaunchVelocity;
+                character->SetVelocityX(fling.x);
+                character->SetVelocityY(fling.y);
+                Release(false);
+                return;
+            }
+            break;
+        default: break;
     }
 
     // Move freely, then pull back onto the rope's circle and drop the outward speed.

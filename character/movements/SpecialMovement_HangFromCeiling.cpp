@@ -142,35 +142,35 @@ bool SpecialMovement_HangFromCeiling::AnimatorDone(const char* stateName) const 
 void SpecialMovement_HangFromCeiling::PostCollisionDoMove() {
     if (!character) return;
     switch (state) {
-    case CeilingHangState::CLIMB_START:
-        if (AnimatorIn("CEILING_CLIMB")) {
-            character->Translate(climbStartOffset.x, climbStartOffset.y, true);
-            state = CeilingHangState::CLIMBING;
-        }
-        break;
-    case CeilingHangState::CLIMBING:
-        if (AnimatorDone("CEILING_CLIMB")) state = CeilingHangState::LAUNCH_START;
-        break;
-    case CeilingHangState::LAUNCH_START:
-        if (AnimatorIn("CEILING_CLIMB_LAUNCH")) {
-            character->Translate(climbEndOffset.x, climbEndOffset.y, true);
-            state = CeilingHangState::LAUNCH;
-        }
-        break;
-    case CeilingHangState::LAUNCH:
-        if (AnimatorDone("CEILING_CLIMB_LAUNCH")) state = CeilingHangState::DONE;
-        break;
-    default: break;
+        case CeilingHangState::CLIMB_START:
+            if (AnimatorIn("CEILING_CLIMB")) {
+                character->Translate(climbStartOffset.x, climbStartOffset.y, true);
+                state = CeilingHangState::CLIMBING;
+            }
+            break;
+        case CeilingHangState::CLIMBING:
+            if (AnimatorDone("CEILING_CLIMB")) state = CeilingHangState::LAUNCH_START;
+            break;
+        case CeilingHangState::LAUNCH_START:
+            if (AnimatorIn("CEILING_CLIMB_LAUNCH")) {
+                character->Translate(climbEndOffset.x, climbEndOffset.y, true);
+                state = CeilingHangState::LAUNCH;
+            }
+            break;
+        case CeilingHangState::LAUNCH:
+            if (AnimatorDone("CEILING_CLIMB_LAUNCH")) state = CeilingHangState::DONE;
+            break;
+        default: break;
     }
 }
 
 AnimationState SpecialMovement_HangFromCeiling::GetAnimationState() const {
     switch (state) {
-    case CeilingHangState::CLIMB_START:
-    case CeilingHangState::CLIMBING: return AnimationState::CEILING_CLIMB;
-    case CeilingHangState::LAUNCH_START:
-    case CeilingHangState::LAUNCH: return AnimationState::CEILING_CLIMB_LAUNCH;
-    default: return AnimationState::CEILING_HANG;
+        case CeilingHangState::CLIMB_START:
+        case CeilingHangState::CLIMBING: return AnimationState::CEILING_CLIMB;
+        case CeilingHangState::LAUNCH_START:
+        case CeilingHangState::LAUNCH: return AnimationState::CEILING_CLIMB_LAUNCH;
+        default: return AnimationState::CEILING_HANG;
     }
 }
 

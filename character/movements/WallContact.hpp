@@ -14,12 +14,9 @@ struct WallContact {
         const auto& rays = character.Colliders();
         if (!character.CurrentWall() || index < 0 || static_cast<size_t>(index) >= rays.size()) return 0;
         switch (rays[static_cast<size_t>(index)]->GetRaycastType()) {
-        case RaycastType::SIDE_LEFT:
-            return -1;
-        case RaycastType::SIDE_RIGHT:
-            return 1;
-        default:
-            return 0;
+            case RaycastType::SIDE_LEFT: return -1;
+            case RaycastType::SIDE_RIGHT: return 1;
+            default: return 0;
         }
     }
 

@@ -43,13 +43,11 @@ void WallMovement_LedgeClimb::Update() {
 
 bool WallMovement_LedgeClimb::FindLedge(Engine::Collider2D& wall, int side, Engine::Vec2& corner) const {
     switch (ledgeDetection) {
-    case LedgeDetectionType::BOX:
-        if (!dynamic_cast<Engine::BoxCollider2D*>(&wall)) return false;
-        break;
-    case LedgeDetectionType::CIRCLE_CAST:
-        break;
-    default:
-        return false;
+        case LedgeDetectionType::BOX:
+            if (!dynamic_cast<Engine::BoxCollider2D*>(&wall)) return false;
+            break;
+        case LedgeDetectionType::CIRCLE_CAST: break;
+        default: return false;
     }
     const Engine::Bounds bounds = wall.GetBounds();
     corner = {side > 0 ? bounds.Min().x : bounds.Max().x, bounds.Max().y};
@@ -118,53 +116,51 @@ void WallMovement_LedgeClimb::DoMove() {
     const int horizontal = input ? input->HorizontalAxisDigital() : 0;
     const int vertical = input ? input->VerticalAxisDigital() : 0;
     switch (state) {
-    case AnimationState::LEDGE_REACH:
-        MoveTo(hangPosition);
-        if (stateTimer >= minimumReachTime) {
-            state = AnimationState::LEDGE_GRASP;
+        case AnimationState::LEDGE_REACH:
+            MoveTo(hangPosition);
+            if (stateTimer >= minimumReachTime) {
+                state = AnimationState::LEDGE_GRASP;
+                stateTimer = 0;
+            }
+            break;
+        case AnimationState::LEDGE_GRASP:
+            state = AnimationState::LEDGE_HANG;
             stateTimer = 0;
+            break;
+        case AnimationState::LEDGE_HANG:
+            if (vertical > 0 || horizontal == ledgeDirection) {
+                state = AnimationState::LEDGE_CLIMB;
+                stateTimer = 0;
+            } else if (vertical < 0) {
+                state = AnimationState::LEDGE_FALL;  // straight down
+                LetGo();
+            } else if (horizontal == -ledgeDirection) {
+                state = AnimationState::LEDGE_DISMOUNT;  // pushed off the wall
+                stateTimer = 0;
+            }
+            break;
+        case AnimationState::LEDGE_CLIMB: {
+            const float t = ClimbTime > 0 ? stateTimer / ClimbTime : 1.0f;
+            // Up first, then onto the ledge.
+            const Engine::Vec2 over{hangPosition.x, standPosition.y};
+            if (t < 0.5f) MoveTo({hangPosition.x, Engine::Mathf::Lerp(hangPosition.y, over.y, t * 2)});
+            else MoveTo({Engine::Mathf::Lerp(over.x, standPosition.x, t * 2 - 1), over.y});
+            if (t >= 1) {
+                MoveTo(standPosition);
+                state = AnimationState::LEDGE_DONE;
+            }
+            break;
         }
-        break;
-    case AnimationState::LEDGE_GRASP:
-        state = AnimationState::LEDGE_HANG;
-        stateTimer = 0;
-        break;
-    case AnimationState::LEDGE_HANG:
-        if (vertical > 0 || horizontal == ledgeDirection) {
-            state = AnimationState::LEDGE_CLIMB;
-            stateTimer = 0;
-        } else if (vertical < 0) {
-            state = AnimationState::LEDGE_FALL;  // straight down
+        case AnimationState::LEDGE_DONE:
+            holding = false;  // standing on the ledge: the ground movement takes over
+            break;
+        case AnimationState::LEDGE_DISMOUNT:
+            MoveTo({hangPosition.x - static_cast<float>(ledgeDirection) * dismountOffset.x,
+                    hangPosition.y + dismountOffset.y});
+            state = AnimationState::LEDGE_DISMOUNT_DONE;
             LetGo();
-        } else if (horizontal == -ledgeDirection) {
-            state = AnimationState::LEDGE_DISMOUNT;  // pushed off the wall
-            stateTimer = 0;
-        }
-        break;
-    case AnimationState::LEDGE_CLIMB: {
-        const float t = ClimbTime > 0 ? stateTimer / ClimbTime : 1.0f;
-        // Up first, then onto the ledge.
-        const Engine::Vec2 over{hangPosition.x, standPosition.y};
-        if (t < 0.5f) MoveTo({hangPosition.x, Engine::Mathf::Lerp(hangPosition.y, over.y, t * 2)});
-        else MoveTo({Engine::Mathf::Lerp(over.x, standPosition.x, t * 2 - 1), over.y});
-        if (t >= 1) {
-            MoveTo(standPosition);
-            state = AnimationState::LEDGE_DONE;
-        }
-        break;
-    }
-    case AnimationState::LEDGE_DONE:
-        holding = false;  // standing on the ledge: the ground movement takes over
-        break;
-    case AnimationState::LEDGE_DISMOUNT:
-        MoveTo({hangPosition.x - static_cast<float>(ledgeDirection) * dismountOffset.x,
-                hangPosition.y + dismountOffset.y});
-        state = AnimationState::LEDGE_DISMOUNT_DONE;
-        LetGo();
-        break;
-    default:
-        LetGo();
-        break;
+            break;
+        default: LetGo(); break;
     }
 }
 

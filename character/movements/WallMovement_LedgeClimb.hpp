@@ -11,9 +11,9 @@ namespace Stridekit {
 
 /// How a ledge is found on the wall the character touches.
 enum class LedgeDetectionType : int32_t {
-    NONE = 0,        ///< no ledges are grabbed
-    BOX = 1,         ///< the top corner of a box-shaped wall
-    CIRCLE_CAST = 2, ///< the top corner of a wall of any shape
+    NONE = 0,         ///< no ledges are grabbed
+    BOX = 1,          ///< the top corner of a box-shaped wall
+    CIRCLE_CAST = 2,  ///< the top corner of a wall of any shape
 };
 
 /// How the space above a ledge is checked.

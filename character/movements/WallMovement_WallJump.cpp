@@ -48,10 +48,9 @@ bool WallMovement_WallJump::CheckControls() {
     Input* input = character ? character->GetInput() : nullptr;
     if (!input) return false;
     switch (controlType) {
-    case WallJumpControlType::JUMP_ONLY:
-        return input->JumpButton() == ButtonState::DOWN;
-    case WallJumpControlType::DIRECTION_ONLY:
-        return cachedWallDirection != 0 && input->HorizontalAxisDigital() == -cachedWallDirection;
+        case WallJumpControlType::JUMP_ONLY: return input->JumpButton() == ButtonState::DOWN;
+        case WallJumpControlType::DIRECTION_ONLY:
+            return cachedWallDirection != 0 && input->HorizontalAxisDigital() == -cachedWallDirection;
     }
     return false;
 }

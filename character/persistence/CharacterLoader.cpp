@@ -22,7 +22,8 @@ void CharacterLoader::ShouldNotLoadCharacter(const std::string& id) {
 }
 
 bool CharacterLoader::IsChosen(const std::string& id) {
-    return charactersToLoad_ && std::find(charactersToLoad_->begin(), charactersToLoad_->end(), id) != charactersToLoad_->end();
+    return charactersToLoad_ &&
+           std::find(charactersToLoad_->begin(), charactersToLoad_->end(), id) != charactersToLoad_->end();
 }
 
 CharacterLoader* CharacterLoader::GetCharacterLoader() {
@@ -92,7 +93,8 @@ void MultiCharacterLoader::Start() {
         return;
     }
     if (character.Get() || !characterId.empty())
-        Engine::Console::Warning("MultiCharacterLoader ignores the Character/CharacterId setting, instead use the 'characters' map.");
+        Engine::Console::Warning(
+            "MultiCharacterLoader ignores the Character/CharacterId setting, instead use the 'characters' map.");
     LoadCharacter();
 }
 

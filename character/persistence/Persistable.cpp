@@ -74,9 +74,10 @@ void Persistable::Init() {
         if (health) {
             hookedHealth_ = dynamic_cast<Engine::Component*>(health);
             if (saveOnDeath || resetOnDeath) {
-                diedId_ = health->DiedHandlers().Add([self](Engine::Component& sender, const DamageInfoEventArgs& args) {
-                    if (Persistable* p = self.Get()) p->HandleDied(sender, args);
-                });
+                diedId_ =
+                    health->DiedHandlers().Add([self](Engine::Component& sender, const DamageInfoEventArgs& args) {
+                        if (Persistable* p = self.Get()) p->HandleDied(sender, args);
+                    });
             }
             if (saveOnGameOver || resetOnGameOver) {
                 gameOverId_ =
@@ -86,7 +87,8 @@ void Persistable::Init() {
             }
         } else {
             if (saveOnDeath)
-                Engine::Console::Warning("Can't save " + Owner().Name() + " on death as no character health could be found.");
+                Engine::Console::Warning("Can't save " + Owner().Name() +
+                                         " on death as no character health could be found.");
             if (saveOnGameOver)
                 Engine::Console::Warning("Can't save " + Owner().Name() +
                                          " on game over as no character health could be found.");
@@ -99,12 +101,14 @@ void Persistable::Init() {
 
 void Persistable::Unhook() {
     if (exitId_ != 0) {
-        if (auto* character = dynamic_cast<Character*>(hookedCharacter_.Get())) character->WillExitScene.Remove(exitId_);
+        if (auto* character = dynamic_cast<Character*>(hookedCharacter_.Get()))
+            character->WillExitScene.Remove(exitId_);
         exitId_ = 0;
     }
     hookedCharacter_.Reset();
     if (loadedId_ != 0) {
-        if (auto* l = dynamic_cast<ICharacterLoaderEvents*>(loader.Get())) l->CharacterLoadedHandlers().Remove(loadedId_);
+        if (auto* l = dynamic_cast<ICharacterLoaderEvents*>(loader.Get()))
+            l->CharacterLoadedHandlers().Remove(loadedId_);
         loadedId_ = 0;
     }
     auto* health = dynamic_cast<ICharacterHealthEvents*>(hookedHealth_.Get());

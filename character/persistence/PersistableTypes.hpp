@@ -6,8 +6,7 @@ namespace Stridekit {
 
 /// Adds the saved-state flags every persistable carries to a subclass's registration, in their
 /// order, before the subclass's own fields.
-template <class T>
-Engine::TypeBuilder<T>& AddPersistableFields(Engine::TypeBuilder<T>& type) {
+template <class T> Engine::TypeBuilder<T>& AddPersistableFields(Engine::TypeBuilder<T>& type) {
     static_assert(std::is_base_of_v<Persistable, T>);
     return type.Field("loadOnAwake", &T::loadOnAwake)
         .Field("loadOnStart", &T::loadOnStart)

@@ -3,8 +3,8 @@
 #include <cxxabi.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <system_error>
 
@@ -54,8 +54,7 @@ std::string TypeText(std::type_index type) {
     throw XmlSerializationError("The value \"" + element.Text() + "\" of " + element.Name() + " is not " + kind + ".");
 }
 
-template <class F>
-std::string ShortestText(F value) {
+template <class F> std::string ShortestText(F value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     char buffer[64];
@@ -64,8 +63,7 @@ std::string ShortestText(F value) {
     return std::string(buffer, end);
 }
 
-template <class F>
-F ParseFloating(const Engine::XmlElement& element) {
+template <class F> F ParseFloating(const Engine::XmlElement& element) {
     const std::string_view t = Trimmed(element.Text());
     if (t == "INF") return INFINITY;
     if (t == "-INF") return -INFINITY;
@@ -116,8 +114,7 @@ std::string ListName(const std::string& elementName) {
 
 namespace {
 
-template <class T>
-void AddWithList() {
+template <class T> void AddWithList() {
     XmlSerializer::AddValueType<T>();
     XmlSerializer::AddValueType<std::vector<T>>();
 }

@@ -47,12 +47,10 @@ public:
     /// The element name of a known type.
     static std::string NameOf(std::type_index type);
 
-    template <class T>
-    class RecordBuilder;
+    template <class T> class RecordBuilder;
     /// Makes a record type known under its XML name, and a list of it as "ArrayOf" + name.
     /// Registering a type again replaces its fields. Main thread, at start-up.
-    template <class T>
-    static RecordBuilder<T> Record(const std::string& name);
+    template <class T> static RecordBuilder<T> Record(const std::string& name);
 
     // Type-erased entries of the registry, used by the templates below.
     struct Entry {
@@ -72,19 +70,21 @@ public:
     /// The field list of a record entry being built (replaced by a new registration).
     static std::shared_ptr<std::vector<RecordField>> NewRecordFields(std::type_index type);
 
-    template <class T>
-    static void AddValueType();
+    template <class T> static void AddValueType();
 };
 
 namespace XmlSerialization {
 
 /// Reading and writing of one C++ type as the content of an element. Class types not covered
 /// by a specialisation are records, looked up in the serializer's registry.
-template <class T, class = void>
-struct Traits {
+template <class T, class = void> struct Traits {
     static std::string Name() { return XmlSerializer::NameOf(typeid(T)); }
-    static void Write(const T& value, Engine::XmlElement& element) { XmlSerializer::Find(typeid(T)).write(&value, element); }
-    static void Read(const Engine::XmlElement& element, T& value) { XmlSerializer::Find(typeid(T)).read(element, &value); }
+    static void Write(const T& value, Engine::XmlElement& element) {
+        XmlSerializer::Find(typeid(T)).write(&value, element);
+    }
+    static void Read(const Engine::XmlElement& element, T& value) {
+        XmlSerializer::Find(typeid(T)).read(element, &value);
+    }
 };
 
 std::string WriteInt(int64_t value);
@@ -97,49 +97,45 @@ bool ReadBool(const Engine::XmlElement& element);
 /// "ArrayOf" + the element name with a capital initial.
 std::string ListName(const std::string& elementName);
 
-template <>
-struct Traits<int32_t> {
+template <> struct Traits<int32_t> {
     static std::string Name() { return "int"; }
     static void Write(int32_t v, Engine::XmlElement& e) { e.SetText(WriteInt(v)); }
-    static void Read(const Engine::XmlElement& e, int32_t& v) { v = static_cast<int32_t>(ReadInt(e, INT32_MIN, INT32_MAX)); }
+    static void Read(const Engine::XmlElement& e, int32_t& v) {
+        v = static_cast<int32_t>(ReadInt(e, INT32_MIN, INT32_MAX));
+    }
 };
-template <>
-struct Traits<int64_t> {
+template <> struct Traits<int64_t> {
     static std::string Name() { return "long"; }
     static void Write(int64_t v, Engine::XmlElement& e) { e.SetText(WriteInt(v)); }
     static void Read(const Engine::XmlElement& e, int64_t& v) { v = ReadInt(e, INT64_MIN, INT64_MAX); }
 };
-template <>
-struct Traits<float> {
+template <> struct Traits<float> {
     static std::string Name() { return "float"; }
     static void Write(float v, Engine::XmlElement& e) { e.SetText(WriteFloat(v)); }
     static void Read(const Engine::XmlElement& e, float& v) { v = ReadFloat(e); }
 };
-template <>
-struct Traits<double> {
+template <> struct Traits<double> {
     static std::string Name() { return "double"; }
     static void Write(double v, Engine::XmlElement& e) { e.SetText(WriteDouble(v)); }
     static void Read(const Engine::XmlElement& e, double& v) { v = ReadDouble(e); }
 };
-template <>
-struct Traits<bool> {
+template <> struct Traits<bool> {
     static std::string Name() { return "boolean"; }
     static void Write(bool v, Engine::XmlElement& e) { e.SetText(v ? "true" : "false"); }
     static void Read(const Engine::XmlElement& e, bool& v) { v = ReadBool(e); }
 };
-template <>
-struct Traits<std::string> {
+template <> struct Traits<std::string> {
     static std::string Name() { return "string"; }
     static void Write(const std::string& v, Engine::XmlElement& e) { e.SetText(v); }
     static void Read(const Engine::XmlElement& e, std::string& v) { v = e.Text(); }
 };
-template <class E>
-struct Traits<std::vector<E>> {
+template <class E> struct Traits<std::vector<E>> {
     static std::string Name() { return ListName(Traits<E>::Name()); }
     static void Write(const std::vector<E>& list, Engine::XmlElement& element) {
         const std::string entryName = Traits<E>::Name();
         for (const auto& entry : list) {
-            if constexpr (std::is_same_v<E, bool>) Traits<E>::Write(static_cast<bool>(entry), element.AppendChild(entryName));
+            if constexpr (std::is_same_v<E, bool>)
+                Traits<E>::Write(static_cast<bool>(entry), element.AppendChild(entryName));
             else Traits<E>::Write(entry, element.AppendChild(entryName));
         }
     }
@@ -158,26 +154,25 @@ struct Traits<std::vector<E>> {
 
 }  // namespace XmlSerialization
 
-template <class T>
-void XmlSerializer::AddValueType() {
+template <class T> void XmlSerializer::AddValueType() {
     using Tr = XmlSerialization::Traits<T>;
     Entry entry;
     entry.name = Tr::Name();
-    entry.write = [](const void* value, Engine::XmlElement& element) { Tr::Write(*static_cast<const T*>(value), element); };
+    entry.write = [](const void* value, Engine::XmlElement& element) {
+        Tr::Write(*static_cast<const T*>(value), element);
+    };
     entry.read = [](const Engine::XmlElement& element, void* value) { Tr::Read(element, *static_cast<T*>(value)); };
     entry.make = [] { return std::any(T{}); };
     entry.address = [](const std::any& value) -> const void* { return std::any_cast<T>(&value); };
     Add(typeid(T), std::move(entry));
 }
 
-template <class T>
-class XmlSerializer::RecordBuilder {
+template <class T> class XmlSerializer::RecordBuilder {
 public:
     explicit RecordBuilder(std::shared_ptr<std::vector<RecordField>> fields) : fields_(std::move(fields)) {}
 
     /// Adds the next field, written as an element named `name`.
-    template <class M, class C>
-    RecordBuilder& Field(const std::string& name, M C::*member) {
+    template <class M, class C> RecordBuilder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         RecordField f;
         f.name = name;
@@ -195,8 +190,7 @@ private:
     std::shared_ptr<std::vector<RecordField>> fields_;
 };
 
-template <class T>
-XmlSerializer::RecordBuilder<T> XmlSerializer::Record(const std::string& name) {
+template <class T> XmlSerializer::RecordBuilder<T> XmlSerializer::Record(const std::string& name) {
     static_assert(std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>);
     std::shared_ptr<std::vector<RecordField>> fields = NewRecordFields(typeid(T));
     Entry entry;

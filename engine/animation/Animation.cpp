@@ -171,7 +171,8 @@ void Animation::Advance(float dt) {
         states_[i].started_ = false;
         states_[i].time += dt * states_[i].speed;
         const float after = states_[i].time;
-        if (c) c->SendEvents(Owner(), before, after, mode == WrapMode::Loop || mode == WrapMode::PingPong, includeStart);
+        if (c)
+            c->SendEvents(Owner(), before, after, mode == WrapMode::Loop || mode == WrapMode::PingPong, includeStart);
         if (i >= states_.size() || !states_[i].enabled) continue;
 
         AnimationClipState& s = states_[i];

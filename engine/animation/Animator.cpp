@@ -187,8 +187,7 @@ void Animator::Advance(float deltaSeconds) {
         const bool includeStart = entered_;
         entered_ = false;
         // Receivers may change the state or the controller; `clip` keeps the clip alive meanwhile.
-        if (clip && length > 0)
-            clip->SendEvents(Owner(), before * length, normalized_ * length, loop, includeStart);
+        if (clip && length > 0) clip->SendEvents(Owner(), before * length, normalized_ * length, loop, includeStart);
     }
     EnsureBound();
     if (const AnimatorController* m = Machine(); m && state_ >= 0) TryTransition(*m);

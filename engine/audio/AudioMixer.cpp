@@ -42,7 +42,8 @@ AudioMixerGroupRef AudioMixer::AddGroup(const std::string& name, AudioMixerGroup
     if (FindGroup(name)) throw std::invalid_argument("Audio mixer '" + name_ + "' already has a group '" + name + "'");
     if (!parent) parent = Master();
     if (!Owns(parent))
-        throw std::invalid_argument("Audio mixer '" + name_ + "': the parent of '" + name + "' is not one of its groups");
+        throw std::invalid_argument("Audio mixer '" + name_ + "': the parent of '" + name +
+                                    "' is not one of its groups");
     groups_.push_back(std::make_shared<AudioMixerGroup>(name, std::move(parent)));
     return groups_.back();
 }

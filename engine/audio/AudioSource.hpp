@@ -75,8 +75,7 @@ public:
     };
     /// Calls fn(voice, isMain) for the main clip (when it plays or is paused), then for each
     /// one-shot. The main clip loops when `loop` is set; one-shots never loop.
-    template <class F>
-    void ForEachVoice(F&& fn) const {
+    template <class F> void ForEachVoice(F&& fn) const {
         if (mainActive_) fn(main_, true);
         for (const Voice& v : oneShots_) fn(v, false);
     }
@@ -95,7 +94,7 @@ private:
     Voice main_;
     bool mainActive_ = false;  // playing or paused
     bool paused_ = false;
-    double startAt_ = 0;       // where a stopped main clip starts
+    double startAt_ = 0;  // where a stopped main clip starts
     std::vector<Voice> oneShots_;
 };
 

@@ -26,9 +26,7 @@ public:
         }
         try {
             source_ = Resources::DisplayName(Resources::FileOf(data.ResourcePath()));
-        } catch (const std::exception&) {
-            source_ = data.ResourcePath();
-        }
+        } catch (const std::exception&) { source_ = data.ResourcePath(); }
     }
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
         throw SerializationError(source_ + ": field '" + field + "': " + what);
@@ -86,8 +84,8 @@ ActionElementMap CheckElement(const Checker& check, const std::string& where, co
     if (e.axis < 1 || e.axis > kJoystickAxes)
         check.Fail(where + ".axis", "must be from 1 to " + std::to_string(kJoystickAxes));
     if (action.type != InputActionType::Axis)
-        check.Fail(where + ".axis", "a controller axis can only drive an axis action, and '" + action.name +
-                                        "' is a button action");
+        check.Fail(where + ".axis",
+                   "a controller axis can only drive an axis action, and '" + action.name + "' is a button action");
     out.elementType = ControllerElementType::Axis;
     out.elementIndex = e.axis;
     return out;
@@ -207,7 +205,8 @@ void InputMap::AssignFreeJoysticks(bool raiseEvents) {
             if (p->JoystickCount() >= p->MaxJoysticks()) continue;
             p->AddJoystick(j);
             owner_[j] = p->Id();
-            if (raiseEvents) p->ControllerAdded().Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], p->Id()});
+            if (raiseEvents)
+                p->ControllerAdded().Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], p->Id()});
             break;
         }
     }

@@ -31,9 +31,9 @@ struct InputAction {
 /// A controller that came or went, or was given to or taken from a player.
 struct ControllerEvent {
     ControllerType controllerType = ControllerType::Joystick;
-    int joystick = -1;     ///< the engine's controller slot (0-3)
-    std::string name;      ///< the controller's name as the platform gives it
-    int playerId = -1;     ///< the player it belongs to, -1 when none
+    int joystick = -1;  ///< the engine's controller slot (0-3)
+    std::string name;   ///< the controller's name as the platform gives it
+    int playerId = -1;  ///< the player it belongs to, -1 when none
 };
 
 /// Callbacks for controller events. Listeners may add or remove listeners while being called;

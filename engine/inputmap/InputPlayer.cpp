@@ -38,7 +38,10 @@ bool InputActionTable::Add(InputAction action) {
 
 InputPlayer::InputPlayer(int id, std::string name, int maxJoysticks, std::vector<ControllerMap> maps,
                          std::shared_ptr<const InputActionTable> actions)
-    : id_(id), name_(std::move(name)), maxJoysticks_(std::max(0, maxJoysticks)), maps_(std::move(maps)),
+    : id_(id),
+      name_(std::move(name)),
+      maxJoysticks_(std::max(0, maxJoysticks)),
+      maps_(std::move(maps)),
       actions_(std::move(actions)) {
     const size_t count = actions_ ? actions_->Actions().size() : 0;
     states_.resize(count);
@@ -73,20 +76,49 @@ const InputPlayer::ActionState* InputPlayer::Find(int actionId) const {
     return nullptr;
 }
 
-bool InputPlayer::GetButton(std::string_view action) const { auto* s = Find(action); return s && s->held; }
-bool InputPlayer::GetButtonDown(std::string_view action) const { auto* s = Find(action); return s && s->down; }
-bool InputPlayer::GetButtonUp(std::string_view action) const { auto* s = Find(action); return s && s->up; }
-float InputPlayer::GetAxis(std::string_view action) const { auto* s = Find(action); return s ? s->value : 0.0f; }
-float InputPlayer::GetAxisRaw(std::string_view action) const { auto* s = Find(action); return s ? s->rawValue : 0.0f; }
-bool InputPlayer::GetButton(int actionId) const { auto* s = Find(actionId); return s && s->held; }
-bool InputPlayer::GetButtonDown(int actionId) const { auto* s = Find(actionId); return s && s->down; }
-bool InputPlayer::GetButtonUp(int actionId) const { auto* s = Find(actionId); return s && s->up; }
-float InputPlayer::GetAxis(int actionId) const { auto* s = Find(actionId); return s ? s->value : 0.0f; }
-float InputPlayer::GetAxisRaw(int actionId) const { auto* s = Find(actionId); return s ? s->rawValue : 0.0f; }
+bool InputPlayer::GetButton(std::string_view action) const {
+    auto* s = Find(action);
+    return s && s->held;
+}
+bool InputPlayer::GetButtonDown(std::string_view action) const {
+    auto* s = Find(action);
+    return s && s->down;
+}
+bool InputPlayer::GetButtonUp(std::string_view action) const {
+    auto* s = Find(action);
+    return s && s->up;
+}
+float InputPlayer::GetAxis(std::string_view action) const {
+    auto* s = Find(action);
+    return s ? s->value : 0.0f;
+}
+float InputPlayer::GetAxisRaw(std::string_view action) const {
+    auto* s = Find(action);
+    return s ? s->rawValue : 0.0f;
+}
+bool InputPlayer::GetButton(int actionId) const {
+    auto* s = Find(actionId);
+    return s && s->held;
+}
+bool InputPlayer::GetButtonDown(int actionId) const {
+    auto* s = Find(actionId);
+    return s && s->down;
+}
+bool InputPlayer::GetButtonUp(int actionId) const {
+    auto* s = Find(actionId);
+    return s && s->up;
+}
+float InputPlayer::GetAxis(int actionId) const {
+    auto* s = Find(actionId);
+    return s ? s->value : 0.0f;
+}
+float InputPlayer::GetAxisRaw(int actionId) const {
+    auto* s = Find(actionId);
+    return s ? s->rawValue : 0.0f;
+}
 
 namespace {
-template <class Pred>
-bool AnyButtonAction(const std::vector<InputAction>& actions, size_t count, Pred pred) {
+template <class Pred> bool AnyButtonAction(const std::vector<InputAction>& actions, size_t count, Pred pred) {
     for (size_t i = 0; i < count; ++i)
         if (actions[i].type == InputActionType::Button && pred(i)) return true;
     return false;

@@ -119,7 +119,8 @@ int LanguageTable::Parse(std::string_view fileText, std::string_view fileName) {
             ++problems;
         }
         if (!Add(std::string(term), text)) {
-            Report(fileName, lineNumber, "term '" + std::string(term) + "' is already defined (the first text is kept)");
+            Report(fileName, lineNumber,
+                   "term '" + std::string(term) + "' is already defined (the first text is kept)");
             ++problems;
         }
     }

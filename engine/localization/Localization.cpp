@@ -106,9 +106,8 @@ int Localization::Reload() {
             fault("expected 'code = name' with a code of letters, digits, '-' or '_'");
             continue;
         }
-        bool duplicate = std::any_of(listed.begin(), listed.end(), [&](const ListedLanguage& l) {
-            return l.code == code || l.name == name;
-        });
+        bool duplicate = std::any_of(listed.begin(), listed.end(),
+                                     [&](const ListedLanguage& l) { return l.code == code || l.name == name; });
         if (duplicate) {
             fault("language '" + std::string(code) + "' (" + std::string(name) + ") is listed twice");
             continue;
@@ -317,7 +316,8 @@ void Localization::LocalizeAll(bool force) {
         if (!againRequested_) break;
         force = againForced_;
         againForced_ = false;
-        if (pass + 1 == maxPasses) Console::Warning("Localization: localize listeners keep asking for new passes; stopped");
+        if (pass + 1 == maxPasses)
+            Console::Warning("Localization: localize listeners keep asking for new passes; stopped");
     }
     localizing_ = false;
     againRequested_ = false;
@@ -342,10 +342,9 @@ void Localization::Register(Localize& component) {
 
 void Localization::Unregister(Localize& component) {
     Handle<Localize> h(&component);
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](const Handle<Localize>& x) { return x == h || !x; }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(), [&](const Handle<Localize>& x) { return x == h || !x; }),
+        components_.end());
 }
 
 }  // namespace Engine
-

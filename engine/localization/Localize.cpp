@@ -65,7 +65,7 @@ void Localize::OnLocalize(bool force) {
     for (ListenerId id : ids) {
         auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; });
         if (it == listeners_.end()) continue;  // removed by an earlier listener
-        auto listener = it->second;             // the listener may remove itself
+        auto listener = it->second;            // the listener may remove itself
         listener();
     }
 }

@@ -13,7 +13,7 @@ bool IsRightToLeftLanguage(std::string_view code) {
     // Only the primary subtag decides ("ar-EG" is Arabic).
     std::string_view primary = code.substr(0, code.find_first_of("-_"));
     static constexpr std::array<std::string_view, 12> rtl{"ar", "arc", "ckb", "dv", "fa", "he",
-                                                          "iw", "ps", "sd", "ug", "ur", "yi"};
+                                                          "iw", "ps",  "sd",  "ug", "ur", "yi"};
     for (std::string_view c : rtl)
         if (primary.size() == c.size()) {
             bool same = true;
@@ -55,8 +55,8 @@ void FixRightToLeft(std::string_view text, std::string& out) {
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        FixLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                logical, visual, out);
+        FixLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), logical,
+                visual, out);
         if (end == std::string_view::npos) break;
         out.push_back('\n');
         start = end + 1;

@@ -34,8 +34,7 @@ float ParticleSystem::Random01() {
 
 // ---------------------------------------------------------------- control
 
-template <class F>
-void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
+template <class F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
     if (!withChildren) {
         fn(*this);
         return;

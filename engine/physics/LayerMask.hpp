@@ -20,8 +20,9 @@ public:
     static const std::string& LayerToName(int layer);
     /// The mask of the named layers; names that name no layer add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
-    template <class... Names>
-    static int GetMask(const Names&... names) { return GetMask({std::string_view(names)...}); }
+    template <class... Names> static int GetMask(const Names&... names) {
+        return GetMask({std::string_view(names)...});
+    }
 
     /// The single-layer mask of a layer number (0 for one out of range).
     static constexpr int Of(int layer) {

@@ -14,7 +14,8 @@ void RegisterPhysicsTypes() {
         .Field("isTrigger", &Collider2D::isTrigger_)
         .Field("offset", &Collider2D::offset_);
     TypeRegistry::Component<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size_);
-    TypeRegistry::Component<CircleCollider2D, Collider2D>("CircleCollider2D").Field("radius", &CircleCollider2D::radius_);
+    TypeRegistry::Component<CircleCollider2D, Collider2D>("CircleCollider2D")
+        .Field("radius", &CircleCollider2D::radius_);
     TypeRegistry::Component<PolygonCollider2D, Collider2D>("PolygonCollider2D")
         .Field("points", &PolygonCollider2D::points_);
     TypeRegistry::Component<EdgeCollider2D, Collider2D>("EdgeCollider2D").Field("points", &EdgeCollider2D::points_);

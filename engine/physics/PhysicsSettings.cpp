@@ -28,7 +28,8 @@ bool ReadBool(const Json& v, const std::string& source, const char* member) {
 int LayerOf(const Json& v, const PhysicsSettings& s, const std::string& source, const std::string& where) {
     if (v.is_number_integer()) {
         int layer = v.get<int>();
-        if (layer < 0 || layer >= LayerCount) Fail(source, where + ": layer " + std::to_string(layer) + " is out of range 0-31");
+        if (layer < 0 || layer >= LayerCount)
+            Fail(source, where + ": layer " + std::to_string(layer) + " is out of range 0-31");
         return layer;
     }
     if (v.is_string()) {
@@ -46,9 +47,7 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        Fail(source, std::string("not valid JSON (") + e.what() + ")");
-    }
+    } catch (const Json::parse_error& e) { Fail(source, std::string("not valid JSON (") + e.what() + ")"); }
     if (!root.is_object()) Fail(source, "the settings must be a JSON object");
     PhysicsSettings s;
     // Layer names first, so that collision pairs can name them whatever the member order.
@@ -60,9 +59,7 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
             int layer = -1;
             try {
                 layer = std::stoi(key, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
+            } catch (const std::exception&) { used = 0; }
             if (used != key.size() || layer < 0 || layer >= LayerCount)
                 Fail(source, "\"layers\": \"" + key + "\" is not a layer number 0-31");
             if (!value.is_string()) Fail(source, "\"layers\": the name of layer " + key + " must be a string");

@@ -110,8 +110,8 @@ public:
     };
     std::vector<Begun> begun;
     void BeginContact(b2Contact* k) override {
-        begun.push_back({k, k->GetFixtureB()->GetBody()->GetLinearVelocity() -
-                                k->GetFixtureA()->GetBody()->GetLinearVelocity()});
+        begun.push_back(
+            {k, k->GetFixtureB()->GetBody()->GetLinearVelocity() - k->GetFixtureA()->GetBody()->GetLinearVelocity()});
     }
 };
 
@@ -391,9 +391,9 @@ void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
             }
             im.events.push_back(e);
         }
-        table->erase(std::remove_if(table->begin(), table->end(),
-                                    [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; }),
-                     table->end());
+        table->erase(
+            std::remove_if(table->begin(), table->end(), [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; }),
+            table->end());
     }
     Rigidbody2D* rb = b.attached;
     WakeTouching(b.fixtures);
@@ -637,9 +637,7 @@ void PhysicsSystem::Simulate(float dt) {
         if (anyWritten) {
             // What was written matches the simulation: it needs no sync back.
             uint64_t clock = Transform::PoseClock();
-            for (auto& [depth, rb] : im.writeOrder) {
-                rb->binding_->syncedStamp = clock;
-            }
+            for (auto& [depth, rb] : im.writeOrder) { rb->binding_->syncedStamp = clock; }
             for (Collider2D* c : im.colliders) {
                 ColliderBinding& b = *c->binding_;
                 if (b.attached && b.attached->binding_->syncedStamp == clock) b.syncedStamp = clock;
@@ -661,9 +659,8 @@ void PhysicsSystem::Simulate(float dt) {
             im.scratchPairs.push_back(p);
         }
         // The first contact of a pair in the simulation's list stands for the pair.
-        std::sort(im.scratchPairs.begin(), im.scratchPairs.end(), [](const Impl::Pair& x, const Impl::Pair& y) {
-            return x.SameAs(y) ? x.seq < y.seq : x < y;
-        });
+        std::sort(im.scratchPairs.begin(), im.scratchPairs.end(),
+                  [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y) ? x.seq < y.seq : x < y; });
         im.scratchPairs.erase(std::unique(im.scratchPairs.begin(), im.scratchPairs.end(),
                                           [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
                               im.scratchPairs.end());
@@ -681,8 +678,8 @@ void PhysicsSystem::Simulate(float dt) {
             out.contactCount = std::min(k->GetManifold()->pointCount, 2);
             for (int i = 0; i < out.contactCount; ++i)
                 out.contacts[static_cast<size_t>(i)] = {FromB2(wm.points[i]), n, wm.separations[i]};
-            b2Vec2 bFromA = k->GetFixtureB()->GetBody()->GetLinearVelocity() -
-                            k->GetFixtureA()->GetBody()->GetLinearVelocity();
+            b2Vec2 bFromA =
+                k->GetFixtureB()->GetBody()->GetLinearVelocity() - k->GetFixtureA()->GetBody()->GetLinearVelocity();
             for (const auto& begun : im.recorder.begun)
                 if (begun.contact == k) bFromA = begun.velocityBFromA;
             out.relativeVelocity = FromB2(selfIsA ? bFromA : -bFromA);
@@ -774,8 +771,8 @@ void PhysicsSystem::TriggerPass() {
         } else {
             cur[j].entered = prev[i].entered;
             const Impl::Pair& p = cur[j];
-            im.events.push_back({p.entered ? EventKind::TriggerStay : EventKind::TriggerEnter, p.a, p.b,
-                                 p.keyA, p.keyB, {}, {}});
+            im.events.push_back(
+                {p.entered ? EventKind::TriggerStay : EventKind::TriggerEnter, p.a, p.b, p.keyA, p.keyB, {}, {}});
             ++i;
             ++j;
         }
@@ -838,13 +835,16 @@ void PhysicsSystem::Deliver(const PhysicsEvent& e) {
             if (!comp || !comp->IsActiveAndEnabled() || comp->IsDestroyRequested()) continue;
             switch (e.kind) {
                 case K::TriggerEnter:
-                    world_.Guard(*comp, "OnTriggerEnter2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerEnter2D(*o); });
+                    world_.Guard(*comp, "OnTriggerEnter2D",
+                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerEnter2D(*o); });
                     break;
                 case K::TriggerStay:
-                    world_.Guard(*comp, "OnTriggerStay2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerStay2D(*o); });
+                    world_.Guard(*comp, "OnTriggerStay2D",
+                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerStay2D(*o); });
                     break;
                 case K::TriggerExit:
-                    world_.Guard(*comp, "OnTriggerExit2D", [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerExit2D(*o); });
+                    world_.Guard(*comp, "OnTriggerExit2D",
+                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerExit2D(*o); });
                     break;
                 case K::CollisionEnter:
                     world_.Guard(*comp, "OnCollisionEnter2D",

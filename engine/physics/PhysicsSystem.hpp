@@ -13,7 +13,7 @@ class Rigidbody2D;
 namespace PhysicsDetail {
 struct PhysicsEvent;
 struct QueryShape;
-}
+}  // namespace PhysicsDetail
 
 /// The 2D physics of one world. Each fixed step it syncs moved transforms into the simulation,
 /// steps it, writes the poses of moving bodies back to their transforms, raises contact events

@@ -35,7 +35,7 @@ struct Bounds {
 
 /// One hit of a ray cast. An empty record (no collider) stands for no hit.
 struct RaycastHit2D {
-    Vec2 centroid;      // for a ray, the same as point
+    Vec2 centroid;  // for a ray, the same as point
     Vec2 point;
     Vec2 normal;
     float distance = 0;
@@ -60,9 +60,9 @@ struct ContactPoint2D {
 /// from one of them (`thisCollider`). `normal` points from `collider` towards `thisCollider`:
 /// the way this side is pushed out. An exit carries no contact points.
 struct Collision2D {
-    Handle<Collider2D> collider;      // the other collider
+    Handle<Collider2D> collider;  // the other collider
     Handle<Collider2D> thisCollider;
-    Handle<Rigidbody2D> rigidbody;    // the other collider's rigid body, if any
+    Handle<Rigidbody2D> rigidbody;  // the other collider's rigid body, if any
     std::array<ContactPoint2D, 2> contacts{};
     int contactCount = 0;
     Vec2 normal;

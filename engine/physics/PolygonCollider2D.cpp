@@ -27,8 +27,9 @@ void PolygonCollider2D::Split() {
     splitPoints_ = points_;
     pieces_.clear();
     if (!ShapeGeometry::Decompose(points_, pieces_)) {
-        Console::Warning(points_.size() < 3 ? "PolygonCollider2D: an outline needs at least 3 points"
-                                            : "PolygonCollider2D: the outline crosses itself or has no area; only part of it is used");
+        Console::Warning(points_.size() < 3
+                             ? "PolygonCollider2D: an outline needs at least 3 points"
+                             : "PolygonCollider2D: the outline crosses itself or has no area; only part of it is used");
     }
 }
 

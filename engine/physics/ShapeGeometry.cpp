@@ -64,7 +64,8 @@ void EmitConvex(const std::vector<Vec2>& ccw, std::vector<ConvexPiece>& out) {
         piece.points[0] = ccw[0];
         piece.count = 1;
         size_t i = start;
-        while (i < n && piece.count < ConvexPiece::MaxPoints) piece.points[static_cast<size_t>(piece.count++)] = ccw[i++];
+        while (i < n && piece.count < ConvexPiece::MaxPoints)
+            piece.points[static_cast<size_t>(piece.count++)] = ccw[i++];
         out.push_back(piece);
         start = i - 1;
     }

@@ -54,9 +54,9 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     int scale = StartScale(w->frameWidth_, w->frameHeight_);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  w->frameWidth_ * scale, w->frameHeight_ * scale,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->frameWidth_ * scale,
+                         w->frameHeight_ * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -124,7 +124,7 @@ int Window::FingerSlot(int64_t sdlFinger, bool create) {
     if (!create) return -1;
     // The smallest id not in use, as touch ids of a phone go.
     int id = 0;
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (auto& [k, v] : fingers_)
             if (v == id) {

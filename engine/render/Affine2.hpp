@@ -13,8 +13,8 @@ struct Affine2 {
     constexpr float Determinant() const { return a * d - b * c; }
     /// This map after `inner`: (this * inner)(p) = this(inner(p)).
     constexpr Affine2 operator*(const Affine2& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
-                a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     /// Only for an invertible map (Determinant() != 0).
     Affine2 Inverse() const {

@@ -47,8 +47,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     RectInt r = PixelRect();
     float ppu = PixelsPerUnit();
     Vec3 c = GetTransform().Position();
-    return {r.x + r.width * 0.5f + (world.x - c.x) * ppu, r.y + r.height * 0.5f + (world.y - c.y) * ppu,
-            world.z - c.z};
+    return {r.x + r.width * 0.5f + (world.x - c.x) * ppu, r.y + r.height * 0.5f + (world.y - c.y) * ppu, world.z - c.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -28,9 +28,7 @@ Color32 Framebuffer::Blend(Color32 d, Color32 s) {
     return {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), static_cast<uint8_t>(outA)};
 }
 
-Color32 Framebuffer::Tint(Color32 c, Color32 t) {
-    return {Mul(c.r, t.r), Mul(c.g, t.g), Mul(c.b, t.b), Mul(c.a, t.a)};
-}
+Color32 Framebuffer::Tint(Color32 c, Color32 t) { return {Mul(c.r, t.r), Mul(c.g, t.g), Mul(c.b, t.b), Mul(c.a, t.a)}; }
 
 void Framebuffer::Clear(Color32 c) {
     for (int y = clip_.y; y < clip_.y + clip_.height; ++y)
@@ -79,8 +77,14 @@ void Framebuffer::DrawLine(int x0, int y0, int x1, int y1, Color32 c, int thickn
         stamp(x, y);
         if (x == x1 && y == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)

@@ -23,7 +23,8 @@ RectInt RectInt::Intersect(const RectInt& o) const {
 }
 
 Image::Image(int width, int height, Color32 fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
 Color32 Image::GetPixel(int x, int y) const {

@@ -51,17 +51,15 @@ void RenderSystem::Render(World& world) {
     for (PassEntry& p : passes) {
         try {
             p.pass(world, frame_);
-        } catch (const std::exception& e) {
-            Console::Error(std::string("A render pass failed: ") + e.what());
-        }
+        } catch (const std::exception& e) { Console::Error(std::string("A render pass failed: ") + e.what()); }
         frame_.ResetClip();
     }
 }
 
 int RenderSystem::AddPass(int order, Pass pass) {
     int id = nextPassId_++;
-    auto it = std::upper_bound(passes_.begin(), passes_.end(), order,
-                               [](int o, const PassEntry& e) { return o < e.order; });
+    auto it =
+        std::upper_bound(passes_.begin(), passes_.end(), order, [](int o, const PassEntry& e) { return o < e.order; });
     passes_.insert(it, PassEntry{id, order, std::move(pass)});
     return id;
 }

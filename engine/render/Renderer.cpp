@@ -17,7 +17,9 @@ RenderView::RenderView(Framebuffer& t, const Camera& cam)
 void RenderView::WorldToPixel(Vec2 world, int& x, int& y) const {
     Vec2 s = worldToScreen.Apply(world);
     // Far-away points are clamped so that they still make valid integers.
-    auto px = [](float v) { return static_cast<int>(std::floor(std::isfinite(v) ? std::clamp(v, -1e7f, 1e7f) : 0.0f)); };
+    auto px = [](float v) {
+        return static_cast<int>(std::floor(std::isfinite(v) ? std::clamp(v, -1e7f, 1e7f) : 0.0f));
+    };
     x = px(s.x);
     y = px(s.y);
 }

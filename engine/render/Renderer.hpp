@@ -14,7 +14,7 @@ class Camera;
 struct RenderView {
     Framebuffer& target;
     const Camera& camera;
-    RectInt pixelRect;        // the camera's viewport, in screen pixels
+    RectInt pixelRect;  // the camera's viewport, in screen pixels
     float pixelsPerUnit = 0;
     Affine2 worldToScreen;
 

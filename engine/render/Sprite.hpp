@@ -39,8 +39,7 @@ public:
     static SpriteRef FromImage(std::shared_ptr<const Image> image, Vec2 pivot = {0.5f, 0.5f},
                                float pixelsPerUnit = kPixelsPerUnit, std::string name = {});
     /// A rectangle of one colour.
-    static SpriteRef Solid(int width, int height, Color32 color, Vec2 pivot = {0.5f, 0.5f},
-                           std::string name = "Solid");
+    static SpriteRef Solid(int width, int height, Color32 color, Vec2 pivot = {0.5f, 0.5f}, std::string name = "Solid");
     /// A sprite whose pixels come from a function of (x, y), from the top left.
     static SpriteRef Procedural(int width, int height, const std::function<Color32(int x, int y)>& pixel,
                                 Vec2 pivot = {0.5f, 0.5f}, std::string name = "Procedural");

@@ -49,8 +49,6 @@ void Tilemap::WorldToCell(Vec2 world, int& x, int& y) const {
     y = static_cast<int>(std::floor(local.y));
 }
 
-Vec2 Tilemap::CellCenter(int x, int y) const {
-    return GetTransform().TransformPoint({x + 0.5f, y + 0.5f, 0}).xy();
-}
+Vec2 Tilemap::CellCenter(int x, int y) const { return GetTransform().TransformPoint({x + 0.5f, y + 0.5f, 0}).xy(); }
 
 }  // namespace Engine

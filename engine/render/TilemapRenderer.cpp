@@ -17,8 +17,7 @@ void TilemapRenderer::Draw(RenderView& view) {
     // Only the cells under the view (with a margin for tiles larger than their cell) are drawn.
     Affine2 screenToLocal = toWorld.Inverse() * view.worldToScreen.Inverse();
     const RectInt& r = view.pixelRect;
-    Vec2 c[4] = {screenToLocal.Apply({float(r.x), float(r.y)}),
-                 screenToLocal.Apply({float(r.x + r.width), float(r.y)}),
+    Vec2 c[4] = {screenToLocal.Apply({float(r.x), float(r.y)}), screenToLocal.Apply({float(r.x + r.width), float(r.y)}),
                  screenToLocal.Apply({float(r.x), float(r.y + r.height)}),
                  screenToLocal.Apply({float(r.x + r.width), float(r.y + r.height)})};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;

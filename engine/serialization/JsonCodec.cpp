@@ -212,7 +212,8 @@ struct PolymorphicParts {
 PolymorphicParts NewPolymorphic(std::type_index base, const Json& v, const Where& where) {
     if (!v.is_object()) Fail(where.Text(), "expected null or an object with a \"type\", got " + JsonKindName(v));
     auto it = v.find("type");
-    if (it == v.end() || !it->is_string()) Fail(where.Text(), "expected an object with a \"type\" member naming its type");
+    if (it == v.end() || !it->is_string())
+        Fail(where.Text(), "expected an object with a \"type\" member naming its type");
     const std::string& name = it->get_ref<const std::string&>();
     const TypeInfo* t = TypeRegistry::Find(name);
     if (!t || t->Category() != TypeCategory::Record) Fail(where.Text(), "unknown type '" + name + "'");
@@ -232,15 +233,9 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
             type.setBool(address, v.get<bool>());
             return;
         case ValueKind::Int:
-        case ValueKind::Enum:
-            ReadInteger(type, address, v, where);
-            return;
-        case ValueKind::Float:
-            type.setReal(address, ReadFloat(v, where));
-            return;
-        case ValueKind::Double:
-            type.setReal(address, ReadNumber(v, where));
-            return;
+        case ValueKind::Enum: ReadInteger(type, address, v, where); return;
+        case ValueKind::Float: type.setReal(address, ReadFloat(v, where)); return;
+        case ValueKind::Double: type.setReal(address, ReadNumber(v, where)); return;
         case ValueKind::String:
             if (!v.is_string()) Fail(where.Text(), "expected a string, got " + JsonKindName(v));
             *static_cast<std::string*>(address) = v.get<std::string>();
@@ -274,7 +269,8 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
             // The list is replaced as a whole: elements start from their defaults.
             type.resize(address, 0);
             type.resize(address, v.size());
-            for (size_t i = 0; i < v.size(); ++i) ReadValue(*type.element, type.at(address, i), v[i], refs, where.Index(i));
+            for (size_t i = 0; i < v.size(); ++i)
+                ReadValue(*type.element, type.at(address, i), v[i], refs, where.Index(i));
             return;
         }
         case ValueKind::Map: {
@@ -343,9 +339,7 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
                 Fail(where.Text(), "resource '" + path + "' is not a '" + TypeDisplayName(type.targetType) + "'");
             return;
         }
-        case ValueKind::SpriteRef:
-            *static_cast<SpriteRef*>(address) = ReadSprite(v, where);
-            return;
+        case ValueKind::SpriteRef: *static_cast<SpriteRef*>(address) = ReadSprite(v, where); return;
     }
 }
 
@@ -401,17 +395,21 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
         case ValueKind::List: {
             Json out = Json::array();
             size_t n = type.size(address);
-            for (size_t i = 0; i < n; ++i) out.push_back(WriteValue(*type.element, type.atConst(address, i), refs, where.Index(i)));
+            for (size_t i = 0; i < n; ++i)
+                out.push_back(WriteValue(*type.element, type.atConst(address, i), refs, where.Index(i)));
             return out;
         }
         case ValueKind::Map: {
             Json out = Json::object();
             MapWriteContext ctx{&type, &out, &refs, &where};
-            type.forEach(address, [](void* c, const std::string* text, int64_t key, const void* value) {
-                auto& x = *static_cast<MapWriteContext*>(c);
-                std::string k = text ? *text : std::to_string(key);
-                (*x.out)[k] = WriteValue(*x.type->element, value, *x.refs, x.where->Key(k));
-            }, &ctx);
+            type.forEach(
+                address,
+                [](void* c, const std::string* text, int64_t key, const void* value) {
+                    auto& x = *static_cast<MapWriteContext*>(c);
+                    std::string k = text ? *text : std::to_string(key);
+                    (*x.out)[k] = WriteValue(*x.type->element, value, *x.refs, x.where->Key(k));
+                },
+                &ctx);
             return out;
         }
         case ValueKind::Record: return WriteFields(RequireType(type.targetType, where), address, refs, where);
@@ -475,17 +473,21 @@ void CopyValue(const ValueType& type, void* to, const void* from, const CopyMap*
             size_t n = type.size(from);
             type.resize(to, 0);
             type.resize(to, n);
-            for (size_t i = 0; i < n; ++i) CopyValue(*type.element, type.at(to, i), type.atConst(from, i), remap, where.Index(i));
+            for (size_t i = 0; i < n; ++i)
+                CopyValue(*type.element, type.at(to, i), type.atConst(from, i), remap, where.Index(i));
             return;
         }
         case ValueKind::Map: {
             type.clear(to);
             MapCopyContext ctx{&type, to, remap, &where};
-            type.forEach(from, [](void* c, const std::string* text, int64_t key, const void* value) {
-                auto& x = *static_cast<MapCopyContext*>(c);
-                void* slot = text ? x.type->insertText(x.to, *text) : x.type->insertInt(x.to, key);
-                CopyValue(*x.type->element, slot, value, x.remap, x.where->Key(text ? *text : std::to_string(key)));
-            }, &ctx);
+            type.forEach(
+                from,
+                [](void* c, const std::string* text, int64_t key, const void* value) {
+                    auto& x = *static_cast<MapCopyContext*>(c);
+                    void* slot = text ? x.type->insertText(x.to, *text) : x.type->insertInt(x.to, key);
+                    CopyValue(*x.type->element, slot, value, x.remap, x.where->Key(text ? *text : std::to_string(key)));
+                },
+                &ctx);
             return;
         }
         case ValueKind::Record: CopyAllFields(RequireType(type.targetType, where), to, from, remap, where); return;

@@ -55,7 +55,8 @@ std::vector<std::string> JsonSceneSource::LoadBuildList() {
         if (!s.is_string() || s.get_ref<const std::string&>().empty())
             Fail(where.Text(), "expected a scene name, got " + JsonKindName(s));
         const std::string& name = s.get_ref<const std::string&>();
-        if (std::find(out.begin(), out.end(), name) != out.end()) Fail(where.Text(), "scene '" + name + "' is listed twice");
+        if (std::find(out.begin(), out.end(), name) != out.end())
+            Fail(where.Text(), "scene '" + name + "' is listed twice");
         out.push_back(name);
     }
     return out;

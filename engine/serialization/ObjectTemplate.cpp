@@ -40,7 +40,8 @@ std::unique_ptr<Component> ObjectTemplate::ReadRootComponentOf(std::type_index t
         if (!cn.type->IsA(type)) continue;
         std::unique_ptr<Component> c = cn.type->CreateComponent();
         NoReferences none;
-        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, none, Where{cn.where, ""}, kComponentReservedMembers);
+        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, none, Where{cn.where, ""},
+                   kComponentReservedMembers);
         return c;
     }
     return nullptr;
@@ -87,7 +88,8 @@ void CheckCopyable(const SceneObject& o) {
         const TypeInfo* info = TypeRegistry::TypeOf(*c);
         if (!info)
             throw SerializationError("object '" + ObjectPath(o) + "': component type '" +
-                                     CppTypeName(std::type_index(typeid(*c))) + "' is not registered and cannot be copied");
+                                     CppTypeName(std::type_index(typeid(*c))) +
+                                     "' is not registered and cannot be copied");
         if (!info->CanCreate())
             throw SerializationError("object '" + ObjectPath(o) + "': component type '" + info->Name() +
                                      "' cannot be created");
@@ -140,7 +142,8 @@ SceneObject* Clone(SceneObject& original, Transform* parent, std::optional<Vec3>
         for (auto& [from, to] : work.components) {
             const TypeInfo* info = TypeRegistry::TypeOf(*from);
             CopyAllFields(*info, FieldAccess::MostDerived(*to), FieldAccess::MostDerived(const_cast<Component&>(*from)),
-                          &work.map, Where{"object '" + ObjectPath(from->Owner()) + "': component '" + info->Name() + "'", ""});
+                          &work.map,
+                          Where{"object '" + ObjectPath(from->Owner()) + "': component '" + info->Name() + "'", ""});
         }
     } catch (...) {
         if (root) world.Destroy(root);
@@ -171,7 +174,9 @@ SceneObject* Templates::Instantiate(const ObjectTemplate& objectTemplate, Transf
     return BuildTemplate(objectTemplate, parent, position);
 }
 
-SceneObject* Templates::Instantiate(SceneObject& original, Transform* parent) { return Clone(original, parent, std::nullopt); }
+SceneObject* Templates::Instantiate(SceneObject& original, Transform* parent) {
+    return Clone(original, parent, std::nullopt);
+}
 
 SceneObject* Templates::Instantiate(SceneObject& original, Transform* parent, Vec3 position) {
     return Clone(original, parent, position);

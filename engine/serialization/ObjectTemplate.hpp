@@ -17,7 +17,7 @@ class World;
 namespace SerializationDetail {
 struct ObjectNode;
 struct FileNodes;
-}
+}  // namespace SerializationDetail
 
 /// An object template: a hierarchy of scene objects with their components, read from a file
 /// holding one root object in the scene-file form, and built into a world by Templates.

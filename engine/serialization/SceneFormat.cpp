@@ -13,8 +13,8 @@ const std::vector<std::string> kComponentReservedMembers = {"type", "id", "enabl
 
 namespace {
 
-const char* const kObjectMembers[] = {"name",     "id",    "active",     "layer",   "tag",
-                                      "position", "rotation", "scale", "components", "children"};
+const char* const kObjectMembers[] = {"name",     "id",       "active", "layer",      "tag",
+                                      "position", "rotation", "scale",  "components", "children"};
 const char* const kInstanceMembers[] = {"template", "id", "name", "position", "active"};
 
 template <class List> bool Contains(const List& list, const std::string& name) {
@@ -77,14 +77,16 @@ public:
     explicit Parser(FileNodes& file) : file_(file), collector_(refs_) {}
 
     void Parse(const Json& j, ObjectNode& node, const std::string& parentPath) {
-        std::string here = parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
+        std::string here =
+            parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
         if (!j.is_object()) Fail(here, "expected an object, got " + JsonKindName(j));
         if (j.contains("template")) {
             ParseInstance(j, node, parentPath);
             return;
         }
         NoReferences none;
-        if (auto it = j.find("name"); it != j.end()) ReadValue(ValueTypeOf<std::string>(), &node.name, *it, none, {here, "name"});
+        if (auto it = j.find("name"); it != j.end())
+            ReadValue(ValueTypeOf<std::string>(), &node.name, *it, none, {here, "name"});
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
         std::string where = ObjectWhere(node);
         for (auto it = j.begin(); it != j.end(); ++it)
@@ -145,7 +147,8 @@ public:
 private:
     std::string ObjectWhere(const ObjectNode& node) const { return file_.file + ": object '" + node.path + "'"; }
 
-    static void ReadMember(const Json& j, const char* name, const ValueType& type, void* address, const std::string& where) {
+    static void ReadMember(const Json& j, const char* name, const ValueType& type, void* address,
+                           const std::string& where) {
         auto it = j.find(name);
         if (it == j.end()) return;
         NoReferences none;
@@ -176,7 +179,8 @@ private:
         const std::string& typeName = t->get_ref<const std::string&>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type) Fail(objectWhere, "unknown component type '" + typeName + "'");
-        if (type->Category() != TypeCategory::Component) Fail(objectWhere, "'" + typeName + "' is not a component type");
+        if (type->Category() != TypeCategory::Component)
+            Fail(objectWhere, "'" + typeName + "' is not a component type");
         ComponentNode cn;
         cn.type = type;
         cn.where = objectWhere + ": component '" + typeName + "'";
@@ -184,22 +188,22 @@ private:
         ReadMember(c, "enabled", ValueTypeOf<bool>(), &cn.enabled, cn.where);
         cn.data = c;
         cn.prototype = type->CreateComponent();
-        ReadFields(*type, FieldAccess::MostDerived(*cn.prototype), c, collector_, Where{cn.where, ""}, kComponentReservedMembers);
+        ReadFields(*type, FieldAccess::MostDerived(*cn.prototype), c, collector_, Where{cn.where, ""},
+                   kComponentReservedMembers);
         node.components.push_back(std::move(cn));
         ReadId(c, node, static_cast<int>(node.components.size() - 1), node.components.back().where);
     }
 
     void ParseInstance(const Json& j, ObjectNode& node, const std::string& parentPath) {
-        std::string here = parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
+        std::string here =
+            parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
         const Json& t = j["template"];
         if (!t.is_string()) Fail(Where{here, "template"}.Text(), "expected a resource path, got " + JsonKindName(t));
         const std::string& path = t.get_ref<const std::string&>();
         std::shared_ptr<Resource> r;
         try {
             r = Resources::LoadResource(path);
-        } catch (const std::exception& e) {
-            Fail(here, "cannot load template '" + path + "': " + e.what());
-        }
+        } catch (const std::exception& e) { Fail(here, "cannot load template '" + path + "': " + e.what()); }
         if (!r) Fail(here, "template '" + path + "' not found");
         auto tpl = std::dynamic_pointer_cast<ObjectTemplate>(r);
         if (!tpl) Fail(here, "'" + path + "' is not an object template");
@@ -215,7 +219,8 @@ private:
         std::string where = ObjectWhere(node);
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!Contains(kInstanceMembers, it.key()))
-                Fail(where, "unknown member '" + it.key() + "' (an instance of a template overrides only name, position and active)");
+                Fail(where, "unknown member '" + it.key() +
+                                "' (an instance of a template overrides only name, position and active)");
         if (j.contains("position")) {
             ReadMember(j, "position", ValueTypeOf<Vec3>(), &node.position, where);
             node.overridesPosition = true;
@@ -256,14 +261,10 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& display)
     std::string text;
     try {
         text = FileSystem::ReadAllText(file);
-    } catch (const std::exception& e) {
-        throw SerializationError(display + ": cannot be read: " + e.what());
-    }
+    } catch (const std::exception& e) { throw SerializationError(display + ": cannot be read: " + e.what()); }
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SerializationError(display + ": malformed JSON: " + e.what());
-    }
+    } catch (const Json::parse_error& e) { throw SerializationError(display + ": malformed JSON: " + e.what()); }
 }
 
 std::shared_ptr<FileNodes> ParseObjects(const Json& objects, const std::string& file) {
@@ -327,7 +328,8 @@ SceneObject* Build(World& world, const ObjectNode& n, Transform* parent, Scope& 
     if (n.instanceOf) {
         auto inner = std::make_unique<Scope>();
         inner->file = n.instanceOf->Nodes();
-        if (!inner->file) throw SerializationError(scope.file->file + ": object '" + n.path + "': template is not loaded");
+        if (!inner->file)
+            throw SerializationError(scope.file->file + ": object '" + n.path + "': template is not loaded");
         Scope& in = *inner;
         scope.inner[&n] = std::move(inner);
         SceneObject* root = Build(world, *in.file->roots.front(), parent, in, top);
@@ -354,7 +356,8 @@ SceneObject* Build(World& world, const ObjectNode& n, Transform* parent, Scope& 
         if (!cn.enabled) c->SetEnabled(false);
         scope.components[{&n, static_cast<int>(i)}] = c;
         PendingReferences refs(scope);
-        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, refs, Where{cn.where, ""}, kComponentReservedMembers);
+        ReadFields(*cn.type, FieldAccess::MostDerived(*c), cn.data, refs, Where{cn.where, ""},
+                   kComponentReservedMembers);
     }
     for (auto& child : n.children) Build(world, *child, &t, scope, nullptr);
     return o;

@@ -39,9 +39,7 @@ std::shared_ptr<const Image> LoadImageAt(const Json& path, const Where& where) {
     const std::string& file = path.get_ref<const std::string&>();
     try {
         return Sprites::LoadImage(file);
-    } catch (const std::exception& e) {
-        Fail(where.Text(), "cannot load image '" + file + "': " + e.what());
-    }
+    } catch (const std::exception& e) { Fail(where.Text(), "cannot load image '" + file + "': " + e.what()); }
 }
 
 void ReadInts(const Json& v, int* out, size_t count, const Where& where, const char* expected) {
@@ -50,9 +48,10 @@ void ReadInts(const Json& v, int* out, size_t count, const Where& where, const c
                                (v.is_array() ? "an array of " + std::to_string(v.size()) : JsonKindName(v)));
     for (size_t i = 0; i < count; ++i) {
         if (!v[i].is_number_integer()) Fail(where.Text(), std::string("expected ") + expected + ", got " + v.dump());
-        if (v[i].is_number_unsigned() ? v[i].get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
-                                      : (v[i].get<long long>() < std::numeric_limits<int>::min() ||
-                                         v[i].get<long long>() > std::numeric_limits<int>::max()))
+        if (v[i].is_number_unsigned()
+                ? v[i].get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                : (v[i].get<long long>() < std::numeric_limits<int>::min() ||
+                   v[i].get<long long>() > std::numeric_limits<int>::max()))
             Fail(where.Text(), "value " + v[i].dump() + " is out of range");
         out[i] = static_cast<int>(v[i].get<long long>());
     }
@@ -60,20 +59,25 @@ void ReadInts(const Json& v, int* out, size_t count, const Where& where, const c
 
 SpriteRef MakeSprite(const Json& v, const Where& where) {
     NoReferences none;
-    if (v.is_string()) return Sprites::FromImage(LoadImageAt(v, where), {0.5f, 0.5f}, kPixelsPerUnit,
-                                                  std::filesystem::path(v.get<std::string>()).stem().string());
+    if (v.is_string())
+        return Sprites::FromImage(LoadImageAt(v, where), {0.5f, 0.5f}, kPixelsPerUnit,
+                                  std::filesystem::path(v.get<std::string>()).stem().string());
     if (!v.is_object())
         Fail(where.Text(), "expected null, the content path of an image or a sprite object, got " + JsonKindName(v));
     const bool hasImage = v.contains("image"), hasSolid = v.contains("solid");
     if (hasImage == hasSolid) Fail(where.Text(), "a sprite object has either \"image\" or \"solid\"");
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
-        bool known = k == "pivot" || k == "pixelsPerUnit" || (hasImage ? (k == "image" || k == "rect") : (k == "solid" || k == "size"));
-        if (!known) Fail(where.Member(k).Text(), hasImage ? "not a member of an image sprite (image, rect, pivot, pixelsPerUnit)"
-                                                          : "not a member of a solid sprite (solid, size, pivot, pixelsPerUnit)");
+        bool known = k == "pivot" || k == "pixelsPerUnit" ||
+                     (hasImage ? (k == "image" || k == "rect") : (k == "solid" || k == "size"));
+        if (!known)
+            Fail(where.Member(k).Text(), hasImage
+                                             ? "not a member of an image sprite (image, rect, pivot, pixelsPerUnit)"
+                                             : "not a member of a solid sprite (solid, size, pivot, pixelsPerUnit)");
     }
     Vec2 pivot{0.5f, 0.5f};
-    if (auto it = v.find("pivot"); it != v.end()) ReadValue(ValueTypeOf<Vec2>(), &pivot, *it, none, where.Member("pivot"));
+    if (auto it = v.find("pivot"); it != v.end())
+        ReadValue(ValueTypeOf<Vec2>(), &pivot, *it, none, where.Member("pivot"));
     float ppu = kPixelsPerUnit;
     if (auto it = v.find("pixelsPerUnit"); it != v.end()) {
         ReadValue(ValueTypeOf<float>(), &ppu, *it, none, where.Member("pixelsPerUnit"));
@@ -102,8 +106,8 @@ SpriteRef MakeSprite(const Json& v, const Where& where) {
         if (rect.Empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.width > image->Width() ||
             rect.y + rect.height > image->Height())
             Fail(where.Member("rect").Text(), "the rectangle " + it->dump() + " is not inside the " +
-                                                  std::to_string(image->Width()) + "x" + std::to_string(image->Height()) +
-                                                  " image");
+                                                  std::to_string(image->Width()) + "x" +
+                                                  std::to_string(image->Height()) + " image");
     }
     return Sprites::FromImage(std::move(image), rect, pivot, ppu,
                               std::filesystem::path(v["image"].get<std::string>()).stem().string());

@@ -35,9 +35,7 @@ std::string Resource::ResourceName() const {
     return slash == std::string::npos ? resourcePath_ : resourcePath_.substr(slash + 1);
 }
 
-bool FieldInfo::HasTag(std::string_view tag) const {
-    return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
+bool FieldInfo::HasTag(std::string_view tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 // ---------------------------------------------------------------- TypeInfo
 
@@ -144,7 +142,8 @@ void AddRegisteredField(TypeInfo& info, FieldInfo field) {
         return std::any_of(std::begin(list), std::end(list), [&](const char* r) { return field.name == r; });
     };
     if (info.Category() == TypeCategory::Component ? clash(componentReserved) : clash(otherReserved))
-        throw std::logic_error("field name '" + field.name + "' of '" + info.Name() + "' is reserved by the file format");
+        throw std::logic_error("field name '" + field.name + "' of '" + info.Name() +
+                               "' is reserved by the file format");
     for (const FieldInfo& f : info.OwnFields())
         if (f.name == field.name)
             throw std::logic_error("field '" + field.name + "' of '" + info.Name() + "' is registered twice");

@@ -231,8 +231,7 @@ private:
     std::shared_ptr<void> (*createShared_)() = nullptr;
 };
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
 
@@ -263,15 +262,12 @@ template <class T> void TypeBuilder<T>::AddField(FieldInfo field) { AddRegistere
 class TypeRegistry {
 public:
     /// A component type (T derives from Engine::Component). Scene files name it in "type".
-    template <class T, class Base = void>
-    static TypeBuilder<T> Component(const std::string& name);
+    template <class T, class Base = void> static TypeBuilder<T> Component(const std::string& name);
     /// A data-asset type (T derives from DataAsset). Asset files name it in "type".
-    template <class T, class Base = void>
-    static TypeBuilder<T> Asset(const std::string& name);
+    template <class T, class Base = void> static TypeBuilder<T> Asset(const std::string& name);
     /// A plain record: a nested field, a list element, or (with a polymorphic Base) an element
     /// of a std::shared_ptr<Base> list whose "type" names it.
-    template <class T, class Base = void>
-    static TypeBuilder<T> Record(const std::string& name);
+    template <class T, class Base = void> static TypeBuilder<T> Record(const std::string& name);
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
@@ -285,8 +281,7 @@ public:
     static std::vector<const TypeInfo*> All();
 
 private:
-    template <class T, class Base>
-    static TypeBuilder<T> Register(const std::string& name, TypeCategory category);
+    template <class T, class Base> static TypeBuilder<T> Register(const std::string& name, TypeCategory category);
     static TypeInfo& Declare(const std::string& name, TypeCategory category, std::type_index type);
 };
 
@@ -459,7 +454,8 @@ template <class T> ValueType Describe() {
             };
         } else {
             v.keyIsInt = true;
-            using KI = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+            using KI =
+                typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
             v.keyMin = static_cast<int64_t>(std::numeric_limits<KI>::min());
             v.keyMax = static_cast<uint64_t>(std::numeric_limits<KI>::max()) > static_cast<uint64_t>(INT64_MAX)
                            ? INT64_MAX
@@ -523,7 +519,8 @@ template <class T> ValueType Describe() {
                 return true;
             };
         } else {
-            static_assert(std::is_base_of_v<Engine::Component, P>, "a Handle field must name a scene object or a component");
+            static_assert(std::is_base_of_v<Engine::Component, P>,
+                          "a Handle field must name a scene object or a component");
             v.kind = ValueKind::ComponentRef;
             v.setObject = [](void* p, Object* o) {
                 if (!o) {
@@ -538,9 +535,10 @@ template <class T> ValueType Describe() {
             v.findOn = [](const SceneObject& o) -> Engine::Component* { return o.GetComponent<P>(); };
         }
     } else {
-        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T>,
-                      "unsupported field type: use bool, integers, enums, float, double, std::string, "
-                      "Vec2, Vec3, Color, Rect, std::vector, std::map, Handle, std::shared_ptr, SpriteRef or a registered record");
+        static_assert(
+            std::is_class_v<T> && std::is_default_constructible_v<T>,
+            "unsupported field type: use bool, integers, enums, float, double, std::string, "
+            "Vec2, Vec3, Color, Rect, std::vector, std::map, Handle, std::shared_ptr, SpriteRef or a registered record");
         v.kind = ValueKind::Record;
     }
     return v;
@@ -553,8 +551,7 @@ template <class T> const ValueType& ValueTypeOf() {
     return type;
 }
 
-template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Register(const std::string& name, TypeCategory category) {
+template <class T, class Base> TypeBuilder<T> TypeRegistry::Register(const std::string& name, TypeCategory category) {
     TypeInfo& info = Declare(name, category, typeid(T));
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of the registered type");
@@ -568,26 +565,22 @@ TypeBuilder<T> TypeRegistry::Register(const std::string& name, TypeCategory cate
             info.createComponent_ = []() -> std::unique_ptr<Engine::Component> { return std::make_unique<T>(); };
         else if constexpr (std::is_base_of_v<DataAsset, T>)
             info.createAsset_ = []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); };
-        else
-            info.createShared_ = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        else info.createShared_ = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     }
     return TypeBuilder<T>(info);
 }
 
-template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Component(const std::string& name) {
+template <class T, class Base> TypeBuilder<T> TypeRegistry::Component(const std::string& name) {
     static_assert(std::is_base_of_v<Engine::Component, T>, "a component type derives from Engine::Component");
     return Register<T, Base>(name, TypeCategory::Component);
 }
 
-template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Asset(const std::string& name) {
+template <class T, class Base> TypeBuilder<T> TypeRegistry::Asset(const std::string& name) {
     static_assert(std::is_base_of_v<DataAsset, T>, "a data-asset type derives from Engine::DataAsset");
     return Register<T, Base>(name, TypeCategory::Asset);
 }
 
-template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Record(const std::string& name) {
+template <class T, class Base> TypeBuilder<T> TypeRegistry::Record(const std::string& name) {
     static_assert(!std::is_base_of_v<Engine::Component, T> && !std::is_base_of_v<Resource, T>,
                   "components and data assets have their own registration");
     return Register<T, Base>(name, TypeCategory::Record);

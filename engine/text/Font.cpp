@@ -16,7 +16,8 @@ constexpr int MinSize = 1;
 constexpr int MaxSize = 512;
 
 void RetainTtf() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("Font: the font library cannot start: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("Font: the font library cannot start: ") + TTF_GetError());
 }
 
 }  // namespace
@@ -117,15 +118,15 @@ std::vector<std::filesystem::path> Font::DefaultFaces() {
     std::vector<std::filesystem::path> folders;
     try {
         folders.push_back(Application::ContentPath() / "Fonts");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     folders.emplace_back("/usr/share/fonts/opentype/unifont");
     folders.emplace_back("/usr/local/share/fonts/opentype/unifont");
     for (auto& folder : folders) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(folder / "unifont.otf", ec)) continue;
         std::vector<std::filesystem::path> faces{folder / "unifont.otf"};
-        if (std::filesystem::is_regular_file(folder / "unifont_upper.otf", ec)) faces.push_back(folder / "unifont_upper.otf");
+        if (std::filesystem::is_regular_file(folder / "unifont_upper.otf", ec))
+            faces.push_back(folder / "unifont_upper.otf");
         return faces;
     }
     return {};
@@ -142,9 +143,7 @@ std::shared_ptr<Font> Font::Default() {
         } else {
             try {
                 font = std::make_shared<Font>(std::move(faces));
-            } catch (const std::exception& e) {
-                Console::Error(e.what());
-            }
+            } catch (const std::exception& e) { Console::Error(e.what()); }
         }
     }
     return font;

@@ -26,7 +26,9 @@ struct GlyphBitmap {
     /// False when no face of the font has the character (the cell is the missing-glyph box).
     bool provided = false;
 
-    bool Ink(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<size_t>(y * width + x)]; }
+    bool Ink(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<size_t>(y * width + x)];
+    }
 };
 
 /// A font read with SDL2_ttf from one or more faces: characters the first face lacks come

@@ -29,7 +29,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -202,7 +203,8 @@ void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedTex
             std::string_view rest(&*it, static_cast<size_t>(valid.end() - it));
             size_t close = rest.find('>');
             size_t nested = rest.find('<', 1);
-            if (close != std::string_view::npos && close <= MaxTagLength && (nested == std::string_view::npos || nested > close) &&
+            if (close != std::string_view::npos && close <= MaxTagLength &&
+                (nested == std::string_view::npos || nested > close) &&
                 ApplyTag(rest.substr(1, close - 1), style, baseSize, pendingSpace)) {
                 it += static_cast<std::ptrdiff_t>(close + 1);
                 continue;

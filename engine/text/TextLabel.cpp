@@ -99,8 +99,8 @@ void TextLabel::Draw(TextCanvas& canvas, int left, int top) {
         alignment != TextAlignment::TopRight) {
         const int room = laidSettings_.height > 0 ? laidSettings_.height : layout_.height;
         const int visible = VisibleLinesHeight(layout_, parsed_, maxVisibleCharacters);
-        const bool middle = alignment == TextAlignment::Left || alignment == TextAlignment::Center ||
-                            alignment == TextAlignment::Right;
+        const bool middle =
+            alignment == TextAlignment::Left || alignment == TextAlignment::Center || alignment == TextAlignment::Right;
         const int wanted = middle ? (room - visible) / 2 : room - visible;
         extraOffsetY = wanted - layout_.offsetY;
     }

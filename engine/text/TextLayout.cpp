@@ -55,14 +55,15 @@ void LayOutText(const ParsedText& text, Font& font, const LayoutSettings& settin
                 newline = true;
                 break;
             }
-            if (k > first && !IsBlank(cp) && (IsBlank(chars[k - 1].codepoint) || IsCjk(cp) || IsCjk(chars[k - 1].codepoint)))
+            if (k > first && !IsBlank(cp) &&
+                (IsBlank(chars[k - 1].codepoint) || IsCjk(cp) || IsCjk(chars[k - 1].codepoint)))
                 breakAt = k;
             const int advance = Advance(font, chars[k]);
             if (wrap && k > first && !IsBlank(cp) && pen + advance > settings.width) break;
             pen += advance;
         }
-        uint32_t end = k;        // characters of the line
-        uint32_t next = k;       // first character of the next line
+        uint32_t end = k;   // characters of the line
+        uint32_t next = k;  // first character of the next line
         if (newline) {
             end = next = k + 1;
         } else if (k < n && breakAt > first) {
@@ -144,7 +145,8 @@ void LayOutText(const ParsedText& text, Font& font, const LayoutSettings& settin
 int VisibleLinesHeight(const TextLayout& layout, const ParsedText& text, int maxVisibleCharacters) {
     int bottom = -1;
     for (const LayoutLine& line : layout.lines) {
-        if (line.first >= text.characters.size() || !IsCharacterVisible(text.characters[line.first], maxVisibleCharacters))
+        if (line.first >= text.characters.size() ||
+            !IsCharacterVisible(text.characters[line.first], maxVisibleCharacters))
             break;
         bottom = line.top + line.height;
     }

@@ -54,9 +54,9 @@ struct LayoutLine {
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     std::vector<LayoutLine> lines;
-    int width = 0;   // the widest line
-    int height = 0;  // all lines
-    int offsetY = 0; // vertical alignment applied to every line and glyph
+    int width = 0;    // the widest line
+    int height = 0;   // all lines
+    int offsetY = 0;  // vertical alignment applied to every line and glyph
 
     void Clear() {
         glyphs.clear();

@@ -12,7 +12,8 @@ AbstractBootstrapperSelector::AbstractBootstrapperSelector(SelectorEnvironment e
     : environment_(std::move(environment)) {
     if (!environment_.load)
         environment_.load = [](const std::string& path) { return Engine::Resources::LoadResource(path); };
-    if (!environment_.isTelevisionDevice) environment_.isTelevisionDevice = [] { return Engine::Application::IsTelevisionDevice(); };
+    if (!environment_.isTelevisionDevice)
+        environment_.isTelevisionDevice = [] { return Engine::Application::IsTelevisionDevice(); };
 }
 
 std::shared_ptr<Engine::Resource> AbstractBootstrapperSelector::Load(const std::string& path) const {
@@ -61,11 +62,13 @@ std::string AndroidBootstrapperSelector::TryGetAndroidTVString() const {
     return tags_ && Environment().isTelevisionDevice() ? tags_->androidTV : "";
 }
 
-std::unique_ptr<AbstractBootstrapperSelector> BootstrapperSelectorFactory::InternalInstantiate(SelectorEnvironment environment) {
+std::unique_ptr<AbstractBootstrapperSelector> BootstrapperSelectorFactory::InternalInstantiate(
+    SelectorEnvironment environment) {
     return std::make_unique<AndroidBootstrapperSelector>(std::move(environment));
 }
 
-std::unique_ptr<AbstractBootstrapperSelector> BootstrapperSelectorFactory::Instantiate(bool, SelectorEnvironment environment) {
+std::unique_ptr<AbstractBootstrapperSelector> BootstrapperSelectorFactory::Instantiate(
+    bool, SelectorEnvironment environment) {
     return InternalInstantiate(std::move(environment));
 }
 

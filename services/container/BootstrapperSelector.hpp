@@ -74,7 +74,8 @@ class BootstrapperSelectorFactory {
 public:
     static std::unique_ptr<AbstractBootstrapperSelector> InternalInstantiate(SelectorEnvironment environment = {});
     /// Ignores `useEditor`: there is one selector.
-    static std::unique_ptr<AbstractBootstrapperSelector> Instantiate(bool useEditor, SelectorEnvironment environment = {});
+    static std::unique_ptr<AbstractBootstrapperSelector> Instantiate(bool useEditor,
+                                                                     SelectorEnvironment environment = {});
 };
 
 /// "Data/Bootstrapper/BootstrapperTags".

@@ -20,8 +20,7 @@ public:
     static std::string GenerateSavePath(const std::string& fileName);
 
     /// The console warning of a service whose platform is absent, written by its constructor.
-    template <class TService, class TReplacement>
-    static void WarningWrongService() {
+    template <class TService, class TReplacement> static void WarningWrongService() {
         Engine::Console::Warning(WrongServiceText(TypeOf<TService>().Name(), TypeOf<TReplacement>().Name()));
     }
     static std::string WrongServiceText(const std::string& service, const std::string& replacement);

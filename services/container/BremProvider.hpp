@@ -19,8 +19,7 @@ public:
 /// A step that registers TInterface under the default id with a creation function that asks the
 /// step for the implementation on the first lookup. The step is kept alive by its registration.
 /// Steps are made with std::make_shared.
-template <class TInterface>
-class BremProvider : public IProvider {
+template <class TInterface> class BremProvider : public IProvider {
 public:
     void Provide(const std::shared_ptr<Data>& data) override {
         auto self = std::static_pointer_cast<BremProvider>(shared_from_this());
@@ -31,8 +30,7 @@ public:
 };
 
 /// Registers TInterface, built as a new TImplementation.
-template <class TInterface, class TImplementation>
-class BremProviderInterface : public BremProvider<TInterface> {
+template <class TInterface, class TImplementation> class BremProviderInterface : public BremProvider<TInterface> {
     static_assert(std::is_base_of_v<TInterface, TImplementation>, "the implementation must implement the interface");
 
 public:
@@ -42,15 +40,13 @@ public:
 };
 
 /// Registers a class under its own type, built with its constructor without arguments.
-template <class TClass>
-class BremProviderClass : public BremProvider<TClass> {
+template <class TClass> class BremProviderClass : public BremProvider<TClass> {
 public:
     std::shared_ptr<TClass> GetInstance(const std::shared_ptr<Data>&) override { return std::make_shared<TClass>(); }
 };
 
 /// Registers a class under its own type, answered with an object made beforehand.
-template <class TClass>
-class BremProviderClassInstanced : public BremProvider<TClass> {
+template <class TClass> class BremProviderClassInstanced : public BremProvider<TClass> {
 public:
     explicit BremProviderClassInstanced(std::shared_ptr<TClass> instance) : instance_(std::move(instance)) {}
     std::shared_ptr<TClass> GetInstance(const std::shared_ptr<Data>&) override { return instance_; }

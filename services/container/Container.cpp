@@ -12,16 +12,15 @@ namespace {
 
 std::string Describe(const std::exception& e) { return Engine::DemangledName(typeid(e)) + ": " + e.what(); }
 
-template <class Map>
-auto FindEntry(Map& map, ServiceType type, std::string_view id) -> decltype(&map.begin()->second.begin()->second) {
+template <class Map> auto FindEntry(Map& map, ServiceType type, std::string_view id)
+    -> decltype(&map.begin()->second.begin()->second) {
     auto t = map.find(&type);
     if (t == map.end()) return nullptr;
     auto e = t->second.find(id);
     return e == t->second.end() ? nullptr : &e->second;
 }
 
-template <class Map>
-bool Erase(Map& map, ServiceType type, std::string_view id) {
+template <class Map> bool Erase(Map& map, ServiceType type, std::string_view id) {
     auto t = map.find(&type);
     if (t == map.end()) return false;
     auto e = t->second.find(id);

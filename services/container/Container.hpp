@@ -20,8 +20,7 @@ using ServiceType = const TypeName&;
 class ServiceObject {
 public:
     ServiceObject() = default;
-    template <class T>
-    ServiceObject(std::shared_ptr<T> object)  // NOLINT: converting on purpose
+    template <class T> ServiceObject(std::shared_ptr<T> object)  // NOLINT: converting on purpose
         : object_(std::move(object)), type_(&TypeOf<T>()) {}
 
     explicit operator bool() const { return object_ != nullptr; }
@@ -29,8 +28,7 @@ public:
     const TypeName* Type() const { return type_; }
 
     /// The object as a T; empty for no object; ServiceCastError for an object of another type.
-    template <class T>
-    std::shared_ptr<T> As() const {
+    template <class T> std::shared_ptr<T> As() const {
         if (!object_) return nullptr;
         if (type_ != &TypeOf<T>())
             throw ServiceCastError("Unable to cast object of type '" + type_->FullName() + "' to type '" +
@@ -71,18 +69,13 @@ public:
     /// service throws ServiceMissingError outside the first scene and NullReferenceError in it.
     ServiceObject Get(ServiceType type, std::string_view id);
 
-    template <class T>
-    void Provide(std::string_view id, std::function<std::shared_ptr<T>()> function) {
+    template <class T> void Provide(std::string_view id, std::function<std::shared_ptr<T>()> function) {
         Provide(TypeOf<T>(), id, Wrap<T>(std::move(function)));
     }
-    template <class T>
-    void ProvideFactory(std::string_view id, std::function<std::shared_ptr<T>()> function) {
+    template <class T> void ProvideFactory(std::string_view id, std::function<std::shared_ptr<T>()> function) {
         ProvideFactory(TypeOf<T>(), id, Wrap<T>(std::move(function)));
     }
-    template <class T>
-    std::shared_ptr<T> Get(std::string_view id) {
-        return Get(TypeOf<T>(), id).template As<T>();
-    }
+    template <class T> std::shared_ptr<T> Get(std::string_view id) { return Get(TypeOf<T>(), id).template As<T>(); }
 
     bool CheckDuplicatedClass(ServiceType type, std::string_view id) const;
     void SetClassConstructor(ServiceType type, std::string_view id, CreationFunction function);
@@ -104,13 +97,10 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    template <class V>
-    using ById = std::unordered_map<std::string, V, IdHash, std::equal_to<>>;
-    template <class V>
-    using ByType = std::unordered_map<const TypeName*, ById<V>>;
+    template <class V> using ById = std::unordered_map<std::string, V, IdHash, std::equal_to<>>;
+    template <class V> using ByType = std::unordered_map<const TypeName*, ById<V>>;
 
-    template <class T>
-    static CreationFunction Wrap(std::function<std::shared_ptr<T>()> function) {
+    template <class T> static CreationFunction Wrap(std::function<std::shared_ptr<T>()> function) {
         if (!function) return {};
         return [fn = std::move(function)]() -> ServiceObject { return ServiceObject(fn()); };
     }

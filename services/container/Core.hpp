@@ -16,16 +16,11 @@ class ContainerExtensions {
 public:
     static constexpr std::string_view DEFAULT_ID = Container::DEFAULT_ID;
 
-    template <class T>
-    static std::shared_ptr<T> Get(Container& container) {
-        return container.Get<T>(DEFAULT_ID);
-    }
-    template <class T>
-    static void Provide(Container& container, std::function<std::shared_ptr<T>()> function) {
+    template <class T> static std::shared_ptr<T> Get(Container& container) { return container.Get<T>(DEFAULT_ID); }
+    template <class T> static void Provide(Container& container, std::function<std::shared_ptr<T>()> function) {
         container.Provide<T>(DEFAULT_ID, std::move(function));
     }
-    template <class T>
-    static void ProvideFactory(Container& container, std::function<std::shared_ptr<T>()> function) {
+    template <class T> static void ProvideFactory(Container& container, std::function<std::shared_ptr<T>()> function) {
         container.ProvideFactory<T>(DEFAULT_ID, std::move(function));
     }
 };
@@ -40,28 +35,18 @@ class Core {
 public:
     static Brem::Container& Container();
 
-    template <class T>
-    static std::shared_ptr<T> Get() {
-        return ContainerExtensions::Get<T>(Container());
-    }
-    template <class T>
-    static std::shared_ptr<T> Get(std::string_view id) {
-        return Container().Get<T>(id);
-    }
-    template <class T>
-    static void Provide(std::function<std::shared_ptr<T>()> function) {
+    template <class T> static std::shared_ptr<T> Get() { return ContainerExtensions::Get<T>(Container()); }
+    template <class T> static std::shared_ptr<T> Get(std::string_view id) { return Container().Get<T>(id); }
+    template <class T> static void Provide(std::function<std::shared_ptr<T>()> function) {
         ContainerExtensions::Provide<T>(Container(), std::move(function));
     }
-    template <class T>
-    static void Provide(std::string_view id, std::function<std::shared_ptr<T>()> function) {
+    template <class T> static void Provide(std::string_view id, std::function<std::shared_ptr<T>()> function) {
         Container().Provide<T>(id, std::move(function));
     }
-    template <class T>
-    static void ProvideFactory(std::function<std::shared_ptr<T>()> function) {
+    template <class T> static void ProvideFactory(std::function<std::shared_ptr<T>()> function) {
         ContainerExtensions::ProvideFactory<T>(Container(), std::move(function));
     }
-    template <class T>
-    static void ProvideFactory(std::string_view id, std::function<std::shared_ptr<T>()> function) {
+    template <class T> static void ProvideFactory(std::string_view id, std::function<std::shared_ptr<T>()> function) {
         Container().ProvideFactory<T>(id, std::move(function));
     }
 

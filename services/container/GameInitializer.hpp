@@ -17,7 +17,8 @@ public:
 
     /// ProvideServices, then Init. False after a fatal fault (no edition tags, a failing step,
     /// no engine relay), which is on the console; the caller ends the process then.
-    [[nodiscard]] static bool Load(const ProviderList& providers, Services::Bootstrapper::SelectorEnvironment environment = {});
+    [[nodiscard]] static bool Load(const ProviderList& providers,
+                                   Services::Bootstrapper::SelectorEnvironment environment = {});
 
     /// Chooses the edition data, builds the bootstrapper with the steps and registers them.
     /// False when the edition tags are missing: then nothing is registered.

@@ -15,8 +15,7 @@ using EventToken = std::uint64_t;
 /// Raising calls the handlers present when the raise began. A handler added during a raise
 /// waits for the next one; a handler removed during a raise is not called any more. A handler
 /// that throws ends the raise and the error reaches the raiser. No allocation while raising.
-template <class... Args>
-class MulticastEvent {
+template <class... Args> class MulticastEvent {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -42,8 +42,7 @@ private:
 
 /// The one name record of T (made on first use, kept for the process). Its address identifies
 /// the type, so maps keyed by it hash a pointer.
-template <class T>
-const TypeName& TypeOf() {
+template <class T> const TypeName& TypeOf() {
     static const TypeName name(typeid(T));
     return name;
 }

@@ -50,7 +50,8 @@ private:
 };
 class MaxEnemiesGameplayArenaSpawn : public IGameplayArenaSpawnBehaviour {
 public:
-    explicit MaxEnemiesGameplayArenaSpawn(std::shared_ptr<ArenaZoneSpawningBehaviourData> data) : data_(std::move(data)) {}
+    explicit MaxEnemiesGameplayArenaSpawn(std::shared_ptr<ArenaZoneSpawningBehaviourData> data)
+        : data_(std::move(data)) {}
     bool CanSpawn() override { return true; }
     const ArenaZoneSpawningBehaviourData* Data() const { return data_.get(); }
 

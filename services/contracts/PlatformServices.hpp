@@ -19,11 +19,15 @@ class DummyAchievementsProvider : public IAchievementService {};
 /// Store achievement services absent on this platform: they warn once when built and do nothing.
 class SteamAchievementsProvider : public IAchievementService {
 public:
-    SteamAchievementsProvider() { Bootstrapper::Utils::WarningWrongService<SteamAchievementsProvider, DummyAchievementsProvider>(); }
+    SteamAchievementsProvider() {
+        Bootstrapper::Utils::WarningWrongService<SteamAchievementsProvider, DummyAchievementsProvider>();
+    }
 };
 class GOGAchievementsProvider : public IAchievementService {
 public:
-    GOGAchievementsProvider() { Bootstrapper::Utils::WarningWrongService<GOGAchievementsProvider, DummyAchievementsProvider>(); }
+    GOGAchievementsProvider() {
+        Bootstrapper::Utils::WarningWrongService<GOGAchievementsProvider, DummyAchievementsProvider>();
+    }
 };
 class GPGSStandarAchievementsProvider : public IAchievementService {
 public:

@@ -20,8 +20,7 @@ namespace Brem::Services {
 /// Writes: `Set` only changes the cache and marks the database dirty; `Persist` writes when it
 /// is dirty, through the saving indicator when the database uses the overlay; key removal writes
 /// at once. A write that fails leaves the database dirty, so that the next `Persist` tries again.
-template <class TMetadata>
-class AbstractDatabase : public IOptionsDatabase {
+template <class TMetadata> class AbstractDatabase : public IOptionsDatabase {
     static_assert(std::is_base_of_v<IDatabaseMetadata, TMetadata>, "TMetadata must be an IDatabaseMetadata");
 
 public:
@@ -33,7 +32,9 @@ public:
     AbstractDatabase(const AbstractDatabase&) = delete;
     AbstractDatabase& operator=(const AbstractDatabase&) = delete;
 
-    Engine::Promise<bool> HasEntry(const std::string& id) const override { return cache_.HasEntry(DatabaseUtils::GetDbId(id)); }
+    Engine::Promise<bool> HasEntry(const std::string& id) const override {
+        return cache_.HasEntry(DatabaseUtils::GetDbId(id));
+    }
     std::vector<std::string> FindEntriesWith(const std::string& v) const override { return cache_.FindEntriesWith(v); }
     void RemoveKeys(const std::vector<std::string>& keys) override {
         cache_.Remove(keys);
@@ -81,7 +82,8 @@ public:
     const DatabaseCache& Cache() const { return cache_; }
 
 protected:
-    AbstractDatabase(TMetadata metadata, bool usesOverlay) : metadata_(std::move(metadata)), usesOverlay_(usesOverlay) {}
+    AbstractDatabase(TMetadata metadata, bool usesOverlay)
+        : metadata_(std::move(metadata)), usesOverlay_(usesOverlay) {}
 
     /// Opens the database: OnPreLoad, the cache over Load(), then the version entry. A derived
     /// class calls it at the end of its constructor (virtual calls made while the base is being

@@ -66,9 +66,7 @@ void BinaryFileDatabase::SetAsideCorruptedBackup() {
         target = backup.string() + corruptedSuffix + "_" + std::to_string(n);
     try {
         Engine::FileSystem::Move(backup, target);
-    } catch (const std::exception& e) {
-        Engine::Console::Warning(std::string(warningPrefix) + e.what());
-    }
+    } catch (const std::exception& e) { Engine::Console::Warning(std::string(warningPrefix) + e.what()); }
 }
 
 void BinaryFileDatabase::OnPreSave() { SetCacheOnly(encodingKey, utf8Tag); }
@@ -123,8 +121,7 @@ bool BinaryFileDatabase::SaveBytes(const std::string& body) {
         if (!temp.empty()) {
             try {
                 Engine::FileSystem::Delete(temp);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         return false;
     }
@@ -140,8 +137,7 @@ bool BinaryFileDatabase::SaveBytes(const std::string& body) {
         } else {
             try {
                 Engine::FileSystem::Delete(temp);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         return false;
     }

@@ -43,11 +43,11 @@ public:
 
     /// The steps of a write, in order, for tests that stop or fail a write part-way.
     enum class WriteStep {
-        CreateTemporary,  ///< before the temporary file is made
-        TemporaryWritten, ///< the bytes are written, not yet flushed
-        TemporaryFlushed, ///< the temporary file is on disk and closed
-        BackupMoved,      ///< the previous file is now the backup
-        Installed,        ///< the temporary file is now the database file
+        CreateTemporary,   ///< before the temporary file is made
+        TemporaryWritten,  ///< the bytes are written, not yet flushed
+        TemporaryFlushed,  ///< the temporary file is on disk and closed
+        BackupMoved,       ///< the previous file is now the backup
+        Installed,         ///< the temporary file is now the database file
     };
     using WriteStepHook = std::function<void(WriteStep)>;
 

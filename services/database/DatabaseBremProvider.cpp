@@ -9,7 +9,8 @@ namespace Brem::Services::Bootstrapper {
 
 std::shared_ptr<IOptionsDatabase> CreateDatabase(DatabaseType mode, const char* fileName, std::int64_t size) {
     switch (mode) {
-        case DatabaseType::Standard: return std::make_shared<BinaryFileDatabase>(Utils::GenerateSavePath(fileName), true);
+        case DatabaseType::Standard:
+            return std::make_shared<BinaryFileDatabase>(Utils::GenerateSavePath(fileName), true);
         case DatabaseType::NinSwitch: return std::make_shared<NSDatabase>(fileName, size, true);
         default: return std::make_shared<MemoryDatabase>();
     }

@@ -24,6 +24,8 @@ std::string DatabaseCache::NotATypeMessage(const std::string& key, const std::st
     return "Entry with id '" + key + "' is not a " + typeName + " value";
 }
 
-std::string DatabaseCache::NotFoundMessage(const std::string& key) { return "Entry with id '" + key + "' not found in database."; }
+std::string DatabaseCache::NotFoundMessage(const std::string& key) {
+    return "Entry with id '" + key + "' not found in database.";
+}
 
 }  // namespace Brem::Services

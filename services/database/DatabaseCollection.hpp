@@ -19,14 +19,14 @@ namespace Brem::Services {
 /// When it is made it loads the stored list. A key that is missing (a first start logs the
 /// "not found" error once) or holds no readable list gives a new list of `initialValues`, stored
 /// at once.
-template <class T, class TDataBase>
-class DatabaseCollection : public DatabaseElement<std::vector<T>, TDataBase> {
+template <class T, class TDataBase> class DatabaseCollection : public DatabaseElement<std::vector<T>, TDataBase> {
     using Base = DatabaseElement<std::vector<T>, TDataBase>;
 
 public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
-    DatabaseCollection(std::string key, std::vector<T> initialValues, bool persistable) : Base(std::move(key), persistable) {
+    DatabaseCollection(std::string key, std::vector<T> initialValues, bool persistable)
+        : Base(std::move(key), persistable) {
         bool haveList = false;
         this->Database()
             ->template Load<std::optional<std::vector<T>>>(this->Key(), NoDefault)

@@ -17,8 +17,7 @@ namespace Brem::Services {
 /// A value bound to one key of a database service (TDataBase: IDataBase or IOptionsDatabase,
 /// looked up in the container on every use). It loads the stored value when it is made and
 /// stores it again on every change, persisting too when it is persistable.
-template <class T, class TDataBase>
-class DatabaseElement {
+template <class T, class TDataBase> class DatabaseElement {
 public:
     virtual ~DatabaseElement() = default;
     DatabaseElement(const DatabaseElement&) = delete;

@@ -8,8 +8,7 @@ namespace Brem::Services {
 
 /// One value bound to a database key: reading gives the loaded (or default) value, writing
 /// stores it (and persists when persistable).
-template <class T, class TDataBase>
-class DatabaseValue : public DatabaseElement<T, TDataBase> {
+template <class T, class TDataBase> class DatabaseValue : public DatabaseElement<T, TDataBase> {
 public:
     DatabaseValue(std::string key, T defaultValue, bool persistable)
         : DatabaseElement<T, TDataBase>(std::move(key), std::move(defaultValue), persistable) {}

@@ -30,10 +30,7 @@ public:
     virtual ~IDataBase() = default;
 
     /// Stores the value under the id (in memory only; Persist writes it).
-    template <class T>
-    void Set(const std::string& id, const T& value) {
-        SetJson(id, Engine::ToJsonText(value));
-    }
+    template <class T> void Set(const std::string& id, const T& value) { SetJson(id, Engine::ToJsonText(value)); }
     void Set(const std::string& id, const char* value) { Set(id, std::string(value)); }
     /// Stores JSON text that was already made from a value (Engine::ToJsonText).
     void SetJsonText(const std::string& id, std::string json) { SetJson(id, std::move(json)); }
@@ -41,16 +38,14 @@ public:
     /// The stored value, or `defaultValue` when the id is not stored. Rejects with
     /// Engine::InvalidCastError "Entry with id '{0}' is not a {1} value" when the stored text is
     /// not a T.
-    template <class T>
-    Engine::Promise<T> Load(const std::string& id, T defaultValue) const {
+    template <class T> Engine::Promise<T> Load(const std::string& id, T defaultValue) const {
         return LoadTyped<T>(id, &defaultValue);
     }
     Engine::Promise<std::string> Load(const std::string& id, const char* defaultValue) const {
         return Load<std::string>(id, std::string(defaultValue));
     }
     /// The stored value; a missing id rejects with Engine::ArgumentError (see NoDefault).
-    template <class T>
-    Engine::Promise<T> Load(const std::string& id, NoDefaultT) const {
+    template <class T> Engine::Promise<T> Load(const std::string& id, NoDefaultT) const {
         return LoadTyped<T>(id, nullptr);
     }
 
@@ -71,8 +66,7 @@ protected:
     virtual const DatabaseCache* LoadSource(const std::string& id, std::string& storedKey) const = 0;
 
 private:
-    template <class T>
-    Engine::Promise<T> LoadTyped(const std::string& id, const T* defaultValue) const {
+    template <class T> Engine::Promise<T> LoadTyped(const std::string& id, const T* defaultValue) const {
         std::string key;
         const DatabaseCache* cache = LoadSource(id, key);
         if (!cache) return Engine::Promise<T>::Resolved(defaultValue ? *defaultValue : T{});

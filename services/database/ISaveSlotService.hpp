@@ -29,37 +29,29 @@ public:
 
     /// Stores the value in the slot (in memory; the next Persist writes it) with the slot's
     /// save time. Nothing happens for a slot that is not saveable.
-    template <class T>
-    void Save(int slot, const std::string& id, const T& value) {
+    template <class T> void Save(int slot, const std::string& id, const T& value) {
         SaveJson(slot, id, Engine::ToJsonText(value));
     }
-    template <class T>
-    void Save(const std::string& id, const T& value) {
-        Save(CurrentSlot(), id, value);
-    }
+    template <class T> void Save(const std::string& id, const T& value) { Save(CurrentSlot(), id, value); }
     void Save(int slot, const std::string& id, const char* value) { Save(slot, id, std::string(value)); }
     void Save(const std::string& id, const char* value) { Save(CurrentSlot(), id, std::string(value)); }
 
     /// The slot's value, with the database's rules; a slot that is not saveable resolves the
     /// default (T{} for NoDefault) whatever is stored.
-    template <class T>
-    Engine::Promise<T> Load(int slot, const std::string& id, T defaultValue) const {
+    template <class T> Engine::Promise<T> Load(int slot, const std::string& id, T defaultValue) const {
         const IDataBase* db = SlotDatabase(slot);
         if (!db) return Engine::Promise<T>::Resolved(std::move(defaultValue));
         return db->Load<T>(GetSlotKey(slot, id), std::move(defaultValue));
     }
-    template <class T>
-    Engine::Promise<T> Load(int slot, const std::string& id, NoDefaultT) const {
+    template <class T> Engine::Promise<T> Load(int slot, const std::string& id, NoDefaultT) const {
         const IDataBase* db = SlotDatabase(slot);
         if (!db) return Engine::Promise<T>::Resolved(T{});
         return db->Load<T>(GetSlotKey(slot, id), NoDefault);
     }
-    template <class T>
-    Engine::Promise<T> Load(const std::string& id, T defaultValue) const {
+    template <class T> Engine::Promise<T> Load(const std::string& id, T defaultValue) const {
         return Load<T>(CurrentSlot(), id, std::move(defaultValue));
     }
-    template <class T>
-    Engine::Promise<T> Load(const std::string& id, NoDefaultT) const {
+    template <class T> Engine::Promise<T> Load(const std::string& id, NoDefaultT) const {
         return Load<T>(CurrentSlot(), id, NoDefault);
     }
     Engine::Promise<std::string> Load(int slot, const std::string& id, const char* defaultValue) const {
@@ -82,7 +74,9 @@ public:
     virtual Engine::Promise<bool> RemoveSlot(int slot) = 0;
 
     /// "Slot_{0}_{1}" filled with the slot number and the key.
-    static std::string GetSlotKey(int slot, const std::string& key) { return "Slot_" + std::to_string(slot) + "_" + key; }
+    static std::string GetSlotKey(int slot, const std::string& key) {
+        return "Slot_" + std::to_string(slot) + "_" + key;
+    }
 
 protected:
     virtual void SaveJson(int slot, const std::string& id, std::string json) = 0;

@@ -60,8 +60,8 @@ DatabaseCache::Map SaveFileFormat::ParseBody(std::string_view text) {
             case Engine::JsonValue::Kind::Unsigned:
             case Engine::JsonValue::Kind::Real: entries[key] = value.Dump(); break;
             default:
-                throw Engine::JsonError("The save file entry '" + key + "' is " + Engine::JsonValue::KindName(value.GetKind()) +
-                                        ", not a string");
+                throw Engine::JsonError("The save file entry '" + key + "' is " +
+                                        Engine::JsonValue::KindName(value.GetKind()) + ", not a string");
         }
     }
     return entries;

@@ -122,12 +122,15 @@ void SaveInProgressController::DisplaySequence() {
     if (saveBehaviour_) timeline.Schedule(start + timeDisplaying_ * 0.5, std::move(saveBehaviour_), true);
     saveBehaviour_ = nullptr;
     Engine::Handle<SaveInProgressController> self(this);
-    timeline.Schedule(start + timeDisplaying_, [self] {
-        if (SaveInProgressController* c = self.Get()) {
-            c->PlayFade(false);
-            c->displaySaveSwitch_->TurnOff();
-        }
-    }, false);
+    timeline.Schedule(
+        start + timeDisplaying_,
+        [self] {
+            if (SaveInProgressController* c = self.Get()) {
+                c->PlayFade(false);
+                c->displaySaveSwitch_->TurnOff();
+            }
+        },
+        false);
 }
 
 }  // namespace Brem::Services

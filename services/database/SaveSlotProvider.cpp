@@ -43,9 +43,8 @@ const IDataBase* SaveSlotProvider::SlotDatabase(int slot) const {
 
 Engine::Promise<bool> SaveSlotProvider::IsSlotEmpty(int slot) const {
     if (!IsSaveableSlotInternal(slot)) return Engine::Promise<bool>::Resolved(true);
-    return dataBase_->Load<std::string>(GetSlotKey(slot, LastSaveTimeKey), std::string()).Then([](const std::string& t) {
-        return t.empty();
-    });
+    return dataBase_->Load<std::string>(GetSlotKey(slot, LastSaveTimeKey), std::string())
+        .Then([](const std::string& t) { return t.empty(); });
 }
 
 Engine::Promise<bool> SaveSlotProvider::HasEntry(const std::string& id) const { return HasEntry(currentSlot_, id); }
@@ -56,9 +55,8 @@ Engine::Promise<bool> SaveSlotProvider::HasEntry(int slot, const std::string& id
 
 Engine::Promise<SaveTime::TimePoint> SaveSlotProvider::GetSlotSaveTime(int slot) const {
     if (!IsSaveableSlotInternal(slot)) return Engine::Promise<SaveTime::TimePoint>::Resolved(SaveTime::Earliest());
-    return dataBase_->Load<std::string>(GetSlotKey(slot, LastSaveTimeKey), std::string()).Then([](const std::string& t) {
-        return t.empty() ? SaveTime::Earliest() : GetDefaultDate(t);
-    });
+    return dataBase_->Load<std::string>(GetSlotKey(slot, LastSaveTimeKey), std::string())
+        .Then([](const std::string& t) { return t.empty() ? SaveTime::Earliest() : GetDefaultDate(t); });
 }
 
 void SaveSlotProvider::AddNotSaveableSlot(int slot) { SlotsWithoutSaving().insert(slot); }

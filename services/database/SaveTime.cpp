@@ -44,7 +44,10 @@ std::optional<SaveTime::TimePoint> ParseFixed(std::string_view t) {
 bool ContainsWord(std::string_view text, std::string_view word) {
     // Case-insensitive for ASCII letters; the marker must not be part of a longer word.
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    auto isLetter = [&](char c) { c = lower(c); return c >= 'a' && c <= 'z'; };
+    auto isLetter = [&](char c) {
+        c = lower(c);
+        return c >= 'a' && c <= 'z';
+    };
     for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
         bool match = true;
         for (std::size_t k = 0; k < word.size() && match; ++k) match = lower(text[i + k]) == word[k];
@@ -58,10 +61,18 @@ bool ContainsWord(std::string_view text, std::string_view word) {
 
 // Day periods as cultures write them: 0 none, 1 before noon, 2 after noon.
 int DayPeriod(std::string_view text) {
-    static const char* const am[] = {"am", "a.m.", "a. m.", "\xe5\x8d\x88\xe5\x89\x8d" /*午前*/, "\xec\x98\xa4\xec\xa0\x84" /*오전*/,
-                                      "\xe4\xb8\x8a\xe5\x8d\x88" /*上午*/};
-    static const char* const pm[] = {"pm", "p.m.", "p. m.", "\xe5\x8d\x88\xe5\xbe\x8c" /*午後*/, "\xec\x98\xa4\xed\x9b\x84" /*오후*/,
-                                      "\xe4\xb8\x8b\xe5\x8d\x88" /*下午*/};
+    static const char* const am[] = {"am",
+                                     "a.m.",
+                                     "a. m.",
+                                     "\xe5\x8d\x88\xe5\x89\x8d" /*午前*/,
+                                     "\xec\x98\xa4\xec\xa0\x84" /*오전*/,
+                                     "\xe4\xb8\x8a\xe5\x8d\x88" /*上午*/};
+    static const char* const pm[] = {"pm",
+                                     "p.m.",
+                                     "p. m.",
+                                     "\xe5\x8d\x88\xe5\xbe\x8c" /*午後*/,
+                                     "\xec\x98\xa4\xed\x9b\x84" /*오후*/,
+                                     "\xe4\xb8\x8b\xe5\x8d\x88" /*下午*/};
     for (const char* w : pm)
         if (ContainsWord(text, w)) return 2;
     for (const char* w : am)
@@ -136,8 +147,9 @@ std::string SaveTime::Format(TimePoint time) {
     const hh_mm_ss<seconds> hms(time - day);
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
     return buffer;
 }
 

@@ -21,8 +21,7 @@ public:
 };
 
 /// Holds one T (default-built, then set by the scene author) and triggers or hears it.
-template <class T>
-class SimpleEventContainer : public IEventWraper {
+template <class T> class SimpleEventContainer : public IEventWraper {
 public:
     SimpleEventContainer() {
         if constexpr (ReferenceEvent<T>) eventInstance = std::make_shared<T>();

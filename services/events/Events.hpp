@@ -14,16 +14,11 @@ public:
     static void Subscribe(Engine::SceneObject* subscriber, std::function<void(const PayloadOf<T>&)> handler) {
         Core::Get<IEventService>()->template Subscribe<T>(subscriber, std::move(handler));
     }
-    template <class T>
-    static void Subscribe(Engine::SceneObject* subscriber, std::function<void()> handler) {
+    template <class T> static void Subscribe(Engine::SceneObject* subscriber, std::function<void()> handler) {
         Core::Get<IEventService>()->template Subscribe<T>(subscriber, std::move(handler));
     }
-    template <class T>
-    static void Trigger() {
-        Core::Get<IEventService>()->template Trigger<T>();
-    }
-    template <class T>
-    static void Trigger(const PayloadOf<T>& data) {
+    template <class T> static void Trigger() { Core::Get<IEventService>()->template Trigger<T>(); }
+    template <class T> static void Trigger(const PayloadOf<T>& data) {
         Core::Get<IEventService>()->template Trigger<T>(data);
     }
 };

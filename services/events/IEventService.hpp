@@ -22,17 +22,10 @@ concept ReferenceEvent = requires {
     requires T::ByReference;
 };
 
-template <class T>
-struct EventPayload {
-    using type = T;
-};
-template <ReferenceEvent T>
-struct EventPayload<T> {
-    using type = std::shared_ptr<T>;
-};
+template <class T> struct EventPayload { using type = T; };
+template <ReferenceEvent T> struct EventPayload<T> { using type = std::shared_ptr<T>; };
 /// What a listener of T receives and a publisher of T passes.
-template <class T>
-using PayloadOf = typename EventPayload<T>::type;
+template <class T> using PayloadOf = typename EventPayload<T>::type;
 
 /// A handler of a type-erased payload (a pointer to the PayloadOf of the event type).
 using ErasedHandler = std::function<void(const void* payload)>;
@@ -60,16 +53,14 @@ public:
         });
     }
     /// Calls `handler` on every T triggered while `subscriber` exists, ignoring the payload.
-    template <class T>
-    void Subscribe(Engine::SceneObject* subscriber, std::function<void()> handler) {
+    template <class T> void Subscribe(Engine::SceneObject* subscriber, std::function<void()> handler) {
         Subscribe(subscriber, TypeOf<T>(), std::move(handler));
     }
     /// The same for a type known only at run time.
     virtual void Subscribe(Engine::SceneObject* subscriber, EventType type, std::function<void()> handler) = 0;
 
     /// Triggers a default-built T (made only when a store is registered).
-    template <class T>
-    void Trigger() {
+    template <class T> void Trigger() {
         if (!OnTriggerRequest().HasHandlers()) return;
         if constexpr (ReferenceEvent<T>) {
             const PayloadOf<T> data = std::make_shared<T>();
@@ -80,8 +71,7 @@ public:
         }
     }
     /// Triggers the given record; every listener has run when it returns.
-    template <class T>
-    void Trigger(const PayloadOf<T>& eventData) {
+    template <class T> void Trigger(const PayloadOf<T>& eventData) {
         if (!OnTriggerRequest().HasHandlers()) return;
         if constexpr (ReferenceEvent<T>) {
             if (!eventData) throw std::invalid_argument("Trigger of " + TypeOf<T>().FullName() + " without a record");

@@ -11,7 +11,8 @@ void SimpleEventController::Awake() {
     eventService_ = Core::Get<IEventService>();
     subscribeToken_ = eventService_->OnSubscribeRequest().Add(
         [this](Engine::SceneObject* o, EventType type, const ErasedHandler& h) { Suscribe(o, type, h); });
-    triggerToken_ = eventService_->OnTriggerRequest().Add([this](EventType type, const void* data) { Trigger(type, data); });
+    triggerToken_ =
+        eventService_->OnTriggerRequest().Add([this](EventType type, const void* data) { Trigger(type, data); });
 }
 
 void SimpleEventController::OnDestroy() {
@@ -21,7 +22,8 @@ void SimpleEventController::OnDestroy() {
     subscribeToken_ = triggerToken_ = 0;
 }
 
-void SimpleEventController::Suscribe(Engine::SceneObject* suscriberObject, EventType messageType, const ErasedHandler& action) {
+void SimpleEventController::Suscribe(Engine::SceneObject* suscriberObject, EventType messageType,
+                                     const ErasedHandler& action) {
     ListenerList& list = eventCollection_[&messageType];
     list.entries.push_back({++lastId_, {Engine::Handle<Engine::SceneObject>(suscriberObject), action}});
 }

@@ -12,8 +12,7 @@
 namespace Brem::Services {
 
 /// One listener: the subscriber object (weak) and its handler.
-template <class Handler>
-struct EventListener {
+template <class Handler> struct EventListener {
     Engine::Handle<Engine::SceneObject> target;
     Handler callback;
 };

@@ -29,11 +29,12 @@ void GlobalLocalizationParameters::Init() {
     parameters_.emplace("LAST_KILLED_DEV", std::make_unique<FirstReportedDevOnCardCampaignCinematicParameter>(
                                                localizationService_, Core::Get<ICardGameCampaignService>()));
     const int start = std::max(0, Core::Get<IKilledDevsService>()->Count() - 1);
-    parameters_.emplace("DEV_RESPONSIBILITY",
-                        std::make_unique<CircularValueLocalizationParameter>(
-                            localizationService_, start,
-                            std::vector<std::string>{"parameters/devresponsibility/sequel", "parameters/devresponsibility/feedingcats",
-                                                     "parameters/devresponsibility/installingmallware"}));
+    parameters_.emplace(
+        "DEV_RESPONSIBILITY",
+        std::make_unique<CircularValueLocalizationParameter>(
+            localizationService_, start,
+            std::vector<std::string>{"parameters/devresponsibility/sequel", "parameters/devresponsibility/feedingcats",
+                                     "parameters/devresponsibility/installingmallware"}));
 }
 
 bool GlobalLocalizationParameters::GetParameterValue(std::string_view name, std::string& value) {

@@ -37,8 +37,7 @@ public:
 
 namespace Brem {
 
-template <>
-struct EnumInfo<Services::LocalizationParameterKeys> {
+template <> struct EnumInfo<Services::LocalizationParameterKeys> {
     using T = Services::LocalizationParameterKeys;
     static constexpr std::array<EnumEntry<T>, 4> entries{
         {{T::Undefined, "Undefined"}, {T::hero, "hero"}, {T::princess, "princess"}, {T::villain, "villain"}}};

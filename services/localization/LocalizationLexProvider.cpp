@@ -38,7 +38,8 @@ void LocalizationLexProvider::SetCurrentLanguage(const std::string& code) {
     Core::Get<IDataBase>()->Set<std::string>(languageSaveKey, code);
 }
 
-void LocalizationLexProvider::GetLocalizedString(std::string_view key, std::string_view overrideLanguage, std::string& text) {
+void LocalizationLexProvider::GetLocalizedString(std::string_view key, std::string_view overrideLanguage,
+                                                 std::string& text) {
     Engine::TranslateOptions options;
     std::string languageName;
     if (!overrideLanguage.empty()) {
@@ -89,7 +90,8 @@ std::string LocalizationLexProvider::GetLocalizedCameraZone(std::string_view nam
 
 std::string LocalizationLexProvider::GetLocalizedItem(ItemTypes item) {
     std::string name = EnumUtils<ItemTypes>::ToString(item);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return GetLocalizedString(Format(ItemsKey, name));
 }
 

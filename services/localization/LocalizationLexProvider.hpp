@@ -32,7 +32,9 @@ public:
     std::string CurrentLanguage() const override { return library_->CurrentLanguage(); }
     void SetCurrentLanguage(const std::string& code) override;
 
-    EventToken AddOnLocalizeEvent(std::function<void()> listener) override { return onLocalizeEvent.Add(std::move(listener)); }
+    EventToken AddOnLocalizeEvent(std::function<void()> listener) override {
+        return onLocalizeEvent.Add(std::move(listener));
+    }
     bool RemoveOnLocalizeEvent(EventToken token) override { return onLocalizeEvent.Remove(token); }
 
     EndingStrings GetEndingString(EndingTypes ending) override;
@@ -42,7 +44,9 @@ public:
     /// Writes the text into `text`, reusing its capacity (a label that asks every frame).
     void GetLocalizedString(std::string_view key, std::string_view overrideLanguage, std::string& text);
     std::vector<std::string> GetLanguageCodes() const override { return library_->GetLanguageCodes(); }
-    std::string GetLanguageName(std::string_view languageCode) const override { return library_->GetLanguageName(languageCode); }
+    std::string GetLanguageName(std::string_view languageCode) const override {
+        return library_->GetLanguageName(languageCode);
+    }
     void Refresh() override { library_->LocalizeAll(true); }
 
     Engine::Localization& Library() const { return *library_; }

@@ -7,8 +7,8 @@
 
 namespace Brem::Services {
 
-CircularValueLocalizationParameter::CircularValueLocalizationParameter(std::shared_ptr<ILocalizationService> localization,
-                                                                       int startIndex, std::vector<std::string> localizationKeys)
+CircularValueLocalizationParameter::CircularValueLocalizationParameter(
+    std::shared_ptr<ILocalizationService> localization, int startIndex, std::vector<std::string> localizationKeys)
     : LocalizedParameter(std::move(localization)), keys_(std::move(localizationKeys)) {
     const int n = static_cast<int>(keys_.size());
     // A start below zero counts from the end, as a position on a circle would.
@@ -24,7 +24,8 @@ std::string CircularValueLocalizationParameter::PickLocalizationKey() {
 
 std::string FirstReportedDevOnCardCampaignCinematicParameter::PickLocalizationKey() {
     std::string name = EnumUtils<Developer>::ToString(campaign_->FirstKilledDeveloper());
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return DevelopersPath + name;
 }
 

@@ -18,7 +18,8 @@ public:
 /// A parameter whose value is the localized text of a term it picks.
 class LocalizedParameter : public ILocalizationParameter {
 public:
-    explicit LocalizedParameter(std::shared_ptr<ILocalizationService> localization) : localization_(std::move(localization)) {}
+    explicit LocalizedParameter(std::shared_ptr<ILocalizationService> localization)
+        : localization_(std::move(localization)) {}
     std::string Value() override { return localization_->GetLocalizedString(PickLocalizationKey()); }
 
 protected:

@@ -87,7 +87,9 @@ const LocalizationParameterData& LocalizationParametersProvider::Require(Localiz
     return const_cast<LocalizationParametersProvider*>(this)->Require(key);
 }
 
-std::string LocalizationParametersProvider::Item(LocalizationParameterKeys key) const { return Require(key).fullParameter; }
+std::string LocalizationParametersProvider::Item(LocalizationParameterKeys key) const {
+    return Require(key).fullParameter;
+}
 
 void LocalizationParametersProvider::SetItem(LocalizationParameterKeys key, const std::string& name) {
     Require(key).SetParameter(name);

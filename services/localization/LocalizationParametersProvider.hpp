@@ -20,7 +20,8 @@ public:
 
     /// Over the save-slot and localization services of the container.
     LocalizationParametersProvider();
-    LocalizationParametersProvider(std::shared_ptr<ISaveSlotService> slots, std::shared_ptr<ILocalizationService> localization);
+    LocalizationParametersProvider(std::shared_ptr<ISaveSlotService> slots,
+                                   std::shared_ptr<ILocalizationService> localization);
     ~LocalizationParametersProvider() override;
     LocalizationParametersProvider(const LocalizationParametersProvider&) = delete;
     LocalizationParametersProvider& operator=(const LocalizationParametersProvider&) = delete;
@@ -32,7 +33,9 @@ public:
     void SetPrefixKey(LocalizationParameterKeys parameter, const std::string& prefixKey) override;
     void RemovePrefix(LocalizationParameterKeys parameter) override { SetPrefixKey(parameter, ""); }
 
-    EventToken AddOnParametersChanged(std::function<void()> listener) override { return onParametersChanged.Add(std::move(listener)); }
+    EventToken AddOnParametersChanged(std::function<void()> listener) override {
+        return onParametersChanged.Add(std::move(listener));
+    }
     bool RemoveOnParametersChanged(EventToken token) override { return onParametersChanged.Remove(token); }
 
     /// Loads the current slot's names and localizes the texts again.

@@ -89,10 +89,20 @@ void EngineEditorLog::Print(LogLevel level, LogRequest& request, std::string_vie
     if (request.HasHandlers()) request.Invoke(message, args);
 }
 
-void EngineEditorLog::Debug(std::string_view message, LogArgs args) { Print(LogLevel::Debug, onDebugMessage_, message, args); }
-void EngineEditorLog::Info(std::string_view message, LogArgs args) { Print(LogLevel::Info, onInfoMessage_, message, args); }
-void EngineEditorLog::Notice(std::string_view message, LogArgs args) { Print(LogLevel::Notice, onNoticeMessage_, message, args); }
-void EngineEditorLog::Warning(std::string_view message, LogArgs args) { Print(LogLevel::Warning, onWarningMessage_, message, args); }
-void EngineEditorLog::Error(std::string_view message, LogArgs args) { Print(LogLevel::Error, onErrorMessage_, message, args); }
+void EngineEditorLog::Debug(std::string_view message, LogArgs args) {
+    Print(LogLevel::Debug, onDebugMessage_, message, args);
+}
+void EngineEditorLog::Info(std::string_view message, LogArgs args) {
+    Print(LogLevel::Info, onInfoMessage_, message, args);
+}
+void EngineEditorLog::Notice(std::string_view message, LogArgs args) {
+    Print(LogLevel::Notice, onNoticeMessage_, message, args);
+}
+void EngineEditorLog::Warning(std::string_view message, LogArgs args) {
+    Print(LogLevel::Warning, onWarningMessage_, message, args);
+}
+void EngineEditorLog::Error(std::string_view message, LogArgs args) {
+    Print(LogLevel::Error, onErrorMessage_, message, args);
+}
 
 }  // namespace Brem::Services

@@ -39,7 +39,8 @@ public:
     /// "[" + CurrentTime + "] " + title + ": " + the message, formatted with the arguments when
     /// there is at least one. A message that does not fit its arguments is kept as given and
     /// `formatFailed` is set.
-    std::string BuildMessage(std::string_view title, std::string_view message, LogArgs args, bool* formatFailed = nullptr) const;
+    std::string BuildMessage(std::string_view title, std::string_view message, LogArgs args,
+                             bool* formatFailed = nullptr) const;
 
     /// The current UTC time as dd/MM/yyyy-HH:mm:ss.
     std::string CurrentTime() const;

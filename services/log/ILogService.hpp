@@ -44,33 +44,33 @@ public:
     void Error(std::string_view message) { Error(message, LogArgs{}); }
 
     template <class A, class... More>
-        requires(!std::is_convertible_v<A, LogArgs>)
-    void Debug(std::string_view message, A&& a, More&&... more) {
-        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)), LogValue(std::forward<More>(more))...};
+    requires(!std::is_convertible_v<A, LogArgs>) void Debug(std::string_view message, A&& a, More&&... more) {
+        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
+                                                             LogValue(std::forward<More>(more))...};
         Debug(message, LogArgs(args));
     }
     template <class A, class... More>
-        requires(!std::is_convertible_v<A, LogArgs>)
-    void Info(std::string_view message, A&& a, More&&... more) {
-        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)), LogValue(std::forward<More>(more))...};
+    requires(!std::is_convertible_v<A, LogArgs>) void Info(std::string_view message, A&& a, More&&... more) {
+        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
+                                                             LogValue(std::forward<More>(more))...};
         Info(message, LogArgs(args));
     }
     template <class A, class... More>
-        requires(!std::is_convertible_v<A, LogArgs>)
-    void Notice(std::string_view message, A&& a, More&&... more) {
-        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)), LogValue(std::forward<More>(more))...};
+    requires(!std::is_convertible_v<A, LogArgs>) void Notice(std::string_view message, A&& a, More&&... more) {
+        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
+                                                             LogValue(std::forward<More>(more))...};
         Notice(message, LogArgs(args));
     }
     template <class A, class... More>
-        requires(!std::is_convertible_v<A, LogArgs>)
-    void Warning(std::string_view message, A&& a, More&&... more) {
-        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)), LogValue(std::forward<More>(more))...};
+    requires(!std::is_convertible_v<A, LogArgs>) void Warning(std::string_view message, A&& a, More&&... more) {
+        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
+                                                             LogValue(std::forward<More>(more))...};
         Warning(message, LogArgs(args));
     }
     template <class A, class... More>
-        requires(!std::is_convertible_v<A, LogArgs>)
-    void Error(std::string_view message, A&& a, More&&... more) {
-        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)), LogValue(std::forward<More>(more))...};
+    requires(!std::is_convertible_v<A, LogArgs>) void Error(std::string_view message, A&& a, More&&... more) {
+        const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
+                                                             LogValue(std::forward<More>(more))...};
         Error(message, LogArgs(args));
     }
 };

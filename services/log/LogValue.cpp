@@ -168,8 +168,10 @@ std::string FormatComposite(std::string_view format, LogArgs args) {
         if (i >= n || format[i] != '}') throw fail("unclosed format item");
         ++i;
         if (index >= args.size())
-            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of "
-                              "the argument list: \"" + std::string(format) + "\"");
+            throw FormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list: \"" +
+                std::string(format) + "\"");
         std::string text = args[index].Format(specifier);
         size_t w = static_cast<size_t>(width < 0 ? -width : width);
         if (text.size() < w) {

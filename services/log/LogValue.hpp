@@ -29,19 +29,19 @@ public:
     LogValue(float v) : value_(v) {}
     LogValue(double v) : value_(v) {}
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    LogValue(I v) {
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>) LogValue(I v) {
         if constexpr (std::is_signed_v<I>) value_ = static_cast<int64_t>(v);
         else value_ = static_cast<uint64_t>(v);
     }
     LogValue(char v) : value_(std::string(1, v)) {}
     /// Types that name themselves (enumerations with a ToString), else enumerations by value.
     template <class E>
-        requires(HasToString<E> && !std::is_arithmetic_v<E> && !std::is_convertible_v<E, std::string_view>)
-    LogValue(const E& v) : value_(std::string(ToString(v))) {}
+    requires(HasToString<E> && !std::is_arithmetic_v<E> && !std::is_convertible_v<E, std::string_view>)
+        LogValue(const E& v)
+        : value_(std::string(ToString(v))) {}
     template <class E>
-        requires(std::is_enum_v<E> && !HasToString<E>)
-    LogValue(E v) : LogValue(static_cast<std::underlying_type_t<E>>(v)) {}
+    requires(std::is_enum_v<E> && !HasToString<E>) LogValue(E v)
+        : LogValue(static_cast<std::underlying_type_t<E>>(v)) {}
 
     /// The value as text with a composite-format specifier ("" for the default form; "D3",
     /// "X", "F2", "00" for numbers).

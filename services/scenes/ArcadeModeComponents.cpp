@@ -15,7 +15,9 @@ void ArcadeModeTimeout::TriggerTimeout() {
     scenes->GoToTitle();
 }
 
-void ArcadeModeTitleMusic::Awake() { audioSource_ = Engine::Handle<Engine::AudioSource>(GetComponent<Engine::AudioSource>()); }
+void ArcadeModeTitleMusic::Awake() {
+    audioSource_ = Engine::Handle<Engine::AudioSource>(GetComponent<Engine::AudioSource>());
+}
 
 void ArcadeModeTitleMusic::Update() {
     Engine::AudioSource* source = audioSource_.Get();
@@ -37,8 +39,10 @@ void RegisterArcadeModeTypes() {
     registered = true;
     using Engine::TypeRegistry;
     TypeRegistry::Component<ArcadeModeTimeout>("ArcadeModeTimeout");
-    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic").Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
-    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator").Field("prefab", &ArcadeModeInstantiator::prefab);
+    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic")
+        .Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
+    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator")
+        .Field("prefab", &ArcadeModeInstantiator::prefab);
     TypeRegistry::Component<ArcadeModePanicButons>("ArcadeModePanicButons");
 }
 

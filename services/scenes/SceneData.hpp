@@ -45,8 +45,7 @@ struct EngineSceneData {
 
 }  // namespace Brem::Services
 
-template <>
-struct std::hash<Brem::Services::SceneData> {
+template <> struct std::hash<Brem::Services::SceneData> {
     size_t operator()(const Brem::Services::SceneData& s) const noexcept {
         return std::hash<int>{}(static_cast<int>(s.family)) * 31u + std::hash<int>{}(static_cast<int>(s.type));
     }
@@ -54,8 +53,7 @@ struct std::hash<Brem::Services::SceneData> {
 
 namespace Brem {
 
-template <>
-struct EnumInfo<Services::SceneTypes> {
+template <> struct EnumInfo<Services::SceneTypes> {
     using T = Services::SceneTypes;
     static constexpr std::array<EnumEntry<T>, 9> entries{{
         {T::Undefined, "Undefined"},
@@ -70,8 +68,7 @@ struct EnumInfo<Services::SceneTypes> {
     }};
 };
 
-template <>
-struct EnumInfo<Services::SceneFamilies> {
+template <> struct EnumInfo<Services::SceneFamilies> {
     using T = Services::SceneFamilies;
     static constexpr std::array<EnumEntry<T>, 2> entries{{{T::Main, "Main"}, {T::Prototype, "Prototype"}}};
 };

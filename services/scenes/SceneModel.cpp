@@ -22,13 +22,15 @@ Engine::World& RequireWorld() {
 }  // namespace
 
 void SceneGroup::Add(SceneTypes type, EngineSceneData data) {
-    if (group.contains(type)) throw SceneConfigurationError("The scene role " + RoleName(type) + " is already in the table");
+    if (group.contains(type))
+        throw SceneConfigurationError("The scene role " + RoleName(type) + " is already in the table");
     group.emplace(type, std::move(data));
 }
 
 const EngineSceneData& SceneGroup::Get(SceneTypes type) const {
     auto it = group.find(type);
-    if (it == group.end()) throw SceneConfigurationError("No scene for the role " + RoleName(type) + " in the scene model");
+    if (it == group.end())
+        throw SceneConfigurationError("No scene for the role " + RoleName(type) + " in the scene model");
     return it->second;
 }
 
@@ -48,13 +50,15 @@ std::optional<SceneTypes> SceneGroup::TryFind(const std::string& assetName) cons
 }
 
 void SceneFamilyCollection::SetCurrentFamily(SceneFamilies family) {
-    if (!families.contains(family)) throw SceneConfigurationError("No scene family " + FamilyName(family) + " in the scene model");
+    if (!families.contains(family))
+        throw SceneConfigurationError("No scene family " + FamilyName(family) + " in the scene model");
     currentFamily = family;
 }
 
 const SceneGroup& SceneFamilyCollection::CurrentGroup() const {
     auto it = families.find(currentFamily);
-    if (it == families.end()) throw SceneConfigurationError("No scene family " + FamilyName(currentFamily) + " in the scene model");
+    if (it == families.end())
+        throw SceneConfigurationError("No scene family " + FamilyName(currentFamily) + " in the scene model");
     return it->second;
 }
 

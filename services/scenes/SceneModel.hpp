@@ -50,7 +50,9 @@ public:
     const SceneGroup& CurrentGroup() const;
 
     void Load(SceneTypes type) const { CurrentGroup().Load(type); }
-    std::shared_ptr<SceneAsyncLoader> GetAsyncLoader(SceneTypes type) const { return CurrentGroup().GetAsyncLoader(type); }
+    std::shared_ptr<SceneAsyncLoader> GetAsyncLoader(SceneTypes type) const {
+        return CurrentGroup().GetAsyncLoader(type);
+    }
     /// Adds a role's asset to a family, making the family's table on its first entry.
     void Add(SceneFamilies family, SceneTypes type, EngineSceneData data);
     void Clear() { families.clear(); }

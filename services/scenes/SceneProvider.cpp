@@ -13,7 +13,8 @@ namespace {
 SceneFamilyCollection LoadSceneModel() {
     RegisterSceneTypes();
     auto model = Engine::Resources::Load<ScenesScriptableModel>(ScenesScriptableModel::ResourcePath);
-    if (!model) throw SceneConfigurationError(std::string("Scene model not found at ") + ScenesScriptableModel::ResourcePath);
+    if (!model)
+        throw SceneConfigurationError(std::string("Scene model not found at ") + ScenesScriptableModel::ResourcePath);
     return model->scenes;
 }
 

@@ -26,7 +26,9 @@ public:
     SceneProvider(const SceneProvider&) = delete;
     SceneProvider& operator=(const SceneProvider&) = delete;
 
-    EventToken AddOnSceneChanged(std::function<void(SceneData)> action) override { return onSceneChanged.Add(std::move(action)); }
+    EventToken AddOnSceneChanged(std::function<void(SceneData)> action) override {
+        return onSceneChanged.Add(std::move(action));
+    }
     bool RemoveOnSceneChanged(EventToken token) override { return onSceneChanged.Remove(token); }
 
     bool GalleryOnlyView() const override { return galleryOnlyView_; }

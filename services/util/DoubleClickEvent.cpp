@@ -22,7 +22,8 @@ void RegisterDoubleClickTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::TypeRegistry::Component<DoubleClickEvent>("DoubleClickEvent").Field("clickdelay", &DoubleClickEvent::clickdelay);
+    Engine::TypeRegistry::Component<DoubleClickEvent>("DoubleClickEvent")
+        .Field("clickdelay", &DoubleClickEvent::clickdelay);
 }
 
 }  // namespace Brem

@@ -9,8 +9,7 @@
 namespace Brem {
 
 /// One value of an enumeration with its name as the system writes it.
-template <class T>
-struct EnumEntry {
+template <class T> struct EnumEntry {
     T value;
     std::string_view name;
 };
@@ -21,12 +20,10 @@ struct EnumEntry {
 ///   template <> struct EnumInfo<Colors> {
 ///       static constexpr std::array<EnumEntry<Colors>, 2> entries{{{Colors::Red, "Red"}, {Colors::Blue, "Blue"}}};
 ///   };
-template <class T>
-struct EnumInfo;
+template <class T> struct EnumInfo;
 
 /// The count, names and values of an enumeration, from its EnumInfo.
-template <class T>
-class EnumUtils {
+template <class T> class EnumUtils {
     static_assert(std::is_enum_v<T>, "EnumUtils serves enumerations");
     static constexpr auto& Entries() { return EnumInfo<T>::entries; }
 

@@ -23,12 +23,14 @@ float VerticalLayoutScrollTweener::CalculateScrolledPosition(float position, flo
     return c;
 }
 
-void VerticalScrollTweener::Setup(Engine::Transform* grid, float rectHeight, float cellHeight, float spacingY, float gridHeight) {
+void VerticalScrollTweener::Setup(Engine::Transform* grid, float rectHeight, float cellHeight, float spacingY,
+                                  float gridHeight) {
     grid_ = grid;
     RecalculateParameters(rectHeight, cellHeight, spacingY, gridHeight);
 }
 
-void VerticalScrollTweener::RecalculateParameters(float rectHeight, float cellHeight, float spacingY, float gridHeight) {
+void VerticalScrollTweener::RecalculateParameters(float rectHeight, float cellHeight, float spacingY,
+                                                  float gridHeight) {
     rectHeight_ = rectHeight;
     verticalSize_ = cellHeight;
     halfCellHeight_ = (cellHeight + spacingY) * 0.5f;

@@ -7,8 +7,7 @@ namespace Brem {
 
 /// A value with a change callback: every write calls the handlers with the new value, also when
 /// it did not change.
-template <class T>
-class Observable {
+template <class T> class Observable {
 public:
     Observable() = default;
     explicit Observable(T value) : m_value(std::move(value)) {}

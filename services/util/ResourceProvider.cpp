@@ -40,14 +40,17 @@ PaletteTypes ResourceProvider::GetPaletteTypeByMilestone(MilestoneTypes mileston
                                      EnumUtils<MilestoneTypes>::ToString(milestoneAssociated));
         found = palette.get();
     }
-    if (!found) throw std::runtime_error("No palette is tied to the milestone " + EnumUtils<MilestoneTypes>::ToString(milestoneAssociated));
+    if (!found)
+        throw std::runtime_error("No palette is tied to the milestone " +
+                                 EnumUtils<MilestoneTypes>::ToString(milestoneAssociated));
     return found->paletteType;
 }
 
 const LutInfo& ResourceProvider::GetLut(PaletteTypes palette) const {
     if (palette == PaletteTypes::Default) return defaultLut_;
     auto it = palettes_.find(palette);
-    if (it == palettes_.end()) throw std::out_of_range("The palette " + EnumUtils<PaletteTypes>::ToString(palette) + " is not registered");
+    if (it == palettes_.end())
+        throw std::out_of_range("The palette " + EnumUtils<PaletteTypes>::ToString(palette) + " is not registered");
     return it->second->lutInfo;
 }
 
@@ -58,7 +61,8 @@ void ResourceProvider::RegisterPallete(std::shared_ptr<PaletteObject> palette) {
 
 std::shared_ptr<Engine::ObjectTemplate> ResourceProvider::GetItem(ItemTypes type) const {
     auto it = items_.find(type);
-    if (it == items_.end()) throw std::out_of_range("No item template of the kind " + EnumUtils<ItemTypes>::ToString(type));
+    if (it == items_.end())
+        throw std::out_of_range("No item template of the kind " + EnumUtils<ItemTypes>::ToString(type));
     return it->second;
 }
 
@@ -72,12 +76,15 @@ void RegisterResourceTypes() {
     if (registered) return;
     registered = true;
     using Engine::TypeRegistry;
-    TypeRegistry::Record<LutInfo>("LutInfo").Field("lookupTexture", &LutInfo::lookupTexture).Field("contribution", &LutInfo::contribution);
+    TypeRegistry::Record<LutInfo>("LutInfo")
+        .Field("lookupTexture", &LutInfo::lookupTexture)
+        .Field("contribution", &LutInfo::contribution);
     TypeRegistry::Asset<PaletteObject>("PaletteObject")
         .Field("paletteType", &PaletteObject::paletteType)
         .Field("milestoneAssociated", &PaletteObject::milestoneAssociated)
         .Field("lutInfo", &PaletteObject::lutInfo);
-    TypeRegistry::Component<ResourceInitializer>("ResourceInitializer").Field("palettes", &ResourceInitializer::palettes);
+    TypeRegistry::Component<ResourceInitializer>("ResourceInitializer")
+        .Field("palettes", &ResourceInitializer::palettes);
 }
 
 }  // namespace Brem::Services

@@ -56,18 +56,14 @@ public:
     /// The resource at the content root named as T's class (without namespace);
     /// NullReferenceError "Resource <name> not found, add it to resources root folder" when there
     /// is none.
-    template <class T>
-    static std::shared_ptr<T> Load() {
+    template <class T> static std::shared_ptr<T> Load() {
         const std::string& name = TypeOf<T>().Name();
         auto resource = Engine::Resources::Load<T>(name);
         if (!resource) throw NullReferenceError("Resource " + name + " not found, add it to resources root folder");
         return resource;
     }
     /// Every resource of type T at the content root (possibly none).
-    template <class T>
-    static std::vector<std::shared_ptr<T>> LoadAll() {
-        return Engine::Resources::LoadAll<T>("");
-    }
+    template <class T> static std::vector<std::shared_ptr<T>> LoadAll() { return Engine::Resources::LoadAll<T>(""); }
 };
 
 /// Registers the palette asset and the resource initializer with the type registry (once).

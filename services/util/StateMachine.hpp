@@ -19,17 +19,16 @@ template <class T>
 concept Named = requires(const T& v) {
     { ToString(v) } -> std::convertible_to<std::string>;
 };
-template <class T>
-std::string LabelText(const T& label) {
+template <class T> std::string LabelText(const T& label) {
     if constexpr (Named<T>) return std::string(ToString(label));
     else if constexpr (std::is_enum_v<T>) return std::to_string(static_cast<std::underlying_type_t<T>>(label));
     else if constexpr (std::is_arithmetic_v<T>) return std::to_string(label);
     else return std::string(label);
 }
-template <class T>
-struct LabelHash {
+template <class T> struct LabelHash {
     size_t operator()(const T& v) const {
-        if constexpr (std::is_enum_v<T>) return std::hash<std::underlying_type_t<T>>{}(static_cast<std::underlying_type_t<T>>(v));
+        if constexpr (std::is_enum_v<T>)
+            return std::hash<std::underlying_type_t<T>>{}(static_cast<std::underlying_type_t<T>>(v));
         else return std::hash<T>{}(v);
     }
 };
@@ -38,8 +37,7 @@ struct LabelHash {
 /// A state machine whose states carry a label (usually an enumeration value) and start, update
 /// and stop actions. A state can host a sub-machine that is put into a given state when the
 /// state starts and is updated with it.
-template <class T>
-class StateMachine {
+template <class T> class StateMachine {
 public:
     using Action = std::function<void()>;
 

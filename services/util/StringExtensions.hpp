@@ -37,13 +37,19 @@ public:
 };
 
 /// How a value is compared with another.
-enum class ComparatorType : int { Equals = 0, LessThan = 1, MoreThan = 2, NotEquals = 3, MoreThanEquals = 4, LessThanEquals = 5 };
+enum class ComparatorType : int {
+    Equals = 0,
+    LessThan = 1,
+    MoreThan = 2,
+    NotEquals = 3,
+    MoreThanEquals = 4,
+    LessThanEquals = 5
+};
 
 class ComparatorUtils {
 public:
     /// `a` compared with `b` by the comparator; an unknown comparator gives false.
-    template <class T>
-    static bool Compare(const T& a, ComparatorType comparator, const T& b) {
+    template <class T> static bool Compare(const T& a, ComparatorType comparator, const T& b) {
         const int r = a < b ? -1 : (b < a ? 1 : 0);
         switch (comparator) {
             case ComparatorType::Equals: return r == 0;
@@ -62,8 +68,7 @@ class DictionaryExtensions {
 public:
     /// "{\n" + one "\t" + key + " = " + value line per entry (in the map's order), joined with
     /// "\n", + "\n}".
-    template <class Map>
-    static std::string ToDebugString(const Map& dictionary) {
+    template <class Map> static std::string ToDebugString(const Map& dictionary) {
         std::ostringstream out;
         out << "{\n";
         bool first = true;
@@ -80,8 +85,7 @@ public:
 /// Array helpers.
 class ArrayExtensions {
 public:
-    template <class T>
-    static std::vector<T>& Populate(std::vector<T>& array, const T& elem) {
+    template <class T> static std::vector<T>& Populate(std::vector<T>& array, const T& elem) {
         for (auto& e : array) e = elem;
         return array;
     }

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(FirstSceneTest, HoldsTheEventControllerAndThePerFrameRegistry) {
-    ASSERT_TRUE(GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+    ASSERT_TRUE(
+        GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
     ASSERT_FALSE(world->BuildList().empty());
     world->LoadSceneImmediate(world->BuildList()[0]);
     EXPECT_EQ(world->ActiveScene().buildIndex, 0);

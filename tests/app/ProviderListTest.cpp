@@ -19,10 +19,10 @@
 #include "services/database/MemoryDatabase.hpp"
 #include "services/database/NSDatabase.hpp"
 #include "services/events/EventProvider.hpp"
-#include "services/log/EngineEditorLog.hpp"
-#include "services/log/InFileLog.hpp"
 #include "services/localization/LocalizationLexProvider.hpp"
 #include "services/localization/LocalizationParametersProvider.hpp"
+#include "services/log/EngineEditorLog.hpp"
+#include "services/log/InFileLog.hpp"
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
 #include "support/EngineFixture.hpp"
@@ -112,8 +112,7 @@ TEST_F(ProviderListTest, ThirtyNineStepsMakeThirtyEightRegistrationsInTheirFixed
 }
 
 // The implementation a lookup gave, compared by exact type.
-template <class I>
-const std::type_info& Built() {
+template <class I> const std::type_info& Built() {
     auto service = Core::Get<I>();
     return typeid(*service);
 }
@@ -137,34 +136,46 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         return a;
     };
     const std::vector<Case> cases = {
-        {"memory database", [](Data& d) { d.databaseMode = DatabaseType::Memory; }, Built<IDataBase>, typeid(MemoryDatabase), ""},
-        {"unknown database mode", [](Data& d) { d.databaseMode = static_cast<DatabaseType>(7); }, Built<IOptionsDatabase>,
+        {"memory database", [](Data& d) { d.databaseMode = DatabaseType::Memory; }, Built<IDataBase>,
          typeid(MemoryDatabase), ""},
-        {"file database", [](Data& d) { d.databaseMode = DatabaseType::Standard; }, Built<IDataBase>, typeid(BinaryFileDatabase), ""},
+        {"unknown database mode", [](Data& d) { d.databaseMode = static_cast<DatabaseType>(7); },
+         Built<IOptionsDatabase>, typeid(MemoryDatabase), ""},
+        {"file database", [](Data& d) { d.databaseMode = DatabaseType::Standard; }, Built<IDataBase>,
+         typeid(BinaryFileDatabase), ""},
         {"file options database", [](Data& d) { d.databaseMode = DatabaseType::Standard; }, Built<IOptionsDatabase>,
          typeid(BinaryFileDatabase), ""},
-        {"console database", [](Data& d) { d.databaseMode = DatabaseType::NinSwitch; }, Built<IDataBase>, typeid(NSDatabase),
-         "NSDatabase|MemoryDatabase"},
-        {"file log", [](Data& d) { d.log->providerType = LogProviderType::InFile; d.log->fileName = "Game"; }, Built<ILogService>,
-         typeid(InFileLog), ""},
+        {"console database", [](Data& d) { d.databaseMode = DatabaseType::NinSwitch; }, Built<IDataBase>,
+         typeid(NSDatabase), "NSDatabase|MemoryDatabase"},
+        {"file log",
+         [](Data& d) {
+             d.log->providerType = LogProviderType::InFile;
+             d.log->fileName = "Game";
+         },
+         Built<ILogService>, typeid(InFileLog), ""},
         {"console log", [](Data&) {}, Built<ILogService>, typeid(EngineEditorLog), ""},
-        {"screen controls", [](Data& d) { d.usesScreenControls = true; }, Built<IUIInputService>, typeid(Later::UIInputProvider), ""},
+        {"screen controls", [](Data& d) { d.usesScreenControls = true; }, Built<IUIInputService>,
+         typeid(Later::UIInputProvider), ""},
         {"no screen controls", [](Data&) {}, Built<IUIInputService>, typeid(DummyUIInputProvider), ""},
-        {"console controller pop-up", [](Data& d) { d.controllerConectionPopupProvider = ControllerConectionPopupType::Switch; },
+        {"console controller pop-up",
+         [](Data& d) { d.controllerConectionPopupProvider = ControllerConectionPopupType::Switch; },
          Built<IControllerConnectionPopupService>, typeid(RemapSwitchAppletControllerConnectionPopupProvider),
          "RemapSwitchAppletControllerConnectionPopupProvider|DummyControllerConnectionPopupProvider"},
-        {"no controller pop-up", [](Data&) {}, Built<IControllerConnectionPopupService>, typeid(DummyControllerConnectionPopupProvider), ""},
-        {"steam achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Steam; }, Built<IAchievementService>,
-         typeid(SteamAchievementsProvider), "SteamAchievementsProvider|DummyAchievementsProvider"},
-        {"gog achievements", [](Data& d) { d.achievementsProvider = AchievementsType::GOG; }, Built<IAchievementService>,
-         typeid(GOGAchievementsProvider), "GOGAchievementsProvider|DummyAchievementsProvider"},
-        {"android achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Android; }, Built<IAchievementService>,
-         typeid(GPGSStandarAchievementsProvider), "GPGSStandarAchievementsProvider|DummyAchievementsProvider"},
+        {"no controller pop-up", [](Data&) {}, Built<IControllerConnectionPopupService>,
+         typeid(DummyControllerConnectionPopupProvider), ""},
+        {"steam achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Steam; },
+         Built<IAchievementService>, typeid(SteamAchievementsProvider),
+         "SteamAchievementsProvider|DummyAchievementsProvider"},
+        {"gog achievements", [](Data& d) { d.achievementsProvider = AchievementsType::GOG; },
+         Built<IAchievementService>, typeid(GOGAchievementsProvider),
+         "GOGAchievementsProvider|DummyAchievementsProvider"},
+        {"android achievements", [](Data& d) { d.achievementsProvider = AchievementsType::Android; },
+         Built<IAchievementService>, typeid(GPGSStandarAchievementsProvider),
+         "GPGSStandarAchievementsProvider|DummyAchievementsProvider"},
         {"android free achievements", [](Data& d) { d.achievementsProvider = AchievementsType::AndroidFree; },
          Built<IAchievementService>, typeid(GPGSFreeModeAchievementsProvider),
          "GPGSFreeModeAchievementsProvider|DummyAchievementsProvider"},
-        {"ios achievements", [](Data& d) { d.achievementsProvider = AchievementsType::IOS; }, Built<IAchievementService>,
-         typeid(IOSAchievementsProvider), ""},
+        {"ios achievements", [](Data& d) { d.achievementsProvider = AchievementsType::IOS; },
+         Built<IAchievementService>, typeid(IOSAchievementsProvider), ""},
         {"unknown achievements", [](Data& d) { d.achievementsProvider = static_cast<AchievementsType>(9); },
          Built<IAchievementService>, typeid(DummyAchievementsProvider), ""},
         {"steam mods", [](Data& d) { d.modProvider = ModType::Steam; }, Built<IModService>, typeid(SteamModProvider),
@@ -173,35 +184,40 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         {"modeable skins", [](Data& d) { d.heroSkinsMode = HeroSkinsType::Modeable; }, Built<IHeroSkinsService>,
          typeid(Later::HeroSkinsModProvider), ""},
         {"standard skins", [](Data&) {}, Built<IHeroSkinsService>, typeid(Later::HeroSkinsProvider), ""},
-        {"console keyboard", [](Data& d) { d.virtualKeyboardProvider = VirtualKeyboardType::Switch; }, Built<IVirtualKeyboardService>,
-         typeid(SwitchVirtualKeyboardProvider), "SwitchVirtualKeyboardProvider|DummyVirtualKeyboardProvider"},
+        {"console keyboard", [](Data& d) { d.virtualKeyboardProvider = VirtualKeyboardType::Switch; },
+         Built<IVirtualKeyboardService>, typeid(SwitchVirtualKeyboardProvider),
+         "SwitchVirtualKeyboardProvider|DummyVirtualKeyboardProvider"},
         {"no keyboard", [](Data&) {}, Built<IVirtualKeyboardService>, typeid(DummyVirtualKeyboardProvider), ""},
         {"streaming chat", [](Data& d) { d.streamerProvider = StreamerType::Twitch; }, Built<IStreamerService>,
          typeid(TwitchService), "TwitchService|DummyStreamerService"},
         {"no streaming", [](Data&) {}, Built<IStreamerService>, typeid(DummyStreamerService), ""},
         {"no arena asset", [](Data&) {}, Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
-        {"frame-rate arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::FPSControlled); },
+        {"frame-rate arena",
+         [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::FPSControlled); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(Later::FPSControlledArenaSpawn), ""},
         {"capped arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::MaxEnemies); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(Later::MaxEnemiesGameplayArenaSpawn), ""},
         {"infinite arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::Infinite); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
-        {"unknown arena", [&](Data& d) { d.gameplayArenaSpawning = arena(static_cast<GameplayArenaZoneSpawningType>(5)); },
+        {"unknown arena",
+         [&](Data& d) { d.gameplayArenaSpawning = arena(static_cast<GameplayArenaZoneSpawningType>(5)); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
-        {"skin jails", [](Data& d) { d.spawnSkinJails = true; }, Built<ISkinJailService>, typeid(Later::SkinJailProvider), ""},
+        {"skin jails", [](Data& d) { d.spawnSkinJails = true; }, Built<ISkinJailService>,
+         typeid(Later::SkinJailProvider), ""},
         {"no skin jails", [](Data&) {}, Built<ISkinJailService>, typeid(DummySkinJailProvider), ""},
         {"console options", [](Data& d) { d.optionsProvider = OptionsType::Console; }, Built<IOptionsService>,
          typeid(Later::ConsoleOptionsProvider), ""},
-        {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); }, Built<IOptionsService>,
-         typeid(Later::ConsoleOptionsProvider), ""},
+        {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); },
+         Built<IOptionsService>, typeid(Later::ConsoleOptionsProvider), ""},
         {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(Later::StandaloneOptionsProvider), ""},
         {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
-        {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; }, Built<ISceneService>,
-         typeid(ArcadeModeSceneProvider), ""},
+        {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; },
+         Built<ISceneService>, typeid(ArcadeModeSceneProvider), ""},
         {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(SceneProvider), ""},
         {"card-game campaign", [](Data& d) { d.developersDeadEvent = true; }, Built<ICardGameCampaignService>,
          typeid(Later::CardGameCampaignProvider), ""},
-        {"no card-game campaign", [](Data&) {}, Built<ICardGameCampaignService>, typeid(DummyCardGameCampaignProvider), ""},
+        {"no card-game campaign", [](Data&) {}, Built<ICardGameCampaignService>, typeid(DummyCardGameCampaignProvider),
+         ""},
     };
     for (const Case& c : cases) {
         auto data = NewData();

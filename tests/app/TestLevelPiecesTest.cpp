@@ -35,11 +35,11 @@ TEST_F(TestLevelPieces, TheCameraLooksAtItsTargetWithinItsBoundsOnWholePixels) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {{10, 0}, {0, 0}, {100, 100}, {10, 3}},            // inside: the target plus the offset
+        {{10, 0}, {0, 0}, {100, 100}, {10, 3}},               // inside: the target plus the offset
         {{10.03f, 0.07f}, {0, 0}, {100, 100}, {10, 3.125f}},  // onto the nearest pixel
-        {{-5, 0}, {0, 0}, {100, 100}, {0, 3}},             // held at the level's left end
-        {{150, 200}, {0, 0}, {100, 100}, {100, 100}},      // and at its top right
-        {{10, 0}, {50, 0}, {30, 100}, {40, 3}},            // bounds given the wrong way: their middle
+        {{-5, 0}, {0, 0}, {100, 100}, {0, 3}},                // held at the level's left end
+        {{150, 200}, {0, 0}, {100, 100}, {100, 100}},         // and at its top right
+        {{10, 0}, {50, 0}, {30, 100}, {40, 3}},               // bounds given the wrong way: their middle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.x);
@@ -130,11 +130,10 @@ TEST_F(RopeTest, PositionsAlongAPieceMapToPointsOnTheRope) {
         Vec2 expected;
     };
     const Point points[] = {
-        {2, 0.5f, 0, {5, 6.5f}},
-        {2, 0.5f, 1.0f, {5, 7.5f}},    // the hands, a unit up, in the piece above
-        {3, 0.0f, 3.5f, {5, 8.5f}},    // up through two pieces into the anchor
-        {1, 0.5f, -3.5f, {5, 4.0f}},   // below the lowest piece the rope's line goes on
-        {0, 1.0f, 5.0f, {5, 15.0f}},   // above the anchor the rope goes on straight
+        {2, 0.5f, 0, {5, 6.5f}},     {2, 0.5f, 1.0f, {5, 7.5f}},  // the hands, a unit up, in the piece above
+        {3, 0.0f, 3.5f, {5, 8.5f}},                               // up through two pieces into the anchor
+        {1, 0.5f, -3.5f, {5, 4.0f}},                              // below the lowest piece the rope's line goes on
+        {0, 1.0f, 5.0f, {5, 15.0f}},                              // above the anchor the rope goes on straight
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.handOffset);

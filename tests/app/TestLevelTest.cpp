@@ -58,8 +58,8 @@ protected:
         systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
         world->SetSceneSource(std::make_shared<JsonSceneSource>());
         world->SetBuildList(JsonSceneSource::LoadBuildList());
-        ASSERT_TRUE(Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                                Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        ASSERT_TRUE(Brem::GameInitializer::Load(
+            Brem::ProviderList::AddTo, Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
         world->LoadSceneImmediate("Scenes/TestLevel");
         SceneObject* o = world->Find("Hero");
         ASSERT_NE(o, nullptr);
@@ -120,7 +120,9 @@ protected:
     }
     template <class T> bool InControl() const { return dynamic_cast<T*>(hero->ActiveMovement()) != nullptr; }
     Vec2 PositionOf(const std::string& path) const { return world->Find(path)->GetTransform().Position2D(); }
-    Bounds BoundsOf(const std::string& path) const { return world->Find(path)->GetComponent<Collider2D>()->GetBounds(); }
+    Bounds BoundsOf(const std::string& path) const {
+        return world->Find(path)->GetComponent<Collider2D>()->GetBounds();
+    }
     /// Steps until `done` holds (at most `frames` frames); whether it did.
     template <class F> bool StepUntil(F&& done, int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -12,8 +12,8 @@
 #include "character/core/Gravity.hpp"
 #include "character/movements/AirMovement_AnimatorDrivenAnimation.hpp"
 #include "character/movements/AirMovement_Digital.hpp"
-#include "character/movements/AirMovement_Digital_V2.hpp"
 #include "character/movements/AirMovement_DigitalNoDirChange.hpp"
+#include "character/movements/AirMovement_Digital_V2.hpp"
 #include "character/movements/AirMovement_Physics.hpp"
 #include "character/movements/AirMovement_Variable.hpp"
 #include "character/movements/AirMovement_VariableDoubleJumpOnly.hpp"
@@ -47,8 +47,7 @@ void ConfigureVariable(AirMovement_Variable& a) {
 }
 
 /// A character on a floor (top at 0) whose default air movement is M (configured by the test).
-template <class M>
-class JumpFixture : public TestSupport::EngineFixture {
+template <class M> class JumpFixture : public TestSupport::EngineFixture {
 protected:
     void Build(const std::function<void(M&)>& configure, const std::function<void(Engine::SceneObject&)>& first = {},
                bool airFirst = false) {
@@ -205,10 +204,11 @@ TEST_F(DigitalJumpTest, AHeldButtonJumpsAgainOnLandingOnlyWhenAsked) {
 
 TEST_F(DigitalJumpTest, AJumpBesideTheDefaultKeepsAirControlUntilLanding) {
     AirMovement_Digital* first = nullptr;
-    Build([](AirMovement_Digital& a) { ConfigureDigital(a); }, [&](Engine::SceneObject& o) {
-        first = o.AddComponent<AirMovement_Digital>();
-        ConfigureDigital(*first);
-    });
+    Build([](AirMovement_Digital& a) { ConfigureDigital(a); },
+          [&](Engine::SceneObject& o) {
+              first = o.AddComponent<AirMovement_Digital>();
+              ConfigureDigital(*first);
+          });
     PressJump();
     int inControl = 0, airborne = 0;
     for (int i = 0; i < 100 && !(rig->character->ActiveMovement() == rig->walk && rig->Position().y <= 1e-4f); ++i) {
@@ -360,9 +360,7 @@ void ConfigureWithDouble(AirMovement_VariableWithDoubleJump& a) {
 using WithDoubleJumpTest = JumpFixture<AirMovement_VariableWithDoubleJump>;
 
 TEST_F(WithDoubleJumpTest, TheFirstJumpGrowsWithTheHoldTheSecondHasOneHeight) {
-    Build([](AirMovement_VariableWithDoubleJump& a) {
-        ConfigureWithDouble(a);
-    });
+    Build([](AirMovement_VariableWithDoubleJump& a) { ConfigureWithDouble(a); });
     air->Init(*rig->character);
     PressJump(0);
     const float tapped = PeakUntilLanded();
@@ -548,9 +546,7 @@ TEST_F(PhysicsJumpTest, AJumpAwayPushesOffAWallBeside) {
         });
         PressJump();
         EXPECT_LT(rig->character->Velocity().x, away ? -6.0f : 1e-6f);
-        if (!away) {
-            EXPECT_EQ(rig->character->Velocity().x, 0.0f);
-        }
+        if (!away) { EXPECT_EQ(rig->character->Velocity().x, 0.0f); }
     }
 }
 

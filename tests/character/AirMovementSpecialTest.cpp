@@ -63,8 +63,7 @@ public:
 /// A character on a floor (top at 0): first the special air movement M (and whatever `extra`
 /// adds), then the walk and the hero's variable jump with its starting values as the default
 /// air movement.
-template <class M>
-class SpecialAirFixture : public TestSupport::EngineFixture {
+template <class M> class SpecialAirFixture : public TestSupport::EngineFixture {
 protected:
     void Build(const std::function<void(M&)>& configure, const std::function<void(Engine::SceneObject&)>& extra = {}) {
         MakeFloor(*world, 0);
@@ -395,9 +394,7 @@ TEST_F(DelayedJumpTest, TheJumpWaitsInPlaceThenTheDefaultJumps) {
         Press();
         ASSERT_EQ(rig->character->ActiveMovement(), move);
         EXPECT_TRUE(move->Delaying());
-        if (jumpAnimation) {
-            EXPECT_EQ(rig->character->GetAnimationState(), AnimationState::JUMP);
-        }
+        if (jumpAnimation) { EXPECT_EQ(rig->character->GetAnimationState(), AnimationState::JUMP); }
         Step(3);
         EXPECT_NEAR(rig->Position().y, 0, 1e-4f);
         EXPECT_FALSE(jump->JumpStarted());

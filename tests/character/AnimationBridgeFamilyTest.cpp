@@ -98,14 +98,15 @@ TEST_P(ModifiersNameTest, BuildsTheStateNameFromAimAndFacing) {
     EXPECT_EQ(bridge->GetNewStateString(args), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModifiersNameTest,
-                         ::testing::Values(ModifierCase{AnimationState::ATTACK_SHOOT, 0.8f, -1, "ATTACK_SHOOT_UP_LEFT"},
-                                           ModifierCase{AnimationState::ATTACK_SHOOT, 0.33f, 1, "ATTACK_SHOOT_UP_RIGHT"},
-                                           ModifierCase{AnimationState::ATTACK_SHOOT, 0.32f, 1, "ATTACK_SHOOT_RIGHT"},
-                                           ModifierCase{AnimationState::ATTACK_SHOOT, -0.33f, 1, "ATTACK_SHOOT_DOWN_RIGHT"},
-                                           ModifierCase{AnimationState::WALK, 0.8f, 1, "WALK_RIGHT"},  // not in the aim lists
-                                           ModifierCase{AnimationState::WALK, 0, 0, "WALK_LEFT"},       // only 1 is right
-                                           ModifierCase{AnimationState::JUMP, -0.9f, -1, "JUMP"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModifiersNameTest,
+    ::testing::Values(ModifierCase{AnimationState::ATTACK_SHOOT, 0.8f, -1, "ATTACK_SHOOT_UP_LEFT"},
+                      ModifierCase{AnimationState::ATTACK_SHOOT, 0.33f, 1, "ATTACK_SHOOT_UP_RIGHT"},
+                      ModifierCase{AnimationState::ATTACK_SHOOT, 0.32f, 1, "ATTACK_SHOOT_RIGHT"},
+                      ModifierCase{AnimationState::ATTACK_SHOOT, -0.33f, 1, "ATTACK_SHOOT_DOWN_RIGHT"},
+                      ModifierCase{AnimationState::WALK, 0.8f, 1, "WALK_RIGHT"},  // not in the aim lists
+                      ModifierCase{AnimationState::WALK, 0, 0, "WALK_LEFT"},      // only 1 is right
+                      ModifierCase{AnimationState::JUMP, -0.9f, -1, "JUMP"}));
 
 TEST_F(ModifiersBridgeTest, WithoutAnAimerOnlyTheSideIsAddedAndAWarningSaysSo) {
     Build(false);
@@ -166,7 +167,8 @@ protected:
         bridge->transitions = {{AnimationState::JUMP, AnimationState::LAND},
                                {AnimationState::FALL, AnimationState::LAND},
                                {AnimationState::FALL, AnimationState::LAND}};
-        animator = AddAnimator(o, MakeStates({"IDLE", "LAND", "FALL_TO_LAND", "JUMP_TO_LAND", "WALK", "FALL"}, 10, loop));
+        animator =
+            AddAnimator(o, MakeStates({"IDLE", "LAND", "FALL_TO_LAND", "JUMP_TO_LAND", "WALK", "FALL"}, 10, loop));
         Step();
     }
     FakeMob* mob = nullptr;
@@ -213,8 +215,7 @@ TEST_F(TransitionsBridgeTest, ALowerPriorityRequestGoesThroughWhileTheAnimationL
 
 class Bridge3DTest : public BridgeFamilyTest {
 protected:
-    template <class Bridge = AnimatorAnimationBridge_3D>
-    Bridge* Build(bool ensure) {
+    template <class Bridge = AnimatorAnimationBridge_3D> Bridge* Build(bool ensure) {
         auto c = MakeStates({"Locomotion"});
         for (const char* f : {"GunPositionX", "GunPositionY", "VelocityX", "VelocityY", "SlopeRotation", "Health"})
             c->AddParameter(f, Engine::AnimatorParameterType::Float);
@@ -319,7 +320,8 @@ TEST_F(Bridge3DTest, ExtraParametersCarryTheSlopeAndTheHealth) {
 TEST_F(Bridge3DTest, WithoutAMobItReportsIt) {
     world->CreateObject("Lonely")->AddComponent<AnimatorAnimationBridge_3D>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Animator Animation Bridge (3D) unable to find Character or Enemy reference"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
+                                 "Animator Animation Bridge (3D) unable to find Character or Enemy reference"));
 }
 
 // ---------------------------------------------------------------- legacy
@@ -336,7 +338,8 @@ protected:
         bridge->animationData = std::move(data);
         Step();
     }
-    static LegacyAnimation Clip(AnimationState state, float fade = 0.1f, Engine::WrapMode mode = Engine::WrapMode::Loop) {
+    static LegacyAnimation Clip(AnimationState state, float fade = 0.1f,
+                                Engine::WrapMode mode = Engine::WrapMode::Loop) {
         return {state, Engine::MakePlaceholderClip("clip", 10, Engine::Color32{1, 2, 3, 255}, 10.0f), mode, fade};
     }
     BridgeCharacter* character = nullptr;
@@ -395,8 +398,10 @@ TEST_F(LegacyBridgeTest, ReportsAMissingCharacterOrAnimation) {
     o->AddComponent<BridgeCharacter>();
     o->AddComponent<LegacyAnimationBridge>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Legacy Animation Bridge unable to find Character or Enemy reference"));
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Legacy Animation Bridge unable to find Engine Animation reference"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error, "Legacy Animation Bridge unable to find Character or Enemy reference"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error, "Legacy Animation Bridge unable to find Engine Animation reference"));
 }
 
 // ---------------------------------------------------------------- override as animation
@@ -434,7 +439,8 @@ TEST_F(BridgeFamilyTest, OverrideAsAnimationReportsWhatIsMissing) {
     o->AddComponent<FakeMob>();
     o->AddComponent<AnimatorOverrideAsAnimationBridge>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, " Animation Bridge) unable to find Character or Enemy reference"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error, " Animation Bridge) unable to find Character or Enemy reference"));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, " Animation Bridge unable to find Engine Animator reference"));
 }
 
@@ -529,12 +535,12 @@ TEST_F(BridgeFamilyTest, RootAnimationMatcherWarnsWithoutAnAnimator) {
 TEST_F(BridgeFamilyTest, EveryBridgeFacerAndRecordIsRegisteredUnderItsName) {
     RegisterAnimationBridgeTypes();
     for (const char* name :
-         {"AnimatorAnimationBridge_2D", "AnimatorAnimationBridge_2DWithModifiers", "AnimatorAnimationBridge_2DWithTransitions",
-          "AnimatorAnimationBridge_3D", "AnimatorAnimationBridge_3DExtraParams", "LegacyAnimationBridge",
-          "AnimatorOverrideAsAnimationBridge", "AnimationBridge_DebugLog", "AnimationBridge_2DCharacterSystem",
-          "AnimatorRootAnimationMatcher", "SimpleCharacter", "SoundEffect_Bridge", "ParticleEffect_Bridge",
-          "EngineSpriteDirectionFacer", "EngineSpriteAimDirectionFacer", "LeftRightAnimatorOverrideDirectionFacer",
-          "ModelRotationDirectionFacer"}) {
+         {"AnimatorAnimationBridge_2D", "AnimatorAnimationBridge_2DWithModifiers",
+          "AnimatorAnimationBridge_2DWithTransitions", "AnimatorAnimationBridge_3D",
+          "AnimatorAnimationBridge_3DExtraParams", "LegacyAnimationBridge", "AnimatorOverrideAsAnimationBridge",
+          "AnimationBridge_DebugLog", "AnimationBridge_2DCharacterSystem", "AnimatorRootAnimationMatcher",
+          "SimpleCharacter", "SoundEffect_Bridge", "ParticleEffect_Bridge", "EngineSpriteDirectionFacer",
+          "EngineSpriteAimDirectionFacer", "LeftRightAnimatorOverrideDirectionFacer", "ModelRotationDirectionFacer"}) {
         const Engine::TypeInfo* type = Engine::TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_EQ(type->Category(), Engine::TypeCategory::Component) << name;

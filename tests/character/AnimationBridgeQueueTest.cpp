@@ -37,11 +37,11 @@ TEST_P(PriorityQueuePromoteTest, LiftsTheRequestsJustBeforeAHigherOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PriorityQueuePromoteTest,
-                         ::testing::Values(PromoteCase{{2, 1}, 5, {4, 4, 5}},     // both lifted
-                                           PromoteCase{{7, 1}, 5, {7, 4, 5}},     // the walk stops at 7
+                         ::testing::Values(PromoteCase{{2, 1}, 5, {4, 4, 5}},        // both lifted
+                                           PromoteCase{{7, 1}, 5, {7, 4, 5}},        // the walk stops at 7
                                            PromoteCase{{1, 7, 1}, 5, {1, 7, 4, 5}},  // nothing before 7
-                                           PromoteCase{{5, 5}, 5, {5, 5, 5}},     // equal is not smaller
-                                           PromoteCase{{3}, 1, {3, 1}},           // a lower one just joins
+                                           PromoteCase{{5, 5}, 5, {5, 5, 5}},        // equal is not smaller
+                                           PromoteCase{{3}, 1, {3, 1}},              // a lower one just joins
                                            PromoteCase{{}, 3, {3}}));
 
 TEST(PriorityQueueTest, FirstInFirstOutWithZeroWhenEmpty) {
@@ -277,7 +277,8 @@ TEST_F(AnimatorBridge2DTest, TheQueueIsBoundedWhileTheAnimatorHoldsItBack) {
     EXPECT_EQ(bridge->QueuedStates().size(), AnimatorAnimationBridge_2D::MaxQueuedStates);
     EXPECT_EQ(bridge->QueuedPriorities().Count(), AnimatorAnimationBridge_2D::MaxQueuedStates);
     // The oldest requests made room: what waits are the latest ones, newest last.
-    EXPECT_GE(bridge->QueuedPriorities().Items().front(), -(100 - static_cast<int>(AnimatorAnimationBridge_2D::MaxQueuedStates)));
+    EXPECT_GE(bridge->QueuedPriorities().Items().front(),
+              -(100 - static_cast<int>(AnimatorAnimationBridge_2D::MaxQueuedStates)));
     EXPECT_EQ(bridge->QueuedPriorities().Items().back(), -99);
     EXPECT_EQ(bridge->QueuedStates().back(), cycle[99 % 3]);
 }
@@ -309,8 +310,9 @@ TEST_P(AnimatorBridge2DMissingTest, ReportsWhatIsMissingAndStaysInert) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorBridge2DMissingTest,
-    ::testing::Values(MissingCase{"NoMob", false, true, "Animator Animation Bridge (2D) unable to find Character or Enemy reference"},
-                      MissingCase{"NoAnimator", true, false, "Platform Animator unable to find Engine Animator reference"}),
+    ::testing::Values(
+        MissingCase{"NoMob", false, true, "Animator Animation Bridge (2D) unable to find Character or Enemy reference"},
+        MissingCase{"NoAnimator", true, false, "Platform Animator unable to find Engine Animator reference"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorBridge2DTest, ARepeatedOverrideNameIsAConfigurationFaultThatStopsTheBridge) {

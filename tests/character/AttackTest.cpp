@@ -122,8 +122,7 @@ protected:
     /// The game's character on a flat floor with attacks of type A (configured by `configure`
     /// before it starts), a hit box child to its right, and its attack events logged with the
     /// frame they came in.
-    template <class A = BasicAttacks>
-    A* MakeHero(const std::function<void(A&)>& configure, bool withHitBox = true) {
+    template <class A = BasicAttacks> A* MakeHero(const std::function<void(A&)>& configure, bool withHitBox = true) {
         FlatFloor(*world);
         A* attacks = nullptr;
         hitBox = nullptr;
@@ -310,9 +309,7 @@ TEST_F(AttackTest, TheAttacksAnimationShowsAsItsSettingsSay) {
         EXPECT_EQ(hero.character->GetAnimationState(), c.published);
         const std::string* o = hero.character->OverrideState();
         EXPECT_EQ(o != nullptr, c.overridden);
-        if (o) {
-            EXPECT_EQ(*o, "ATTACK_SLASH");
-        }
+        if (o) { EXPECT_EQ(*o, "ATTACK_SLASH"); }
 
         UntilIdle();
         Frames();
@@ -430,10 +427,8 @@ TEST_F(AttackTest, AButtonHeldStartsOnlyAttacksThatFireWhenHeld) {
             a.attacks[0].coolDown = 0.25f;
             a.attacks[0].fireWhenHeld = c.fireWhenHeld;
         };
-        if (c.autoFire)
-            MakeHero<BasicAttacksWithAutoFire>(configure);
-        else
-            MakeHero<BasicAttacks>(configure);
+        if (c.autoFire) MakeHero<BasicAttacksWithAutoFire>(configure);
+        else MakeHero<BasicAttacks>(configure);
         SetButton(0, ButtonState::HELD);
         Frames(12);
         int starts = 0;
@@ -731,8 +726,8 @@ TEST_F(AttackTest, MultiProjectileFlipsTurnTheShot) {
 
 class ComboTest : public AttackTest {
 protected:
-    ComboAttackData Combo(const std::string& name, ComboType type, const std::string& after, float from,
-                                 float to, int button = 0) {
+    ComboAttackData Combo(const std::string& name, ComboType type, const std::string& after, float from, float to,
+                          int button = 0) {
         ComboAttackData c;
         static_cast<BasicAttackData&>(c) = Melee(name, 1.0f, 0.0f, 1.0f);
         c.comboType = type;

@@ -119,16 +119,13 @@ TEST_F(BaseCollisionsTest, OneWayPlatformIsPassedWhileRisingAndLandsWhileFalling
         rig.character->SetVelocity({0, c.vy});
         rig.character->SetTimeFalling(c.timeFalling);
         rig.character->DoBaseCollisionsForRaycastType(RaycastType::FOOT);
-        const Vec2 correction = rig.collisions->DoCollisions(RaycastType::FOOT, rig.character->geometryLayerMask, oneWay);
+        const Vec2 correction =
+            rig.collisions->DoCollisions(RaycastType::FOOT, rig.character->geometryLayerMask, oneWay);
         EXPECT_NEAR(correction.y, c.lift, 1e-4) << c.name;
         EXPECT_NEAR(rig.Position().y, c.lift, 1e-4) << c.name;
         EXPECT_EQ(rig.collisions->IsGrounded(), c.grounded) << c.name;
-        if (c.lift > 0) {
-            EXPECT_EQ(rig.character->Velocity().y, 0.0f) << c.name;
-        }
-        if (c.vy < 0) {
-            EXPECT_NEAR(rig.collisions->TimeToFallFeetDistance(), 0.18708f, 1e-4) << c.name;
-        }
+        if (c.lift > 0) { EXPECT_EQ(rig.character->Velocity().y, 0.0f) << c.name; }
+        if (c.vy < 0) { EXPECT_NEAR(rig.collisions->TimeToFallFeetDistance(), 0.18708f, 1e-4) << c.name; }
         world->DestroyImmediate(&platform->Owner());
         world->DestroyImmediate(&rig.character->Owner());
     }
@@ -231,9 +228,9 @@ TEST_F(BaseCollisionsTest, PlatformConditionsDecideWhetherHitsAreIgnored) {
         int secondAsked;
     };
     const Case cases[] = {
-        {false, true, true, true, 0},   // a failing condition lets the character pass through
+        {false, true, true, true, 0},  // a failing condition lets the character pass through
         {false, true, false, false, 0},
-        {true, true, false, true, 1},   // with the setting false, ignored only when all hold
+        {true, true, false, true, 1},  // with the setting false, ignored only when all hold
         {true, true, true, false, 1},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,7 @@ public:
 
 /// A character standing on a floor under a ceiling, with a ceiling hang (of type H) first in its
 /// movement list. The ceiling is on its own layer, which the character's rays see.
-template <class H>
-class HangFixture : public TestSupport::EngineFixture {
+template <class H> class HangFixture : public TestSupport::EngineFixture {
 protected:
     void Build(float ceilingX = 0, float ceilingWidth = 4, bool withAnimator = false, bool withGrapple = false) {
         rig = LiveCharacterRig::Make(*world, {0, 0}, [&](Engine::SceneObject& o) {
@@ -49,7 +48,8 @@ protected:
             Engine::SceneObject* art = world->CreateObject("Art");
             art->GetTransform().SetParent(&rig.character->GetTransform(), false);
             animator = art->AddComponent<Engine::Animator>();
-            animator->SetRuntimeController(MakeStates({"IDLE", "CEILING_HANG", "CEILING_CLIMB", "CEILING_CLIMB_LAUNCH"}, 5, false));
+            animator->SetRuntimeController(
+                MakeStates({"IDLE", "CEILING_HANG", "CEILING_CLIMB", "CEILING_CLIMB_LAUNCH"}, 5, false));
         }
     }
 
@@ -155,7 +155,7 @@ TEST_F(CeilingHang, FallingFastGrabsOnlyFromAGrapplingHook) {
         bool wants;
     };
     const Case cases[] = {
-        {-2, -2, false, false}, {-2, 0.5f, false, false}, {-2, 1, false, true},
+        {-2, -2, false, false},   {-2, 0.5f, false, false}, {-2, 1, false, true},
         {-0.5f, -2, false, true}, {-2, -2, true, true},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,8 @@ TEST_F(CeilingHang, UpOutsideTheClimbableLayersKeepsHanging) {
     const Case cases[] = {
         {"cannot climb", false, 0, CeilingHangState::HANG},
         {"another layer", true, 1 << kOtherLayer, CeilingHangState::HANG},
-        {"the ceiling's layer among two", true, (1 << kOtherLayer) | (1 << kCeilingLayer), CeilingHangState::CLIMB_START},
+        {"the ceiling's layer among two", true, (1 << kOtherLayer) | (1 << kCeilingLayer),
+         CeilingHangState::CLIMB_START},
         {"any layer", true, 0, CeilingHangState::CLIMB_START},
     };
     for (const Case& c : cases) {

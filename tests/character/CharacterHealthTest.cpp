@@ -76,7 +76,8 @@ public:
     void ResetSaveData() override { ++resets; }
 };
 
-DeathAction Action(DeathActionType type, float delay = 0, std::string data = {}, Engine::SceneObject* object = nullptr) {
+DeathAction Action(DeathActionType type, float delay = 0, std::string data = {},
+                   Engine::SceneObject* object = nullptr) {
     DeathAction a;
     a.actionType = type;
     a.delay = delay;
@@ -162,8 +163,11 @@ TEST_F(CharacterHealthTest, ImmunityRowsRoundTheLossHalfUpAndDamagedCarriesTheUn
         {"half of 1 is 1", {{DamageType::FIRE, 0.5f}}, DamageType::FIRE, 1, 1},
         {"a quarter off 3 is 2", {{DamageType::FIRE, 0.25f}}, DamageType::FIRE, 3, 2},
         {"no row for the kind", {{DamageType::FIRE, 0.5f}}, DamageType::COLD, 3, 3},
-        {"the first row of the kind wins", {{DamageType::COLD, 1}, {DamageType::FIRE, 0.5f}, {DamageType::FIRE, 0}},
-         DamageType::FIRE, 4, 2},
+        {"the first row of the kind wins",
+         {{DamageType::COLD, 1}, {DamageType::FIRE, 0.5f}, {DamageType::FIRE, 0}},
+         DamageType::FIRE,
+         4,
+         2},
         {"no rows", {}, DamageType::FIRE, 4, 4},
     };
     for (const Case& c : cases) {
@@ -268,12 +272,21 @@ TEST_F(CharacterHealthTest, AKillingHitRunsItsStepsInOrderAndTheLastLifeEndsInGa
     };
     const std::vector<Case> cases = {
         {"a life left", 2, false, false, {"damaged 10", "damage movement", "died", "death movement", "death action"}},
-        {"the last life", 1, false, false,
+        {"the last life",
+         1,
+         false,
+         false,
          {"damaged 10", "damage movement", "died", "death movement", "death action", "game over", "game over action"}},
         {"no damage animation on death", 2, true, false, {"damaged 10", "died", "death movement", "death action"}},
-        {"only the game-over actions on game over", 1, false, true,
+        {"only the game-over actions on game over",
+         1,
+         false,
+         true,
          {"damaged 10", "damage movement", "died", "death movement", "game over", "game over action"}},
-        {"death actions still run with a life left", 2, false, true,
+        {"death actions still run with a life left",
+         2,
+         false,
+         true,
          {"damaged 10", "damage movement", "died", "death movement", "death action"}},
     };
     for (const Case& c : cases) {
@@ -365,7 +378,8 @@ TEST_F(CharacterHealthTest, EachActionKindDoesItsOneThing) {
     Engine::SceneObject* holder = world->CreateObject("Holder");
     auto* note = holder->AddComponent<SavedNote>();
     Hero hero = MakeHero([&](CharacterHealth& h) {
-        h.deathActions = {Action(DeathActionType::RESET_SCORE, 0, "coins"), Action(DeathActionType::RESET_DATA, 0, "", holder),
+        h.deathActions = {Action(DeathActionType::RESET_SCORE, 0, "coins"),
+                          Action(DeathActionType::RESET_DATA, 0, "", holder),
                           Action(DeathActionType::CLEAR_RESPAWN_POINTS), Action(static_cast<DeathActionType>(3)),
                           Action(DeathActionType::DESTROY_CHARACTER)};
     });
@@ -410,9 +424,7 @@ TEST_F(CharacterHealthTest, SceneActionsReloadOrLoadAnotherSceneAndRememberTheLe
         Step();
         EXPECT_EQ(built, (std::vector<std::string>{"Level", c.expectedScene}));
         EXPECT_EQ(world->ActiveScene().name, c.expectedScene);
-        if (c.type == DeathActionType::LOAD_ANOTHER_SCENE) {
-            EXPECT_EQ(ILevelManager::PreviousLevel, "Level");
-        }
+        if (c.type == DeathActionType::LOAD_ANOTHER_SCENE) { EXPECT_EQ(ILevelManager::PreviousLevel, "Level"); }
     }
 }
 
@@ -422,15 +434,20 @@ TEST_F(CharacterHealthTest, HealthAndLivesSettersClipRefuseAndReport) {
     Hero hero = MakeHero();
     CharacterHealth& h = *hero.health;
     std::vector<std::string> events;
-    h.Healed.Add([&](Engine::Component&, const HealedEventArgs& e) { events.push_back("healed " + std::to_string(e.Amount)); });
-    h.GainLives.Add([&](Engine::Component&, const HealedEventArgs& e) { events.push_back("lives " + std::to_string(e.Amount)); });
-    h.MaxValuesUpdated.Add([&](Engine::Component&, const HealedEventArgs& e) { events.push_back("max " + std::to_string(e.Amount)); });
+    h.Healed.Add(
+        [&](Engine::Component&, const HealedEventArgs& e) { events.push_back("healed " + std::to_string(e.Amount)); });
+    h.GainLives.Add(
+        [&](Engine::Component&, const HealedEventArgs& e) { events.push_back("lives " + std::to_string(e.Amount)); });
+    h.MaxValuesUpdated.Add(
+        [&](Engine::Component&, const HealedEventArgs& e) { events.push_back("max " + std::to_string(e.Amount)); });
 
     h.Damage(1);
     h.Heal(5);
     EXPECT_EQ(h.CurrentHealth(), 10) << "clipped to the maximum";
     h.SetCurrentHealth(0);
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Cannot set character health to zero or less. Use Kill() if that is what you are trying to do."));
+    EXPECT_TRUE(console.Contains(
+        ConsoleLevel::Error,
+        "Cannot set character health to zero or less. Use Kill() if that is what you are trying to do."));
     EXPECT_EQ(h.CurrentHealth(), 10);
     h.SetCurrentHealth(25);
     EXPECT_EQ(h.CurrentHealth(), 10);
@@ -456,10 +473,12 @@ TEST_F(CharacterHealthTest, HealthAsAFractionOfTheMaximumHasNoDivisionByZero) {
         float expected;
     };
     for (const Case& c : {Case{5, 10, 0.5f}, Case{10, 10, 1.0f}, Case{3, 0, 0.0f}, Case{3, -4, 0.0f}}) {
-        Hero hero = MakeHero([&](CharacterHealth& h) {
-            h.startingHealth = c.health;
-            h.maxHealth = c.max;
-        }, false);
+        Hero hero = MakeHero(
+            [&](CharacterHealth& h) {
+                h.startingHealth = c.health;
+                h.maxHealth = c.max;
+            },
+            false);
         const float fraction = hero.health->CurrentHealthAsPercentage();
         EXPECT_TRUE(std::isfinite(fraction));
         EXPECT_FLOAT_EQ(fraction, c.expected) << c.health << " of " << c.max;
@@ -477,7 +496,8 @@ TEST_F(CharacterHealthTest, StartUpTakesTheStartingValuesOnlyWhereNothingIsSet) 
     health->startingLives = 2;
     world->EndBatch();
     EXPECT_EQ(health->GetCharacter(), nullptr) << "asked before start, it sets up without recursing";
-    EXPECT_EQ(console.Count("The CharacterHealth script expected to be on the same SceneObject as the Character script"), 1u);
+    EXPECT_EQ(
+        console.Count("The CharacterHealth script expected to be on the same SceneObject as the Character script"), 1u);
     EXPECT_EQ(health->CurrentHealth(), 4);
     EXPECT_EQ(health->CurrentLives(), 2);
     health->Damage(1);  // nowhere to hand the hit: no crash

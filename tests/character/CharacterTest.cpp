@@ -76,8 +76,8 @@ protected:
 TEST_F(CharacterTest, OfTwoGroundMovementsTheLaterIsTheDefault) {
     FlatFloor(*world);
     LoggedGround* second = nullptr;
-    PlayableCharacter hero =
-        PlayableCharacter::Make<>(*world, {0, 0}, [&](Engine::SceneObject& o) { second = o.AddComponent<LoggedGround>(); });
+    PlayableCharacter hero = PlayableCharacter::Make<>(
+        *world, {0, 0}, [&](Engine::SceneObject& o) { second = o.AddComponent<LoggedGround>(); });
     Step(3);
     EXPECT_EQ(hero.character->DefaultGroundMovement(), second);
     EXPECT_EQ(hero.character->ActiveMovement(), second);

@@ -29,8 +29,7 @@ protected:
 
     /// A fence from (-2, 1) to (2, 5) and a character in the air whose first movement climbs
     /// at 4 up and down and 2 sideways, needing 3 rays on the fence.
-    template <class T>
-    T* Make(const char* type, LadderDismountType dismounts, Vec2 start = {0, 2}) {
+    template <class T> T* Make(const char* type, LadderDismountType dismounts, Vec2 start = {0, 2}) {
         Engine::SceneObject* fence = world->CreateObject("Fence");
         fence->SetLayer(ClimbableLayer);
         fence->SetTag("Ladder");
@@ -103,8 +102,8 @@ TEST_F(ClimbMovementTest, FourWayMovesInEveryDirectionAtItsSpeeds) {
         AnimationState state;
     };
     const Case cases[] = {
-        {0, 1, {0, 0.25f}, AnimationState::CLIMB_UP},     {0, -1, {0, -0.25f}, AnimationState::CLIMB_DOWN},
-        {1, 0, {0.125f, 0}, AnimationState::CLIMB_RIGHT}, {-1, 0, {-0.125f, 0}, AnimationState::CLIMB_LEFT},
+        {0, 1, {0, 0.25f}, AnimationState::CLIMB_UP},      {0, -1, {0, -0.25f}, AnimationState::CLIMB_DOWN},
+        {1, 0, {0.125f, 0}, AnimationState::CLIMB_RIGHT},  {-1, 0, {-0.125f, 0}, AnimationState::CLIMB_LEFT},
         {1, 1, {0.125f, 0.25f}, AnimationState::CLIMB_UP}, {0, 0, {0, 0}, AnimationState::CLIMB_HOLD},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ TEST_F(CombinedInputTest, MultiInputTakesTheFirstAnswerThatIsNotNeutral) {
 TEST_F(CombinedInputTest, EmptyMultiInputIsNeutralAndWarnsAtStart) {
     MultiInput* multi = MakeMulti({});
     Step();
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "No inputs supplied to MultiInput, you should define some!"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Warning, "No inputs supplied to MultiInput, you should define some!"));
     EXPECT_EQ(multi->HorizontalAxis(), 0.0f);
     EXPECT_EQ(multi->VerticalAxisDigital(), 0);
     EXPECT_EQ(multi->JumpButton(), ButtonState::NONE);
@@ -193,7 +194,8 @@ TEST_F(BufferedInputTest, PassesTheRestToItsSource) {
     EXPECT_FALSE(buffered->SetAxis(KeyType::HORIZONTAL_AXIS, "x", false));
     EXPECT_FALSE(buffered->LoadInputData("Player1"));
     EXPECT_EQ(source->configurationCalls, lookups);
-    EXPECT_EQ(console.Count("BufferedInput should not be updated directly, update the underlying input implementation."), 3u);
+    EXPECT_EQ(
+        console.Count("BufferedInput should not be updated directly, update the underlying input implementation."), 3u);
 }
 
 TEST_F(BufferedInputTest, FindsItsSourceOnItselfOrItsChildrenPreferringACombinedOne) {
@@ -214,7 +216,8 @@ TEST_F(BufferedInputTest, FindsItsSourceOnItselfOrItsChildrenPreferringACombined
     auto* lonely = world->CreateObject("Lonely")->AddComponent<BufferedInput>();
     Step();
     EXPECT_EQ(lonely->input.Get(), nullptr);
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "A BufferedInput must have an input defined or an input as a child."));
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning,
+                                 "A BufferedInput must have an input defined or an input as a child."));
     EXPECT_EQ(lonely->JumpButton(), ButtonState::NONE);
 }
 
@@ -227,14 +230,10 @@ TEST(AutomaticInputReads, EachScriptedKeyReadsAsAPlayersInput) {
     };
     const auto N = ButtonState::NONE, H = ButtonState::HELD, D = ButtonState::DOWN;
     const Case cases[] = {
-        {AutomaticInputKey::None, 0, 0, N, N, N, N, N, false},
-        {AutomaticInputKey::Right, 1, 0, H, N, N, N, N, true},
-        {AutomaticInputKey::Left, -1, 0, H, N, N, N, N, true},
-        {AutomaticInputKey::Up, 0, 1, N, H, N, N, N, true},
-        {AutomaticInputKey::Down, 0, -1, N, H, N, N, N, true},
-        {AutomaticInputKey::Jump, 0, 0, N, N, D, N, N, true},
-        {AutomaticInputKey::Run, 0, 0, N, N, N, H, N, true},
-        {AutomaticInputKey::Action, 0, 0, N, N, N, N, H, true},
+        {AutomaticInputKey::None, 0, 0, N, N, N, N, N, false}, {AutomaticInputKey::Right, 1, 0, H, N, N, N, N, true},
+        {AutomaticInputKey::Left, -1, 0, H, N, N, N, N, true}, {AutomaticInputKey::Up, 0, 1, N, H, N, N, N, true},
+        {AutomaticInputKey::Down, 0, -1, N, H, N, N, N, true}, {AutomaticInputKey::Jump, 0, 0, N, N, D, N, N, true},
+        {AutomaticInputKey::Run, 0, 0, N, N, N, H, N, true},   {AutomaticInputKey::Action, 0, 0, N, N, N, N, H, true},
     };
     Engine::World world;
     auto* input = world.CreateObject("Script")->AddComponent<AutomaticInput>();

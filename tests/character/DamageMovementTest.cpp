@@ -34,8 +34,7 @@ protected:
 
     /// A hero at `start` above the floor with a reaction of type T placed directly, set up by
     /// `setUp` before it starts.
-    template <class T>
-    T* MakeHero(const std::function<void(T&)>& setUp = {}, Engine::Vec2 start = {0, 0}) {
+    template <class T> T* MakeHero(const std::function<void(T&)>& setUp = {}, Engine::Vec2 start = {0, 0}) {
         CharacterTests::FlatFloor(*world);
         T* reaction = nullptr;
         hero = PlayableCharacter::Make(*world, start, [&](Engine::SceneObject& o) {
@@ -120,9 +119,7 @@ TEST_F(DamageMovementTest, DragSlowsTheSlideWithoutTurningIt) {
         }
         for (size_t i = 0; i < vx.size(); ++i) {
             EXPECT_GE(vx[i], 0) << "frame " << i;
-            if (i > 0) {
-                EXPECT_LE(vx[i], vx[i - 1]);
-            }
+            if (i > 0) { EXPECT_LE(vx[i], vx[i - 1]); }
         }
         if (drag > 50) {
             EXPECT_EQ(vx[0], 0) << "a drag that would turn the slide stops it";
@@ -183,8 +180,12 @@ TEST_F(DamageMovementTest, UnderTheAirMovementTheKnockBackFallsAsTheAirMovementS
 // --- movement data ---
 
 TEST_F(DamageMovementTest, MovementDataOfAnotherLengthIsReportedAndLeavesTheDefaults) {
-    const MovementData knockData = {MovementVariable(Engine::Vec2{5, 10}), MovementVariable(false), MovementVariable(1.5f),
-                                    MovementVariable(4.0f), MovementVariable(true), MovementVariable(true)};
+    const MovementData knockData = {MovementVariable(Engine::Vec2{5, 10}),
+                                    MovementVariable(false),
+                                    MovementVariable(1.5f),
+                                    MovementVariable(4.0f),
+                                    MovementVariable(true),
+                                    MovementVariable(true)};
     struct Case {
         const char* type;
         MovementData data;
@@ -192,17 +193,28 @@ TEST_F(DamageMovementTest, MovementDataOfAnotherLengthIsReportedAndLeavesTheDefa
         std::function<void(DamageMovement&)> check;  // with valid data
     };
     const std::vector<Case> cases = {
-        {"DamageMovement_AnimationOnly", {MovementVariable(0.5f), MovementVariable(true)}, true,
+        {"DamageMovement_AnimationOnly",
+         {MovementVariable(0.5f), MovementVariable(true)},
+         true,
          [](DamageMovement& m) {
              auto& a = dynamic_cast<DamageMovement_AnimationOnly&>(m);
              EXPECT_FLOAT_EQ(a.animationLength, 0.5f);
              EXPECT_TRUE(a.applyGravity);
          }},
         {"DamageMovement_AnimationOnly", {MovementVariable(0.5f)}, false, {}},
-        {"DamageMovement_AnimationOnly", {MovementVariable(0.5f), MovementVariable(true), MovementVariable(1.0f)}, false, {}},
-        {"DamageMovement_RandomAnimation", {MovementVariable(0.25f), MovementVariable(false)}, true,
-         [](DamageMovement& m) { EXPECT_FLOAT_EQ(dynamic_cast<DamageMovement_RandomAnimation&>(m).animationLength, 0.25f); }},
-        {"DamageMovement_AnimationWithBobble", {MovementVariable(1.0f)}, true,
+        {"DamageMovement_AnimationOnly",
+         {MovementVariable(0.5f), MovementVariable(true), MovementVariable(1.0f)},
+         false,
+         {}},
+        {"DamageMovement_RandomAnimation",
+         {MovementVariable(0.25f), MovementVariable(false)},
+         true,
+         [](DamageMovement& m) {
+             EXPECT_FLOAT_EQ(dynamic_cast<DamageMovement_RandomAnimation&>(m).animationLength, 0.25f);
+         }},
+        {"DamageMovement_AnimationWithBobble",
+         {MovementVariable(1.0f)},
+         true,
          [](DamageMovement& m) {
              // The hero's gravity is -20: the hop speed that reaches 1 unit is the root of 40.
              EXPECT_FLOAT_EQ(dynamic_cast<DamageMovement_AnimationWithBobble&>(m).InitialVelocity(), std::sqrt(40.0f));
@@ -230,9 +242,7 @@ TEST_F(DamageMovementTest, MovementDataOfAnotherLengthIsReportedAndLeavesTheDefa
         EXPECT_EQ(console.Contains(ConsoleLevel::Error, "Invalid movement data."), !c.valid);
         if (c.valid && c.check) c.check(*made);
         auto* knock = dynamic_cast<DamageMovement_ExplosiveForce*>(made);
-        if (!c.valid && knock) {
-            EXPECT_EQ(knock->forceMultiplier, Engine::Vec2{});
-        }
+        if (!c.valid && knock) { EXPECT_EQ(knock->forceMultiplier, Engine::Vec2{}); }
         world->DestroyImmediate(&hero.character->Owner());
     }
 }
@@ -240,7 +250,8 @@ TEST_F(DamageMovementTest, MovementDataOfAnotherLengthIsReportedAndLeavesTheDefa
 // --- animation only and random ---
 
 TEST_F(DamageMovementTest, AnAnimationOnlyReactionHoldsForItsLengthThenGivesControlBack) {
-    auto* reaction = MakeHero<DamageMovement_AnimationOnly>([](DamageMovement_AnimationOnly& r) { r.animationLength = 0.2f; });
+    auto* reaction =
+        MakeHero<DamageMovement_AnimationOnly>([](DamageMovement_AnimationOnly& r) { r.animationLength = 0.2f; });
     Hit(DamageInfo(1, DamageType::PHYSICAL, {1, 0}));
     Step();
     EXPECT_EQ(hero.character->ActiveMovement(), reaction);
@@ -261,9 +272,13 @@ TEST_F(DamageMovementTest, ARandomReactionPlaysAStateFromItsListOrThePlainOne) {
     const std::vector<Case> cases = {
         {{}, {}, false, {AnimationState::HURT_NORMAL}},
         {{}, {}, true, {AnimationState::DEATH}},
-        {{AnimationState::HURT_HIGH, AnimationState::HURT_LOW}, {AnimationState::CUSTOM_1}, false,
+        {{AnimationState::HURT_HIGH, AnimationState::HURT_LOW},
+         {AnimationState::CUSTOM_1},
+         false,
          {AnimationState::HURT_HIGH, AnimationState::HURT_LOW}},
-        {{AnimationState::HURT_HIGH}, {AnimationState::CUSTOM_1, AnimationState::CUSTOM_2}, true,
+        {{AnimationState::HURT_HIGH},
+         {AnimationState::CUSTOM_1, AnimationState::CUSTOM_2},
+         true,
          {AnimationState::CUSTOM_1, AnimationState::CUSTOM_2}},
     };
     for (const Case& c : cases) {
@@ -335,7 +350,8 @@ TEST_F(DamageMovementTest, APerTypeReactionWithoutDeathRowsWarnsAndPlaysTheDeath
 // --- bobble ---
 
 TEST_F(DamageMovementTest, ABobbleHopsToItsHeightAndComesBackToWhereItStarted) {
-    auto* bobble = MakeHero<DamageMovement_AnimationWithBobble>([](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
+    auto* bobble =
+        MakeHero<DamageMovement_AnimationWithBobble>([](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
     Step(5);
     ASSERT_TRUE(hero.GroundInControl());
     const float start = hero.Position().y;
@@ -355,7 +371,8 @@ TEST_F(DamageMovementTest, ABobbleHopsToItsHeightAndComesBackToWhereItStarted) {
 }
 
 TEST_F(DamageMovementTest, ADeathBobbleFallsThroughEverythingAndKeepsControl) {
-    auto* bobble = MakeHero<DamageMovement_AnimationWithBobble>([](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
+    auto* bobble =
+        MakeHero<DamageMovement_AnimationWithBobble>([](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
     Step(5);
     hits.emplace_back(1, DamageType::PHYSICAL, Engine::Vec2{1, 0});
     hero.character->Kill(&hits.back());
@@ -380,7 +397,8 @@ TEST_F(DamageMovementTest, ABobbleLeavesItsPlatformOnlyWhenThisReactionIsADeath)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* bobble = MakeHero<DamageMovement_AnimationWithBobble>([](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
+        auto* bobble = MakeHero<DamageMovement_AnimationWithBobble>(
+            [](DamageMovement_AnimationWithBobble& b) { b.bobbleHeight = 1; });
         auto* platform = world->CreateObject("Platform")->AddComponent<Platform>();
         DamageInfo hit(1, DamageType::PHYSICAL, {1, 0});
         for (bool death : c.reactions) {

@@ -104,8 +104,8 @@ TEST_F(DeathMovementTest, EveryReactionKeepsControlForGoodOnDeath) {
         {"DamageMovement_AnimationPerDamageType", {}},
         {"DamageMovement_AnimationWithBobble", {MovementVariable(0.5f)}},
         {"DamageMovement_ExplosiveForce",
-         {MovementVariable(Engine::Vec2{5, 10}), MovementVariable(false), MovementVariable(0.1f), MovementVariable(5.0f),
-          MovementVariable(true), MovementVariable(true)}},
+         {MovementVariable(Engine::Vec2{5, 10}), MovementVariable(false), MovementVariable(0.1f),
+          MovementVariable(5.0f), MovementVariable(true), MovementVariable(true)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

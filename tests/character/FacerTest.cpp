@@ -106,7 +106,8 @@ TEST_F(FacerTest, SpriteFacerDoesNothingWhilePausedOrDisabled) {
 TEST_F(FacerTest, SpriteFacerWithoutAMobReportsIt) {
     world->CreateObject("Lonely")->AddComponent<EngineSpriteDirectionFacer>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "EngineSpriteDirectionFacer can't find the animatable reference"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error, "EngineSpriteDirectionFacer can't find the animatable reference"));
 }
 
 // ---------------------------------------------------------------- aim facer
@@ -133,10 +134,13 @@ TEST_F(FacerTest, AimFacerWarnsAboutWhatIsMissingAndThenDoesNothing) {
     world->CreateObject("Lonely")->AddComponent<EngineSpriteAimDirectionFacer>();
     mob->lastFaced = -1;
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "EngineSpriteAimDirectionFacer can't find the ProjectileAimer"));
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
-                                 "The EngineSpriteDirectionFacer should be placed on the same game object as the SpriteRenderer"));
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "EngineSpriteAimDirectionFacer can't find the animatable reference"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Warning, "EngineSpriteAimDirectionFacer can't find the ProjectileAimer"));
+    EXPECT_TRUE(console.Contains(
+        ConsoleLevel::Warning,
+        "The EngineSpriteDirectionFacer should be placed on the same game object as the SpriteRenderer"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Warning, "EngineSpriteAimDirectionFacer can't find the animatable reference"));
     EXPECT_EQ(art->GetTransform().LocalScale().x, 1);
 }
 
@@ -208,7 +212,8 @@ TEST_F(FacerTest, OverrideFacerReportsEachMissingReference) {
     art->AddComponent<LeftRightAnimatorOverrideDirectionFacer>();
     world->CreateObject("Lonely")->AddComponent<LeftRightAnimatorOverrideDirectionFacer>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "LeftRightAnimatorOverrideDirectionFacer can't find the animatable reference"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
+                                 "LeftRightAnimatorOverrideDirectionFacer can't find the animatable reference"));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
                                  "LeftRightAnimatorOverrideDirectionFacer unable to find Engine Animator reference"));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
@@ -252,17 +257,16 @@ TEST_P(ModelFacerTargetTest, ChoosesTheYawByStateThenBySide) {
     EXPECT_NEAR(facer->LocalModelRotation().YawDegrees(), c.expectedYaw, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ModelFacerTargetTest,
-    ::testing::Values(ModelCase{"BackList", AnimationState::CLIMB_UP, 1, 1, 0},
-                      ModelCase{"ForwardList", AnimationState::DEATH, 1, 1, 180},
-                      ModelCase{"RightList", AnimationState::WALL_CLING, -1, -1, 90},
-                      ModelCase{"LeftList", AnimationState::WALL_SLIDE, 1, 1, -90},
-                      ModelCase{"FacedRight", AnimationState::WALK, 1, 0, 90},
-                      ModelCase{"FacedLeft", AnimationState::WALK, -1, 0, -90},
-                      ModelCase{"FacingNowhere", AnimationState::IDLE, 0, 0, 180},
-                      ModelCase{"NoOpinionKeepsTheTarget", AnimationState::IDLE, 0, 1, 90}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ModelFacerTargetTest,
+                         ::testing::Values(ModelCase{"BackList", AnimationState::CLIMB_UP, 1, 1, 0},
+                                           ModelCase{"ForwardList", AnimationState::DEATH, 1, 1, 180},
+                                           ModelCase{"RightList", AnimationState::WALL_CLING, -1, -1, 90},
+                                           ModelCase{"LeftList", AnimationState::WALL_SLIDE, 1, 1, -90},
+                                           ModelCase{"FacedRight", AnimationState::WALK, 1, 0, 90},
+                                           ModelCase{"FacedLeft", AnimationState::WALK, -1, 0, -90},
+                                           ModelCase{"FacingNowhere", AnimationState::IDLE, 0, 0, 180},
+                                           ModelCase{"NoOpinionKeepsTheTarget", AnimationState::IDLE, 0, 1, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModelFacerTest, TurnsAtMostItsSpeedPerFrameAndThroughTheFront) {
     auto* facer = Build(720);
@@ -277,7 +281,8 @@ TEST_F(ModelFacerTest, TurnsAtMostItsSpeedPerFrameAndThroughTheFront) {
     for (int i = 0; i < 20; ++i) {
         Step();
         const float yaw = facer->LocalModelRotation().YawDegrees();
-        const float turned = std::fabs(yaw - previous) > 180 ? 360 - std::fabs(yaw - previous) : std::fabs(yaw - previous);
+        const float turned =
+            std::fabs(yaw - previous) > 180 ? 360 - std::fabs(yaw - previous) : std::fabs(yaw - previous);
         EXPECT_LE(turned, 14.4f + 1e-3f);
         EXPECT_TRUE(yaw >= 90 - 1e-3f || yaw <= -90 + 1e-3f) << yaw;
         previous = yaw;
@@ -318,9 +323,10 @@ TEST_F(FacerTest, ModelFacerReportsBeingOnTheCharacterOrFindingNoMob) {
     hero->AddComponent<ModelRotationDirectionFacer>();
     world->CreateObject("Lonely")->AddComponent<ModelRotationDirectionFacer>();
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
-                                 "ModelRotationDirectionFacer should not be palced on the character, put it on the root of "
-                                 "model (which should be a descendant of the character)."));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error,
+                         "ModelRotationDirectionFacer should not be palced on the character, put it on the root of "
+                         "model (which should be a descendant of the character)."));
     EXPECT_EQ(console.Count("Direction facer can't find the IMob reference"), 1u);
 }
 

@@ -56,9 +56,12 @@ const std::vector<FieldAt> kCrouch = {{"shrinkHurtBox", 0, Kind::Bool},
                                       {"shrinkHeadAndSides", 2, Kind::Bool},
                                       {"newHeadHeight", 3, Kind::Float},
                                       {"actionButton", 4, Kind::Int}};
-const std::vector<FieldAt> kVariable = {{"airSpeed", 0, Kind::Float},       {"minJumpHeight", 1, Kind::Float},
-                                        {"maxJumpHeight", 2, Kind::Float},  {"maxJumpAccelerationTime", 3, Kind::Float},
-                                        {"relativeJumpGravity", 4, Kind::Float}, {"groundedLeeway", 5, Kind::Float},
+const std::vector<FieldAt> kVariable = {{"airSpeed", 0, Kind::Float},
+                                        {"minJumpHeight", 1, Kind::Float},
+                                        {"maxJumpHeight", 2, Kind::Float},
+                                        {"maxJumpAccelerationTime", 3, Kind::Float},
+                                        {"relativeJumpGravity", 4, Kind::Float},
+                                        {"groundedLeeway", 5, Kind::Float},
                                         {"jumpWhenButtonHeld", 6, Kind::Bool}};
 
 std::vector<FieldAt> Plus(std::vector<FieldAt> a, const std::vector<FieldAt>& b) {
@@ -69,9 +72,11 @@ std::vector<FieldAt> Plus(std::vector<FieldAt> a, const std::vector<FieldAt>& b)
 const std::vector<DataCase>& Cases() {
     static const std::vector<DataCase> cases = {
         {"GroundMovement_DigitalWithRun", false, {{"speed", 0, Kind::Float}, {"runSpeed", 1, Kind::Float}}},
-        {"GroundMovement_DigitalStopOnUpDown", false,
+        {"GroundMovement_DigitalStopOnUpDown",
+         false,
          {{"speed", 0, Kind::Float}, {"mustReleaseKeysAfterAiming", 1, Kind::Bool}}},
-        {"GroundMovement_DigitalDoubleTapRun", false,
+        {"GroundMovement_DigitalDoubleTapRun",
+         false,
          {{"speed", 0, Kind::Float}, {"cancelRunOnSideCollisions", 1, Kind::Bool}}},
         // With the animation time flag set (as in this data) the loop time is not read.
         {"GroundMovement_CurveDriven", false, {{"speedCurve", 0, Kind::Curve}, {"useAnimationTime", 1, Kind::Bool}}},
@@ -93,33 +98,41 @@ const std::vector<DataCase>& Cases() {
                         {"maxSpeed", 11, Kind::Float},
                         {"crawlSpeed", 12, Kind::Float}})},
         {"GroundMovement_BalanceOnEdge", false, {{"haltMovement", 0, Kind::Bool}, {"numberOfColliders", 1, Kind::Int}}},
-        {"GroundMovement_Pull", false,
+        {"GroundMovement_Pull",
+         false,
          {{"speed", 0, Kind::Float}, {"maxWeight", 1, Kind::Float}, {"weightAffectsSpeed", 2, Kind::Bool}}},
-        {"GroundMovement_Push", false,
+        {"GroundMovement_Push",
+         false,
          {{"speedAdjustment", 0, Kind::Float},
           {"maxWeight", 1, Kind::Float},
           {"weightAffectsSpeed", 2, Kind::Bool},
           {"pushAsForce", 3, Kind::Bool}}},
-        {"GroundMovement_PassDown", false,
+        {"GroundMovement_PassDown",
+         false,
          {{"requireJump", 0, Kind::Bool},
           {"bobbleHeight", 1, Kind::Float},
           {"clearanceTime", 2, Kind::Float},
           {"supportTiles", 3, Kind::Bool}}},
-        {"GroundMovement_PassDownByTimeOnly", false,
+        {"GroundMovement_PassDownByTimeOnly",
+         false,
          {{"requireJump", 0, Kind::Bool}, {"bobbleHeight", 1, Kind::Float}, {"clearanceTime", 2, Kind::Float}}},
         {"GroundMovement_SimpleLand", false, {{"landTime", 0, Kind::Float}, {"allowWalk", 1, Kind::Bool}}},
-        {"GroundMovement_LandWithDamage", false,
+        {"GroundMovement_LandWithDamage",
+         false,
          {{"landTime", 0, Kind::Float},
           {"allowWalk", 1, Kind::Bool},
           {"minSpeedForDamage", 2, Kind::Float},
           {"constantDamage", 3, Kind::Bool},
           {"damageAmount", 4, Kind::Float}}},
-        {"GroundMovement_RollOnLand", false,
+        {"GroundMovement_RollOnLand",
+         false,
          {{"speed", 0, Kind::Float}, {"rollTime", 1, Kind::Float}, {"yVelocityForRoll", 2, Kind::Float}}},
         {"GroundMovement_Stairs", false, {}},
-        {"GroundMovement_DigitalWithSlide", false,
+        {"GroundMovement_DigitalWithSlide",
+         false,
          {{"speed", 0, Kind::Float}, {"friction", 1, Kind::Float}, {"quiesceSpeed", 2, Kind::Float}}},
-        {"AirMovement_Digital", true,
+        {"AirMovement_Digital",
+         true,
          {{"airSpeed", 0, Kind::Float},
           {"jumpHeight", 1, Kind::Float},
           {"relativeJumpGravity", 4, Kind::Float},
@@ -128,9 +141,11 @@ const std::vector<DataCase>& Cases() {
           {"doubleJumpHeight", 7, Kind::Float},
           {"jumpWhenButtonHeld", 8, Kind::Bool},
           {"maxDoubleJumpCount", 9, Kind::Int}}},
-        {"AirMovement_Digital_V2", true,
+        {"AirMovement_Digital_V2",
+         true,
          {{"airSpeed", 0, Kind::Float}, {"jumpHeight", 1, Kind::Float}, {"maxDoubleJumpCount", 9, Kind::Int}}},
-        {"AirMovement_DigitalNoDirChange", true,
+        {"AirMovement_DigitalNoDirChange",
+         true,
          {{"airSpeed", 0, Kind::Float},
           {"jumpHeight", 1, Kind::Float},
           {"relativeJumpGravity", 3, Kind::Float},
@@ -155,7 +170,8 @@ const std::vector<DataCase>& Cases() {
                           {"airSpeedRun", 9, Kind::Float},
                           {"airSpeedAcceleration", 10, Kind::Float},
                           {"airSpeedDeceleration", 11, Kind::Float}})},
-        {"AirMovement_Physics", true,
+        {"AirMovement_Physics",
+         true,
          {{"acceleration", 0, Kind::Float},
           {"maxSpeed", 1, Kind::Float},
           {"drag", 2, Kind::Float},
@@ -168,23 +184,29 @@ const std::vector<DataCase>& Cases() {
           {"jumpWhenButtonHeld", 9, Kind::Bool},
           {"jumpAway", 10, Kind::Bool},
           {"maxDoubleJumpCount", 11, Kind::Int}}},
-        {"AirMovement_AnimatorDrivenAnimation", true, {{"airSpeed", 0, Kind::Float}, {"groundedLeeway", 1, Kind::Float}}},
+        {"AirMovement_AnimatorDrivenAnimation",
+         true,
+         {{"airSpeed", 0, Kind::Float}, {"groundedLeeway", 1, Kind::Float}}},
         {"AirMovement_Float", true, {{"floatGravity", 0, Kind::Float}}},
-        {"AirMovement_Fly", true,
+        {"AirMovement_Fly",
+         true,
          {{"maxAirSpeed", 0, Kind::Float},
           {"airAcceleration", 1, Kind::Float},
           {"airDrag", 2, Kind::Float},
           {"item", 3, Kind::String},
           {"itemConsumptionRate", 4, Kind::Float}}},
-        {"AirMovement_JetPack", true,
+        {"AirMovement_JetPack",
+         true,
          {{"jetpackAcceleration", 0, Kind::Float},
           {"jetpackFuelConsumption", 1, Kind::Float},
           {"fuelItemType", 2, Kind::String},
           {"airSpeed", 3, Kind::Float},
           {"maxSpeed", 4, Kind::Float}}},
-        {"AirMovement_DoubleJumpJetpack", true,
+        {"AirMovement_DoubleJumpJetpack",
+         true,
          {{"jetpackAcceleration", 0, Kind::Float}, {"fuelItemType", 2, Kind::String}, {"maxSpeed", 4, Kind::Float}}},
-        {"AirMovement_TeleportJump", true,
+        {"AirMovement_TeleportJump",
+         true,
          {{"warpSpeed", 0, Kind::Float},
           {"warpDistance", 1, Kind::Float},
           {"isInvincible", 2, Kind::Bool},
@@ -233,8 +255,8 @@ const std::vector<ShortCase>& ShortCases() {
         {"GroundMovement_LandWithDamage", false, 4, "Invalid movement data.", L::Error, false},
         {"GroundMovement_RollOnLand", false, 2, "Invalid movement data.", L::Error, false},
         {"GroundMovement_DigitalWithSlide", false, 2, "Invalid mvoement data", L::Error, false},
-        {"AirMovement_Digital", true, 9, "Invalid movement data (GO: Movement  Movement: AirMovement_Digital)", L::Error,
-         false},
+        {"AirMovement_Digital", true, 9, "Invalid movement data (GO: Movement  Movement: AirMovement_Digital)",
+         L::Error, false},
         {"AirMovement_Digital_V2", true, 9, "Invalid movement data (GO: Movement  Movement: AirMovement_Digital_V2)",
          L::Error, false},
         {"AirMovement_DigitalNoDirChange", true, 6, "Invalid movement data.", L::Error, false},
@@ -304,42 +326,42 @@ TEST_F(MovementDataTest, EveryClassIsCreatedByItsNameAndReadsEachParameterAtItsI
             SCOPED_TRACE(f.field);
             const MovementVariable e = Entry(f.index);
             switch (f.kind) {
-            case Kind::Float: {
-                const float* v = Engine::FieldAccess::Get<float>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_EQ(*v, e.floatValue);
-                break;
-            }
-            case Kind::Bool: {
-                const bool* v = Engine::FieldAccess::Get<bool>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_TRUE(*v);
-                break;
-            }
-            case Kind::Int: {
-                const int* v = Engine::FieldAccess::Get<int>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_EQ(*v, e.intValue);
-                break;
-            }
-            case Kind::String: {
-                const std::string* v = Engine::FieldAccess::Get<std::string>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_EQ(*v, e.stringValue);
-                break;
-            }
-            case Kind::Curve: {
-                const AnimationCurve* v = Engine::FieldAccess::Get<AnimationCurve>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_EQ(v->Evaluate(0.5f), e.curveValue.Evaluate(0.5f));
-                break;
-            }
-            case Kind::ControlType: {
-                const auto* v = Engine::FieldAccess::Get<TeleportJumpControlType>(*m, f.field);
-                ASSERT_NE(v, nullptr);
-                EXPECT_EQ(static_cast<int>(*v), e.intValue);
-                break;
-            }
+                case Kind::Float: {
+                    const float* v = Engine::FieldAccess::Get<float>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_EQ(*v, e.floatValue);
+                    break;
+                }
+                case Kind::Bool: {
+                    const bool* v = Engine::FieldAccess::Get<bool>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_TRUE(*v);
+                    break;
+                }
+                case Kind::Int: {
+                    const int* v = Engine::FieldAccess::Get<int>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_EQ(*v, e.intValue);
+                    break;
+                }
+                case Kind::String: {
+                    const std::string* v = Engine::FieldAccess::Get<std::string>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_EQ(*v, e.stringValue);
+                    break;
+                }
+                case Kind::Curve: {
+                    const AnimationCurve* v = Engine::FieldAccess::Get<AnimationCurve>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_EQ(v->Evaluate(0.5f), e.curveValue.Evaluate(0.5f));
+                    break;
+                }
+                case Kind::ControlType: {
+                    const auto* v = Engine::FieldAccess::Get<TeleportJumpControlType>(*m, f.field);
+                    ASSERT_NE(v, nullptr);
+                    EXPECT_EQ(static_cast<int>(*v), e.intValue);
+                    break;
+                }
             }
         }
     }
@@ -362,7 +384,8 @@ TEST_F(MovementDataTest, DataOneEntryShortIsReportedAndChangesNothingItCannotRea
 
 TEST_F(MovementDataTest, AClassNameOfNoMovementImplementationMakesNothing) {
     EXPECT_EQ(Create("GroundMovement_Teleport", false, Data(3)), nullptr);
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Unable to create movement of type: GroundMovement_Teleport"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error, "Unable to create movement of type: GroundMovement_Teleport"));
     // The abstract bases have no implementation of their own.
     console.Clear();
     EXPECT_EQ(Create("GroundMovement_Crouch", false, Data(5)), nullptr);

@@ -28,8 +28,7 @@ class TestHurtBox : public Engine::Component, public ICharacterHurtBox {};
 /// A character on a floor (top at 0) whose first movement is the crouch M, then the digital
 /// walk at speed 5 as the default ground movement. A hurt box 1 × 2 standing on the feet is on a
 /// child object when asked for.
-template <class M>
-class CrouchFixture : public TestSupport::EngineFixture {
+template <class M> class CrouchFixture : public TestSupport::EngineFixture {
 protected:
     void Build(const std::function<void(M&)>& configure, bool withHurtBox = false) {
         rig = LiveCharacterRig::Make<GroundMovement_Digital>(*world, {0, 0}, [&](Engine::SceneObject& o) {
@@ -78,8 +77,8 @@ TEST_F(CrouchNoCrawlTest, DownOrTheChosenActionButtonCrouchesInPlace) {
         bool crouches;
     };
     const std::vector<Case> cases = {
-        {-1, -1, ButtonState::NONE, true},  {-1, 1, ButtonState::NONE, false}, {-1, 0, ButtonState::HELD, false},
-        {0, 0, ButtonState::HELD, true},    {0, 0, ButtonState::DOWN, true},   {0, -1, ButtonState::NONE, false},
+        {-1, -1, ButtonState::NONE, true}, {-1, 1, ButtonState::NONE, false}, {-1, 0, ButtonState::HELD, false},
+        {0, 0, ButtonState::HELD, true},   {0, 0, ButtonState::DOWN, true},   {0, -1, ButtonState::NONE, false},
         {1, 0, ButtonState::UP, false},
     };
     for (const Case& c : cases) {
@@ -158,8 +157,9 @@ TEST_F(CrouchNoCrawlTest, AShrinkingCrouchWithoutAHurtBoxReportsIt) {
         m.actionButton = -1;
         m.shrinkHurtBox = true;
     });
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error,
-                                 "Crouch will try to shrink hurt box collider, but no hurt box collider could be found."));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error,
+                         "Crouch will try to shrink hurt box collider, but no hurt box collider could be found."));
     rig.input->verticalDigital = -1;
     Step();
     EXPECT_EQ(rig.character->ActiveMovement(), crouch);

@@ -30,8 +30,7 @@ public:
 
 /// A character on a flat floor (top at 0) whose first movement is the landing movement M, then
 /// the digital walk at speed 5 as the default ground movement and a recording air movement.
-template <class M>
-class LandingFixture : public TestSupport::EngineFixture {
+template <class M> class LandingFixture : public TestSupport::EngineFixture {
 protected:
     void Build(Vec2 start, bool withHealth = false) {
         rig = LiveCharacterRig::Make<GroundMovement_Digital>(*world, start, [&](Engine::SceneObject& o) {

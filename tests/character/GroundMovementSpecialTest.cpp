@@ -53,7 +53,9 @@ public:
         const float s = std::round((p.x - x0) / 0.5f);
         return s < 0 || s >= static_cast<float>(steps) ? -1 : static_cast<int>(s);
     }
-    Vec2 GetPositionForStep(int step) override { return {x0 + 0.5f * static_cast<float>(step), 0.25f * static_cast<float>(step)}; }
+    Vec2 GetPositionForStep(int step) override {
+        return {x0 + 0.5f * static_cast<float>(step), 0.25f * static_cast<float>(step)};
+    }
     Vec2 StepSize() const override { return {0.5f, 0.25f}; }
     float StepDirection() const override { return 1; }
     int LastStep() const override { return steps - 1; }
@@ -61,8 +63,7 @@ public:
 
 /// A character whose first movement is M, then the digital walk (speed 5) as the default ground
 /// movement and a recording air movement.
-template <class M>
-class SpecialFixture : public TestSupport::EngineFixture {
+template <class M> class SpecialFixture : public TestSupport::EngineFixture {
 protected:
     void Build(Vec2 start, const std::function<void(M&)>& configure = {},
                const std::function<void(Character&)>& character = {}) {
@@ -111,9 +112,7 @@ TEST_F(BalanceOnEdgeTest, StandingStillWithFewFeetOnTheGroundBalances) {
         rig.input->horizontalDigital = c.horizontal;
         Step();
         EXPECT_EQ(rig.character->ActiveMovement() == move, c.balances);
-        if (c.balances) {
-            EXPECT_EQ(rig.character->GetAnimationState(), AnimationState::IDLE_BALANCE);
-        }
+        if (c.balances) { EXPECT_EQ(rig.character->GetAnimationState(), AnimationState::IDLE_BALANCE); }
     }
 }
 
@@ -149,7 +148,8 @@ TEST_F(PushTest, WalkingIntoAPushableMovesItAlong) {
         bool weightAffectsSpeed;
         float crateSpeed;  // of the walk's 5
     };
-    const std::vector<Case> cases = {{1, 0, false, 2.5f}, {10, 0, true, 1.25f}, {10, 20, false, 2.5f}, {30, 20, false, 0}};
+    const std::vector<Case> cases = {
+        {1, 0, false, 2.5f}, {10, 0, true, 1.25f}, {10, 20, false, 2.5f}, {30, 20, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mass " << c.mass << " limit " << c.maxWeight);
         world = std::make_unique<Engine::World>();
@@ -291,23 +291,23 @@ TEST_F(PullTest, ThePullCannotBeTheDefaultGroundMovement) {
 constexpr int kOneWayLayer = 8;
 
 /// Both drops, run through the same cases.
-template <class M>
-class PassDownTest : public SpecialFixture<M> {
+template <class M> class PassDownTest : public SpecialFixture<M> {
 protected:
     /// Standing on a one-way platform (top at 2) over a floor (top at 0).
     void StandOnPlatform(bool requireJump, bool solidPlatform = false) {
-        this->Build({0, 2},
-                    [&](M& m) {
-                        m.requireJump = requireJump;
-                        // A small hop, and time enough to fall clear of the platform after it.
-                        m.bobbleHeight = 0.1f;
-                        m.clearanceTime = 0.5f;
-                    },
-                    [](Character& c) {
-                        c.layerMask = 1 | (1 << kOneWayLayer);
-                        c.geometryLayerMask = 1;
-                        c.passthroughLayerMask = 1 << kOneWayLayer;
-                    });
+        this->Build(
+            {0, 2},
+            [&](M& m) {
+                m.requireJump = requireJump;
+                // A small hop, and time enough to fall clear of the platform after it.
+                m.bobbleHeight = 0.1f;
+                m.clearanceTime = 0.5f;
+            },
+            [](Character& c) {
+                c.layerMask = 1 | (1 << kOneWayLayer);
+                c.geometryLayerMask = 1;
+                c.passthroughLayerMask = 1 << kOneWayLayer;
+            });
         platform = MakeBox(*this->world, {0, 1.75f}, {4, 0.5f}, solidPlatform ? 0 : kOneWayLayer, "Platform");
         MakeFloor(*this->world, 0);
         this->Start(3);
@@ -356,11 +356,10 @@ TYPED_TEST(PassDownTest, OnlyTheRightInputOnAOneWayPlatformDrops) {
         bool drops;
     };
     const std::vector<Case> cases = {
-        {false, 1, ButtonState::NONE, false, false},   // up is not down
-        {false, -1, ButtonState::NONE, true, false},   // solid ground
-        {true, -1, ButtonState::NONE, false, false},   // down without the jump
-        {true, -1, ButtonState::DOWN, false, true},
-        {true, 0, ButtonState::DOWN, false, false},    // a plain jump
+        {false, 1, ButtonState::NONE, false, false},  // up is not down
+        {false, -1, ButtonState::NONE, true, false},  // solid ground
+        {true, -1, ButtonState::NONE, false, false},  // down without the jump
+        {true, -1, ButtonState::DOWN, false, true},  {true, 0, ButtonState::DOWN, false, false},  // a plain jump
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.requireJump << " " << c.vertical << " " << c.solidPlatform);
@@ -378,15 +377,13 @@ TYPED_TEST(PassDownTest, OnlyTheRightInputOnAOneWayPlatformDrops) {
 using PassDownIgnoreTest = SpecialFixture<GroundMovement_PassDown>;
 
 TEST_F(PassDownIgnoreTest, ThePlatformIsIgnoredUntilTheClearanceTimeHasPassed) {
-    Build({0, 2},
-          [](GroundMovement_PassDown& m) {
-              m.clearanceTime = 0.2f;
-          },
-          [](Character& c) {
-              c.layerMask = 1 | (1 << kOneWayLayer);
-              c.geometryLayerMask = 1;
-              c.passthroughLayerMask = 1 << kOneWayLayer;
-          });
+    Build(
+        {0, 2}, [](GroundMovement_PassDown& m) { m.clearanceTime = 0.2f; },
+        [](Character& c) {
+            c.layerMask = 1 | (1 << kOneWayLayer);
+            c.geometryLayerMask = 1;
+            c.passthroughLayerMask = 1 << kOneWayLayer;
+        });
     Engine::BoxCollider2D* platform = MakeBox(*world, {0, 1.75f}, {4, 0.5f}, kOneWayLayer, "Platform");
     MakeFloor(*world, 0);
     Start(3);

@@ -22,8 +22,7 @@ using Engine::Vec2;
 namespace {
 
 /// A character standing on a floor (top at 0) whose default ground movement is M.
-template <class M>
-class WalkFixture : public TestSupport::EngineFixture {
+template <class M> class WalkFixture : public TestSupport::EngineFixture {
 protected:
     void Build(const std::function<void(M&)>& configure = {}) {
         rig = LiveCharacterRig::Make<M>(*world, {0, 0});
@@ -65,9 +64,9 @@ TEST_F(WithRunTest, TheRunSpeedAppliesWhileRunIsHeldAndFrictionSlowsBoth) {
         AnimationState state;
     };
     const std::vector<Case> cases = {
-        {ButtonState::NONE, -1, 4, AnimationState::WALK},   {ButtonState::HELD, -1, 9, AnimationState::RUN},
-        {ButtonState::DOWN, -1, 4, AnimationState::WALK},   {ButtonState::UP, -1, 4, AnimationState::WALK},
-        {ButtonState::HELD, 4, 4.5f, AnimationState::RUN},  {ButtonState::NONE, 4, 2, AnimationState::WALK},
+        {ButtonState::NONE, -1, 4, AnimationState::WALK},  {ButtonState::HELD, -1, 9, AnimationState::RUN},
+        {ButtonState::DOWN, -1, 4, AnimationState::WALK},  {ButtonState::UP, -1, 4, AnimationState::WALK},
+        {ButtonState::HELD, 4, 4.5f, AnimationState::RUN}, {ButtonState::NONE, 4, 2, AnimationState::WALK},
         {ButtonState::HELD, 2, 9, AnimationState::RUN},
     };
     rig.input->horizontalDigital = 1;
@@ -226,9 +225,7 @@ TEST_F(DoubleTapRunTest, TheRunEndsWhenReleasedAndASwitchHasTheShortWindow) {
         Release(c.gapFrames);
         Hold(-1, 2);
         EXPECT_EQ(run->Running(), c.runsLeft);
-        if (c.runsLeft) {
-            EXPECT_EQ(run->RunDirection(), -1);
-        }
+        if (c.runsLeft) { EXPECT_EQ(run->RunDirection(), -1); }
     }
     // Letting go ends it too.
     Release(20);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "character/core/TimeManager.hpp"
-#include "fakes/PlayableCharacter.hpp"
 #include "fakes/FakeInput.hpp"
+#include "fakes/PlayableCharacter.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Stridekit;
@@ -105,8 +105,10 @@ TEST_F(HeroMovementTest, TapJumpRisesPeaksAndLandsBackUnderGroundControl) {
 
     const auto peak = std::max_element(frames.begin(), frames.end(),
                                        [](const Frame& a, const Frame& b) { return a.position.y < b.position.y; });
-    const auto landing = std::find_if(frames.begin() + 1, frames.end(), [](const Frame& f) { return f.position.y <= 1e-4f; });
-    const auto groundAgain = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.groundInControl; });
+    const auto landing =
+        std::find_if(frames.begin() + 1, frames.end(), [](const Frame& f) { return f.position.y <= 1e-4f; });
+    const auto groundAgain =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.groundInControl; });
     // Recorded from the reviewed run: the press frame holds the button once (raising the target a
     // little above the tapped height), then the button is released.
     EXPECT_EQ(peak - frames.begin(), 12);
@@ -119,7 +121,7 @@ TEST_F(HeroMovementTest, TapJumpRisesPeaksAndLandsBackUnderGroundControl) {
         EXPECT_EQ(f->velocityY, 0.0f);
     }
     EXPECT_EQ(hero.published, (std::vector<AnimationState>{AnimationState::JUMP, AnimationState::AIRBORNE,
-                                                            AnimationState::FALL, AnimationState::IDLE}));
+                                                           AnimationState::FALL, AnimationState::IDLE}));
     EXPECT_EQ(hero.air->JumpCount(), 0);  // reset when control passed back
 }
 

@@ -237,7 +237,8 @@ TEST_F(HitBoxTest, AHitBoxWithoutOwnerWarnsAndStillHurts) {
 
 TEST_F(HitBoxTest, AHitBoxWithoutColliderReportsItAndCannotBeSwitchedOn) {
     auto* box = MakeHitBox(attacker.character, {3, 1}, false);
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "A CharacterHitBox must be on the same SceneObject as a Collider2D"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error, "A CharacterHitBox must be on the same SceneObject as a Collider2D"));
     box->Enable();
     box->Enable(0, 1);
     Step(3);

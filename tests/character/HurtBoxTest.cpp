@@ -46,8 +46,7 @@ protected:
 
     /// A hero with 10 health, no invulnerability window, and a hurt box of the given kind on a
     /// child object; `shield` adds a blocking attack on another child.
-    template <class Box>
-    Box* MakeHero(bool shield = false) {
+    template <class Box> Box* MakeHero(bool shield = false) {
         CharacterTests::FlatFloor(*world);
         hero = PlayableCharacter::Make(*world, {0, 0}, [&](Engine::SceneObject& o) {
             health = o.AddComponent<CharacterHealth>();
@@ -133,8 +132,8 @@ TEST_F(HurtBoxTest, BlockingFollowsTheButtonTheDirectionAndTheBlockingAttack) {
         BlockDirection direction;
         float angle;
         bool taken;
-        int facing = 1;          // the input's digital horizontal axis
-        int vertical = 0;        // the input's digital vertical axis
+        int facing = 1;    // the input's digital horizontal axis
+        int vertical = 0;  // the input's digital vertical axis
         ButtonState button = ButtonState::HELD;
         int actionButton = 0;
         bool attackBlocks = true;
@@ -214,11 +213,16 @@ TEST_F(HurtBoxTest, TheDirectionRuleIsStrictAtItsBounds) {
         bool covered;
     };
     const std::vector<Case> cases = {
-        {BlockDirection::FRONT, 0, 0, false},           {BlockDirection::FRONT, 180, 0, false},
-        {BlockDirection::BACK, -180, 0, false},         {BlockDirection::BACK, -0.5f, 0, true},
-        {BlockDirection::FRONT_NOT_HIGH, 50, 0, false}, {BlockDirection::FRONT_NOT_HIGH, 50.5f, 0, true},
-        {BlockDirection::FRONT_NOT_LOW, 130, 0, false}, {BlockDirection::FRONT_NOT_LOW, 129.5f, 0, true},
-        {BlockDirection::FRONT_WITH_LOW_HIGH, 50, -1, false}, {BlockDirection::FRONT_WITH_LOW_HIGH, 130, 0, false},
+        {BlockDirection::FRONT, 0, 0, false},
+        {BlockDirection::FRONT, 180, 0, false},
+        {BlockDirection::BACK, -180, 0, false},
+        {BlockDirection::BACK, -0.5f, 0, true},
+        {BlockDirection::FRONT_NOT_HIGH, 50, 0, false},
+        {BlockDirection::FRONT_NOT_HIGH, 50.5f, 0, true},
+        {BlockDirection::FRONT_NOT_LOW, 130, 0, false},
+        {BlockDirection::FRONT_NOT_LOW, 129.5f, 0, true},
+        {BlockDirection::FRONT_WITH_LOW_HIGH, 50, -1, false},
+        {BlockDirection::FRONT_WITH_LOW_HIGH, 130, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BlockDirectionRule::Covers(c.direction, c.angle, c.vertical), c.covered)

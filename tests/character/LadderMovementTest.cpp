@@ -24,9 +24,9 @@ constexpr int LadderLayer = 8;  // one of the layers the character's rays cast a
 
 MovementData LadderData(LadderDismountType dismounts) {
     MovementData d(6);
-    d[0].floatValue = 4;   // a quarter unit per frame
+    d[0].floatValue = 4;  // a quarter unit per frame
     d[1].floatValue = 0.5f;
-    d[2].floatValue = 1;   // a sixteenth of a unit per frame towards the centre line
+    d[2].floatValue = 1;  // a sixteenth of a unit per frame towards the centre line
     d[3].intValue = static_cast<int32_t>(dismounts);
     return d;
 }
@@ -114,7 +114,8 @@ TEST_F(LadderMovementTest, ClimbsCentredToTheTopAndStepsOffOntoIt) {
     EXPECT_TRUE(climb->Centered());
     EXPECT_NEAR(rig.Position().x, 0, 1e-5f);
     for (int i = 0; i < 30 && Climbing(climb); ++i) Step();
-    EXPECT_EQ(rig.character->ActiveMovement(), rig.ground) << "onto the floor at the top, straight to the ground movement";
+    EXPECT_EQ(rig.character->ActiveMovement(), rig.ground)
+        << "onto the floor at the top, straight to the ground movement";
     EXPECT_NEAR(rig.Position().y, 4, 1e-3f);
 }
 

@@ -93,11 +93,8 @@ TEST_F(LoaderTest, ALoaderWithAnIdLoadsOnlyWhenItsIdIsChosen) {
         bool loads;
     };
     const std::vector<Case> cases = {
-        {"", {"A"}, true, true},
-        {"", {}, false, true},
-        {"B", {"A"}, true, false},
-        {"B", {}, false, false},
-        {"A", {"A"}, true, true},
+        {"", {"A"}, true, true}, {"", {}, false, true},    {"B", {"A"}, true, false},
+        {"B", {}, false, false}, {"A", {"A"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -151,9 +148,13 @@ TEST_F(LoaderTest, AMultiLoaderWarnsAboutWhatItCannotUse) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"no ids chosen", {}, false,
+        {"no ids chosen",
+         {},
+         false,
          "To use MultiCharacterLoader you must set the characters to load via ShouldLoadCharacter/ShouldLoadCharacters"},
-        {"own character set", {"A"}, true,
+        {"own character set",
+         {"A"},
+         true,
          "MultiCharacterLoader ignores the Character/CharacterId setting, instead use the 'characters' map."},
         {"no id matches", {"Z"}, false, "No characters were loaded. Check character ids!"},
     };

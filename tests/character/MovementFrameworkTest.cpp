@@ -165,10 +165,9 @@ TEST_F(MovementFrameworkTest, SideCollisionsAreCountedOnlyOnRaysWhollyOfTheGiven
         bool expected;
     };
     const Case cases[] = {
-        {0, RaycastType::SIDES, true},         {1, RaycastType::SIDES, true},
-        {2, RaycastType::SIDES, false},        {1, RaycastType::SIDE_LEFT, false},
-        {3, RaycastType::FOOT, true},          {4, RaycastType::ALL, true},
-        {5, RaycastType::ALL, false},          {1, RaycastType::HEAD, false},
+        {0, RaycastType::SIDES, true},      {1, RaycastType::SIDES, true}, {2, RaycastType::SIDES, false},
+        {1, RaycastType::SIDE_LEFT, false}, {3, RaycastType::FOOT, true},  {4, RaycastType::ALL, true},
+        {5, RaycastType::ALL, false},       {1, RaycastType::HEAD, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.required);

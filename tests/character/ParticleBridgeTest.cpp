@@ -74,8 +74,9 @@ TEST_F(ParticleBridgeTest, MeasuresEachOffsetAndWarnsAboutSenselessMappings) {
     EXPECT_EQ(console.Count("No particle system attached"), 1u);
     EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
                                  "It doesnt make sense for a STOP particle system effect to be repeated"));
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
-                                 "It doesnt make sense for a STOP particle system effect to also INSTANTIATE_NEW_INSTANCE. "));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Warning,
+                         "It doesnt make sense for a STOP particle system effect to also INSTANTIATE_NEW_INSTANCE. "));
     EXPECT_EQ(bridge->GetAnimator(), nullptr);
 }
 

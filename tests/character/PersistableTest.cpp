@@ -100,8 +100,7 @@ protected:
     ~PersistableTest() override { Engine::Application::SetPersistentDataPath({}); }
 
     /// Adds a component with its flags set before it wakes.
-    template <class T>
-    T* Add(Engine::SceneObject& object, const std::function<void(T&)>& setUp) {
+    template <class T> T* Add(Engine::SceneObject& object, const std::function<void(T&)>& setUp) {
         world->BeginBatch();
         T* p = object.AddComponent<T>();
         setUp(*p);
@@ -256,7 +255,8 @@ TEST_F(PersistableTest, SceneExitDeathAndGameOverSaveAndResetAsTheFlagsSay) {
     };
     for (const bool ownHealth : {true, false}) {
         for (const Case& c : cases) {
-            const std::string name = std::string(c.name) + (ownHealth ? " (its own health)" : " (the character's health)");
+            const std::string name =
+                std::string(c.name) + (ownHealth ? " (its own health)" : " (the character's health)");
             Preferences::DeleteAll();
             // The health that raises the events: the persistable itself, or the character's.
             SavedLives* health = AddLives([&](SavedLives& p) {
@@ -280,7 +280,9 @@ TEST_F(PersistableTest, SceneExitDeathAndGameOverSaveAndResetAsTheFlagsSay) {
 
             const std::string key = Persistable::PreferenceKey(watched->Identifier());
             EXPECT_EQ(Preferences::HasKey(key), c.stored) << name;
-            if (ownHealth) EXPECT_EQ(health->calls, c.reset ? std::vector<std::string>{"reset"} : std::vector<std::string>{}) << name;
+            if (ownHealth)
+                EXPECT_EQ(health->calls, c.reset ? std::vector<std::string>{"reset"} : std::vector<std::string>{})
+                    << name;
             else EXPECT_EQ(static_cast<SavedNote*>(watched)->resets, c.reset ? 1 : 0) << name;
             if (!ownHealth) world->DestroyImmediate(&watched->Owner());
             Remove(health);
@@ -296,16 +298,26 @@ TEST_F(PersistableTest, MissingCharacterOrHealthIsReportedAtStartAndLeavesTheHoo
         std::vector<std::string> warnings;  // "{N}" stands for the object's name, "{T}" for its type
     };
     const std::vector<Case> cases = {
-        {"save on scene exit, no character", false, [](Persistable& p) { p.saveOnSceneExit = true; },
+        {"save on scene exit, no character",
+         false,
+         [](Persistable& p) { p.saveOnSceneExit = true; },
          {"Can't save {N} ({T}) on scene exit as no character could be found."}},
-        {"reset on scene exit, no character", false, [](Persistable& p) { p.resetOnSceneExit = true; },
+        {"reset on scene exit, no character",
+         false,
+         [](Persistable& p) { p.resetOnSceneExit = true; },
          {"Can't reset {N} on scene exit as no character could be found."}},
         {"load on character load, no character", false, [](Persistable& p) { p.loadOnCharacterLoad = true; }, {}},
-        {"save on death, no character", false, [](Persistable& p) { p.saveOnDeath = true; },
+        {"save on death, no character",
+         false,
+         [](Persistable& p) { p.saveOnDeath = true; },
          {"Couldn't find a character", "Can't save {N} on death as no character health could be found."}},
-        {"save on game over, no health", true, [](Persistable& p) { p.saveOnGameOver = true; },
+        {"save on game over, no health",
+         true,
+         [](Persistable& p) { p.saveOnGameOver = true; },
          {"Can't save {N} on game over as no character health could be found."}},
-        {"reset on game over, no health", true, [](Persistable& p) { p.resetOnGameOver = true; },
+        {"reset on game over, no health",
+         true,
+         [](Persistable& p) { p.resetOnGameOver = true; },
          {"Can't reset {N} on game over as no character health could be found."}},
         {"reset on death alone, no health", true, [](Persistable& p) { p.resetOnDeath = true; }, {}},
     };
@@ -382,7 +394,8 @@ TEST_F(PersistableTest, LoadsOnWakeOnStartAndWhenTheLoaderBringsTheCharacterIn) 
 
         saved->loadOnCharacterLoad = false;
         loader->Announce();
-        EXPECT_EQ(saved->calls.size(), static_cast<size_t>(c.afterLoad)) << c.name << ": the flag is read when the loader announces";
+        EXPECT_EQ(saved->calls.size(), static_cast<size_t>(c.afterLoad))
+            << c.name << ": the flag is read when the loader announces";
         Remove(saved);
     }
 }
@@ -403,9 +416,9 @@ TEST_F(PersistableTest, AComponentDestroyedBeforeItsCharacterIsNoLongerCalled) {
 TEST_F(PersistableTest, ARegisteredSubclassCarriesEveryFlagInOrder) {
     auto type = Engine::TypeRegistry::Component<SavedNote>("SavedNote");
     AddPersistableFields(type);
-    const std::vector<std::string> expected = {"loadOnAwake",     "loadOnStart",    "loadOnCharacterLoad", "saveOnChange",
-                                               "saveOnDeath",     "saveOnGameOver", "saveOnSceneExit",     "resetOnDeath",
-                                               "resetOnGameOver", "resetOnSceneExit"};
+    const std::vector<std::string> expected = {
+        "loadOnAwake",    "loadOnStart",     "loadOnCharacterLoad", "saveOnChange",    "saveOnDeath",
+        "saveOnGameOver", "saveOnSceneExit", "resetOnDeath",        "resetOnGameOver", "resetOnSceneExit"};
     std::vector<std::string> names;
     for (const Engine::FieldInfo* f : Engine::TypeRegistry::Find<SavedNote>()->AllFields()) names.push_back(f->name);
     EXPECT_EQ(names, expected);

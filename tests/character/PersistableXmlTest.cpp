@@ -41,8 +41,7 @@ protected:
             .Field("open", &Inventory::open);
     }
 
-    template <class T>
-    static T RoundTrip(const T& value) {
+    template <class T> static T RoundTrip(const T& value) {
         return std::any_cast<T>(XmlSerializer::Deserialize(typeid(T), XmlSerializer::Serialize(value)));
     }
 };
@@ -70,7 +69,8 @@ TEST_F(PersistableXmlTest, ValuesReadBackAsTheyWereWritten) {
     inventory.weight = 0.25f;
     inventory.open = true;
     EXPECT_EQ(RoundTrip(inventory), inventory);
-    EXPECT_EQ(RoundTrip(std::vector<Inventory>{inventory, Inventory{}}), (std::vector<Inventory>{inventory, Inventory{}}));
+    EXPECT_EQ(RoundTrip(std::vector<Inventory>{inventory, Inventory{}}),
+              (std::vector<Inventory>{inventory, Inventory{}}));
 }
 
 TEST_F(PersistableXmlTest, ElementsAreNamedAfterTypesAndFieldsInFieldOrder) {
@@ -89,7 +89,11 @@ TEST_F(PersistableXmlTest, ElementsAreNamedAfterTypesAndFieldsInFieldOrder) {
         {"boolean list", std::vector<bool>{true, false}, "ArrayOfBoolean", {"boolean", "boolean"}, {"true", "false"}},
         {"string list", std::vector<std::string>{"x"}, "ArrayOfString", {"string"}, {"x"}},
         {"long", int64_t{-5}, "long", {}, {}},
-        {"record", inventory, "Inventory", {"owner", "slots", "keys", "weight", "open"}, {"nobody", "", "", "1.5", "false"}},
+        {"record",
+         inventory,
+         "Inventory",
+         {"owner", "slots", "keys", "weight", "open"},
+         {"nobody", "", "", "1.5", "false"}},
         {"record list", std::vector<Slot>{{"a", 1}}, "ArrayOfSlot", {"Slot"}, {""}},
     };
     for (const Case& c : cases) {

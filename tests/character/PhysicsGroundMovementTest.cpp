@@ -9,9 +9,9 @@
 #include "character/movements/GroundMovement_PhysicsWithLoop.hpp"
 #include "character/movements/GroundMovement_PhysicsWithRun.hpp"
 #include "character/movements/PhysicsGroundMovementTypes.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/LiveCharacterRig.hpp"
-#include "engine/serialization/TypeRegistry.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Stridekit;
@@ -35,12 +35,11 @@ MovementData DefaultPhysicsData() {
 
 /// A character standing on a floor whose default ground movement is the physics movement M,
 /// configured with the offered starting values (plus `extra` entries), after two frames.
-template <class M>
-class PhysicsFixture : public TestSupport::EngineFixture {
+template <class M> class PhysicsFixture : public TestSupport::EngineFixture {
 protected:
     void Build(MovementData extra = {}) {
-        rig = LiveCharacterRig::Make(*world, {0, 0}, [&](Engine::SceneObject& o) { movement = o.AddComponent<M>(); },
-                                     false);
+        rig = LiveCharacterRig::Make(
+            *world, {0, 0}, [&](Engine::SceneObject& o) { movement = o.AddComponent<M>(); }, false);
         MakeFloor(*world, 0.0f);
         MovementData data = DefaultPhysicsData();
         data.insert(data.end(), extra.begin(), extra.end());
@@ -185,9 +184,12 @@ TEST_F(PhysicsGroundMovement, AnimationStateAndFacingFollowSpeedAndInput) {
         AnimationState expected;
     };
     const Case cases[] = {
-        {0.4f, 1, AnimationState::IDLE},        {-0.49f, 0, AnimationState::IDLE},
-        {3, 0, AnimationState::SLIDE},          {3, -1, AnimationState::SLIDE_DIR_CHANGE},
-        {-3, 1, AnimationState::SLIDE_DIR_CHANGE}, {3, 1, AnimationState::WALK},
+        {0.4f, 1, AnimationState::IDLE},
+        {-0.49f, 0, AnimationState::IDLE},
+        {3, 0, AnimationState::SLIDE},
+        {3, -1, AnimationState::SLIDE_DIR_CHANGE},
+        {-3, 1, AnimationState::SLIDE_DIR_CHANGE},
+        {3, 1, AnimationState::WALK},
         {-3, -1, AnimationState::WALK},
     };
     for (const Case& c : cases) {
@@ -285,9 +287,7 @@ TEST_F(PhysicsGroundMovementWithLoop, SteepSlopesAreSlidDownWhenSlowAndLoopedWhe
         SetInput(0, 0);
         MoveOnce(c.vx, 0);
         EXPECT_EQ(movement->IsSlidingDown(), c.slides);
-        if (c.slides) {
-            EXPECT_FLOAT_EQ(movement->slideDownTimer, GroundMovement_PhysicsWithLoop::DefaultSlideTime);
-        }
+        if (c.slides) { EXPECT_FLOAT_EQ(movement->slideDownTimer, GroundMovement_PhysicsWithLoop::DefaultSlideTime); }
         EXPECT_EQ(movement->slideDownDirection, c.slideDirection);
         EXPECT_EQ(movement->autoLoopDirection, c.loopDirection);
         EXPECT_EQ(movement->IsTakingLoop(), c.loopDirection != 0);
@@ -325,8 +325,12 @@ TEST_F(PhysicsGroundMovementWithLoop, SlidingKillsTheClimbHarderOnSteeperSlopesA
     };
     // Drag factor 5 times the steepness factor: 5 above 60, 10 above 70, 20 above 80 degrees.
     const Case cases[] = {
-        {-65, 5, 5 - 0.02f * 5 * 5 * 5}, {-70, 5, 5 - 0.02f * 5 * 5 * 5}, {-75, 5, 0},
-        {-85, 2, 0},                     {-95, 5, 0},                     {-70, -3, -3},
+        {-65, 5, 5 - 0.02f * 5 * 5 * 5},
+        {-70, 5, 5 - 0.02f * 5 * 5 * 5},
+        {-75, 5, 0},
+        {-85, 2, 0},
+        {-95, 5, 0},
+        {-70, -3, -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slope);
@@ -525,7 +529,7 @@ TEST_F(PhysicsGroundMovementData, ShortDataIsReportedAndChangesNothing) {
     auto* loop = Make<GroundMovement_PhysicsWithLoop>();
     auto* driven = Make<GroundMovement_AnimatorAnimationDriven>();
     const Case cases[] = {
-        {"physics, 7 entries", physics, 7}, {"physics, none", physics, 0}, {"run, 8 entries", run, 8},
+        {"physics, 7 entries", physics, 7}, {"physics, none", physics, 0},      {"run, 8 entries", run, 8},
         {"loop, 9 entries", loop, 9},       {"animation driven, 7", driven, 7},
     };
     for (const Case& c : cases) {

@@ -69,9 +69,12 @@ protected:
             EXPECT_EQ(&sender, &p);
             raised.push_back({"activated", a.GetCharacter()});
         });
-        p.PlatformDeactivated.Add(
-            [this](Engine::Component&, const CharacterEventArgs& a) { raised.push_back({"deactivated", a.GetCharacter()}); });
-        p.Fired.Add([this](Engine::Component&, const CharacterEventArgs& a) { raised.push_back({"fired", a.GetCharacter()}); });
+        p.PlatformDeactivated.Add([this](Engine::Component&, const CharacterEventArgs& a) {
+            raised.push_back({"deactivated", a.GetCharacter()});
+        });
+        p.Fired.Add([this](Engine::Component&, const CharacterEventArgs& a) {
+            raised.push_back({"fired", a.GetCharacter()});
+        });
     }
 
     std::vector<Raised> raised;

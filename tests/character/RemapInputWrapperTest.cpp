@@ -17,8 +17,7 @@ using Stridekit::Wrappers::ThresholdRemapInputWrapper;
 
 namespace {
 
-Engine::ActionElementData Key(const char* action, const char* key,
-                              Engine::AxisPole pole = Engine::AxisPole::Positive) {
+Engine::ActionElementData Key(const char* action, const char* key, Engine::AxisPole pole = Engine::AxisPole::Positive) {
     Engine::ActionElementData e;
     e.action = action;
     e.key = key;
@@ -38,14 +37,18 @@ Engine::ActionElementData PadAxis(const char* action, int axis) {
 Engine::InputMapData Configuration() {
     using T = Engine::InputActionType;
     Engine::InputMapData d;
-    d.actions = {{0, "MoveHorizontal", T::Axis}, {1, "MoveVertical", T::Axis}, {2, "MoveHorizontalAlt", T::Axis},
-                 {3, "MoveVerticalAlt", T::Axis}, {4, "Jump", T::Button},          {5, "Run", T::Button},
-                 {6, "Pause", T::Button},          {7, "Shoot", T::Button},         {8, "Special", T::Button}};
+    d.actions = {{0, "MoveHorizontal", T::Axis},  {1, "MoveVertical", T::Axis}, {2, "MoveHorizontalAlt", T::Axis},
+                 {3, "MoveVerticalAlt", T::Axis}, {4, "Jump", T::Button},       {5, "Run", T::Button},
+                 {6, "Pause", T::Button},         {7, "Shoot", T::Button},      {8, "Special", T::Button}};
     Engine::ControllerMapData keys;
-    keys.elements = {Key("MoveHorizontal", "RightArrow"), Key("MoveHorizontal", "LeftArrow", Engine::AxisPole::Negative),
-                     Key("MoveVertical", "UpArrow"),      Key("Jump", "Z"),
-                     Key("Run", "X"),                     Key("Shoot", "C"),
-                     Key("Special", "V"),                 Key("Pause", "P")};
+    keys.elements = {Key("MoveHorizontal", "RightArrow"),
+                     Key("MoveHorizontal", "LeftArrow", Engine::AxisPole::Negative),
+                     Key("MoveVertical", "UpArrow"),
+                     Key("Jump", "Z"),
+                     Key("Run", "X"),
+                     Key("Shoot", "C"),
+                     Key("Special", "V"),
+                     Key("Pause", "P")};
     Engine::ControllerMapData pad;
     pad.controllerType = Engine::ControllerType::Joystick;
     pad.elements = {PadAxis("MoveHorizontal", 1), PadAxis("MoveVertical", 2), PadAxis("MoveHorizontalAlt", 7),
@@ -70,8 +73,7 @@ protected:
         world->AddSystem<Engine::InputMapSystem>()->Map().Configure(Configuration());
     }
     Engine::ScriptedInput& Script() { return Engine::Input::Script(); }
-    template <class T = RemapInputWrapper>
-    T* Make(int playerId = 0) {
+    template <class T = RemapInputWrapper> T* Make(int playerId = 0) {
         auto* input = world->CreateObject("Input")->AddComponent<T>();
         input->playerId = playerId;
         return input;
@@ -89,7 +91,9 @@ TEST_F(RemapInputTest, ButtonsFollowThePlayersActions) {
         {"press, hold, release",
          {Act::Press, Act::Nothing, Act::Release, Act::Nothing},
          {ButtonState::DOWN, ButtonState::HELD, ButtonState::UP, ButtonState::NONE}},
-        {"a press and release within one frame reads UP", {Act::Tap, Act::Nothing}, {ButtonState::UP, ButtonState::NONE}},
+        {"a press and release within one frame reads UP",
+         {Act::Tap, Act::Nothing},
+         {ButtonState::UP, ButtonState::NONE}},
     };
     auto* input = Make();
     Step();
@@ -111,7 +115,8 @@ TEST_F(RemapInputTest, ButtonsFollowThePlayersActions) {
                 if (c.frames[f] == Act::Release) Script().ReleaseKey(b.key);
                 if (c.frames[f] == Act::Tap) Script().TapKey(b.key);
                 Step();
-                EXPECT_EQ(b.read(*input), c.expected[f]) << c.name << ", " << Engine::KeyCodeName(b.key) << ", frame " << f;
+                EXPECT_EQ(b.read(*input), c.expected[f])
+                    << c.name << ", " << Engine::KeyCodeName(b.key) << ", frame " << f;
                 EXPECT_EQ(input->AnyKey(), c.expected[f] == ButtonState::HELD || c.expected[f] == ButtonState::DOWN)
                     << c.name << ", frame " << f;
             }
@@ -151,8 +156,8 @@ TEST_F(RemapInputTest, DigitalAxesAreSignsOrBeyondTheThreshold) {
         int plain, thresholded;
     };
     const Case cases[] = {
-        {0.05f, 0.3f, 1, 0}, {-0.05f, 0.3f, -1, 0}, {0.3f, 0.3f, 1, 0}, {0.31f, 0.3f, 1, 1},
-        {-0.9f, 0.3f, -1, -1}, {0.05f, 0.0f, 1, 1}, {0.0f, 0.0f, 0, 0},
+        {0.05f, 0.3f, 1, 0},   {-0.05f, 0.3f, -1, 0}, {0.3f, 0.3f, 1, 0}, {0.31f, 0.3f, 1, 1},
+        {-0.9f, 0.3f, -1, -1}, {0.05f, 0.0f, 1, 1},   {0.0f, 0.0f, 0, 0},
     };
     auto* plain = Make();
     auto* threshold = Make<ThresholdRemapInputWrapper>();
@@ -209,8 +214,8 @@ TEST_F(RemapInputTest, UnsupportedReadsAndConfigurationAreRefused) {
     const char* axisStates = "RemapInputWrapper does not support button states on an axis";
     const char* alternate = "RemapInputWrapper does not support the alternate axis.";
     const Read reads[] = {
-        {"horizontal state", [](RemapInputWrapper& i) { return i.HorizontalAxisState(); }, Engine::ConsoleLevel::Warning,
-         axisStates},
+        {"horizontal state", [](RemapInputWrapper& i) { return i.HorizontalAxisState(); },
+         Engine::ConsoleLevel::Warning, axisStates},
         {"vertical state", [](RemapInputWrapper& i) { return i.VerticalAxisState(); }, Engine::ConsoleLevel::Warning,
          axisStates},
         {"alternate horizontal state", [](RemapInputWrapper& i) { return i.AltHorizontalAxisState(); },
@@ -240,7 +245,8 @@ TEST_F(RemapInputTest, UnsupportedReadsAndConfigurationAreRefused) {
     EXPECT_FALSE(input->SaveInputData());
     EXPECT_FALSE(input->LoadInputData(std::string("Player1")));
     input->LoadInputData(StandardInputData{});
-    EXPECT_EQ(console.Count("RemapInputWrapper does not allow for in game control configuration. Use Remaps system."), 8u);
+    EXPECT_EQ(console.Count("RemapInputWrapper does not allow for in game control configuration. Use Remaps system."),
+              8u);
     EXPECT_EQ(input->actionButtonNames, std::vector<std::string>{before});
     EXPECT_FLOAT_EQ(input->HorizontalAxis(), 1.0f);
 }

@@ -95,13 +95,14 @@ TEST_P(SoundBridgeFilterTest, PreviousStateAndGroundLayerDecide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundBridgeFilterTest,
-    ::testing::Values(FilterCase{"AnyPreviousAnyGround", AnimationState::NONE, 0, AnimationState::JUMP, -1, true},
-                      FilterCase{"FromTheGivenState", AnimationState::FALL, 0, AnimationState::FALL, 0, true},
-                      FilterCase{"FromAnotherState", AnimationState::FALL, 0, AnimationState::JUMP, 0, false},
-                      FilterCase{"OnTheGivenLayer", AnimationState::NONE, 1 << Water, AnimationState::FALL, Water, true},
-                      FilterCase{"OnAnotherLayer", AnimationState::NONE, 1 << Water, AnimationState::FALL, 0, false},
-                      FilterCase{"OnNoGround", AnimationState::NONE, 1 << Water, AnimationState::FALL, -1, false},
-                      FilterCase{"OneOfSeveralLayers", AnimationState::NONE, (1 << Water) | 1, AnimationState::FALL, 0, true}),
+    ::testing::Values(
+        FilterCase{"AnyPreviousAnyGround", AnimationState::NONE, 0, AnimationState::JUMP, -1, true},
+        FilterCase{"FromTheGivenState", AnimationState::FALL, 0, AnimationState::FALL, 0, true},
+        FilterCase{"FromAnotherState", AnimationState::FALL, 0, AnimationState::JUMP, 0, false},
+        FilterCase{"OnTheGivenLayer", AnimationState::NONE, 1 << Water, AnimationState::FALL, Water, true},
+        FilterCase{"OnAnotherLayer", AnimationState::NONE, 1 << Water, AnimationState::FALL, 0, false},
+        FilterCase{"OnNoGround", AnimationState::NONE, 1 << Water, AnimationState::FALL, -1, false},
+        FilterCase{"OneOfSeveralLayers", AnimationState::NONE, (1 << Water) | 1, AnimationState::FALL, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundBridgeTest, ARepeatedSoundStartsAFrameLaterAndRepeatsWhileTheStateLasts) {

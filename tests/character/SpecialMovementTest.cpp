@@ -30,8 +30,7 @@ namespace {
 
 /// A character (with movement M first in its list) and, when asked, an animator on a child
 /// that knows the given states, each one pass of half a second.
-template <class M>
-class SpecialFixture : public TestSupport::EngineFixture {
+template <class M> class SpecialFixture : public TestSupport::EngineFixture {
 protected:
     void Build(Vec2 position, const std::vector<std::string>& states, bool floor = true) {
         rig = LiveCharacterRig::Make(*world, position, [&](Engine::SceneObject& o) { movement = o.AddComponent<M>(); });
@@ -133,7 +132,8 @@ TEST_F(PlayAnimation, LosingControlStopsAndHalts) {
 TEST_F(PlayAnimation, WarnsWithoutAnAnimatorAndReadsItsData) {
     Build({0, 0}, {});
     Step();
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "Play Animation special movement could not find an animator."));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Warning, "Play Animation special movement could not find an animator."));
     movement->Init(*rig.character, {MovementVariable(true), MovementVariable(true), MovementVariable(int32_t{220})});
     EXPECT_TRUE(movement->loopUntilInterrupted);
     EXPECT_TRUE(movement->shouldApplyGravity);
@@ -430,7 +430,8 @@ TEST_F(GrapplingHook, AMissReturnsControl) {
     Fire();
     EXPECT_EQ(movement->State(), GrapplingHookState::LAUNCHING);
     const int frames = StepUntilState(GrapplingHookState::NONE);
-    EXPECT_NEAR(frames, SpecialMovement_GrapplingHook::DefaultMaxDistance / SpecialMovement_GrapplingHook::HookSpeed / dt, 2);
+    EXPECT_NEAR(frames,
+                SpecialMovement_GrapplingHook::DefaultMaxDistance / SpecialMovement_GrapplingHook::HookSpeed / dt, 2);
     Step();
     EXPECT_NE(rig.character->ActiveMovement(), movement);
 }
@@ -517,8 +518,9 @@ TEST_F(SpecialMovementTypes, ASpecialMovementComponentCreatesEachByClassName) {
     RegisterSpecialMovementTypes();
     CharacterRig rig = CharacterRig::Make(*world, {0, 0});
     const std::vector<std::string> names = {
-        "SpecialMovement_HangFromCeiling", "SpecialMovement_HangFromCeilingWithClimb", "SpecialMovement_JumpOnHead",
-        "SpecialMovement_PlayAnimation",   "SpecialMovement_WeildWeapon",               "SpecialMovement_AnimatorTargetted",
+        "SpecialMovement_HangFromCeiling", "SpecialMovement_HangFromCeilingWithClimb",
+        "SpecialMovement_JumpOnHead",      "SpecialMovement_PlayAnimation",
+        "SpecialMovement_WeildWeapon",     "SpecialMovement_AnimatorTargetted",
         "SpecialMovement_GrapplingHook",   "SpecialMovement_Rail"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

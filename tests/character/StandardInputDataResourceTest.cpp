@@ -60,8 +60,9 @@ TEST_F(StandardInputDataResourceTest, NoTextResourceOfThatNameIsLoggedAndGivesNo
     for (const char* name : {"Input/Missing", "Input/Template", "../Outside", ""}) {
         console.Clear();
         EXPECT_FALSE(StandardInputData::LoadFromResource(name)) << name;
-        EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, std::string("Tried to load an input file but the resource named ") +
-                                                                      name + " was not found:"))
+        EXPECT_TRUE(console.Contains(
+            Engine::ConsoleLevel::Error,
+            std::string("Tried to load an input file but the resource named ") + name + " was not found:"))
             << name;
     }
 }

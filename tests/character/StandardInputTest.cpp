@@ -30,8 +30,7 @@ protected:
     Engine::ScriptedInput& Script() { return Engine::Input::Script(); }
     StandardInput* MakeInput() { return world->CreateObject("Input")->AddComponent<StandardInput>(); }
     /// Runs one frame and gives what `read` saw inside it.
-    template <class F>
-    auto ReadInFrame(F read) {
+    template <class F> auto ReadInFrame(F read) {
         decltype(read()) seen{};
         probe->onUpdate = [&] { seen = read(); };
         Step();
@@ -67,9 +66,8 @@ TEST_F(StandardInputTest, AxesCombineControllerAndKeyboard) {
         input->reverseHorizontalAxis = c.reverse;
         if (c.stick != 0) Script().SetAxis("Joystick1Axis1", c.stick);
         for (KeyCode k : c.held) Script().PressKey(k);
-        auto [analogue, digital] = ReadInFrame([&] {
-            return std::pair<float, int>(input->HorizontalAxis(), input->HorizontalAxisDigital());
-        });
+        auto [analogue, digital] =
+            ReadInFrame([&] { return std::pair<float, int>(input->HorizontalAxis(), input->HorizontalAxisDigital()); });
         EXPECT_FLOAT_EQ(analogue, c.analogue) << c.name;
         EXPECT_EQ(digital, c.digital) << c.name;
         Script().ClearAxis("Joystick1Axis1");
@@ -200,7 +198,8 @@ TEST_F(StandardInputTest, FailedActionRebindingKeepsEveryBinding) {
     for (int index : {5, 2, -1}) {
         console.Clear();
         EXPECT_FALSE(input->SetKey(KeyType::ACTION, KeyCode::Z, index));
-        EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Invalid action key index: " + std::to_string(index)));
+        EXPECT_TRUE(
+            console.Contains(Engine::ConsoleLevel::Error, "Invalid action key index: " + std::to_string(index)));
         EXPECT_EQ(input->jump, KeyCode::Z) << "the key stays on its old binding";
         EXPECT_EQ(input->GetInputData(), before);
     }
@@ -245,8 +244,8 @@ TEST_F(StandardInputTest, BindingsRoundTripThroughThePreferencesStore) {
     EXPECT_FALSE(loaded->enableController);
     EXPECT_TRUE(loaded->enableKeyboard);
     EXPECT_EQ(loaded->actionButtons,
-              (std::vector<KeyCode>{KeyCode::C, KeyCode::V, Engine::JoystickButtonKey(0, 3), KeyCode::None, KeyCode::None,
-                                    KeyCode::None, KeyCode::None, KeyCode::None}));
+              (std::vector<KeyCode>{KeyCode::C, KeyCode::V, Engine::JoystickButtonKey(0, 3), KeyCode::None,
+                                    KeyCode::None, KeyCode::None, KeyCode::None, KeyCode::None}));
     EXPECT_EQ(loaded->GetInputData(), input->GetInputData());
 }
 
@@ -334,8 +333,9 @@ TEST(StandardInputDataForm, ActionListAndMissingElements) {
     d.actionButtons = {KeyCode::C, KeyCode::None, KeyCode::Mouse0};
     d.digitalAltVerticalThreshold = 0.1f;
     EXPECT_EQ(StandardInputData::FromXml(StandardInputData::ToXml(d)), d);
-    EXPECT_NE(StandardInputData::ToXml(d).find("<actionButtons>\n    <KeyCode>C</KeyCode>\n    <KeyCode>None</KeyCode>"),
-              std::string::npos);
+    EXPECT_NE(
+        StandardInputData::ToXml(d).find("<actionButtons>\n    <KeyCode>C</KeyCode>\n    <KeyCode>None</KeyCode>"),
+        std::string::npos);
 
     // Elements that are absent keep the new-record values; unknown ones are ignored.
     StandardInputData partial = StandardInputData::FromXml(
@@ -372,13 +372,17 @@ TEST_F(StandardInputFiles, SaveAndLoadFilesAndTheirErrors) {
     EXPECT_EQ(*loaded, d);
 
     StandardInputData::SaveToFile("", d);
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Tried to save an input file but no input path was specified."));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error, "Tried to save an input file but no input path was specified."));
     EXPECT_FALSE(StandardInputData::LoadFromFile("").has_value());
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Tried to load an input file but the file path was empty"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error, "Tried to load an input file but the file path was empty"));
     EXPECT_FALSE(StandardInputData::LoadFromFile((TempDir() / "missing.xml").string()).has_value());
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Tried to load an input file but it could not be read: "));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error, "Tried to load an input file but it could not be read: "));
     StandardInputData::SaveToFile((TempDir() / "no-folder" / "x.xml").string(), d);
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Tried to save an input file but it could not be written: "));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Error, "Tried to save an input file but it could not be written: "));
 }
 
 TEST_F(StandardInputTest, EngineInputReadsNamedButtonsAndRefusesTheRest) {
@@ -392,13 +396,15 @@ TEST_F(StandardInputTest, EngineInputReadsNamedButtonsAndRefusesTheRest) {
     Step();
     Script().TapKey(KeyCode::Space);
     Step();
-    EXPECT_EQ(jumps, (std::vector<ButtonState>{ButtonState::DOWN, ButtonState::HELD, ButtonState::UP, ButtonState::UP}));
+    EXPECT_EQ(jumps,
+              (std::vector<ButtonState>{ButtonState::DOWN, ButtonState::HELD, ButtonState::UP, ButtonState::UP}));
     probe->onUpdate = nullptr;
 
     EXPECT_EQ(input->GetActionButtonState(1), ButtonState::NONE);
     EXPECT_EQ(input->GetActionButtonState(-1), ButtonState::NONE);
     EXPECT_EQ(input->HorizontalAxisState(), ButtonState::NONE);
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "EngineInput does not support button states on an axis"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Warning, "EngineInput does not support button states on an axis"));
     EXPECT_EQ(input->AltVerticalAxis(), 0.0f);
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "EngineInput does not support the alternate axis."));
     input->ForceButtonState(0, ButtonState::DOWN);
@@ -411,7 +417,8 @@ TEST_F(StandardInputTest, EngineInputReadsNamedButtonsAndRefusesTheRest) {
 TEST_F(StandardInputTest, EngineInputDigitalAxisIsTheSignOfTheRawAxis) {
     auto* input = world->CreateObject("Engine")->AddComponent<EngineInput>();
     Script().PressKey(KeyCode::LeftArrow);  // "Horizontal" in the default settings
-    auto seen = ReadInFrame([&] { return std::pair<int, float>(input->HorizontalAxisDigital(), input->HorizontalAxis()); });
+    auto seen =
+        ReadInFrame([&] { return std::pair<int, float>(input->HorizontalAxisDigital(), input->HorizontalAxis()); });
     EXPECT_EQ(seen.first, -1);
     EXPECT_LT(seen.second, 0.0f);
     EXPECT_GT(seen.second, -1.0f) << "the analogue read is smoothed";

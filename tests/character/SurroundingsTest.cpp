@@ -73,12 +73,14 @@ TEST_F(SurroundingsTest, SlopeTargetFromTheEndFeet) {
             // The pivot foot only shows in the rotation about the colliding foot.
             ch.characterRotationType = CharacterRotationType::COLLIDING_TO_AVERAGE;
             ch.rotateToSlopes = true;
-            const Vec2 pivot = c.rotationPoint >= 0 ? ch.feetColliders[2]->WorldExtent()
-                                                    : (ch.feetColliders[0]->WorldExtent() + ch.feetColliders[2]->WorldExtent()) * 0.5f;
+            const Vec2 pivot = c.rotationPoint >= 0
+                                   ? ch.feetColliders[2]->WorldExtent()
+                                   : (ch.feetColliders[0]->WorldExtent() + ch.feetColliders[2]->WorldExtent()) * 0.5f;
             ch.DoRotation();
             // Rotating about the pivot leaves the pivot where it was.
-            const Vec2 after = c.rotationPoint >= 0 ? ch.feetColliders[2]->WorldExtent()
-                                                    : (ch.feetColliders[0]->WorldExtent() + ch.feetColliders[2]->WorldExtent()) * 0.5f;
+            const Vec2 after = c.rotationPoint >= 0
+                                   ? ch.feetColliders[2]->WorldExtent()
+                                   : (ch.feetColliders[0]->WorldExtent() + ch.feetColliders[2]->WorldExtent()) * 0.5f;
             EXPECT_NEAR(after.x, pivot.x, 1e-4f);
             EXPECT_NEAR(after.y, pivot.y, 1e-4f);
             const float expected = std::min(std::fabs(c.slope), ch.rotationSpeed * dt);

@@ -104,7 +104,8 @@ TEST_F(SwimDirectionRotatorTest, WithoutACharacterOrEnemyItWarnsAndStaysUpright)
     lonely->snapImmediately = false;
     lonely->GetTransform().SetLocalRotation(30);
     Step(2);
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "Unable to find a character or enemy for velocity driven rotator"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Warning, "Unable to find a character or enemy for velocity driven rotator"));
     EXPECT_EQ(lonely->Mob(), nullptr);
     EXPECT_NEAR(lonely->GetTransform().LocalRotation(), 10, 1e-3f) << "eased back towards upright";
 }

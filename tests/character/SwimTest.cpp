@@ -57,8 +57,7 @@ protected:
 
     /// A character whose first movement is a special movement naming `type`; started and with
     /// the swim in control when `started`.
-    template <class T>
-    T* Make(const char* type, const SwimParams& p, size_t entries, bool started = true) {
+    template <class T> T* Make(const char* type, const SwimParams& p, size_t entries, bool started = true) {
         rig = MovementRig::Make(*world, {0, 10}, [&](Engine::SceneObject& o) {
             family = o.AddComponent<SpecialMovement>();
             family->movementType = type;
@@ -68,7 +67,7 @@ protected:
         auto* swim = dynamic_cast<T*>(family->Implementation());
         if (swim && started) {
             swim->StartSwim();
-            Step();  // the selection hands control to the swim
+            Step();               // the selection hands control to the swim
             SetVelocity({0, 0});  // what the first frames of falling gave
         }
         return swim;
@@ -204,8 +203,8 @@ TEST_F(SwimTest, StrokePushesAlongTheInputButNeverUpOnTheSurface) {
         Vec2 held;
         Vec2 expected;
     };
-    for (const Case& c : {Case{false, {0.6f, 0.8f}, {3, 4}}, Case{true, {0.6f, 0.8f}, {3, 0}},
-                          Case{true, {0.6f, -0.8f}, {3, -4}}}) {
+    for (const Case& c :
+         {Case{false, {0.6f, 0.8f}, {3, 4}}, Case{true, {0.6f, 0.8f}, {3, 0}}, Case{true, {0.6f, -0.8f}, {3, -4}}}) {
         SCOPED_TRACE(testing::Message() << "surface " << c.surface << " held " << c.held.x << "," << c.held.y);
         SwimParams p;
         p.type = DirectionalSwimType::JUMP_TO_STROKE;

@@ -60,8 +60,12 @@ TEST_F(TaggedPropertiesTest, AFlagIsSetUnlessGivenZeroOrFalse) {
         bool flag;
     };
     const Case cases[] = {
-        {"integer 0", int32_t{0}, false}, {"integer 2", int32_t{2}, true}, {"false", false, false},
-        {"true", true, true},             {"a text", std::string("x"), true}, {"nothing", std::monostate{}, true},
+        {"integer 0", int32_t{0}, false},
+        {"integer 2", int32_t{2}, true},
+        {"false", false, false},
+        {"true", true, true},
+        {"a text", std::string("x"), true},
+        {"nothing", std::monostate{}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,13 +105,14 @@ TEST_F(TaggedPropertiesTest, AValueOfTheWrongKindIsReportedAndTheWalkGoesOn) {
     EXPECT_EQ(first->label, "fast");
     EXPECT_EQ(second->label, "fast");
     EXPECT_EQ(first->factor, 3);
-    EXPECT_EQ(console.Count("Tried to set wrong value type for named attribute tuning this may cause crashes in builds"),
-              2u);
+    EXPECT_EQ(
+        console.Count("Tried to set wrong value type for named attribute tuning this may cause crashes in builds"), 2u);
     console.Clear();
     C().AddToTaggedProperty("label", 1);
     EXPECT_EQ(first->label, "fast");
-    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning,
-                                 "Tried to set wrong value type for named attribute label this may cause crashes in builds"));
+    EXPECT_TRUE(
+        console.Contains(Engine::ConsoleLevel::Warning,
+                         "Tried to set wrong value type for named attribute label this may cause crashes in builds"));
 }
 
 TEST_F(TaggedPropertiesTest, ANameNoFieldCarriesChangesNothing) {

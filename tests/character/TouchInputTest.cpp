@@ -91,7 +91,8 @@ TEST_F(TouchInputTest, TwoButtonAxisReadsTheButtonPressedAlone) {
         EXPECT_EQ(Warnings(), c.warnings) << c.name;
         if (positive) {
             world->DestroyImmediate(&positive->Owner());
-            EXPECT_FLOAT_EQ(axis->Value(), negative && (*c.negative == S::DOWN || *c.negative == S::HELD) ? -1.0f : 0.0f)
+            EXPECT_FLOAT_EQ(axis->Value(),
+                            negative && (*c.negative == S::DOWN || *c.negative == S::HELD) ? -1.0f : 0.0f)
                 << c.name << ": a destroyed button counts as not pressed";
         }
     }
@@ -178,7 +179,9 @@ TEST_F(TouchInputTest, AxisStatesFollowTheDigitalValueOfThePreviousFrame) {
         std::vector<S> states;
     };
     const std::vector<Case> cases = {
-        {"held right three frames then let go", {0.3f, 1, 0.01f, 0, 0}, {1, 1, 1, 0, 0},
+        {"held right three frames then let go",
+         {0.3f, 1, 0.01f, 0, 0},
+         {1, 1, 1, 0, 0},
          {S::DOWN, S::HELD, S::HELD, S::UP, S::NONE}},
         {"right straight to left", {1, -1, -1, 0}, {1, -1, -1, 0}, {S::DOWN, S::DOWN, S::HELD, S::UP}},
     };
@@ -224,15 +227,17 @@ TEST_F(TouchInputTest, UnsupportedOperationsAnswerNeutrallyWithTheirMessage) {
     StandardInputData data;
     const std::vector<Case> cases = {
         {"AltHorizontalAxis", [&] { return input->AltHorizontalAxis() == 0.0f; }, ConsoleLevel::Error, alternate},
-        {"AltHorizontalAxisDigital", [&] { return input->AltHorizontalAxisDigital() == 0; }, ConsoleLevel::Error, alternate},
-        {"AltHorizontalAxisState", [&] { return input->AltHorizontalAxisState() == ButtonState::NONE; }, ConsoleLevel::Error,
+        {"AltHorizontalAxisDigital", [&] { return input->AltHorizontalAxisDigital() == 0; }, ConsoleLevel::Error,
          alternate},
+        {"AltHorizontalAxisState", [&] { return input->AltHorizontalAxisState() == ButtonState::NONE; },
+         ConsoleLevel::Error, alternate},
         {"AltVerticalAxis", [&] { return input->AltVerticalAxis() == 0.0f; }, ConsoleLevel::Error, alternate},
-        {"AltVerticalAxisDigital", [&] { return input->AltVerticalAxisDigital() == 0; }, ConsoleLevel::Error, alternate},
-        {"AltVerticalAxisState", [&] { return input->AltVerticalAxisState() == ButtonState::NONE; }, ConsoleLevel::Error,
+        {"AltVerticalAxisDigital", [&] { return input->AltVerticalAxisDigital() == 0; }, ConsoleLevel::Error,
          alternate},
-        {"SetAxis", [&] { return !input->SetAxis(KeyType::HORIZONTAL_AXIS, "Joystick1Axis1", false); }, ConsoleLevel::Error,
-         configuration},
+        {"AltVerticalAxisState", [&] { return input->AltVerticalAxisState() == ButtonState::NONE; },
+         ConsoleLevel::Error, alternate},
+        {"SetAxis", [&] { return !input->SetAxis(KeyType::HORIZONTAL_AXIS, "Joystick1Axis1", false); },
+         ConsoleLevel::Error, configuration},
         {"SetKey", [&] { return !input->SetKey(KeyType::JUMP, KeyCode::Space); }, ConsoleLevel::Error, configuration},
         {"SetKey with number", [&] { return !input->SetKey(KeyType::ACTION, KeyCode::C, 1); }, ConsoleLevel::Error,
          configuration},

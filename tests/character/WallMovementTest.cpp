@@ -78,8 +78,7 @@ protected:
     /// A character in the air at (0, 5) whose right side touches a tall wall; its first movement
     /// is a wall movement naming `type`. After two frames it has found the wall and, when the
     /// movement wants it, handed control to it.
-    template <class T>
-    T* Make(const char* type, MovementData data, bool wallOnRight = true) {
+    template <class T> T* Make(const char* type, MovementData data, bool wallOnRight = true) {
         wall = MakeWall(wallOnRight ? 1.05f : -1.05f);
         rig = MovementRig::Make(*world, {0, 5}, [&](Engine::SceneObject& o) {
             if (withTakeOver) takeOver = o.AddComponent<TakeOver>();
@@ -113,10 +112,9 @@ protected:
 };
 
 TEST_F(WallMovementTest, EveryWallMovementIsMadeByClassNameAndReportsShortData) {
-    const char* types[] = {"WallMovement_WallJump",       "WallMovement_WallJump_V2",
-                           "WallMovement_WallJump_V3",    "WallMovement_WallCling",
-                           "WallMovement_WallClingAndClimb", "WallMovement_WallClingAndRun",
-                           "WallMovement_AutoStick",      "WallMovement_LedgeClimb"};
+    const char* types[] = {"WallMovement_WallJump",  "WallMovement_WallJump_V2",       "WallMovement_WallJump_V3",
+                           "WallMovement_WallCling", "WallMovement_WallClingAndClimb", "WallMovement_WallClingAndRun",
+                           "WallMovement_AutoStick", "WallMovement_LedgeClimb"};
     for (const char* type : types) {
         SCOPED_TRACE(type);
         console.Clear();
@@ -137,8 +135,8 @@ TEST_F(WallMovementTest, WallSlideIsSteeredToItsTargetSpeed) {
     // Slower than the target: +(-10) per second; faster: braked by 20 per second; rising:
     // ordinary gravity (-20) until the rise is over.
     const Case cases[] = {
-        {-1, 1, -1 - 10 * (1.0f / 16)}, {-1, 12, -5}, {-12, 1, -12 + 20 * (1.0f / 16)},
-        {-12, 12, -5},                  {3, 1, 3 - 20 * (1.0f / 16)},
+        {-1, 1, -1 - 10 * (1.0f / 16)}, {-1, 12, -5}, {-12, 1, -12 + 20 * (1.0f / 16)}, {-12, 12, -5},
+        {3, 1, 3 - 20 * (1.0f / 16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " for " << c.frames << " frames");
@@ -149,9 +147,7 @@ TEST_F(WallMovementTest, WallSlideIsSteeredToItsTargetSpeed) {
         Step(c.frames);
         EXPECT_NEAR(Vy(), c.expected, 1e-4f);
         EXPECT_EQ(rig.character->ActiveMovement(), slide);
-        if (c.start < 0) {
-            EXPECT_EQ(rig.character->GetAnimationState(), AnimationState::WALL_SLIDE);
-        }
+        if (c.start < 0) { EXPECT_EQ(rig.character->GetAnimationState(), AnimationState::WALL_SLIDE); }
     }
 }
 
@@ -211,7 +207,8 @@ TEST_F(WallMovementTest, AfterAWallJumpTheCharacterMovesAwayUntilItFallsFastEnou
 // take over a later fall far from any wall.
 TEST_F(WallMovementTest, AJumpAwayCutShortDoesNotComeBack) {
     withTakeOver = true;
-    auto* jump = Make<WallMovement_WallJump_V3>("WallMovement_WallJump_V3", WallJumpData({WallJumpControlType::JUMP_ONLY, -1}));
+    auto* jump =
+        Make<WallMovement_WallJump_V3>("WallMovement_WallJump_V3", WallJumpData({WallJumpControlType::JUMP_ONLY, -1}));
     ASSERT_NE(jump, nullptr);
     ASSERT_EQ(rig.character->ActiveMovement(), jump);
     SetVelocity({0, -3});
@@ -355,9 +352,9 @@ TEST_F(WallMovementTest, ClingAndClimbMovesWithTheVerticalInput) {
 
 TEST_F(WallMovementTest, ClingAndRunRunsUpUntilItsTimeIsUsedThenSlides) {
     MovementData d = ClingData(14);
-    d[8].floatValue = 2;     // run speed
-    d[9].floatValue = -5;    // slide-down speed
-    d[10].floatValue = 16;   // drag: 1 per frame
+    d[8].floatValue = 2;    // run speed
+    d[9].floatValue = -5;   // slide-down speed
+    d[10].floatValue = 16;  // drag: 1 per frame
     d[11].floatValue = 0.25f;
     d[12].floatValue = 0.125f;
     d[13].floatValue = -1;
@@ -385,8 +382,8 @@ TEST_F(WallMovementTest, StickyWallHoldsUntilAJumpThenMovesAwayItsDistance) {
     d[1].intValue = 2;
     d[2].floatValue = -4;
     d[3].floatValue = 2;
-    d[4].floatValue = 1;   // away distance
-    d[5].floatValue = 4;   // 0.25 per frame
+    d[4].floatValue = 1;  // away distance
+    d[5].floatValue = 4;  // 0.25 per frame
     d[6].floatValue = 8;
     auto* sticky = Make<WallMovement_AutoStick>("WallMovement_AutoStick", d);
     ASSERT_NE(sticky, nullptr);

@@ -113,8 +113,8 @@ TEST_F(AnimatorTest, ShowsTheFrameOfTheTimeIntoTheClip) {
         const char* frame;
     };
     const Case cases[] = {
-        {"WALK", 0.0f, "Walk:0"},    {"WALK", 0.05f, "Walk:0"},   {"WALK", 0.15f, "Walk:1"},
-        {"WALK", 0.35f, "Walk:3"},   {"WALK", 0.45f, "Walk:0"},   {"WALK", 1.25f, "Walk:0"},
+        {"WALK", 0.0f, "Walk:0"},      {"WALK", 0.05f, "Walk:0"},     {"WALK", 0.15f, "Walk:1"},
+        {"WALK", 0.35f, "Walk:3"},     {"WALK", 0.45f, "Walk:0"},     {"WALK", 1.25f, "Walk:0"},
         {"ATTACK", 0.35f, "Attack:3"}, {"ATTACK", 0.45f, "Attack:3"}, {"ATTACK", 3.0f, "Attack:3"},
     };
     for (const Case& c : cases) {
@@ -419,7 +419,7 @@ TEST_F(AnimatorTest, EventsAreSentOncePerPassInOrder) {
         {0.05f, {}},
         {0.06f, {"Step"}},
         {0.09f, {}},
-        {0.45f, {"Hit", "Step"}},  // 0.2 -> 0.65 passes 0.3 and, in the next pass, 0.5
+        {0.45f, {"Hit", "Step"}},                       // 0.2 -> 0.65 passes 0.3 and, in the next pass, 0.5
         {0.9f, {"Hit", "Step", "Hit", "Step", "Hit"}},  // 0.65 -> 1.55: 0.7, 0.9, 1.1, 1.3, 1.5
     };
     for (const Stage& s : stages) {

@@ -110,8 +110,16 @@ TEST_F(ApplicationTest, ContentFolderPrecedence) {
 
 TEST_F(ApplicationTest, OpenURLRefusesEverythingButWebAddresses) {
     // An opener that would record its call shows that nothing was started.
-    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "", "http:/x",
-                             "httpx://a", " https://a", "ftp://a", "https://a\nb", "--help"};
+    const char* refused[] = {"file:///etc/passwd",
+                             "javascript:alert(1)",
+                             "mailto:a@b.c",
+                             "",
+                             "http:/x",
+                             "httpx://a",
+                             " https://a",
+                             "ftp://a",
+                             "https://a\nb",
+                             "--help"};
     ScopedEnv path("PATH", dir.string());
     for (const char* url : refused) {
         SCOPED_TRACE(url);
@@ -125,8 +133,8 @@ TEST_F(ApplicationTest, OpenURLPassesTheAddressAsOneArgumentWithoutAShell) {
     // A stand-in opener records how many arguments it got and the first one.
     const fs::path record = dir / "record";
     const fs::path opener = dir / "xdg-open";
-    FileSystem::WriteAllText(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + record.string() + ".part\"\nmv \"" +
-                                         record.string() + ".part\" \"" + record.string() + "\"\n");
+    FileSystem::WriteAllText(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + record.string() +
+                                         ".part\"\nmv \"" + record.string() + ".part\" \"" + record.string() + "\"\n");
     fs::permissions(opener, fs::perms::owner_all);
     ScopedEnv path("PATH", dir.string() + ":/usr/bin:/bin");
 

@@ -63,15 +63,15 @@ std::vector<uint8_t> MakeWav(const WavSpec& s, const std::vector<uint8_t>& data)
             Put16(b, s.bits);
             Put32(b, 0);
             Put16(b, s.format);  // the sub-format GUID starts with the format code
-            const uint8_t rest[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
-                                      0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+            const uint8_t rest[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                      0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
             b.insert(b.end(), rest, rest + 14);
         }
     }
     if (s.withData) {
         PutTag(b, "data");
-        Put32(b, s.dataSizeOverride >= 0 ? static_cast<uint32_t>(s.dataSizeOverride)
-                                         : static_cast<uint32_t>(data.size()));
+        Put32(b,
+              s.dataSizeOverride >= 0 ? static_cast<uint32_t>(s.dataSizeOverride) : static_cast<uint32_t>(data.size()));
         b.insert(b.end(), data.begin(), data.end());
     }
     const uint32_t riff = static_cast<uint32_t>(b.size() - 8);

@@ -55,8 +55,8 @@ TEST_F(AudioSourceTest, PlaybackMovesWithRealTimeAndPitch) {
         const char* what;
         float pitch;
         float timeScale;
-        int frames;     // after the frame it was started in
-        float expected; // seconds into a 10-second clip
+        int frames;      // after the frame it was started in
+        float expected;  // seconds into a 10-second clip
     };
     const Case cases[] = {
         {"pitch 1", 1, 1, 10, 0.2f},

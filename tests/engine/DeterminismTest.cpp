@@ -90,7 +90,8 @@ protected:
         ++frame_;
         if (SceneObject* o = original.Get(); o && frame_ % every == 0) {
             SceneObject* copy = Templates::Instantiate(*o);
-            copy->GetTransform().SetPosition(copy->GetTransform().Position() + Vec3(0.25f * static_cast<float>(frame_ % 3), 0, 0));
+            copy->GetTransform().SetPosition(copy->GetTransform().Position() +
+                                             Vec3(0.25f * static_cast<float>(frame_ % 3), 0, 0));
             live_.push_back({Handle<SceneObject>(copy), frame_ + lifetime});
         }
         while (!live_.empty() && live_.front().until <= frame_) {

@@ -52,32 +52,51 @@ TEST_F(EngineTypes, EveryRenderFieldIsReadIntoItsMemberAndWrittenBack) {
     const char* solid = R"({"solid":[0,1,0,1],"size":[2,3]})";
     const Case cases[] = {
         {"Camera", "orthographicSize", "5.5", Check<Camera>([](Camera& c) { return c.orthographicSize == 5.5f; })},
-        {"Camera", "backgroundColor", "[0.5,0.25,1.0,1.0]",
-         Check<Camera>([](Camera& c) { return c.backgroundColor == Color{0.5f, 0.25f, 1, 1}; })},
-        {"Camera", "viewport", "[0.0,0.5,0.5,0.5]", Check<Camera>([](Camera& c) { return c.viewport == Rect{0, 0.5f, 0.5f, 0.5f}; })},
+        {"Camera", "backgroundColor", "[0.5,0.25,1.0,1.0]", Check<Camera>([](Camera& c) {
+             return c.backgroundColor == Color{0.5f, 0.25f, 1, 1};
+         })},
+        {"Camera", "viewport", "[0.0,0.5,0.5,0.5]", Check<Camera>([](Camera& c) {
+             return c.viewport == Rect{0, 0.5f, 0.5f, 0.5f};
+         })},
         {"Camera", "depth", "2.0", Check<Camera>([](Camera& c) { return c.depth == 2; })},
         {"Camera", "clearBackground", "false", Check<Camera>([](Camera& c) { return !c.clearBackground; })},
         {"Camera", "cullingMask", "5", Check<Camera>([](Camera& c) { return c.cullingMask == 5u; })},
-        {"SpriteRenderer", "sortingOrder", "7", Check<SpriteRenderer>([](SpriteRenderer& r) { return r.sortingOrder == 7; })},
-        {"SpriteRenderer", "sprite", solid,
-         Check<SpriteRenderer>([](SpriteRenderer& r) { return r.sprite && r.sprite->rect == RectInt{0, 0, 2, 3}; })},
-        {"SpriteRenderer", "color", "[1.0,0.0,0.0,0.5]", Check<SpriteRenderer>([](SpriteRenderer& r) { return r.color == Color{1, 0, 0, 0.5f}; })},
-        {"SpriteRenderer", "flipX", "true", Check<SpriteRenderer>([](SpriteRenderer& r) { return r.flipX && !r.flipY; })},
-        {"SpriteRenderer", "flipY", "true", Check<SpriteRenderer>([](SpriteRenderer& r) { return r.flipY && !r.flipX; })},
+        {"SpriteRenderer", "sortingOrder", "7",
+         Check<SpriteRenderer>([](SpriteRenderer& r) { return r.sortingOrder == 7; })},
+        {"SpriteRenderer", "sprite", solid, Check<SpriteRenderer>([](SpriteRenderer& r) {
+             return r.sprite && r.sprite->rect == RectInt{0, 0, 2, 3};
+         })},
+        {"SpriteRenderer", "color", "[1.0,0.0,0.0,0.5]", Check<SpriteRenderer>([](SpriteRenderer& r) {
+             return r.color == Color{1, 0, 0, 0.5f};
+         })},
+        {"SpriteRenderer", "flipX", "true",
+         Check<SpriteRenderer>([](SpriteRenderer& r) { return r.flipX && !r.flipY; })},
+        {"SpriteRenderer", "flipY", "true",
+         Check<SpriteRenderer>([](SpriteRenderer& r) { return r.flipY && !r.flipX; })},
         {"Tilemap", "width", "3", Check<Tilemap>([](Tilemap& m) { return m.width == 3 && m.height == 0; })},
         {"Tilemap", "height", "2", Check<Tilemap>([](Tilemap& m) { return m.height == 2 && m.width == 0; })},
-        {"Tilemap", "tiles", "[0,-1,1]", Check<Tilemap>([](Tilemap& m) { return m.tiles == std::vector<int>{0, -1, 1}; })},
+        {"Tilemap", "tiles", "[0,-1,1]", Check<Tilemap>([](Tilemap& m) {
+             return m.tiles == std::vector<int>{0, -1, 1};
+         })},
         {"Tilemap", "tileSet", R"([{"solid":[0,1,0,1],"size":[2,3]},null])",
          Check<Tilemap>([](Tilemap& m) { return m.tileSet.size() == 2 && m.tileSet[0] && !m.tileSet[1]; })},
-        {"TilemapRenderer", "sortingOrder", "-2", Check<TilemapRenderer>([](TilemapRenderer& r) { return r.sortingOrder == -2; })},
-        {"TilemapRenderer", "color", "[0.0,0.0,1.0,1.0]", Check<TilemapRenderer>([](TilemapRenderer& r) { return r.color == Color{0, 0, 1, 1}; })},
+        {"TilemapRenderer", "sortingOrder", "-2",
+         Check<TilemapRenderer>([](TilemapRenderer& r) { return r.sortingOrder == -2; })},
+        {"TilemapRenderer", "color", "[0.0,0.0,1.0,1.0]", Check<TilemapRenderer>([](TilemapRenderer& r) {
+             return r.color == Color{0, 0, 1, 1};
+         })},
         {"LineRenderer", "sortingOrder", "4", Check<LineRenderer>([](LineRenderer& r) { return r.sortingOrder == 4; })},
-        {"LineRenderer", "points", "[[0.0,0.0,0.0],[1.0,2.0,3.0]]",
-         Check<LineRenderer>([](LineRenderer& r) { return r.points == std::vector<Vec3>{{0, 0, 0}, {1, 2, 3}}; })},
+        {"LineRenderer", "points", "[[0.0,0.0,0.0],[1.0,2.0,3.0]]", Check<LineRenderer>([](LineRenderer& r) {
+             return r.points == std::vector<Vec3>{{0, 0, 0}, {1, 2, 3}};
+         })},
         {"LineRenderer", "width", "0.5", Check<LineRenderer>([](LineRenderer& r) { return r.width == 0.5f; })},
-        {"LineRenderer", "color", "[1.0,1.0,0.0,1.0]", Check<LineRenderer>([](LineRenderer& r) { return r.color == Color{1, 1, 0, 1}; })},
-        {"LineRenderer", "useWorldSpace", "false", Check<LineRenderer>([](LineRenderer& r) { return !r.useWorldSpace && !r.loop; })},
-        {"LineRenderer", "loop", "true", Check<LineRenderer>([](LineRenderer& r) { return r.loop && r.useWorldSpace; })},
+        {"LineRenderer", "color", "[1.0,1.0,0.0,1.0]", Check<LineRenderer>([](LineRenderer& r) {
+             return r.color == Color{1, 1, 0, 1};
+         })},
+        {"LineRenderer", "useWorldSpace", "false",
+         Check<LineRenderer>([](LineRenderer& r) { return !r.useWorldSpace && !r.loop; })},
+        {"LineRenderer", "loop", "true",
+         Check<LineRenderer>([](LineRenderer& r) { return r.loop && r.useWorldSpace; })},
         // The text label is registered with the renderer as its base, which is registered here.
         {"TextLabel", "sortingOrder", "9", Check<TextLabel>([](TextLabel& t) { return t.sortingOrder == 9; })},
     };

@@ -208,9 +208,7 @@ TEST_F(FileSystemTest, CrashDuringDurableWriteLeavesTheOldFile) {
         std::signal(SIGXFSZ, SIG_DFL);
         try {
             FileSystem::WriteDurable(dir / "data.sav", std::string(256 * 1024, 'n'));
-        } catch (...) {
-            _exit(2);
-        }
+        } catch (...) { _exit(2); }
         _exit(0);
     }
     int status = 0;

@@ -56,9 +56,9 @@ InputMapData TwoPlayers() {
     d.actions = {Action(1, "Jump", InputActionType::Button), Action(2, "Move", InputActionType::Axis),
                  Action(3, "Fire", InputActionType::Button)};
     auto pad = [] {
-        return Map(ControllerType::Joystick, {PadButton("Jump", 0), PadAxis("Move", 1, false, 0.2f),
-                                              PadButton("Move", 13, AxisPole::Negative), PadButton("Move", 14),
-                                              PadButton("Fire", 2)});
+        return Map(ControllerType::Joystick,
+                   {PadButton("Jump", 0), PadAxis("Move", 1, false, 0.2f), PadButton("Move", 13, AxisPole::Negative),
+                    PadButton("Move", 14), PadButton("Fire", 2)});
     };
     InputPlayerData p0;
     p0.id = 0;
@@ -69,8 +69,9 @@ InputMapData TwoPlayers() {
     InputPlayerData p1;
     p1.id = 1;
     p1.name = "Two";
-    p1.maps = {Map(ControllerType::Keyboard, {Key("Jump", "K"), Key("Move", "L"), Key("Move", "J", AxisPole::Negative)}),
-               pad()};
+    p1.maps = {
+        Map(ControllerType::Keyboard, {Key("Jump", "K"), Key("Move", "L"), Key("Move", "J", AxisPole::Negative)}),
+        pad()};
     d.players = {p1, p0};  // given out of order: players are kept by id
     return d;
 }
@@ -237,7 +238,8 @@ TEST_F(InputMapTest, ControllersGoToPlayersInOrderWithEvents) {
         s.feed(Script());
         Step();
         EXPECT_EQ(events, s.events) << s.name;
-        for (int j = 0; j < kMaxJoysticks; ++j) EXPECT_EQ(map->JoystickOwner(j), s.owners[j]) << s.name << ", slot " << j;
+        for (int j = 0; j < kMaxJoysticks; ++j)
+            EXPECT_EQ(map->JoystickOwner(j), s.owners[j]) << s.name << ", slot " << j;
     }
     EXPECT_EQ(Player(0).Joysticks(), std::vector<int>{2});
     EXPECT_EQ(Player(1).Joysticks(), std::vector<int>{1});
@@ -324,10 +326,10 @@ TEST_F(InputMapTest, VibrationGoesToThePlayersControllers) {
     Script().ConnectJoystick(0).ConnectJoystick(1);
     Step();
     InputPlayer& p = Player(1);
-    p.SetVibration(0, 2.5f, 1);    // clamped to 1
-    p.SetVibration(1, 0.5f, 2);    // the other motor keeps its level
-    p.SetVibration(1, -1, -3);     // clamped to 0, for no time
-    p.SetVibration(2, 1, 1);       // no such motor
+    p.SetVibration(0, 2.5f, 1);  // clamped to 1
+    p.SetVibration(1, 0.5f, 2);  // the other motor keeps its level
+    p.SetVibration(1, -1, -3);   // clamped to 0, for no time
+    p.SetVibration(2, 1, 1);     // no such motor
     EXPECT_FLOAT_EQ(p.GetVibration(1, 0), 1.0f);
     p.StopVibration();
     using V = std::tuple<int, float, float, float>;
@@ -455,11 +457,10 @@ TEST_F(DefaultInputMapTest, KeyboardAndControllerDriveTheCharacterActions) {
         const char* action;
         float expected;  // axis value, or 1 for a held button
     };
-    auto key = [](KeyCode k) {
-        return [k](ScriptedInput& s, bool press) { press ? s.PressKey(k) : s.ReleaseKey(k); };
-    };
+    auto key = [](KeyCode k) { return [k](ScriptedInput& s, bool press) { press ? s.PressKey(k) : s.ReleaseKey(k); }; };
     auto button = [](int b) {
-        return [b](ScriptedInput& s, bool press) { press ? s.PressJoystickButton(0, b) : s.ReleaseJoystickButton(0, b); };
+        return
+            [b](ScriptedInput& s, bool press) { press ? s.PressJoystickButton(0, b) : s.ReleaseJoystickButton(0, b); };
     };
     auto axis = [](int a, float v) {
         return [a, v](ScriptedInput& s, bool press) { s.SetJoystickAxis(0, a, press ? v : 0); };

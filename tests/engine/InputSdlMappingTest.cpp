@@ -17,16 +17,36 @@ TEST(SdlKeyMapping, KeysOfAPcKeyboardMapToOurCodes) {
         KeyCode key;
     };
     const Case cases[] = {
-        {'a', KeyCode::A},           {'z', KeyCode::Z},          {'0', KeyCode::Digit0},
-        {'9', KeyCode::Digit9},      {' ', KeyCode::Space},      {'\r', KeyCode::Return},
-        {'\x1b', KeyCode::Escape},   {'\b', KeyCode::Backspace}, {'\t', KeyCode::Tab},
-        {'-', KeyCode::Minus},       {127, KeyCode::Delete},     {Scan(82), KeyCode::UpArrow},
-        {Scan(81), KeyCode::DownArrow}, {Scan(80), KeyCode::LeftArrow}, {Scan(79), KeyCode::RightArrow},
-        {Scan(58), KeyCode::F1},     {Scan(69), KeyCode::F12},   {Scan(104), KeyCode::F13},
-        {Scan(225), KeyCode::LeftShift}, {Scan(229), KeyCode::RightShift}, {Scan(224), KeyCode::LeftControl},
-        {Scan(226), KeyCode::LeftAlt}, {Scan(230), KeyCode::RightAlt}, {Scan(98), KeyCode::Keypad0},
-        {Scan(88), KeyCode::KeypadEnter}, {Scan(74), KeyCode::Home}, {Scan(72), KeyCode::Pause},
-        {0, KeyCode::None},          {'!', KeyCode::None},       {Scan(300), KeyCode::None},
+        {'a', KeyCode::A},
+        {'z', KeyCode::Z},
+        {'0', KeyCode::Digit0},
+        {'9', KeyCode::Digit9},
+        {' ', KeyCode::Space},
+        {'\r', KeyCode::Return},
+        {'\x1b', KeyCode::Escape},
+        {'\b', KeyCode::Backspace},
+        {'\t', KeyCode::Tab},
+        {'-', KeyCode::Minus},
+        {127, KeyCode::Delete},
+        {Scan(82), KeyCode::UpArrow},
+        {Scan(81), KeyCode::DownArrow},
+        {Scan(80), KeyCode::LeftArrow},
+        {Scan(79), KeyCode::RightArrow},
+        {Scan(58), KeyCode::F1},
+        {Scan(69), KeyCode::F12},
+        {Scan(104), KeyCode::F13},
+        {Scan(225), KeyCode::LeftShift},
+        {Scan(229), KeyCode::RightShift},
+        {Scan(224), KeyCode::LeftControl},
+        {Scan(226), KeyCode::LeftAlt},
+        {Scan(230), KeyCode::RightAlt},
+        {Scan(98), KeyCode::Keypad0},
+        {Scan(88), KeyCode::KeypadEnter},
+        {Scan(74), KeyCode::Home},
+        {Scan(72), KeyCode::Pause},
+        {0, KeyCode::None},
+        {'!', KeyCode::None},
+        {Scan(300), KeyCode::None},
     };
     for (const Case& c : cases) EXPECT_EQ(SdlInput::KeyFromSdl(c.sdl), c.key) << std::hex << c.sdl;
 }
@@ -44,10 +64,9 @@ TEST(SdlKeyMapping, ControllerAxesAreNumberedWithUpPositiveAndRestAsZero) {
         float value;
     };
     const Case cases[] = {
-        {0, 32767, 1.0f},   {0, -32768, -1.0f}, {0, 1000, 0.0f},   // a stick at rest reads 0
-        {1, -32768, 1.0f},  {3, 16384, -0.5f},                     // y axes grow upward
-        {4, 1000, 0.0f},    {4, 16384, 0.5f},   {5, 32767, 1.0f},
-        {0, 8192, 0.25f},
+        {0, 32767, 1.0f},  {0, -32768, -1.0f}, {0, 1000, 0.0f},  // a stick at rest reads 0
+        {1, -32768, 1.0f}, {3, 16384, -0.5f},                    // y axes grow upward
+        {4, 1000, 0.0f},   {4, 16384, 0.5f},   {5, 32767, 1.0f}, {0, 8192, 0.25f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(SdlInput::AxisValueFromSdl(c.axis, c.raw), c.value, 1e-4f) << c.axis << " " << c.raw;

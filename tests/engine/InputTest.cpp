@@ -63,10 +63,12 @@ TEST_F(InputFrames, KeyDownAndUpLastExactlyTheFrameOfTheChange) {
     const std::vector<KeyCase> cases = {
         {"press, hold, release",
          {Act::Press, Act::Nothing, Act::Nothing, Act::Release, Act::Nothing},
-         {{true, true, false}, {true, false, false}, {true, false, false}, {false, false, true}, {false, false, false}}},
-        {"press and release in one poll",
-         {Act::Tap, Act::Nothing},
-         {{false, true, true}, {false, false, false}}},
+         {{true, true, false},
+          {true, false, false},
+          {true, false, false},
+          {false, false, true},
+          {false, false, false}}},
+        {"press and release in one poll", {Act::Tap, Act::Nothing}, {{false, true, true}, {false, false, false}}},
         {"press, release and press again in one poll",
          {Act::PressReleasePress, Act::Nothing, Act::Release},
          {{true, true, true}, {true, false, false}, {false, false, true}}},
@@ -115,13 +117,22 @@ TEST_F(InputFrames, AnyKeyAndAnyKeyDownCoverKeysMouseAndControllers) {
         SCOPED_TRACE(c.name);
         system->State().Reset();
         bool any = true, anyDown = true;
-        Frame(nullptr, [&] { any = Input::AnyKey(); anyDown = Input::AnyKeyDown(); });
+        Frame(nullptr, [&] {
+            any = Input::AnyKey();
+            anyDown = Input::AnyKeyDown();
+        });
         EXPECT_FALSE(any);
         EXPECT_FALSE(anyDown);
-        Frame(c.press, [&] { any = Input::AnyKey(); anyDown = Input::AnyKeyDown(); });
+        Frame(c.press, [&] {
+            any = Input::AnyKey();
+            anyDown = Input::AnyKeyDown();
+        });
         EXPECT_TRUE(any);
         EXPECT_TRUE(anyDown);
-        Frame(nullptr, [&] { any = Input::AnyKey(); anyDown = Input::AnyKeyDown(); });
+        Frame(nullptr, [&] {
+            any = Input::AnyKey();
+            anyDown = Input::AnyKeyDown();
+        });
         EXPECT_TRUE(any);
         EXPECT_FALSE(anyDown);
     }
@@ -155,8 +166,8 @@ TEST_F(InputFrames, TouchPhasesOneFramePerPhaseAndNoTouchIsLost) {
           [&](ScriptedInput& s) { s.TouchUp(3, b); }, nullptr},
          {{{3, P::Began}}, {{3, P::Moved}}, {{3, P::Stationary}}, {{3, P::Ended}}, {}}},
         {"two taps of one finger in one poll are both seen",
-         {[&](ScriptedInput& s) { s.TouchDown(4, a).TouchUp(4, a).TouchDown(4, b).TouchUp(4, b); }, nullptr,
-          nullptr, nullptr, nullptr},
+         {[&](ScriptedInput& s) { s.TouchDown(4, a).TouchUp(4, a).TouchDown(4, b).TouchUp(4, b); }, nullptr, nullptr,
+          nullptr, nullptr},
          {{{4, P::Began}}, {{4, P::Ended}}, {{4, P::Began}}, {{4, P::Ended}}, {}}},
         {"a tap of one finger does not hold back another",
          {[&](ScriptedInput& s) { s.TouchDown(1, a).TouchUp(1, a).TouchDown(2, b); }, nullptr,
@@ -166,8 +177,7 @@ TEST_F(InputFrames, TouchPhasesOneFramePerPhaseAndNoTouchIsLost) {
          {[&](ScriptedInput& s) { s.TouchDown(5, a).TouchMove(5, b); }, [&](ScriptedInput& s) { s.TouchUp(5, b); },
           nullptr},
          {{{5, P::Began}}, {{5, P::Ended}}, {}}},
-        {"events of an unknown finger are ignored",
-         {[&](ScriptedInput& s) { s.TouchMove(9, a).TouchUp(9, a); }}, {{}}},
+        {"events of an unknown finger are ignored", {[&](ScriptedInput& s) { s.TouchMove(9, a).TouchUp(9, a); }}, {{}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +229,10 @@ TEST_F(InputFrames, HorizontalAndVerticalFromArrowsAndLetters) {
             [&](ScriptedInput& s) {
                 for (KeyCode k : c.held) s.PressKey(k);
             },
-            [&] { h = Input::GetAxisRaw("Horizontal"); v = Input::GetAxisRaw("Vertical"); });
+            [&] {
+                h = Input::GetAxisRaw("Horizontal");
+                v = Input::GetAxisRaw("Vertical");
+            });
         EXPECT_FLOAT_EQ(h, c.horizontal);
         EXPECT_FLOAT_EQ(v, c.vertical);
     }
@@ -254,19 +267,22 @@ TEST_F(InputFrames, ControllerAxesFeedNamedAxes) {
     };
     Frame([](ScriptedInput& s) { s.ConnectJoystick(1).SetJoystickAxis(1, 1, -0.5f).SetJoystickAxis(1, 2, 0.1f); },
           read);
-    EXPECT_FLOAT_EQ(h, -0.5f);   // any controller, beyond the dead zone
+    EXPECT_FLOAT_EQ(h, -0.5f);  // any controller, beyond the dead zone
     EXPECT_FLOAT_EQ(raw, -0.5f);
-    EXPECT_FLOAT_EQ(y, 0.1f);    // named controller axes are not dead-zoned
+    EXPECT_FLOAT_EQ(y, 0.1f);  // named controller axes are not dead-zoned
     EXPECT_FLOAT_EQ(wrong, 0.0f);
     Frame([](ScriptedInput& s) { s.SetJoystickAxis(1, 1, 0.1f); }, read);
-    EXPECT_FLOAT_EQ(h, 0.0f);    // within the dead zone of "Horizontal"
+    EXPECT_FLOAT_EQ(h, 0.0f);  // within the dead zone of "Horizontal"
     Frame([](ScriptedInput& s) { s.DisconnectJoystick(1); }, read);
     EXPECT_FLOAT_EQ(raw, 0.0f);
 }
 
 TEST_F(InputFrames, ScriptedAxisOverridesUntilCleared) {
     float h = 0, hr = 0;
-    auto read = [&] { h = Input::GetAxis("Horizontal"); hr = Input::GetAxisRaw("Horizontal"); };
+    auto read = [&] {
+        h = Input::GetAxis("Horizontal");
+        hr = Input::GetAxisRaw("Horizontal");
+    };
     Frame([](ScriptedInput& s) { s.SetAxis("Horizontal", 0.4f).PressKey(KeyCode::LeftArrow); }, read);
     EXPECT_FLOAT_EQ(h, 0.4f);
     EXPECT_FLOAT_EQ(hr, 0.4f);
@@ -308,7 +324,8 @@ TEST_F(InputFrames, ControllerButtonsByIndexAndByKeyCode) {
         bool pad, own, any, otherPad;
     } r{};
     auto read = [&] {
-        r = {Input::GetJoystickButton(1, 3), Input::GetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Joystick2Button0) + 3)),
+        r = {Input::GetJoystickButton(1, 3),
+             Input::GetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Joystick2Button0) + 3)),
              Input::GetKey(JoystickButtonKey(-1, 3)), Input::GetJoystickButton(0, 3)};
     };
     Frame([](ScriptedInput& s) { s.ConnectJoystick(0).ConnectJoystick(1).PressJoystickButton(1, 3); }, read);
@@ -320,18 +337,20 @@ TEST_F(InputFrames, ControllerButtonsByIndexAndByKeyCode) {
     // A second controller pressing the same button keeps the any-controller code held when the
     // first lets go; disconnecting releases what it held.
     bool anyHeld = false, anyUp = true, ownUp = false;
-    Frame([](ScriptedInput& s) { s.PressJoystickButton(0, 3).ReleaseJoystickButton(1, 3); }, [&] {
-        anyHeld = Input::GetKey(JoystickButtonKey(-1, 3));
-        anyUp = Input::GetKeyUp(JoystickButtonKey(-1, 3));
-    });
+    Frame([](ScriptedInput& s) { s.PressJoystickButton(0, 3).ReleaseJoystickButton(1, 3); },
+          [&] {
+              anyHeld = Input::GetKey(JoystickButtonKey(-1, 3));
+              anyUp = Input::GetKeyUp(JoystickButtonKey(-1, 3));
+          });
     EXPECT_TRUE(anyHeld);
     EXPECT_FALSE(anyUp);
     bool disconnected = false;
-    Frame([](ScriptedInput& s) { s.DisconnectJoystick(0); }, [&] {
-        ownUp = Input::GetJoystickButtonUp(0, 3);
-        anyUp = Input::GetKeyUp(JoystickButtonKey(-1, 3));
-        disconnected = Input::JoystickDisconnectedThisFrame(0);
-    });
+    Frame([](ScriptedInput& s) { s.DisconnectJoystick(0); },
+          [&] {
+              ownUp = Input::GetJoystickButtonUp(0, 3);
+              anyUp = Input::GetKeyUp(JoystickButtonKey(-1, 3));
+              disconnected = Input::JoystickDisconnectedThisFrame(0);
+          });
     EXPECT_TRUE(ownUp);
     EXPECT_TRUE(anyUp);
     EXPECT_TRUE(disconnected);
@@ -348,17 +367,24 @@ TEST_F(InputFrames, ButtonsOfADisconnectedControllerAreIgnored) {
 TEST_F(InputFrames, MouseButtonsPositionAndScroll) {
     bool down = false, held = false;
     Vec2 pos, scroll;
-    Frame([](ScriptedInput& s) { s.MoveMouse({100, 50}).PressMouseButton(2).Scroll({0, 1}).Scroll({0, 2}); }, [&] {
-        down = Input::GetMouseButtonDown(2);
-        held = Input::GetKey(KeyCode::Mouse2);
-        pos = Input::MousePosition();
-        scroll = Input::MouseScrollDelta();
-    });
+    Frame(
+        [](ScriptedInput& s) {
+            s.MoveMouse({100, 50}).PressMouseButton(2).Scroll({0, 1}).Scroll({0, 2});
+        },
+        [&] {
+            down = Input::GetMouseButtonDown(2);
+            held = Input::GetKey(KeyCode::Mouse2);
+            pos = Input::MousePosition();
+            scroll = Input::MouseScrollDelta();
+        });
     EXPECT_TRUE(down);
     EXPECT_TRUE(held);
     EXPECT_EQ(pos, Vec2(100, 50));
     EXPECT_EQ(scroll, Vec2(0, 3));
-    Frame(nullptr, [&] { scroll = Input::MouseScrollDelta(); pos = Input::MousePosition(); });
+    Frame(nullptr, [&] {
+        scroll = Input::MouseScrollDelta();
+        pos = Input::MousePosition();
+    });
     EXPECT_EQ(scroll, Vec2(0, 0));
     EXPECT_EQ(pos, Vec2(100, 50));
 }
@@ -392,10 +418,11 @@ TEST_F(InputFrames, VibrationGoesToTheHandlerOfConnectedControllers) {
         EXPECT_FLOAT_EQ(hi, 0.5f);
         EXPECT_FLOAT_EQ(s, 0.25f);
     };
-    Frame([](ScriptedInput& s) { s.ConnectJoystick(1); }, [] {
-        Input::SetVibration(0, 2.0f, 0.5f, 0.25f);  // nothing connected there
-        Input::SetVibration(1, 2.0f, 0.5f, 0.25f);
-    });
+    Frame([](ScriptedInput& s) { s.ConnectJoystick(1); },
+          [] {
+              Input::SetVibration(0, 2.0f, 0.5f, 0.25f);  // nothing connected there
+              Input::SetVibration(1, 2.0f, 0.5f, 0.25f);
+          });
     EXPECT_EQ(calls, std::vector<int>{1});
 }
 
@@ -406,17 +433,28 @@ TEST(KeyCodes, NumbersAndNamesAreFixed) {
         const char* name;
     };
     const Case cases[] = {
-        {KeyCode::None, 0, "None"},           {KeyCode::Backspace, 8, "Backspace"},
-        {KeyCode::Return, 13, "Return"},      {KeyCode::Escape, 27, "Escape"},
-        {KeyCode::Space, 32, "Space"},        {KeyCode::Minus, 45, "Minus"},
-        {KeyCode::Digit0, 48, "Digit0"},      {KeyCode::Digit9, 57, "Digit9"},
-        {KeyCode::A, 97, "A"},                {KeyCode::P, 112, "P"},
-        {KeyCode::X, 120, "X"},               {KeyCode::Z, 122, "Z"},
-        {KeyCode::UpArrow, 273, "UpArrow"},   {KeyCode::DownArrow, 274, "DownArrow"},
-        {KeyCode::RightArrow, 275, "RightArrow"}, {KeyCode::LeftArrow, 276, "LeftArrow"},
-        {KeyCode::F1, 282, "F1"},             {KeyCode::F12, 293, "F12"},
-        {KeyCode::LeftShift, 304, "LeftShift"}, {KeyCode::LeftControl, 306, "LeftControl"},
-        {KeyCode::LeftAlt, 308, "LeftAlt"},   {KeyCode::Mouse0, 323, "Mouse0"},
+        {KeyCode::None, 0, "None"},
+        {KeyCode::Backspace, 8, "Backspace"},
+        {KeyCode::Return, 13, "Return"},
+        {KeyCode::Escape, 27, "Escape"},
+        {KeyCode::Space, 32, "Space"},
+        {KeyCode::Minus, 45, "Minus"},
+        {KeyCode::Digit0, 48, "Digit0"},
+        {KeyCode::Digit9, 57, "Digit9"},
+        {KeyCode::A, 97, "A"},
+        {KeyCode::P, 112, "P"},
+        {KeyCode::X, 120, "X"},
+        {KeyCode::Z, 122, "Z"},
+        {KeyCode::UpArrow, 273, "UpArrow"},
+        {KeyCode::DownArrow, 274, "DownArrow"},
+        {KeyCode::RightArrow, 275, "RightArrow"},
+        {KeyCode::LeftArrow, 276, "LeftArrow"},
+        {KeyCode::F1, 282, "F1"},
+        {KeyCode::F12, 293, "F12"},
+        {KeyCode::LeftShift, 304, "LeftShift"},
+        {KeyCode::LeftControl, 306, "LeftControl"},
+        {KeyCode::LeftAlt, 308, "LeftAlt"},
+        {KeyCode::Mouse0, 323, "Mouse0"},
         {KeyCode::JoystickButton0, 330, "JoystickButton0"},
         {KeyCode::Joystick1Button0, 350, "Joystick1Button0"},
         {KeyCode::LastKeyCode, 429, "Joystick4Button19"},

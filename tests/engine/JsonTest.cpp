@@ -25,7 +25,13 @@ struct Layout {
     std::vector<int> slots;
 };
 
-void RegisterLayout() { TypeRegistry::Record<Layout>("JsonTestLayout").Field("size", &Layout::size).Field("scale", &Layout::scale).Field("name", &Layout::name).Field("slots", &Layout::slots); }
+void RegisterLayout() {
+    TypeRegistry::Record<Layout>("JsonTestLayout")
+        .Field("size", &Layout::size)
+        .Field("scale", &Layout::scale)
+        .Field("name", &Layout::name)
+        .Field("slots", &Layout::slots);
+}
 
 TEST(JsonText, WritesValuesInTheirStoredForm) {
     EXPECT_EQ(ToJsonText(true), "true");
@@ -54,10 +60,16 @@ TEST(JsonText, EscapesControlCharactersAndKeepsNonAsciiAsItIs) {
 }
 
 TEST(JsonText, ReplacesInvalidUtf8InsteadOfFailing) {
-    std::string broken = "ab\xff" "c\xc3";
+    std::string broken =
+        "ab\xff"
+        "c\xc3";
     std::string text = ToJsonText(broken);
-    EXPECT_EQ(text, "\"ab\xef\xbf\xbd" "c\xef\xbf\xbd\"");
-    EXPECT_EQ(FromJsonText<std::string>(text), "ab\xef\xbf\xbd" "c\xef\xbf\xbd");
+    EXPECT_EQ(text,
+              "\"ab\xef\xbf\xbd"
+              "c\xef\xbf\xbd\"");
+    EXPECT_EQ(FromJsonText<std::string>(text),
+              "ab\xef\xbf\xbd"
+              "c\xef\xbf\xbd");
     EXPECT_EQ(ReplaceInvalidUtf8("ok"), "ok");
     EXPECT_FALSE(IsValidUtf8(broken));
 }
@@ -76,10 +88,10 @@ TEST(JsonText, ReadsBackWhatItWrites) {
 }
 
 TEST(JsonText, AcceptsTheLenientConversions) {
-    EXPECT_EQ(FromJsonText<float>("3"), 3.0f);             // integer read as a float
-    EXPECT_EQ(FromJsonText<int>("\"12\""), 12);            // numeric text read as an integer
+    EXPECT_EQ(FromJsonText<float>("3"), 3.0f);   // integer read as a float
+    EXPECT_EQ(FromJsonText<int>("\"12\""), 12);  // numeric text read as an integer
     EXPECT_EQ(FromJsonText<double>("\"2.5\""), 2.5);
-    EXPECT_EQ(FromJsonText<std::string>("5"), "5");        // number read as text
+    EXPECT_EQ(FromJsonText<std::string>("5"), "5");  // number read as text
     EXPECT_EQ(FromJsonText<std::string>("1.5"), "1.5");
     EXPECT_EQ(FromJsonText<std::string>("true"), "true");
     EXPECT_EQ(FromJsonText<std::string>("null"), "");

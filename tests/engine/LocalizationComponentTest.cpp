@@ -24,7 +24,8 @@ public:
 class LocalizeComponent : public TestSupport::EngineFixture {
 protected:
     LocalizeComponent() {
-        tables.AddLanguage("en", "English", "title = The Keep\nwelcome = Welcome, {[HERO_NAME]}\nenglishOnly = Only English");
+        tables.AddLanguage("en", "English",
+                           "title = The Keep\nwelcome = Welcome, {[HERO_NAME]}\nenglishOnly = Only English");
         tables.AddLanguage("es", "Español", "title = La Fortaleza\nwelcome = Bienvenido, {[HERO_NAME]}");
     }
 

@@ -33,16 +33,21 @@ TEST_F(LocalizationData, EveryLanguageHasTheSameTerms) {
 TEST_F(LocalizationData, HoldsTheTermsTheGameAsksFor) {
     ASSERT_EQ(tables.Reload(), 0);
     std::vector<std::string> terms = {
-        "parameters/characternames/hero", "parameters/characternames/princess", "parameters/characternames/villain",
-        "parameters/itemnames/typicalfood", "parameters/devresponsibility/sequel",
-        "parameters/devresponsibility/feedingcats", "parameters/devresponsibility/installingmallware",
+        "parameters/characternames/hero",
+        "parameters/characternames/princess",
+        "parameters/characternames/villain",
+        "parameters/itemnames/typicalfood",
+        "parameters/devresponsibility/sequel",
+        "parameters/devresponsibility/feedingcats",
+        "parameters/devresponsibility/installingmallware",
     };
     for (const char* dev : {"orvel", "quessan", "tobrek", "ferrow", "ilket"})
         terms.push_back(std::string("parameters/developers/") + dev);
-    for (const char* item : {"sword", "boomerang", "bomb", "shovel", "bag", "hook", "phishingrod", "anvil", "gem",
-                             "shield", "princess", "pizza", "lavatrinket", "nuke", "mrhugs", "darkstone",
-                             "strawberry", "shotgun", "whistle", "myphone", "hint", "chicken", "xraygoogles",
-                             "tetragem", "map", "compass", "supersword", "prototype", "pellowin"})
+    for (const char* item :
+         {"sword",      "boomerang", "bomb",       "shovel",    "bag",         "hook",    "phishingrod", "anvil",
+          "gem",        "shield",    "princess",   "pizza",     "lavatrinket", "nuke",    "mrhugs",      "darkstone",
+          "strawberry", "shotgun",   "whistle",    "myphone",   "hint",        "chicken", "xraygoogles", "tetragem",
+          "map",        "compass",   "supersword", "prototype", "pellowin"})
         terms.push_back(std::string("items/") + item);
     for (int ending : {1, 7, 100})
         for (const char* part : {"title", "narration", "hint", "nextintro"})

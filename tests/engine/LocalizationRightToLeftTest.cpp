@@ -15,8 +15,9 @@ TEST(RightToLeft, LanguagesWrittenRightToLeftAreKnownByTheirCode) {
         const char* code;
         bool rtl;
     };
-    for (const Case& c : {Case{"he", true}, Case{"ar", true}, Case{"ar-EG", true}, Case{"fa", true}, Case{"UR", true},
-                          Case{"en", false}, Case{"es", false}, Case{"ja", false}, Case{"arn", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"he", true}, Case{"ar", true}, Case{"ar-EG", true}, Case{"fa", true}, Case{"UR", true},
+          Case{"en", false}, Case{"es", false}, Case{"ja", false}, Case{"arn", false}, Case{"", false}}) {
         EXPECT_EQ(IsRightToLeftLanguage(c.code), c.rtl) << c.code;
     }
 }
@@ -47,7 +48,9 @@ TEST(RightToLeft, PutsTextIntoDisplayOrder) {
 }
 
 TEST(RightToLeft, InvalidBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(FixRightToLeft("a\xFF"), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(FixRightToLeft("a\xFF"),
+              "\xEF\xBF\xBD"
+              "a");
 }
 
 class RightToLeftTables : public TestSupport::EngineFixture {

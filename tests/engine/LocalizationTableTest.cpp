@@ -13,7 +13,7 @@ namespace {
 struct LineCase {
     const char* name;
     std::string fileText;
-    const char* term;      // nullptr: no entry is made
+    const char* term;  // nullptr: no entry is made
     const char* text;
     int faults;
 };
@@ -41,21 +41,24 @@ TEST_P(LanguageTableLines, ReadsOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageTableLines,
-    ::testing::Values(
-        LineCase{"Plain", "items/sword = Sword", "items/sword", "Sword", 0},
-        LineCase{"BlanksAroundBothSidesTrimmed", "  items/sword\t=   Big Sword  \n", "items/sword", "Big Sword", 0},
-        LineCase{"OnlyFirstEqualsSplits", "a = x = y", "a", "x = y", 0},
-        LineCase{"Escapes", "a = one\\ntwo\\tthree \\\\ four", "a", "one\ntwo\tthree \\ four", 0},
-        LineCase{"EmptyTextIsATerm", "a =", "a", "", 0},
-        LineCase{"CrLfLineEnd", "a = b\r\n", "a", "b", 0},
-        LineCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF" "a = b", "a", "b", 0},
-        LineCase{"CommentSkipped", "# a = b\n   # c = d", nullptr, nullptr, 0},
-        LineCase{"TokensKeptAsWritten", "a = {[HERO_NAME]} and {0}", "a", "{[HERO_NAME]} and {0}", 0},
-        LineCase{"UnknownEscapeKeptAndReported", "a = 50\\%", "a", "50\\%", 1},
-        LineCase{"NoEqualsIsAFault", "just words", nullptr, nullptr, 1},
-        LineCase{"EmptyTermIsAFault", " = text", nullptr, nullptr, 1},
-        LineCase{"InvalidUtf8IsAFault", "a = \xC3\x28", nullptr, nullptr, 1},
-        LineCase{"Utf8Text", "a = 日本語 😀", "a", "日本語 😀", 0}),
+    ::testing::Values(LineCase{"Plain", "items/sword = Sword", "items/sword", "Sword", 0},
+                      LineCase{"BlanksAroundBothSidesTrimmed", "  items/sword\t=   Big Sword  \n", "items/sword",
+                               "Big Sword", 0},
+                      LineCase{"OnlyFirstEqualsSplits", "a = x = y", "a", "x = y", 0},
+                      LineCase{"Escapes", "a = one\\ntwo\\tthree \\\\ four", "a", "one\ntwo\tthree \\ four", 0},
+                      LineCase{"EmptyTextIsATerm", "a =", "a", "", 0},
+                      LineCase{"CrLfLineEnd", "a = b\r\n", "a", "b", 0},
+                      LineCase{"ByteOrderMarkSkipped",
+                               "\xEF\xBB\xBF"
+                               "a = b",
+                               "a", "b", 0},
+                      LineCase{"CommentSkipped", "# a = b\n   # c = d", nullptr, nullptr, 0},
+                      LineCase{"TokensKeptAsWritten", "a = {[HERO_NAME]} and {0}", "a", "{[HERO_NAME]} and {0}", 0},
+                      LineCase{"UnknownEscapeKeptAndReported", "a = 50\\%", "a", "50\\%", 1},
+                      LineCase{"NoEqualsIsAFault", "just words", nullptr, nullptr, 1},
+                      LineCase{"EmptyTermIsAFault", " = text", nullptr, nullptr, 1},
+                      LineCase{"InvalidUtf8IsAFault", "a = \xC3\x28", nullptr, nullptr, 1},
+                      LineCase{"Utf8Text", "a = 日本語 😀", "a", "日本語 😀", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LanguageTable, DuplicateTermKeepsTheFirstTextAndNamesTheLine) {

@@ -80,7 +80,8 @@ TEST_F(LocalizationTables, TranslatesWithOverrideAndFallback) {
         TranslateOptions options;
         options.overrideLanguage = c.overrideName;
         options.useFallback = c.useFallback;
-        EXPECT_EQ(tables.TryTranslate(c.term, text, options), c.found) << c.current << " " << c.term << " " << c.overrideName;
+        EXPECT_EQ(tables.TryTranslate(c.term, text, options), c.found)
+            << c.current << " " << c.term << " " << c.overrideName;
         EXPECT_EQ(text, c.text) << c.current << " " << c.term << " " << c.overrideName;
         EXPECT_EQ(tables.CurrentLanguage(), c.current) << "an override must not change the language";
     }
@@ -104,7 +105,8 @@ TEST_F(LocalizationTables, ReloadKeepsTheCurrentLanguageOnlyWhileItIsListed) {
 }
 
 TEST_F(LocalizationTables, FaultsInTheLanguageListAreReportedAndSkipped) {
-    Write("languages.txt", "en = English\nno name here\nbad code! = Bad\nen = English again\nde = Deutsch\nes = Español\n");
+    Write("languages.txt",
+          "en = English\nno name here\nbad code! = Bad\nen = English again\nde = Deutsch\nes = Español\n");
     console.Clear();
     EXPECT_EQ(tables.Reload(), 4);
     EXPECT_EQ(tables.GetLanguageCodes(), (std::vector<std::string>{"en", "es"}));

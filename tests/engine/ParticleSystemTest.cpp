@@ -185,8 +185,8 @@ std::vector<Particle> Simulated(ParticleSystem& p, int frames, float dt) {
 bool SameParticles(const std::vector<Particle>& a, const std::vector<Particle>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (!(a[i].position == b[i].position) || !(a[i].velocity == b[i].velocity) ||
-            a[i].lifetime != b[i].lifetime || a[i].size != b[i].size)
+        if (!(a[i].position == b[i].position) || !(a[i].velocity == b[i].velocity) || a[i].lifetime != b[i].lifetime ||
+            a[i].size != b[i].size)
             return false;
     return true;
 }
@@ -363,8 +363,8 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnAsSquaresOfTheirSize) {
         float size;
         RectInt bounds;  // framebuffer columns and rows; the world origin is pixel (160, row 89)
     };
-    const Case cases[] = {{0.125f, {160, 89, 1, 1}}, {0.01f, {160, 89, 1, 1}}, {0.5f, {159, 87, 4, 4}},
-                          {0.375f, {159, 88, 3, 3}}};
+    const Case cases[] = {
+        {0.125f, {160, 89, 1, 1}}, {0.01f, {160, 89, 1, 1}}, {0.5f, {159, 87, 4, 4}}, {0.375f, {159, 88, 3, 3}}};
     for (const Case& c : cases) {
         ParticleSystem* p = Make([](ParticleSystem& s) {
             s.playOnAwake = false;

@@ -172,9 +172,7 @@ TEST(PhysicsShapeGeometry, OutlinesSplitIntoConvexPiecesCoveringTheArea) {
             EXPECT_GT(a2, 0);  // counter-clockwise
             area += a2 / 2;
         }
-        if (tc.area >= 0) {
-            EXPECT_NEAR(area, tc.area, 1e-4f);
-        }
+        if (tc.area >= 0) { EXPECT_NEAR(area, tc.area, 1e-4f); }
     }
 }
 

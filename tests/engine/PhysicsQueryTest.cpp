@@ -11,9 +11,9 @@
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
-#include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "support/EngineFixture.hpp"
@@ -84,11 +84,7 @@ TEST_F(PhysicsQuery, RaycastNonAllocFillsTheNearestHitsInOrder) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {0, 0, {}},
-        {1, 1, {"a"}},
-        {2, 2, {"a", "b"}},
-        {3, 3, {"a", "b", "c"}},
-        {5, 3, {"a", "b", "c"}},
+        {0, 0, {}}, {1, 1, {"a"}}, {2, 2, {"a", "b"}}, {3, 3, {"a", "b", "c"}}, {5, 3, {"a", "b", "c"}},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE("buffer " + std::to_string(tc.buffer));
@@ -232,9 +228,21 @@ TEST_F(PhysicsQuery, QueriesSeeTransformChangesMadeSinceTheLastStep) {
     const float none = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {"unchanged", [](BoxCollider2D&) {}, 0.5f},
-        {"moved", [](BoxCollider2D& b) { b.GetTransform().SetPosition({3, 1}); }, 1.5f},
-        {"moved away", [](BoxCollider2D& b) { b.GetTransform().SetPosition({10, 0}); }, none},
-        {"scaled", [](BoxCollider2D& b) { b.GetTransform().SetLocalScale({1, 3, 1}); }, 1.5f},
+        {"moved",
+         [](BoxCollider2D& b) {
+             b.GetTransform().SetPosition({3, 1});
+         },
+         1.5f},
+        {"moved away",
+         [](BoxCollider2D& b) {
+             b.GetTransform().SetPosition({10, 0});
+         },
+         none},
+        {"scaled",
+         [](BoxCollider2D& b) {
+             b.GetTransform().SetLocalScale({1, 3, 1});
+         },
+         1.5f},
         {"rotated", [](BoxCollider2D& b) { b.GetTransform().SetRotation(45); }, std::sqrt(0.5f)},
         {"parent moved",
          [](BoxCollider2D& b) {
@@ -244,8 +252,16 @@ TEST_F(PhysicsQuery, QueriesSeeTransformChangesMadeSinceTheLastStep) {
              parent->GetTransform().Translate({0, 2, 0});
          },
          2.5f},
-        {"offset", [](BoxCollider2D& b) { b.SetOffset({0, 1}); }, 1.5f},
-        {"resized", [](BoxCollider2D& b) { b.SetSize({1, 4}); }, 2.0f},
+        {"offset",
+         [](BoxCollider2D& b) {
+             b.SetOffset({0, 1});
+         },
+         1.5f},
+        {"resized",
+         [](BoxCollider2D& b) {
+             b.SetSize({1, 4});
+         },
+         2.0f},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -299,20 +315,50 @@ TEST_F(PhysicsQuery, OverlapQueriesFindCollidersByShape) {
         std::vector<std::string> expected;  // oldest first
     };
     const Case cases[] = {
-        {"point in left", [&](auto out) { return physics->OverlapPointNonAlloc({-2.4f, 0.4f}, AllLayers, out); }, {"left"}},
-        {"point between", [&](auto out) { return physics->OverlapPointNonAlloc({0, 0}, AllLayers, out); }, {}},
-        {"wide box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, AllLayers, out); },
+        {"point in left",
+         [&](auto out) {
+             return physics->OverlapPointNonAlloc({-2.4f, 0.4f}, AllLayers, out);
+         },
+         {"left"}},
+        {"point between",
+         [&](auto out) {
+             return physics->OverlapPointNonAlloc({0, 0}, AllLayers, out);
+         },
+         {}},
+        {"wide box",
+         [&](auto out) {
+             return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, AllLayers, out);
+         },
          {"left", "right"}},
-        {"narrow box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {2.8f, 1}, 0, AllLayers, out); }, {}},
+        {"narrow box",
+         [&](auto out) {
+             return physics->OverlapBoxNonAlloc({0, 0}, {2.8f, 1}, 0, AllLayers, out);
+         },
+         {}},
         {"tall box reaches the disc and the trigger",
-         [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {0.2f, 5.2f}, 0, AllLayers, out); }, {"disc", "zone"}},
-        {"masked box", [&](auto out) { return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, LayerMask::Of(8), out); },
+         [&](auto out) {
+             return physics->OverlapBoxNonAlloc({0, 0}, {0.2f, 5.2f}, 0, AllLayers, out);
+         },
+         {"disc", "zone"}},
+        {"masked box",
+         [&](auto out) {
+             return physics->OverlapBoxNonAlloc({0, 0}, {4.2f, 1}, 0, LayerMask::Of(8), out);
+         },
          {"right"}},
         {"circle touching the disc's edge",
-         [&](auto out) { return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.65f, AllLayers, out); }, {"disc"}},
+         [&](auto out) {
+             return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.65f, AllLayers, out);
+         },
+         {"disc"}},
         {"circle short of the disc",
-         [&](auto out) { return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.55f, AllLayers, out); }, {}},
-        {"circle on the trigger", [&](auto out) { return physics->OverlapCircleNonAlloc({0, -3}, 0.1f, AllLayers, out); },
+         [&](auto out) {
+             return physics->OverlapCircleNonAlloc({0, 1.9f}, 0.55f, AllLayers, out);
+         },
+         {}},
+        {"circle on the trigger",
+         [&](auto out) {
+             return physics->OverlapCircleNonAlloc({0, -3}, 0.1f, AllLayers, out);
+         },
          {"zone"}},
     };
     for (const Case& tc : cases) {
@@ -426,8 +472,8 @@ TEST_F(PhysicsQuery, FieldsWrittenByNameShapeTheColliderWhenItEnters) {
     struct Case {
         const char* type;
         const char* json;
-        Vec2 probe;     // cast down from 10 above this point
-        float top;      // where the shape is met
+        Vec2 probe;  // cast down from 10 above this point
+        float top;   // where the shape is met
     };
     const Case cases[] = {
         {"BoxCollider2D", R"({"size": [2, 3], "offset": [0, 1]})", {0.9f, 0}, 2.5f},

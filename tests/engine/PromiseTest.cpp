@@ -104,10 +104,11 @@ TEST(PromiseTest, RejectionPassesThroughThenToCatch) {
     Promise<int> source;
     int thenCalls = 0;
     std::exception_ptr caught;
-    auto tail = source.Then([&](int v) {
-                          ++thenCalls;
-                          return v + 1;
-                      })
+    auto tail = source
+                    .Then([&](int v) {
+                        ++thenCalls;
+                        return v + 1;
+                    })
                     .Then([&](int) { ++thenCalls; });
     tail.Catch([&](const std::exception_ptr& e) { caught = e; });
 
@@ -149,13 +150,15 @@ TEST(PromiseTest, CatchRecoversAValuePromiseWithItsResult) {
 
     // A handler that gives no value only observes: the value promise stays rejected.
     bool observed = false;
-    auto observedOnly = Promise<int>::Rejected(CustomError("y")).Catch([&](const std::exception_ptr&) { observed = true; });
+    auto observedOnly =
+        Promise<int>::Rejected(CustomError("y")).Catch([&](const std::exception_ptr&) { observed = true; });
     EXPECT_TRUE(observed);
     EXPECT_TRUE(observedOnly.IsRejected());
     EXPECT_TRUE(ErrorIs<CustomError>(observedOnly.Error()));
 
     bool voidHandled = false;
-    auto voidRecovered = Promise<void>::Rejected(CustomError("z")).Catch([&](const std::exception_ptr&) { voidHandled = true; });
+    auto voidRecovered =
+        Promise<void>::Rejected(CustomError("z")).Catch([&](const std::exception_ptr&) { voidHandled = true; });
     EXPECT_TRUE(voidHandled);
     EXPECT_TRUE(voidRecovered.IsResolved());
 }
@@ -185,7 +188,9 @@ TEST(PromiseTest, ExceptionThrownInsideAHandlerRejectsTheNextPromise) {
     EXPECT_TRUE(ErrorIs<CustomError>(fromCatch.Error()));
 
     std::string reached;
-    fromThen.Then([&](int) { reached = "then"; }).Catch([&](const std::exception_ptr& e) { reached = ErrorMessage(e); });
+    fromThen.Then([&](int) { reached = "then"; }).Catch([&](const std::exception_ptr& e) {
+        reached = ErrorMessage(e);
+    });
     EXPECT_EQ(reached, "in then");
 }
 

@@ -315,7 +315,7 @@ TEST(TilemapGrid, ResizeKeepsCellsAndOutsideReadsEmpty) {
     EXPECT_EQ(map->GetTile(0, 1), -1);
     map->SetTile(5, 5, 1);  // ignored
     EXPECT_EQ(map->tiles.size(), 3u);
-    map->tiles.clear();     // a grid read with too few cells
+    map->tiles.clear();  // a grid read with too few cells
     EXPECT_EQ(map->GetTile(0, 0), -1);
     map->SetTile(2, 0, 1);
     EXPECT_EQ(map->GetTile(2, 0), 1);
@@ -426,7 +426,7 @@ TEST(FramebufferDrawing, BlitFlipsTintsAndClips) {
     EXPECT_EQ(fb.GetPixel(2, 0), Color32(0, 0, 0, 255));  // red times a green tint
     EXPECT_EQ(fb.GetPixel(3, 0), Color32(0, 0, 0, 255));  // outside the clip
     fb.ResetClip();
-    fb.Blit(img, {1, 0, 2, 1}, 3, 0, tinted);             // only green reaches the last column
+    fb.Blit(img, {1, 0, 2, 1}, 3, 0, tinted);  // only green reaches the last column
     EXPECT_EQ(fb.GetPixel(3, 0), kGreen);
     BlitOptions faded;
     faded.alpha = 0;
@@ -460,8 +460,9 @@ TEST_F(ImageFiles, PngRoundTripKeepsEveryPixel) {
     Image img(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            img.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100), 7,
-                                       static_cast<uint8_t>(255 - x * 60)));
+            img.SetPixel(x, y,
+                         Color32(static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100), 7,
+                                 static_cast<uint8_t>(255 - x * 60)));
     auto file = TempDir() / "round.png";
     img.SavePng(file);
     Image back = Image::Load(file);

@@ -87,7 +87,10 @@ public:
 class Plain : public Component {};
 
 void RegisterTypes() {
-    TypeRegistry::Record<Inner>("Inner").Field("count", &Inner::count).Field("label", &Inner::label).Field("offset", &Inner::offset);
+    TypeRegistry::Record<Inner>("Inner")
+        .Field("count", &Inner::count)
+        .Field("label", &Inner::label)
+        .Field("offset", &Inner::offset);
     TypeRegistry::Record<Step>("Step").Field("duration", &Step::duration);
     TypeRegistry::Record<WaitStep, Step>("WaitStep").Field("skippable", &WaitStep::skippable);
     TypeRegistry::Record<SayStep, Step>("SayStep").Field("text", &SayStep::text).Field("extras", &SayStep::extras);
@@ -120,8 +123,12 @@ void RegisterTypes() {
         .Field("peer", &Kinds::peer)
         .Field("asset", &Kinds::asset)
         .Field("objectTemplate", &Kinds::objectTemplate);
-    TypeRegistry::Component<Motion>("Motion").Field("speed", &Motion::speed, {"runSpeed"}).Field("canRun", &Motion::canRun, {"run"});
-    TypeRegistry::Component<Walk, Motion>("Walk").Field("accel", &Walk::accel, {"runSpeed", "accel"}).Field("steps", &Walk::steps);
+    TypeRegistry::Component<Motion>("Motion")
+        .Field("speed", &Motion::speed, {"runSpeed"})
+        .Field("canRun", &Motion::canRun, {"run"});
+    TypeRegistry::Component<Walk, Motion>("Walk")
+        .Field("accel", &Walk::accel, {"runSpeed", "accel"})
+        .Field("steps", &Walk::steps);
 }
 
 class SerializationFields : public TestSupport::EngineFixture {
@@ -293,16 +300,15 @@ TEST_F(SerializationFields, BadValueFailsNamingTheFieldAndLeavesItUnchanged) {
     kinds->target = root;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.json);
-        std::string before = TypeRegistry::Find("Kinds")->FindField(c.field) ? FieldAccess::GetJson(*kinds, c.field) : "";
+        std::string before =
+            TypeRegistry::Find("Kinds")->FindField(c.field) ? FieldAccess::GetJson(*kinds, c.field) : "";
         try {
             FieldAccess::SetJson(*kinds, c.field, c.json);
             ADD_FAILURE() << "expected an error";
         } catch (const SerializationError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        if (!before.empty()) {
-            EXPECT_EQ(FieldAccess::GetJson(*kinds, c.field), before);
-        }
+        if (!before.empty()) { EXPECT_EQ(FieldAccess::GetJson(*kinds, c.field), before); }
     }
 }
 
@@ -362,7 +368,8 @@ TEST_F(SerializationFields, CopyIsDeep) {
     kinds->target = child;
     kinds->asset = Resources::Load<Lives>("Data/Assets/Lives");
     Kinds copy;
-    FieldAccess::CopyFields(*TypeRegistry::Find("Kinds"), FieldAccess::MostDerived(copy), FieldAccess::MostDerived(*kinds));
+    FieldAccess::CopyFields(*TypeRegistry::Find("Kinds"), FieldAccess::MostDerived(copy),
+                            FieldAccess::MostDerived(*kinds));
     ASSERT_EQ(copy.steps.size(), 1u);
     EXPECT_NE(copy.steps[0], kinds->steps[0]);
     auto* say = dynamic_cast<SayStep*>(copy.steps[0].get());
@@ -381,7 +388,8 @@ TEST_F(SerializationFields, RegistrationMistakesAreRefused) {
     EXPECT_THROW(TypeRegistry::Component<Other>("Kinds"), std::logic_error);
     EXPECT_THROW(TypeRegistry::Component<Kinds>("KindsAgain"), std::logic_error);
     EXPECT_THROW(TypeRegistry::Component<Other>("OtherKind").Field("enabled", &Other::enabled), std::logic_error);
-    EXPECT_THROW(TypeRegistry::Component<Other>("OtherKind").Field("a", &Other::a).Field("a", &Other::a), std::logic_error);
+    EXPECT_THROW(TypeRegistry::Component<Other>("OtherKind").Field("a", &Other::a).Field("a", &Other::a),
+                 std::logic_error);
     EXPECT_THROW(TypeRegistry::Record<Inner>("Inner").Field("", &Inner::count), std::logic_error);
 }
 

@@ -123,9 +123,7 @@ protected:
         JsonSceneSource source;
         try {
             source.Prepare(scene);
-        } catch (const SerializationError& e) {
-            return e.what();
-        }
+        } catch (const SerializationError& e) { return e.what(); }
         return "(no error)";
     }
 };
@@ -197,13 +195,18 @@ TEST_F(SerializationScene, BadSceneFailsNamingFileObjectAndField) {
         {"Scenes/BadType", "data/Scenes/BadType.json: object 'Level/Door': unknown component type 'Dor'"},
         {"Scenes/BadField",
          "data/Scenes/BadField.json: object 'Level/Door': component 'Door': field 'speed': expected a number, got a string"},
-        {"Scenes/BadId", "data/Scenes/BadId.json: object 'Level': component 'Door': field 'trigger': no object or component has id 99"},
-        {"Scenes/BadRefType", "data/Scenes/BadRefType.json: object 'Level': component 'Door': field 'trigger': object 'Level' has no 'Switch'"},
-        {"Scenes/BadPath", "data/Scenes/BadPath.json: object 'Level': component 'Door': field 'target': no object at path 'Level/Nowhere'"},
-        {"Scenes/DuplicateId", "data/Scenes/DuplicateId.json: object 'B': field 'id': id 1 is already used by object 'A'"},
+        {"Scenes/BadId",
+         "data/Scenes/BadId.json: object 'Level': component 'Door': field 'trigger': no object or component has id 99"},
+        {"Scenes/BadRefType",
+         "data/Scenes/BadRefType.json: object 'Level': component 'Door': field 'trigger': object 'Level' has no 'Switch'"},
+        {"Scenes/BadPath",
+         "data/Scenes/BadPath.json: object 'Level': component 'Door': field 'target': no object at path 'Level/Nowhere'"},
+        {"Scenes/DuplicateId",
+         "data/Scenes/DuplicateId.json: object 'B': field 'id': id 1 is already used by object 'A'"},
         {"Scenes/Malformed", "data/Scenes/Malformed.json: malformed JSON"},
         {"Scenes/UnknownMember", "data/Scenes/UnknownMember.json: object 'Level/Lamp': unknown member 'colour'"},
-        {"Scenes/MissingTemplate", "data/Scenes/MissingTemplate.json: root object: template 'Templates/Missing' not found"},
+        {"Scenes/MissingTemplate",
+         "data/Scenes/MissingTemplate.json: root object: template 'Templates/Missing' not found"},
         {"Scenes/LoopTemplate", "template 'Broken/Templates/Loop' contains an instance of itself"},
         {"Scenes/BadOverride", "data/Scenes/BadOverride.json: object 'Crate': unknown member 'layer'"},
         {"Scenes/BadLayer", "data/Scenes/BadLayer.json: object 'Deep': field 'layer': a layer is 0 to 31"},
@@ -221,9 +224,10 @@ TEST_F(SerializationScene, BadSceneLoadIsReportedAndLeavesTheCurrentScene) {
     world->LoadSceneImmediate("Scenes/Second");
     world->LoadScene("Scenes/BadField");
     Step();
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
-                                 "Loading scene 'Scenes/BadField' failed: data/Scenes/BadField.json: object 'Level/Door': "
-                                 "component 'Door': field 'speed': expected a number, got a string"));
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Error,
+                         "Loading scene 'Scenes/BadField' failed: data/Scenes/BadField.json: object 'Level/Door': "
+                         "component 'Door': field 'speed': expected a number, got a string"));
     EXPECT_EQ(world->ActiveScene().name, "Scenes/Second");
     EXPECT_NE(At("Only"), nullptr);
 }
@@ -398,14 +402,17 @@ TEST_F(SerializationScene, BadAssetFailsEveryTimeNamingFileAndField) {
         const char* message;
     };
     const Case cases[] = {
-        {"Data/Broken/BadLives", "data/Data/Broken/BadLives.json: asset 'GameMode': field 'lives': expected an integer, got a string"},
+        {"Data/Broken/BadLives",
+         "data/Data/Broken/BadLives.json: asset 'GameMode': field 'lives': expected an integer, got a string"},
         {"Data/Broken/UnknownType", "data/Data/Broken/UnknownType.json: unknown data-asset type 'NoSuchAsset'"},
         {"Data/Broken/Syntax", "data/Data/Broken/Syntax.json: malformed JSON"},
-        {"Data/Broken/BadNext", "data/Data/Broken/BadNext.json: asset 'GameMode': field 'next': cannot load resource "
-                                "'Data/Broken/BadLives': data/Data/Broken/BadLives.json"},
+        {"Data/Broken/BadNext",
+         "data/Data/Broken/BadNext.json: asset 'GameMode': field 'next': cannot load resource "
+         "'Data/Broken/BadLives': data/Data/Broken/BadLives.json"},
         {"Data/Broken/ComponentAsAsset", "data/Data/Broken/ComponentAsAsset.json: 'Door' is not a data-asset type"},
         {"Data/Broken/CycleA", "data/Data/Broken/CycleA.json: data assets refer to each other in a cycle"},
-        {"Data/Broken/UnknownField", "data/Data/Broken/UnknownField.json: asset 'GameMode': field 'titel': no such field in 'GameMode'"},
+        {"Data/Broken/UnknownField",
+         "data/Data/Broken/UnknownField.json: asset 'GameMode': field 'titel': no such field in 'GameMode'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

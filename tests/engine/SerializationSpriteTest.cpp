@@ -28,7 +28,9 @@ public:
 };
 
 // The sheet written for the tests: 4x2 pixels, each of its own colour.
-Color32 SheetPixel(int x, int y) { return {static_cast<uint8_t>(40 * x + 10), static_cast<uint8_t>(100 * y + 20), 200, 255}; }
+Color32 SheetPixel(int x, int y) {
+    return {static_cast<uint8_t>(40 * x + 10), static_cast<uint8_t>(100 * y + 20), 200, 255};
+}
 
 class SerializationSprite : public TestSupport::EngineFixture {
 protected:
@@ -61,9 +63,7 @@ protected:
     static std::string SetError(SpriteHolder& holder, const std::string& json) {
         try {
             FieldAccess::SetJson(holder, "sprite", json);
-        } catch (const SerializationError& e) {
-            return e.what();
-        }
+        } catch (const SerializationError& e) { return e.what(); }
         return "";
     }
 };
@@ -80,11 +80,21 @@ TEST_F(SerializationSprite, DescriptionsGiveTheirSprites) {
     const Case cases[] = {
         {R"("Sprites/Sheet.png")", 4, 2, {0.5f, 0.5f}, 8, SheetPixel(0, 0), "Sheet"},
         {R"({"image": "Sprites/Sheet.png"})", 4, 2, {0.5f, 0.5f}, 8, SheetPixel(0, 0), "Sheet"},
-        {R"({"image": "Sprites/Sheet.png", "rect": [2, 1, 2, 1], "pivot": [0.5, 0], "pixelsPerUnit": 16})", 2, 1,
-         {0.5f, 0}, 16, SheetPixel(2, 1), "Sheet"},
+        {R"({"image": "Sprites/Sheet.png", "rect": [2, 1, 2, 1], "pivot": [0.5, 0], "pixelsPerUnit": 16})",
+         2,
+         1,
+         {0.5f, 0},
+         16,
+         SheetPixel(2, 1),
+         "Sheet"},
         {R"({"solid": [1, 0, 0], "size": [3, 5]})", 3, 5, {0.5f, 0.5f}, 8, Color32(255, 0, 0, 255), "Solid"},
-        {R"({"solid": [0, 0, 1, 0.5], "size": [1, 1], "pivot": [0, 1], "pixelsPerUnit": 1})", 1, 1, {0, 1}, 1,
-         Color32(0, 0, 255, 128), "Solid"},
+        {R"({"solid": [0, 0, 1, 0.5], "size": [1, 1], "pivot": [0, 1], "pixelsPerUnit": 1})",
+         1,
+         1,
+         {0, 1},
+         1,
+         Color32(0, 0, 255, 128),
+         "Solid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -125,19 +135,25 @@ TEST_F(SerializationSprite, BadDescriptionsAreErrorsNamingTheFieldAndLeaveItAsIt
         {R"({"image": "Sprites/Sheet.png", "solid": [1, 1, 1]})", "a sprite object has either \"image\" or \"solid\""},
         {R"({"image": 3})", "field 'sprite.image': expected the content path of an image, got an integer"},
         {R"({"image": "Sprites/Sheet.png", "size": [1, 1]})", "field 'sprite.size': not a member of an image sprite"},
-        {R"({"solid": [1, 1, 1], "size": [1, 1], "rect": [0, 0, 1, 1]})", "field 'sprite.rect': not a member of a solid sprite"},
-        {R"({"image": "Sprites/Sheet.png", "rect": [3, 0, 2, 2]})", "field 'sprite.rect': the rectangle [3,0,2,2] is not inside the 4x2 image"},
+        {R"({"solid": [1, 1, 1], "size": [1, 1], "rect": [0, 0, 1, 1]})",
+         "field 'sprite.rect': not a member of a solid sprite"},
+        {R"({"image": "Sprites/Sheet.png", "rect": [3, 0, 2, 2]})",
+         "field 'sprite.rect': the rectangle [3,0,2,2] is not inside the 4x2 image"},
         {R"({"image": "Sprites/Sheet.png", "rect": [0, 0, 0, 2]})", "is not inside the 4x2 image"},
         {R"({"image": "Sprites/Sheet.png", "rect": [-1, 0, 2, 2]})", "is not inside the 4x2 image"},
-        {R"({"image": "Sprites/Sheet.png", "rect": [0, 0, 2]})", "field 'sprite.rect': expected [x, y, width, height] in whole pixels"},
-        {R"({"image": "Sprites/Sheet.png", "rect": [0, 0, 2, 4294967297]})", "field 'sprite.rect': value 4294967297 is out of range"},
+        {R"({"image": "Sprites/Sheet.png", "rect": [0, 0, 2]})",
+         "field 'sprite.rect': expected [x, y, width, height] in whole pixels"},
+        {R"({"image": "Sprites/Sheet.png", "rect": [0, 0, 2, 4294967297]})",
+         "field 'sprite.rect': value 4294967297 is out of range"},
         {R"({"solid": [1, 1, 1]})", "field 'sprite': a solid sprite needs a \"size\""},
         {R"({"solid": "red", "size": [1, 1]})", "field 'sprite.solid': expected an array of 3 or 4 numbers"},
         {R"({"solid": [1, 1, 1], "size": [0, 4]})", "field 'sprite.size': each side is 1 to 4096 pixels"},
         {R"({"solid": [1, 1, 1], "size": [4097, 1]})", "each side is 1 to 4096 pixels"},
         {R"({"solid": [1, 1, 1], "size": [1.5, 2]})", "field 'sprite.size': expected [width, height] in whole pixels"},
-        {R"({"solid": [1, 1, 1], "size": [1, 1], "pixelsPerUnit": 0})", "field 'sprite.pixelsPerUnit': must be a positive number"},
-        {R"({"solid": [1, 1, 1], "size": [1, 1], "pivot": 0.5})", "field 'sprite.pivot': expected an array of 2 numbers"},
+        {R"({"solid": [1, 1, 1], "size": [1, 1], "pixelsPerUnit": 0})",
+         "field 'sprite.pixelsPerUnit': must be a positive number"},
+        {R"({"solid": [1, 1, 1], "size": [1, 1], "pivot": 0.5})",
+         "field 'sprite.pivot': expected an array of 2 numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -151,7 +167,8 @@ TEST_F(SerializationSprite, BadDescriptionsAreErrorsNamingTheFieldAndLeaveItAsIt
 
 TEST_F(SerializationSprite, EqualDescriptionsShareOneSpriteUntilTheCacheIsCleared) {
     SpriteHolder a, b, c;
-    FieldAccess::SetJson(a, "frames", R"(["Sprites/Sheet.png", {"solid": [1, 1, 1], "size": [2, 2]}, "Sprites/Sheet.png"])");
+    FieldAccess::SetJson(a, "frames",
+                         R"(["Sprites/Sheet.png", {"solid": [1, 1, 1], "size": [2, 2]}, "Sprites/Sheet.png"])");
     ASSERT_EQ(a.frames.size(), 3u);
     EXPECT_EQ(a.frames[0], a.frames[2]);
     EXPECT_NE(a.frames[0], a.frames[1]);
@@ -162,7 +179,8 @@ TEST_F(SerializationSprite, EqualDescriptionsShareOneSpriteUntilTheCacheIsCleare
     FieldAccess::SetJson(c, "sprite", R"("Sprites/Sheet.png")");
     EXPECT_NE(c.sprite, a.frames[0]) << "read again after the cache is cleared";
     // Sprites still held keep the description they were read from.
-    EXPECT_EQ(FieldAccess::GetJson(a, "frames"), R"(["Sprites/Sheet.png",{"solid":[1,1,1],"size":[2,2]},"Sprites/Sheet.png"])");
+    EXPECT_EQ(FieldAccess::GetJson(a, "frames"),
+              R"(["Sprites/Sheet.png",{"solid":[1,1,1],"size":[2,2]},"Sprites/Sheet.png"])");
 }
 
 TEST_F(SerializationSprite, ASpriteMadeInCodeCannotBeWritten) {
@@ -172,7 +190,8 @@ TEST_F(SerializationSprite, ASpriteMadeInCodeCannotBeWritten) {
         FieldAccess::GetJson(holder, "sprite");
         FAIL() << "written";
     } catch (const SerializationError& e) {
-        EXPECT_NE(std::string(e.what()).find("field 'sprite': the sprite 'Red' was made in code"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("field 'sprite': the sprite 'Red' was made in code"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -100,8 +100,8 @@ TEST_F(TextLayoutTest, AlignsInTheRectangle) {
         int y;
     };
     const Case cases[] = {
-        {TextAlignment::TopLeft, 0, 0},  {TextAlignment::Top, 12, 0},      {TextAlignment::TopRight, 24, 0},
-        {TextAlignment::Left, 0, 8},     {TextAlignment::Center, 12, 8},   {TextAlignment::Right, 24, 8},
+        {TextAlignment::TopLeft, 0, 0},     {TextAlignment::Top, 12, 0},     {TextAlignment::TopRight, 24, 0},
+        {TextAlignment::Left, 0, 8},        {TextAlignment::Center, 12, 8},  {TextAlignment::Right, 24, 8},
         {TextAlignment::BottomLeft, 0, 16}, {TextAlignment::Bottom, 12, 16}, {TextAlignment::BottomRight, 24, 16},
     };
     for (const Case& c : cases) {

@@ -21,7 +21,10 @@ TEST(TextUtf16, CountsSixteenBitUnits) {
         {"AstralIdeograph", "𠀀𠀁", 4},
         {"Mixed", "a中😀b", 5},
         {"NewlinesCount", "a\nb", 3},
-        {"InvalidByteIsOneReplacement", "a\xFF" "b", 3},
+        {"InvalidByteIsOneReplacement",
+         "a\xFF"
+         "b",
+         3},
         {"TruncatedSequence", "\xE6\x97", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.name;

@@ -16,6 +16,7 @@ std::vector<std::string> g_log;
 class Recorder : public Component {
 public:
     std::string tag = "r";
+
 protected:
     void Awake() override { g_log.push_back(tag + ".Awake"); }
     void OnEnable() override { g_log.push_back(tag + ".OnEnable"); }
@@ -25,8 +26,14 @@ protected:
     void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
 };
 
-class Early : public Recorder { public: static constexpr int ExecutionOrder = -100; };
-class Late : public Recorder { public: static constexpr int ExecutionOrder = 100; };
+class Early : public Recorder {
+public:
+    static constexpr int ExecutionOrder = -100;
+};
+class Late : public Recorder {
+public:
+    static constexpr int ExecutionOrder = 100;
+};
 
 class Thrower : public Component {
 protected:
@@ -37,9 +44,20 @@ class Waiter : public Component {
 public:
     bool scaledDone = false, unscaledDone = false;
     int frames = 0;
-    Routine WaitScaled() { co_await WaitSeconds{0.5f}; scaledDone = true; }
-    Routine WaitUnscaled() { co_await WaitUnscaledSeconds{0.5f}; unscaledDone = true; }
-    Routine Count() { for (;;) { ++frames; co_await NextFrame{}; } }
+    Routine WaitScaled() {
+        co_await WaitSeconds{0.5f};
+        scaledDone = true;
+    }
+    Routine WaitUnscaled() {
+        co_await WaitUnscaledSeconds{0.5f};
+        unscaledDone = true;
+    }
+    Routine Count() {
+        for (;;) {
+            ++frames;
+            co_await NextFrame{};
+        }
+    }
 };
 
 class Receiver : public Component {
@@ -65,8 +83,10 @@ TEST_F(WorldLifecycle, RuntimeObjectWakesAtOnceAndStartsBeforeItsFirstFrame) {
 
 TEST_F(WorldLifecycle, SceneObjectsAllWakeBeforeAnyStarts) {
     AddScene("S", [](World& w) {
-        auto* a = w.CreateObject("A")->AddComponent<Recorder>(); a->tag = "a";
-        auto* b = w.CreateObject("B")->AddComponent<Recorder>(); b->tag = "b";
+        auto* a = w.CreateObject("A")->AddComponent<Recorder>();
+        a->tag = "a";
+        auto* b = w.CreateObject("B")->AddComponent<Recorder>();
+        b->tag = "b";
     });
     world->LoadSceneImmediate("S");
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
@@ -86,10 +106,14 @@ TEST_F(WorldLifecycle, InactiveObjectDoesNotWakeUntilActivated) {
 }
 
 TEST_F(WorldLifecycle, ExecutionOrderIsByTypeThenCreation) {
-    auto* l = world->CreateObject("L")->AddComponent<Late>(); l->tag = "late";
-    auto* r1 = world->CreateObject("R1")->AddComponent<Recorder>(); r1->tag = "r1";
-    auto* e = world->CreateObject("E")->AddComponent<Early>(); e->tag = "early";
-    auto* r2 = world->CreateObject("R2")->AddComponent<Recorder>(); r2->tag = "r2";
+    auto* l = world->CreateObject("L")->AddComponent<Late>();
+    l->tag = "late";
+    auto* r1 = world->CreateObject("R1")->AddComponent<Recorder>();
+    r1->tag = "r1";
+    auto* e = world->CreateObject("E")->AddComponent<Early>();
+    e->tag = "early";
+    auto* r2 = world->CreateObject("R2")->AddComponent<Recorder>();
+    r2->tag = "r2";
     Step();
     g_log.clear();
     Step();

@@ -64,17 +64,9 @@ TEST(Xml, SetAttributeReplacesAndRemoveDrops) {
 
 TEST(Xml, MalformedTextIsAnError) {
     const char* cases[] = {
-        "",
-        "   ",
-        "just text",
-        "<a>",
-        "<a></b>",
-        "<a x=1/>",
-        "<?xml version=\"1.0\"?>",
+        "", "   ", "just text", "<a>", "<a></b>", "<a x=1/>", "<?xml version=\"1.0\"?>",
     };
-    for (const char* text : cases) {
-        EXPECT_THROW(XmlDocument::Parse(text), XmlError) << "input: " << text;
-    }
+    for (const char* text : cases) { EXPECT_THROW(XmlDocument::Parse(text), XmlError) << "input: " << text; }
 }
 
 TEST(Xml, InvalidNamesAreRefusedWhenWriting) {

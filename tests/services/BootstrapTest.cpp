@@ -103,7 +103,8 @@ TEST_F(BootstrapTest, MissingTagsStopTheStartUpWithNothingRegistered) {
     bool loaded = GameInitializer::Load([&](Bootstrapper::Bootstrapper&) { listed = true; }, resources.Environment());
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(listed);
-    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "FATAL: Bootstrapper tags not found on Data/Bootstrapper/BootstrapperTags"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error,
+                                 "FATAL: Bootstrapper tags not found on Data/Bootstrapper/BootstrapperTags"));
     EXPECT_EQ(Core::Container().RegistrationCount(), 0u);
 }
 
@@ -225,7 +226,8 @@ TEST(BootstrapUtils, WrongServiceWarningNamesBothClasses) {
     Utils::WarningWrongService<EngineEditorLog, InFileLog>();
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_EQ(capture.Entries()[0].level, ConsoleLevel::Warning);
-    EXPECT_EQ(capture.Entries()[0].text, "You are using EngineEditorLog in incompatible platform! Using InFileLog insthead");
+    EXPECT_EQ(capture.Entries()[0].text,
+              "You are using EngineEditorLog in incompatible platform! Using InFileLog insthead");
 }
 
 // The edition assets shipped in data/, read through the engine's resources.

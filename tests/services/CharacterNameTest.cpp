@@ -158,7 +158,8 @@ TEST_F(CharacterNameTest, ASlotChangeLoadsThatSlotsNamesAndRaisesTheChangeAfterT
 }
 
 TEST_F(CharacterNameTest, AnUnknownTokenShowsTheErrorNameAndLogsEachOccurrence) {
-    LocalizationTests::WriteText(tablesDir / "en.txt", std::string(LocalizationTests::kEnglish) + "broken = {[NOPE]} and {[NOPE]}\n");
+    LocalizationTests::WriteText(tablesDir / "en.txt",
+                                 std::string(LocalizationTests::kEnglish) + "broken = {[NOPE]} and {[NOPE]}\n");
     localization = ProvideLocalization();
     Names();
     console.Clear();
@@ -186,9 +187,7 @@ TEST_F(CharacterNameTest, AKeyWithoutARecordFailsWithItsName) {
     try {
         (void)names->Item(unknown);
         FAIL() << "no error";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "9 key not registered");
-    }
+    } catch (const std::out_of_range& e) { EXPECT_STREQ(e.what(), "9 key not registered"); }
     EXPECT_THROW(names->SetItem(unknown, "x"), std::out_of_range);
 }
 

@@ -83,12 +83,10 @@ TEST_F(ContainerTest, CreationFunctionReplacedByAFactoryDropsItsObject) {
 
 TEST_F(ContainerTest, RegisteringAgainRaisesReplacedThenProvidedAndBuildsAnew) {
     std::vector<std::string> raised;
-    Core::Container().OnClassReplaced.Add([&](ServiceType t, std::string_view id) {
-        raised.push_back("replaced " + t.Name() + " " + std::string(id));
-    });
-    Core::Container().OnClassProvided.Add([&](ServiceType t, std::string_view id) {
-        raised.push_back("provided " + t.Name() + " " + std::string(id));
-    });
+    Core::Container().OnClassReplaced.Add(
+        [&](ServiceType t, std::string_view id) { raised.push_back("replaced " + t.Name() + " " + std::string(id)); });
+    Core::Container().OnClassProvided.Add(
+        [&](ServiceType t, std::string_view id) { raised.push_back("provided " + t.Name() + " " + std::string(id)); });
 
     Core::Provide<ContainerProbe>(Counting());
     auto old = Core::Get<ContainerProbe>();
@@ -136,8 +134,9 @@ TEST_F(ContainerTest, FailingFactoryReportsTheFactoryText) {
         Core::Get<ContainerProbe>();
         FAIL();
     } catch (const ServiceCreationError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Error creating an instance of type 'Brem.Services.ContainerProbe' with id 'base' using a factory method");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Error creating an instance of type 'Brem.Services.ContainerProbe' with id 'base' using a factory method");
     }
 }
 
@@ -174,7 +173,8 @@ TEST_F(ContainerTest, ObjectOfAnotherTypeIsACastError) {
 
 TEST_F(ContainerTest, UnregisteredTypeOutsideTheFirstSceneWarnsAndLoadsItOncePerProcess) {
     StartIn("Second");
-    const std::string warning = "Service Brem.Services.ContainerMissing missing or not initialized, loading first scene.";
+    const std::string warning =
+        "Service Brem.Services.ContainerMissing missing or not initialized, loading first scene.";
 
     EXPECT_THROW(Core::Get<ContainerMissing>(), ServiceMissingError);
     EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, warning));
@@ -215,8 +215,10 @@ TEST_F(ContainerTest, InTheFirstSceneAMissingServiceIsANullReferenceAndLoadsNoth
         std::string message;
     };
     const std::vector<Case> cases = {
-        {[] { Core::Get<ContainerMissing>(); }, "No class of type 'Brem.Services.ContainerMissing' with id 'base' found"},
-        {[] { Core::Get<ContainerProbe>("other"); }, "No class of type 'Brem.Services.ContainerProbe' with id 'other' found"},
+        {[] { Core::Get<ContainerMissing>(); },
+         "No class of type 'Brem.Services.ContainerMissing' with id 'base' found"},
+        {[] { Core::Get<ContainerProbe>("other"); },
+         "No class of type 'Brem.Services.ContainerProbe' with id 'other' found"},
     };
     for (const Case& c : cases) {
         try {
@@ -224,9 +226,7 @@ TEST_F(ContainerTest, InTheFirstSceneAMissingServiceIsANullReferenceAndLoadsNoth
             ADD_FAILURE() << c.message;
         } catch (const ServiceMissingError&) {
             ADD_FAILURE() << "no reload in the first scene: " << c.message;
-        } catch (const NullReferenceError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        } catch (const NullReferenceError& e) { EXPECT_EQ(std::string(e.what()), c.message); }
     }
     Step();
     EXPECT_EQ(loads, 0);
@@ -243,8 +243,8 @@ TEST(TypeNameTable, NamesFollowNamespacesAndOwners) {
     const Case cases[] = {
         {"Brem::Services::ILogService", "Brem.Services.ILogService", "ILogService", "ILogService"},
         {"Brem::Services::Bootstrapper::Data", "Brem.Services.Bootstrapper.Data", "Data", "Data"},
-        {"Brem::CheatCodes::Messages::E_ApplyCheatCode", "Brem.CheatCodes+Messages+E_ApplyCheatCode", "E_ApplyCheatCode",
-         "CheatCodes+Messages+E_ApplyCheatCode"},
+        {"Brem::CheatCodes::Messages::E_ApplyCheatCode", "Brem.CheatCodes+Messages+E_ApplyCheatCode",
+         "E_ApplyCheatCode", "CheatCodes+Messages+E_ApplyCheatCode"},
         {"Brem::EngineService", "Brem.EngineService", "EngineService", "EngineService"},
         {"(anonymous namespace)::Owner::E_X", "Owner+E_X", "E_X", "Owner+E_X"},
         {"Plain", "Plain", "Plain", "Plain"},

@@ -23,7 +23,8 @@ protected:
     ~ServicesFixture() override { Brem::Core::Reset(); }
 
     /// Registers a console log with the fixed clock.
-    std::shared_ptr<Brem::Services::EngineEditorLog> ProvideLog(Brem::Services::LogLevel min = Brem::Services::LogLevel::Debug) {
+    std::shared_ptr<Brem::Services::EngineEditorLog> ProvideLog(
+        Brem::Services::LogLevel min = Brem::Services::LogLevel::Debug) {
         auto log = std::make_shared<Brem::Services::EngineEditorLog>(min, [] { return FixedTime(); });
         Brem::Core::Provide<Brem::Services::ILogService>([log] { return log; });
         return log;

@@ -20,7 +20,8 @@ using WriteStep = BinaryFileDatabase::WriteStep;
 
 namespace {
 
-const WriteStep kSteps[] = {WriteStep::CreateTemporary, WriteStep::TemporaryWritten, WriteStep::TemporaryFlushed, WriteStep::BackupMoved, WriteStep::Installed};
+const WriteStep kSteps[] = {WriteStep::CreateTemporary, WriteStep::TemporaryWritten, WriteStep::TemporaryFlushed,
+                            WriteStep::BackupMoved, WriteStep::Installed};
 
 const char* StepName(WriteStep s) {
     switch (s) {
@@ -68,7 +69,8 @@ protected:
     std::vector<std::string> Strays() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(TempDir()))
-            if (e.path().filename() != "data.sav" && e.path().filename() != "Backup") names.push_back(e.path().filename().string());
+            if (e.path().filename() != "data.sav" && e.path().filename() != "Backup")
+                names.push_back(e.path().filename().string());
         return names;
     }
 };
@@ -103,8 +105,9 @@ TEST_F(DatabaseCrash, AKilledWriteAlwaysLeavesThePreviousOrTheNewContent) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed at " << StepName(stop);
 
             const int opened = OpenedGeneration();
-            EXPECT_TRUE(opened == known || opened == next) << "round " << round << ", stopped at " << StepName(stop)
-                                                           << ": generation " << opened << ", expected " << known << " or " << next;
+            EXPECT_TRUE(opened == known || opened == next)
+                << "round " << round << ", stopped at " << StepName(stop) << ": generation " << opened << ", expected "
+                << known << " or " << next;
             known = opened;
         }
     }
@@ -130,8 +133,8 @@ TEST_F(DatabaseCrash, AFailedStepEndsTheWriteWithoutLosingAnything) {
         EXPECT_FALSE(db->Save());
         EXPECT_TRUE(db->IsDirty());
         EXPECT_TRUE(Strays().empty()) << Strays().front();
-        const bool temporaryStep =
-            failing == WriteStep::CreateTemporary || failing == WriteStep::TemporaryWritten || failing == WriteStep::TemporaryFlushed;
+        const bool temporaryStep = failing == WriteStep::CreateTemporary || failing == WriteStep::TemporaryWritten ||
+                                   failing == WriteStep::TemporaryFlushed;
         if (temporaryStep) {
             EXPECT_EQ(ReadBytes(DataPath()), dataBefore);
             EXPECT_EQ(ReadBytes(BackupFile()), backupBefore);

@@ -24,7 +24,9 @@ protected:
     fs::path DataPath() { return TempDir() / "data.sav"; }
     fs::path BackupFile() { return TempDir() / "Backup" / "old_data.sav"; }
     fs::path Corrupted() { return TempDir() / "Backup" / "old_data.sav_corrupted"; }
-    std::unique_ptr<BinaryFileDatabase> Open() { return std::make_unique<BinaryFileDatabase>(DataPath().string(), false); }
+    std::unique_ptr<BinaryFileDatabase> Open() {
+        return std::make_unique<BinaryFileDatabase>(DataPath().string(), false);
+    }
     std::string Version() { return Engine::Application::Version(); }
 
     /// A database file holding only name = value, written by the database itself.
@@ -49,7 +51,8 @@ TEST_F(FileDatabase, OneIntPersistedIsExactlyThePrefixAndTheBase64OfItsThreeMemb
         db->Set<int>("MaxSlots", 9);
         db->Persist();
     }
-    const std::string body = R"({"db_MaxSlots":"9","db_encoding":"\"UTF8\"","db_gameversion":"\")" + Version() + R"(\""})";
+    const std::string body =
+        R"({"db_MaxSlots":"9","db_encoding":"\"UTF8\"","db_gameversion":"\")" + Version() + R"(\""})";
     const std::string text = Engine::Base64::Encode(body);
     ASSERT_LT(text.size(), 128u);
     std::vector<std::uint8_t> expected{static_cast<std::uint8_t>(text.size())};
@@ -149,7 +152,9 @@ TEST_F(FileDatabase, TextsOutsideAsciiRoundTripThroughTheUtf8Tag) {
 TEST_F(FileDatabase, InvalidUtf8NeitherStopsAWriteNorARead) {
     {
         auto db = Open();
-        db->Set<std::string>("typed", "Jo\xff" "hn");
+        db->Set<std::string>("typed",
+                             "Jo\xff"
+                             "hn");
         ASSERT_TRUE(db->Save());
     }
     {
@@ -235,9 +240,7 @@ TEST_P(FileDatabaseFallback, StartsFromTheRightFile) {
         EXPECT_EQ(db->Cache().Data().size(), 1u);  // only the version entry
     }
     // The file that could not be read is left for the next write to replace.
-    if (c.data) {
-        EXPECT_EQ(ReadBytes(DataPath()), dataBefore);
-    }
+    if (c.data) { EXPECT_EQ(ReadBytes(DataPath()), dataBefore); }
 }
 
 const FallbackCase kFallbacks[] = {
@@ -290,7 +293,8 @@ TEST_F(FileDatabase, WriteAfterFallingBackKeepsTheGoodBackupInPlace) {
 TEST_F(FileDatabase, PersistWithoutAChangeLeavesTheFileUntouched) {
     auto db = Open();
     int writes = 0;
-    db->SetWriteStepHook([&](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::CreateTemporary; });
+    db->SetWriteStepHook(
+        [&](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::CreateTemporary; });
     db->Persist();
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(fs::file_size(DataPath()), 0u);

@@ -53,7 +53,8 @@ TEST_F(DatabaseProviders, OtherModesKeepTheDatabasesInMemory) {
         DatabaseType mode;
         bool console;
     };
-    for (const Case c : {Case{DatabaseType::Memory, false}, Case{DatabaseType::NinSwitch, true}, Case{static_cast<DatabaseType>(7), false}}) {
+    for (const Case c : {Case{DatabaseType::Memory, false}, Case{DatabaseType::NinSwitch, true},
+                         Case{static_cast<DatabaseType>(7), false}}) {
         Core::Reset();
         console.Clear();
         Register(c.mode);

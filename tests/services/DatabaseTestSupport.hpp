@@ -38,8 +38,7 @@ inline std::vector<std::uint8_t> HandMadeFile(const std::string& body) {
 }
 
 /// The value of a settled promise, or the error text prefixed with "rejected: ".
-template <class T>
-std::string Outcome(const Engine::Promise<T>& p) {
+template <class T> std::string Outcome(const Engine::Promise<T>& p) {
     if (p.IsRejected()) return "rejected: " + p.ErrorText();
     if (!p.IsResolved()) return "pending";
     if constexpr (std::is_same_v<T, std::string>) return p.Value();

@@ -78,7 +78,9 @@ TEST_P(DatabaseTyping, ValueOfAnotherFormRejectsWithACastError) {
         {"text as int", [&] { return db->Load<int>("text", 0).Then([](int) {}); }, "int"},
         {"list as string", [&] { return db->Load<std::string>("list", "").Then([](const std::string&) {}); }, "string"},
         {"fraction as int", [&] { return db->Load<int>("fraction", 0).Then([](int) {}); }, "int"},
-        {"text as list", [&] { return db->Load<std::vector<int>>("text", NoDefault).Then([](const std::vector<int>&) {}); }, "vector<int>"},
+        {"text as list",
+         [&] { return db->Load<std::vector<int>>("text", NoDefault).Then([](const std::vector<int>&) {}); },
+         "vector<int>"},
     };
     for (const auto& c : cases) {
         auto p = c.load();
@@ -107,10 +109,13 @@ TEST_P(DatabaseTyping, RemovalTakesStoredKeysAndSkipsAbsentOnes) {
 }
 
 const Kind kKinds[] = {
-    {"File", [](const fs::path& dir) { return std::make_shared<BinaryFileDatabase>((dir / "data.sav").string(), false); }, "db_"},
+    {"File",
+     [](const fs::path& dir) { return std::make_shared<BinaryFileDatabase>((dir / "data.sav").string(), false); },
+     "db_"},
     {"Memory", [](const fs::path&) { return std::make_shared<MemoryDatabase>(); }, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Databases, DatabaseTyping, ::testing::ValuesIn(kKinds), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Databases, DatabaseTyping, ::testing::ValuesIn(kKinds),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(MemoryDatabase, KeepsNoVersionOrEncodingEntry) {
     MemoryDatabase db;
@@ -154,7 +159,9 @@ TEST(PromiseUtils, MakesSettledPromises) {
 
 class FileDatabaseDirty : public TestSupport::EngineFixture {
 protected:
-    std::unique_ptr<BinaryFileDatabase> Open() { return std::make_unique<BinaryFileDatabase>((TempDir() / "data.sav").string(), false); }
+    std::unique_ptr<BinaryFileDatabase> Open() {
+        return std::make_unique<BinaryFileDatabase>((TempDir() / "data.sav").string(), false);
+    }
 };
 
 TEST_F(FileDatabaseDirty, SetMarksDirtyAndASuccessfulWriteClearsIt) {

@@ -140,7 +140,12 @@ TEST_F(BoundValues, EachChangeOfACollectionStoresTheWholeListOnce) {
         {"Remove of a stored item", [](auto& c) { EXPECT_TRUE(c.Remove(2)); }, 1, "[1,3]"},
         {"Remove of an absent item", [](auto& c) { EXPECT_FALSE(c.Remove(7)); }, 0, "[1,2,3]"},
         {"Clear", [](auto& c) { c.Clear(); }, 1, "[]"},
-        {"Clear twice", [](auto& c) { c.Clear(); c.Clear(); }, 2, "[]"},
+        {"Clear twice",
+         [](auto& c) {
+             c.Clear();
+             c.Clear();
+         },
+         2, "[]"},
         {"reads and searches",
          [](auto& c) {
              EXPECT_EQ(c.Count(), 3u);

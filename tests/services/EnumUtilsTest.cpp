@@ -21,7 +21,8 @@ TEST(EnumUtils, CountsNamesAndValuesInAscendingOrder) {
     EXPECT_EQ(EnumUtils<ItemTypes>::Count, 30);
     EXPECT_EQ(EnumUtils<MilestoneTypes>::Count, 16);
     EXPECT_EQ(EnumUtils<Services::SceneTypes>::Count, 9);
-    EXPECT_EQ(EnumUtils<PaletteTypes>::AsString(), (std::vector<std::string>{"Default", "GreenBoy", "Spectre", "Outline", "Pala8", "Upwell"}));
+    EXPECT_EQ(EnumUtils<PaletteTypes>::AsString(),
+              (std::vector<std::string>{"Default", "GreenBoy", "Spectre", "Outline", "Pala8", "Upwell"}));
     const auto& endings = EnumUtils<EndingTypes>::Values();
     for (size_t i = 0; i < endings.size(); ++i) EXPECT_EQ(static_cast<int>(endings[i]), static_cast<int>(i));
     EXPECT_EQ(EnumUtils<EndingTypes>::ToString(EndingTypes::PickupAnvil), "PickupAnvil");
@@ -67,20 +68,22 @@ TEST(ComparatorUtils, EveryComparator) {
         int b;
         bool result;
     } cases[] = {
-        {3, ComparatorType::Equals, 3, true},         {3, ComparatorType::Equals, 4, false},
-        {3, ComparatorType::LessThan, 4, true},       {4, ComparatorType::LessThan, 4, false},
-        {5, ComparatorType::MoreThan, 4, true},       {4, ComparatorType::MoreThan, 4, false},
-        {3, ComparatorType::NotEquals, 3, false},     {3, ComparatorType::NotEquals, 2, true},
-        {4, ComparatorType::MoreThanEquals, 4, true}, {3, ComparatorType::MoreThanEquals, 4, false},
-        {3, ComparatorType::LessThanEquals, 3, true}, {5, ComparatorType::LessThanEquals, 4, false},
+        {3, ComparatorType::Equals, 3, true},          {3, ComparatorType::Equals, 4, false},
+        {3, ComparatorType::LessThan, 4, true},        {4, ComparatorType::LessThan, 4, false},
+        {5, ComparatorType::MoreThan, 4, true},        {4, ComparatorType::MoreThan, 4, false},
+        {3, ComparatorType::NotEquals, 3, false},      {3, ComparatorType::NotEquals, 2, true},
+        {4, ComparatorType::MoreThanEquals, 4, true},  {3, ComparatorType::MoreThanEquals, 4, false},
+        {3, ComparatorType::LessThanEquals, 3, true},  {5, ComparatorType::LessThanEquals, 4, false},
         {3, static_cast<ComparatorType>(9), 3, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ComparatorUtils::Compare(c.a, c.op, c.b), c.result) << c.a << " op " << static_cast<int>(c.op) << " " << c.b;
+        EXPECT_EQ(ComparatorUtils::Compare(c.a, c.op, c.b), c.result)
+            << c.a << " op " << static_cast<int>(c.op) << " " << c.b;
 }
 
 TEST(CollectionExtensions, DebugStringAndPopulate) {
-    EXPECT_EQ(DictionaryExtensions::ToDebugString(std::map<std::string, int>{{"a", 1}, {"b", 2}}), "{\n\ta = 1\n\tb = 2\n}");
+    EXPECT_EQ(DictionaryExtensions::ToDebugString(std::map<std::string, int>{{"a", 1}, {"b", 2}}),
+              "{\n\ta = 1\n\tb = 2\n}");
     EXPECT_EQ(DictionaryExtensions::ToDebugString(std::map<std::string, int>{}), "{\n\n}");
     std::vector<int> v(3, 0);
     EXPECT_EQ(&ArrayExtensions::Populate(v, 7), &v);

@@ -51,8 +51,8 @@ TEST_F(LogTest, LevelsMapToTitlesAndConsoleKinds) {
         ConsoleLevel console;
     };
     const Case cases[] = {
-        {&ILogService::Debug, "DEBUG", ConsoleLevel::Info},     {&ILogService::Info, "INFO", ConsoleLevel::Info},
-        {&ILogService::Notice, "NOTICE", ConsoleLevel::Info},   {&ILogService::Warning, "WARNING", ConsoleLevel::Warning},
+        {&ILogService::Debug, "DEBUG", ConsoleLevel::Info},   {&ILogService::Info, "INFO", ConsoleLevel::Info},
+        {&ILogService::Notice, "NOTICE", ConsoleLevel::Info}, {&ILogService::Warning, "WARNING", ConsoleLevel::Warning},
         {&ILogService::Error, "ERROR", ConsoleLevel::Error},
     };
     for (const Case& c : cases) {
@@ -152,10 +152,10 @@ TEST_F(InFileLogTest, NewFileStartsWithItsCreationAndTheSessionBanner) {
     log->Info("Going to {0} scene", Place::Title);
     EXPECT_EQ(log->FilePath(), Base().string() + ".log");
     EXPECT_EQ(Lines(Read(".log")),
-              (std::vector<std::string>{"File created at 05/03/2024-07:08:09",
-                                        std::string(kFixedStamp) +
-                                            "NOTICE: ========================SESSION STARTED========================",
-                                        std::string(kFixedStamp) + "INFO: Going to Title scene"}));
+              (std::vector<std::string>{
+                  "File created at 05/03/2024-07:08:09",
+                  std::string(kFixedStamp) + "NOTICE: ========================SESSION STARTED========================",
+                  std::string(kFixedStamp) + "INFO: Going to Title scene"}));
     EXPECT_FALSE(console.Contains("SESSION STARTED")) << "the banner goes to the file only";
     EXPECT_TRUE(console.Contains("INFO: Going to Title scene"));
 }

@@ -45,7 +45,8 @@ protected:
     void Item(const std::string& file, const std::string& type, int kind) {
         std::filesystem::create_directories(TempDir() / "Items/Prefabs");
         std::ofstream(TempDir() / "Items/Prefabs" / (file + ".json"))
-            << R"({"name": ")" << file << R"(", "components": [{"type": ")" << type << R"(", "itemType": )" << kind << "}]}";
+            << R"({"name": ")" << file << R"(", "components": [{"type": ")" << type << R"(", "itemType": )" << kind
+            << "}]}";
     }
     static std::shared_ptr<PaletteObject> Palette(PaletteTypes type, MilestoneTypes milestone, const std::string& lut) {
         auto p = std::make_shared<PaletteObject>();
@@ -92,7 +93,8 @@ TEST_F(ResourceServiceTest, PalettesByKindAndMilestone) {
     EXPECT_THROW((void)resources.GetPaletteTypeByMilestone(MilestoneTypes::KillOrvel), std::runtime_error)
         << "the Default palette was never registered";
     resources.RegisterPallete(Palette(PaletteTypes::Outline, MilestoneTypes::GotEarthGem, "outline"));
-    EXPECT_THROW((void)resources.GetPaletteTypeByMilestone(MilestoneTypes::GotEarthGem), std::runtime_error) << "two palettes";
+    EXPECT_THROW((void)resources.GetPaletteTypeByMilestone(MilestoneTypes::GotEarthGem), std::runtime_error)
+        << "two palettes";
 }
 
 TEST_F(ResourceServiceTest, ResourceInitializerRegistersItsPalettesWhenItWakes) {

@@ -26,7 +26,8 @@ protected:
         SaveSlotProvider::ClearNotSaveableSlots();
         db = std::make_shared<BinaryFileDatabase>((TempDir() / "data.sav").string(), false);
         writes = 0;
-        db->SetWriteStepHook([this](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::Installed; });
+        db->SetWriteStepHook(
+            [this](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::Installed; });
         slots = std::make_unique<SaveSlotProvider>(db);
     }
     void TearDown() override { SaveSlotProvider::ClearNotSaveableSlots(); }
@@ -165,17 +166,17 @@ TEST(SaveTime, ReadsOlderCultureFormsOnlyWhereTheyReadOneWay) {
     };
     const auto may1 = At(2024, 5, 1, 13, 2, 3);
     const Case cases[] = {
-        {"2024/05/01 13:02:03", may1},          // year first
+        {"2024/05/01 13:02:03", may1},  // year first
         {"2024/5/1 13:02:03", may1},
         {"2024-05-01 13:02:03", may1},
-        {"01.05.2024 13:02:03", may1},          // day first with dots
-        {"1-5-2024 13:02:03", may1},            // day first with dashes
-        {"13/05/2024 13:02:03", At(2024, 5, 13, 13, 2, 3)},  // 13 can only be the day
+        {"01.05.2024 13:02:03", may1},                        // day first with dots
+        {"1-5-2024 13:02:03", may1},                          // day first with dashes
+        {"13/05/2024 13:02:03", At(2024, 5, 13, 13, 2, 3)},   // 13 can only be the day
         {"5/13/2024 1:02:03 PM", At(2024, 5, 13, 13, 2, 3)},  // month first, afternoon
         {"5/13/2024 12:02:03 AM", At(2024, 5, 13, 0, 2, 3)},
-        {"5/5/2024 1:02:03 p.m.", At(2024, 5, 5, 13, 2, 3)},  // both orders agree
-        {"2024/05/01 \xe5\x8d\x88\xe5\xbe\x8c 1:02:03", may1},    // afternoon marker before the time
-        {"5/1/2024 1:02:03 PM", std::nullopt},  // May 1st or January 5th
+        {"5/5/2024 1:02:03 p.m.", At(2024, 5, 5, 13, 2, 3)},    // both orders agree
+        {"2024/05/01 \xe5\x8d\x88\xe5\xbe\x8c 1:02:03", may1},  // afternoon marker before the time
+        {"5/1/2024 1:02:03 PM", std::nullopt},                  // May 1st or January 5th
         {"01/05/2024 13:02:03", std::nullopt},
         {"31.02.2024 10:00:00", std::nullopt},  // no such day
         {"5/13/2024 13:02:03 PM", std::nullopt},

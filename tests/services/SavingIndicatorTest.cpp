@@ -25,7 +25,8 @@ struct CountedDatabase {
     std::shared_ptr<BinaryFileDatabase> db;
     int writes = 0;
     CountedDatabase(const std::filesystem::path& path) : db(std::make_shared<BinaryFileDatabase>(path.string(), true)) {
-        db->SetWriteStepHook([this](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::Installed; });
+        db->SetWriteStepHook(
+            [this](BinaryFileDatabase::WriteStep s) { writes += s == BinaryFileDatabase::WriteStep::Installed; });
     }
 };
 

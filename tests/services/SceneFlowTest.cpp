@@ -61,10 +61,14 @@ public:
 };
 
 const std::vector<std::pair<SceneTypes, std::string>> kMainScenes = {
-    {SceneTypes::InitialScreen, "Scenes/InitialScreen"}, {SceneTypes::Title, "Scenes/Title"},
-    {SceneTypes::Galery, "Scenes/Galery"},               {SceneTypes::Loading, "Scenes/Loading"},
-    {SceneTypes::Gameplay, "Scenes/Gameplay"},           {SceneTypes::Ending, "Scenes/Ending"},
-    {SceneTypes::WhistleOfTime, "Scenes/WhistleOfTime"}, {SceneTypes::ProtoLoading, "Scenes/ProtoLoading"},
+    {SceneTypes::InitialScreen, "Scenes/InitialScreen"},
+    {SceneTypes::Title, "Scenes/Title"},
+    {SceneTypes::Galery, "Scenes/Galery"},
+    {SceneTypes::Loading, "Scenes/Loading"},
+    {SceneTypes::Gameplay, "Scenes/Gameplay"},
+    {SceneTypes::Ending, "Scenes/Ending"},
+    {SceneTypes::WhistleOfTime, "Scenes/WhistleOfTime"},
+    {SceneTypes::ProtoLoading, "Scenes/ProtoLoading"},
 };
 
 class SceneFlowTest : public ServicesTest::ServicesFixture {
@@ -93,8 +97,7 @@ protected:
     void AddJournalScene(const std::string& name) {
         AddScene(name, [this, name](Engine::World&) { journal.push_back("load " + name); });
     }
-    template <class P = SceneProvider>
-    P& Make() {
+    template <class P = SceneProvider> P& Make() {
         auto p = std::make_unique<P>(model, progression, session);
         P& ref = *p;
         provider = std::move(p);
@@ -154,7 +157,7 @@ struct DecisionCase {
     const char* loaded;
     SceneTypes recorded;
     bool galleryOnlyView;
-    int respawnUses;        // after the call
+    int respawnUses;  // after the call
     int respawnDataResets;
     int respawnUseResets;
 };
@@ -162,30 +165,30 @@ struct DecisionCase {
 const DecisionCase kDecisions[] = {
     {"start, no ending: loading screen", false, 0, false, true, SceneTypes::Undefined, Op::StartGame, "Scenes/Loading",
      SceneTypes::Gameplay, false, 0, 0, 0},
-    {"start, one ending: interactive gallery", false, 1, false, true, SceneTypes::Undefined, Op::StartGame, "Scenes/Galery",
-     SceneTypes::Galery, false, 0, 0, 0},
+    {"start, one ending: interactive gallery", false, 1, false, true, SceneTypes::Undefined, Op::StartGame,
+     "Scenes/Galery", SceneTypes::Galery, false, 0, 0, 0},
     {"ending with a respawn: between-runs screen", false, 3, true, false, SceneTypes::Gameplay, Op::ExitEnding,
      "Scenes/WhistleOfTime", SceneTypes::WhistleOfTime, false, 1, 0, 0},
-    {"new ending in a run: read-only gallery", false, 3, false, false, SceneTypes::Gameplay, Op::ExitEnding, "Scenes/Galery",
-     SceneTypes::Galery, true, 0, 1, 1},
+    {"new ending in a run: read-only gallery", false, 3, false, false, SceneTypes::Gameplay, Op::ExitEnding,
+     "Scenes/Galery", SceneTypes::Galery, true, 0, 1, 1},
     {"all endings discovered: straight to the next run", false, 3, false, true, SceneTypes::Gameplay, Op::ExitEnding,
      "Scenes/Loading", SceneTypes::Gameplay, false, 0, 1, 1},
     {"replayed from the gallery: interactive gallery", false, 3, false, true, SceneTypes::Galery, Op::ExitEnding,
      "Scenes/Galery", SceneTypes::Galery, false, 0, 1, 1},
-    {"gameplay left without endings: title", false, 0, false, true, SceneTypes::Gameplay, Op::ExitGameplay, "Scenes/Title",
-     SceneTypes::Title, false, 0, 0, 1},
+    {"gameplay left without endings: title", false, 0, false, true, SceneTypes::Gameplay, Op::ExitGameplay,
+     "Scenes/Title", SceneTypes::Title, false, 0, 0, 1},
     {"gameplay left with endings: interactive gallery", false, 2, false, true, SceneTypes::Gameplay, Op::ExitGameplay,
      "Scenes/Galery", SceneTypes::Galery, false, 0, 0, 1},
     {"gallery's play: loading screen", false, 2, false, true, SceneTypes::Galery, Op::ExitGallery, "Scenes/Loading",
      SceneTypes::Gameplay, false, 0, 0, 0},
-    {"arcade, tenth ending with a respawn: title", true, 10, true, false, SceneTypes::Gameplay, Op::ExitEnding, "Scenes/Title",
-     SceneTypes::Title, false, 0, 0, 0},
-    {"arcade, tenth ending, gallery due: title", true, 10, false, false, SceneTypes::Gameplay, Op::ExitEnding, "Scenes/Title",
-     SceneTypes::Title, false, 0, 0, 0},
+    {"arcade, tenth ending with a respawn: title", true, 10, true, false, SceneTypes::Gameplay, Op::ExitEnding,
+     "Scenes/Title", SceneTypes::Title, false, 0, 0, 0},
+    {"arcade, tenth ending, gallery due: title", true, 10, false, false, SceneTypes::Gameplay, Op::ExitEnding,
+     "Scenes/Title", SceneTypes::Title, false, 0, 0, 0},
     {"arcade, ninth ending with a respawn: standard rules", true, 9, true, false, SceneTypes::Gameplay, Op::ExitEnding,
      "Scenes/WhistleOfTime", SceneTypes::WhistleOfTime, false, 1, 0, 0},
-    {"arcade, ninth ending: read-only gallery", true, 9, false, false, SceneTypes::Gameplay, Op::ExitEnding, "Scenes/Galery",
-     SceneTypes::Galery, true, 0, 1, 1},
+    {"arcade, ninth ending: read-only gallery", true, 9, false, false, SceneTypes::Gameplay, Op::ExitEnding,
+     "Scenes/Galery", SceneTypes::Galery, true, 0, 1, 1},
 };
 
 TEST_F(SceneFlowTest, DecisionsAfterTitleGalleryRunAndEnding) {
@@ -361,7 +364,8 @@ TEST_F(SceneFlowTest, ShippedModelNamesASceneOfTheBuildListForEveryRole) {
         const std::string& asset = main.Get(type).assetName;
         EXPECT_NE(std::find(buildList.begin(), buildList.end(), asset), buildList.end());
     }
-    EXPECT_EQ(shipped->scenes.families.at(SceneFamilies::Prototype).Get(SceneTypes::Title).assetName, "Scenes/Prototype/Title");
+    EXPECT_EQ(shipped->scenes.families.at(SceneFamilies::Prototype).Get(SceneTypes::Title).assetName,
+              "Scenes/Prototype/Title");
 }
 
 }  // namespace

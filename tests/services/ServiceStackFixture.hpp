@@ -48,7 +48,8 @@ protected:
         Core::Provide<IOptionsDatabase>([options] { return options; });
         Core::Provide<ISaveSlotService>([main] { return std::make_shared<SaveSlotProvider>(main); });
         Core::Provide<ILocalizationService>([this] { return std::make_shared<LocalizationLexProvider>(tables); });
-        Core::Provide<ILocalizationParametersService>([] { return std::make_shared<LocalizationParametersProvider>(); });
+        Core::Provide<ILocalizationParametersService>(
+            [] { return std::make_shared<LocalizationParametersProvider>(); });
         Core::Provide<IKilledDevsService>([] { return std::make_shared<Pending::KilledDevsProvider>(); });
         Core::Provide<ICardGameCampaignService>([] { return std::make_shared<DummyCardGameCampaignProvider>(); });
         Core::Provide<IProgressionService>([] { return std::make_shared<Pending::ProgressionProvider>(); });

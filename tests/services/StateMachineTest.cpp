@@ -70,7 +70,8 @@ TEST_F(StateMachineTest, MissingLabelFailsAfterTheStopActionAndKeepsTheState) {
 TEST_F(StateMachineTest, ReplacingTheCurrentLabelKeepsItsOldActionsUntilTheNextChange) {
     Add(Phase::Walk);
     machine.ChangeState(Phase::Walk);
-    machine.AddState(Phase::Walk, [this] { log.push_back("new.start"); }, [this] { log.push_back("new.update"); });
+    machine.AddState(
+        Phase::Walk, [this] { log.push_back("new.start"); }, [this] { log.push_back("new.update"); });
     log.clear();
     machine.Update();
     machine.ChangeState(Phase::Walk);
@@ -80,7 +81,8 @@ TEST_F(StateMachineTest, ReplacingTheCurrentLabelKeepsItsOldActionsUntilTheNextC
 
 TEST_F(StateMachineTest, SubMachineStartsInItsStateAndIsUpdatedWithItsHost) {
     StateMachine<Attack> sub;
-    sub.AddState(Attack::Wind, [this] { log.push_back("wind.start"); }, [&sub] { sub.ChangeState(Attack::Strike); });
+    sub.AddState(
+        Attack::Wind, [this] { log.push_back("wind.start"); }, [&sub] { sub.ChangeState(Attack::Strike); });
     sub.AddState(Attack::Strike, [this] { log.push_back("strike.start"); });
     machine.AddState(Phase::Fight, sub, Attack::Wind);
     Add(Phase::Walk);

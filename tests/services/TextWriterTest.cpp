@@ -56,11 +56,10 @@ TEST_F(TextWriterTest, RulesApplyAfterTheirCharacterUnlessTheNextOneIsIgnored) {
         int shown;
         float speed;
     } cases[] = {
-        {u"1.0", 2, 15},   // '.' before '0': not slowed
-        {u"a. b", 2, 1},   // full stop and space: slowed
-        {u"a, b", 2, 2},
-        {u"a?", 2, 1},     // the last character: nothing follows to ignore it
-        {u"a!b", 1, 15},   // the rule waits until its character is shown
+        {u"1.0", 2, 15},                 // '.' before '0': not slowed
+        {u"a. b", 2, 1},                 // full stop and space: slowed
+        {u"a, b", 2, 2}, {u"a?", 2, 1},  // the last character: nothing follows to ignore it
+        {u"a!b", 1, 15},                 // the rule waits until its character is shown
         {u"a!b", 0, 15},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "FakeInput.hpp"
+#include "LiveCharacterRig.hpp"
 #include "character/core/AnimationState.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
@@ -11,8 +13,6 @@
 #include "character/movements/GroundMovement_Digital.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
-#include "FakeInput.hpp"
-#include "LiveCharacterRig.hpp"
 
 namespace CharacterTests {
 
@@ -61,13 +61,13 @@ struct AirRig {
         if (!airBeforeWalk) air(*o);
         world.EndBatch();
         AirRig* raw = rig.get();
-        c.ChangeAnimationState.Add([raw](Engine::Component&, const AnimationEventArgs& e) { raw->published.push_back(e.State()); });
+        c.ChangeAnimationState.Add(
+            [raw](Engine::Component&, const AnimationEventArgs& e) { raw->published.push_back(e.State()); });
         return rig;
     }
 
     Vec2 Position() const { return character->GetTransform().Position2D(); }
     void Jump(ButtonState state) { input->jump = state; }
 };
-
 
 }  // namespace CharacterTests

@@ -63,7 +63,9 @@ public:
     AnimationHandlers::Id AddChangeAnimationStateHandler(AnimationHandlers::Handler handler) override {
         return ChangeAnimationState.Add(std::move(handler));
     }
-    bool RemoveChangeAnimationStateHandler(AnimationHandlers::Id id) override { return ChangeAnimationState.Remove(id); }
+    bool RemoveChangeAnimationStateHandler(AnimationHandlers::Id id) override {
+        return ChangeAnimationState.Remove(id);
+    }
 
 private:
     Stridekit::AnimationEventArgs args_;
@@ -96,7 +98,8 @@ inline Engine::AnimatorControllerRef MakeStates(const std::vector<std::string>& 
                                                 bool loop = true) {
     auto controller = std::make_shared<Engine::AnimatorController>("Test");
     for (const std::string& name : names)
-        controller->AddState(name, Engine::MakePlaceholderClip(name, frames, Engine::Color32{200, 100, 50, 255}, 10.0f, loop));
+        controller->AddState(
+            name, Engine::MakePlaceholderClip(name, frames, Engine::Color32{200, 100, 50, 255}, 10.0f, loop));
     return controller;
 }
 

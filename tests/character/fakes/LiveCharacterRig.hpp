@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeInput.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
@@ -13,7 +14,6 @@
 #include "character/movements/GroundMovement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
-#include "FakeInput.hpp"
 
 namespace CharacterTests {
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeInput.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
@@ -14,9 +15,8 @@
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
-#include "engine/physics/Collider2D.hpp"
 #include "engine/World.hpp"
-#include "FakeInput.hpp"
+#include "engine/physics/Collider2D.hpp"
 
 namespace CharacterTests {
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "FakeInput.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
@@ -12,7 +13,6 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "FakeInput.hpp"
 
 namespace CharacterTests {
 
@@ -77,9 +77,8 @@ struct PlayableCharacter {
 
     /// Records every published animation state.
     void Record() {
-        character->ChangeAnimationState.Add([this](Engine::Component&, const Stridekit::AnimationEventArgs& e) {
-            published.push_back(e.State());
-        });
+        character->ChangeAnimationState.Add(
+            [this](Engine::Component&, const Stridekit::AnimationEventArgs& e) { published.push_back(e.State()); });
     }
     Engine::Vec2 Position() const { return character->GetTransform().Position2D(); }
     bool GroundInControl() const { return character->ActiveMovement() == ground; }
