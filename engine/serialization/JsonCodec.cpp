@@ -197,6 +197,71 @@ void ReadInteger(const ValueType& type, void* address, const Json& v, const Wher
     else type.setUInt(address, static_cast<uint64_t>(i));
 }
 
+namespace {
+
+int64_t EnumValueOfName(const ValueType& type, const Json& name, const Where& where) {
+    const std::string text = name.get<std::string>();
+    int64_t value = 0;
+    if (!type.enumNames->ValueOf(text, value)) {
+        std::string known;
+        for (const auto& e : type.enumNames->entries) known += (known.empty() ? "" : ", ") + std::string(e.name);
+        Fail(where.Text(), "\"" + text + "\" is not a value of this enumeration (" + known + ")");
+    }
+    return value;
+}
+
+void SetEnumValue(const ValueType& type, void* address, int64_t value) {
+    if (type.isSigned) type.setInt(address, value);
+    else type.setUInt(address, static_cast<uint64_t>(value));
+}
+
+}  // namespace
+
+// An enumeration with names is read from a name (a list of names for flags) or, as before
+// names existed, from its integer value.
+void ReadEnum(const ValueType& type, void* address, const Json& v, const Where& where) {
+    if (type.enumNames && v.is_string()) {
+        SetEnumValue(type, address, EnumValueOfName(type, v, where));
+        return;
+    }
+    if (type.enumNames && type.enumNames->flags && v.is_array()) {
+        int64_t bits = 0;
+        for (const Json& item : v) {
+            if (!item.is_string()) Fail(where.Text(), "expected a list of names, got " + JsonKindName(item) + " in it");
+            bits |= EnumValueOfName(type, item, where);
+        }
+        SetEnumValue(type, address, bits);
+        return;
+    }
+    ReadInteger(type, address, v, where);
+}
+
+Json WriteEnum(const ValueType& type, const void* address) {
+    const int64_t value = type.isSigned ? type.getInt(address) : static_cast<int64_t>(type.getUInt(address));
+    if (type.enumNames) {
+        if (!type.enumNames->flags) {
+            if (auto name = type.enumNames->NameOf(value); !name.empty()) return std::string(name);
+        } else {
+            // Written as the names of its bits when every set bit has one (a value of its own,
+            // such as an "Everything" of all bits, is not split).
+            if (auto name = type.enumNames->NameOf(value); !name.empty()) return std::string(name);
+            Json list = Json::array();
+            uint64_t rest = static_cast<uint64_t>(value);
+            for (int bit = 0; bit < 64 && rest; ++bit) {
+                const uint64_t b = uint64_t{1} << bit;
+                if (!(rest & b)) continue;
+                auto name = type.enumNames->NameOf(static_cast<int64_t>(b));
+                if (name.empty()) break;
+                list.push_back(std::string(name));
+                rest &= ~b;
+            }
+            if (rest == 0) return list;
+        }
+    }
+    if (type.isSigned) return type.getInt(address);
+    return type.getUInt(address);
+}
+
 void ReadFloats(const Json& v, const Where& where, float* out, size_t minCount, size_t maxCount, const char* expected) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
         Fail(where.Text(), std::string("expected ") + expected + ", got " +
@@ -232,8 +297,8 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
             if (!v.is_boolean()) Fail(where.Text(), "expected a boolean, got " + JsonKindName(v));
             type.setBool(address, v.get<bool>());
             return;
-        case ValueKind::Int:
-        case ValueKind::Enum: ReadInteger(type, address, v, where); return;
+        case ValueKind::Int: ReadInteger(type, address, v, where); return;
+        case ValueKind::Enum: ReadEnum(type, address, v, where); return;
         case ValueKind::Float: type.setReal(address, ReadFloat(v, where)); return;
         case ValueKind::Double: type.setReal(address, ReadNumber(v, where)); return;
         case ValueKind::String:
@@ -370,9 +435,9 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
     switch (type.kind) {
         case ValueKind::Bool: return type.getBool(address);
         case ValueKind::Int:
-        case ValueKind::Enum:
             if (type.isSigned) return type.getInt(address);
             return type.getUInt(address);
+        case ValueKind::Enum: return WriteEnum(type, address);
         case ValueKind::Float: return WriteFloat(static_cast<float>(type.getReal(address)));
         case ValueKind::Double: return WriteDouble(type.getReal(address));
         case ValueKind::String: return *static_cast<const std::string*>(address);

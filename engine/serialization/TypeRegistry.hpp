@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
@@ -31,7 +32,10 @@
 //
 // How each field kind is written in JSON:
 //   bool, integers, float, double, std::string    JSON booleans, numbers and strings
-//   enums                                           their integer value
+//   enums                                           the value's name when the enumeration declares
+//                                                   names (EnumInfo, engine/EnumNames.hpp), a list of
+//                                                   names for a flags enumeration; else the integer.
+//                                                   Integers are always accepted on read
 //   Vec2 / Vec3 / Color / Rect                      arrays [x, y] / [x, y, z] / [r, g, b, a] /
 //                                                   [x, y, width, height]; a Vec3 may be given
 //                                                   as [x, y] (z = 0), a Color as [r, g, b] (a = 1)
@@ -60,6 +64,17 @@
 //                                                   The same text gives the same shared sprite, and
 //                                                   a sprite is written back as it was read; one
 //                                                   made in code cannot be written
+//
+// A type may describe its fields in its own class with `static void Describe(TypeBuilder<T>&)`;
+// registering it (Component/Asset/Record) then takes that description, so a folder's list of
+// registrations names only the types:
+//
+//   class Door : public Engine::Component {
+//   public:
+//       float speed = 1;
+//       static void Describe(Engine::TypeBuilder<Door>& t) { t.Field("speed", &Door::speed); }
+//   };
+//   TypeRegistry::Component<Door>("Door");
 //
 // Registration is meant to happen once at start-up, on the main thread. Registering the same
 // type under the same name again replaces its field list.
@@ -113,6 +128,8 @@ struct ValueType {
     void (*setInt)(void*, int64_t) = nullptr;
     uint64_t (*getUInt)(const void*) = nullptr;
     void (*setUInt)(void*, uint64_t) = nullptr;
+    /// Enum: the names of its values (nullptr when the enumeration declares none).
+    const EnumNameTable* enumNames = nullptr;
     // Float and Double
     double (*getReal)(const void*) = nullptr;
     void (*setReal)(void*, double) = nullptr;
@@ -412,6 +429,7 @@ template <class T> ValueType Describe() {
     } else if constexpr (std::is_enum_v<T>) {
         v.kind = ValueKind::Enum;
         DescribeEnum<T>(v);
+        v.enumNames = EnumNameTableOf<T>();
     } else if constexpr (IsIntegerKind<T>) {
         v.kind = ValueKind::Int;
         DescribeInteger<T>(v);
@@ -567,7 +585,12 @@ template <class T, class Base> TypeBuilder<T> TypeRegistry::Register(const std::
             info.createAsset_ = []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); };
         else info.createShared_ = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     }
-    return TypeBuilder<T>(info);
+    TypeBuilder<T> builder(info);
+    // A type describes its own serialized fields next to its class:
+    //   static void Describe(Engine::TypeBuilder<Door>& t) { t.Field("speed", &Door::speed); }
+    // A base's Describe takes a builder of the base and is not picked up for a derived type.
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) T::Describe(builder);
+    return builder;
 }
 
 template <class T, class Base> TypeBuilder<T> TypeRegistry::Component(const std::string& name) {

@@ -35,12 +35,10 @@ public:
 
 }  // namespace Brem::Services
 
-namespace Brem {
-
-template <> struct EnumInfo<Services::LocalizationParameterKeys> {
-    using T = Services::LocalizationParameterKeys;
-    static constexpr std::array<EnumEntry<T>, 4> entries{
+template <> struct Engine::EnumInfo<Brem::Services::LocalizationParameterKeys> {
+    using T = Brem::Services::LocalizationParameterKeys;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
         {{T::Undefined, "Undefined"}, {T::hero, "hero"}, {T::princess, "princess"}, {T::villain, "villain"}}};
 };
 
-}  // namespace Brem
+namespace Brem {}  // namespace Brem

@@ -51,11 +51,9 @@ template <> struct std::hash<Brem::Services::SceneData> {
     }
 };
 
-namespace Brem {
-
-template <> struct EnumInfo<Services::SceneTypes> {
-    using T = Services::SceneTypes;
-    static constexpr std::array<EnumEntry<T>, 9> entries{{
+template <> struct Engine::EnumInfo<Brem::Services::SceneTypes> {
+    using T = Brem::Services::SceneTypes;
+    static constexpr std::array<Engine::EnumEntry<T>, 9> entries{{
         {T::Undefined, "Undefined"},
         {T::InitialScreen, "InitialScreen"},
         {T::Title, "Title"},
@@ -68,9 +66,9 @@ template <> struct EnumInfo<Services::SceneTypes> {
     }};
 };
 
-template <> struct EnumInfo<Services::SceneFamilies> {
-    using T = Services::SceneFamilies;
-    static constexpr std::array<EnumEntry<T>, 2> entries{{{T::Main, "Main"}, {T::Prototype, "Prototype"}}};
+template <> struct Engine::EnumInfo<Brem::Services::SceneFamilies> {
+    using T = Brem::Services::SceneFamilies;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{{T::Main, "Main"}, {T::Prototype, "Prototype"}}};
 };
 
-}  // namespace Brem
+namespace Brem {}  // namespace Brem
