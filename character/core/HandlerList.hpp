@@ -4,11 +4,15 @@
 #include <functional>
 #include <utility>
 
+#include "engine/TypeNamespace.hpp"
+
 namespace Engine {
 class Component;
 }
 
 namespace Stridekit {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Stridekit"};
 
 /// Base of every event record of the character engine; carries nothing itself.
 class EventArgs {

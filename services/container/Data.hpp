@@ -2,11 +2,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/TypeNamespace.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/log/LogData.hpp"
 
 namespace Brem::Services::Bootstrapper {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Bootstrapper"};
 
 enum class DatabaseType { Memory = 0, Standard = 1, NinSwitch = 2 };
 enum class OptionsType { Standalone = 0, Console = 1 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/TypeNamespace.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/contracts/LaterServices.hpp"
 #include "services/contracts/MenuServices.hpp"
@@ -15,6 +16,8 @@
 #include "services/contracts/WorldServices.hpp"
 
 namespace Brem::Services::Pending {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
 // Run, hero and endings.
 class GameplaySceneService : public IGameplaySceneService {};
