@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -12,5 +13,7 @@ void Bob::Update() {
     const float t = static_cast<float>(GetWorld().GetTime().time);
     GetTransform().SetPosition(origin_ + Engine::Vec3(0, height * std::sin(t * rate), 0));
 }
+
+void Bob::Describe(Engine::TypeBuilder<Bob>& t) { t.Field("height", &Bob::height).Field("rate", &Bob::rate); }
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -43,6 +44,14 @@ void CameraFollow::MoveTo(Engine::Vec2 centre) {
     p.x = snap(centre.x);
     p.y = snap(centre.y);
     GetTransform().SetPosition(p);
+}
+
+void CameraFollow::Describe(Engine::TypeBuilder<CameraFollow>& t) {
+    t.Field("target", &CameraFollow::target)
+        .Field("offset", &CameraFollow::offset)
+        .Field("boundsMin", &CameraFollow::boundsMin)
+        .Field("boundsMax", &CameraFollow::boundsMax)
+        .Field("followRate", &CameraFollow::followRate);
 }
 
 }  // namespace App

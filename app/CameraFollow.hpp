@@ -4,8 +4,9 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace App {
 
@@ -16,6 +17,8 @@ namespace App {
 /// at once. It starts on the target.
 class CameraFollow : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<CameraFollow>& t);
+
     /// After the frame's movements, so that the view shows where everything ended up.
     static constexpr int ExecutionOrder = 900;
 

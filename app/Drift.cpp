@@ -1,6 +1,7 @@
 #include "app/Drift.hpp"
 
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -10,5 +11,7 @@ void Drift::Update() {
     if (p.x > wrapAt) p.x -= 2 * wrapAt;
     GetTransform().SetLocalPosition(p);
 }
+
+void Drift::Describe(Engine::TypeBuilder<Drift>& t) { t.Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt); }
 
 }  // namespace App

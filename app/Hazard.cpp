@@ -3,6 +3,7 @@
 #include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -16,6 +17,10 @@ void Hazard::Hurt(Engine::Collider2D& other) {
     info_.SetDirection(GetTransform().Position2D() - other.GetTransform().Position2D());
     info_.DamageCauser = nullptr;
     hurtable->Damage(&info_);
+}
+
+void Hazard::Describe(Engine::TypeBuilder<Hazard>& t) {
+    t.Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
 }
 
 }  // namespace App

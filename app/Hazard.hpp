@@ -5,6 +5,10 @@
 #include "engine/Component.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace App {
 
 /// A part of the level that hurts whatever can be hurt on touching it (spikes): a trigger
@@ -13,6 +17,8 @@ namespace App {
 /// after a hit spaces them out). AUTO_KILL kills outright.
 class Hazard : public Engine::Component, public Engine::ITriggerListener {
 public:
+    static void Describe(Engine::TypeBuilder<Hazard>& t);
+
     int32_t amount = 1;
     Stridekit::DamageType damageType = Stridekit::DamageType::PHYSICAL;
 

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -34,5 +35,7 @@ void Parallax::LateUpdate() {
     p.y = snap(origin_.y + travel.y * factor.y);
     GetTransform().SetLocalPosition(p);
 }
+
+void Parallax::Describe(Engine::TypeBuilder<Parallax>& t) { t.Field("factor", &Parallax::factor); }
 
 }  // namespace App

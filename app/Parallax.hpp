@@ -2,6 +2,10 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace App {
 
 /// Scenery far away (sky, hills): it follows the main camera by `factor` of the camera's travel
@@ -9,6 +13,8 @@ namespace App {
 /// pixels, like the camera.
 class Parallax : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Parallax>& t);
+
     /// After the camera has moved for the frame.
     static constexpr int ExecutionOrder = 950;
 

@@ -2,6 +2,10 @@
 #include "engine/Component.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace App {
 
 /// A place where the hero comes back after a death. A trigger collider on its object makes it the
@@ -9,6 +13,8 @@ namespace App {
 /// point is used until another has been reached.
 class RespawnPoint : public Engine::Component, public Engine::ITriggerListener {
 public:
+    static void Describe(Engine::TypeBuilder<RespawnPoint>& t);
+
     bool isDefault = false;
 
     void OnTriggerEnter2D(Engine::Collider2D& other) override;

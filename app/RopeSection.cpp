@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -87,5 +88,7 @@ float RopeSection::GetCharacterRotationForPosition(float position, float handOff
     float along = 0;
     return Holding(position * Length() + handOffset, along).GetTransform().Rotation();
 }
+
+void RopeSection::Describe(Engine::TypeBuilder<RopeSection>& t) { t.Field("isAnchor", &RopeSection::isAnchor); }
 
 }  // namespace App

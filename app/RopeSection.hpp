@@ -3,8 +3,9 @@
 #include "engine/Component.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class BoxCollider2D;
-}
+}  // namespace Engine
 
 namespace App {
 
@@ -15,6 +16,8 @@ namespace App {
 /// rope hangs still: its pieces have no rigid bodies, so it does not swing.
 class RopeSection : public Engine::Component, public Stridekit::IRopeSection {
 public:
+    static void Describe(Engine::TypeBuilder<RopeSection>& t);
+
     bool isAnchor = false;
 
     bool IsAnchor() const override { return isAnchor; }

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -52,6 +53,13 @@ void ToneSound::Play() {
     }
     ++plays_;
     source->PlayOneShot(Clip(), std::clamp(volume, 0.0f, 1.0f));
+}
+
+void ToneSound::Describe(Engine::TypeBuilder<ToneSound>& t) {
+    t.Field("hertz", &ToneSound::hertz)
+        .Field("endHertz", &ToneSound::endHertz)
+        .Field("seconds", &ToneSound::seconds)
+        .Field("volume", &ToneSound::volume);
 }
 
 }  // namespace App

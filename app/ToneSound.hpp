@@ -6,6 +6,7 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class AudioClip;
 class AudioSource;
 }  // namespace Engine
@@ -17,6 +18,8 @@ namespace App {
 /// audio source on its object, made when there is none. The sound bridges play it.
 class ToneSound : public Engine::Component, public Stridekit::ISoundEffect {
 public:
+    static void Describe(Engine::TypeBuilder<ToneSound>& t);
+
     float hertz = 440;
     float endHertz = 0;
     float seconds = 0.1f;

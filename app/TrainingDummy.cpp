@@ -6,6 +6,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -33,6 +34,10 @@ void TrainingDummy::Update() {
         const bool flash = timer_ > 0 && static_cast<int>(timer_ * 20) % 2 == 0;
         renderer_->color = flash ? Engine::Color{1, 0.55f, 0.55f, 1} : Engine::Color::White();
     }
+}
+
+void TrainingDummy::Describe(Engine::TypeBuilder<TrainingDummy>& t) {
+    t.Field("reactionTime", &TrainingDummy::reactionTime).Field("lean", &TrainingDummy::lean);
 }
 
 }  // namespace App

@@ -5,8 +5,9 @@
 #include "engine/Component.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace App {
 
@@ -15,6 +16,8 @@ namespace App {
 /// blow and flashes for `reactionTime` seconds; hits that land while it still reacts count too.
 class TrainingDummy : public Engine::Component, public Stridekit::IHurtable {
 public:
+    static void Describe(Engine::TypeBuilder<TrainingDummy>& t);
+
     float reactionTime = 0.4f;
     /// The largest lean of the rock, in degrees.
     float lean = 20;

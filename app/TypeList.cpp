@@ -15,7 +15,6 @@
 #include "character/animation/AnimationBridgeTypes.hpp"
 #include "character/attacks/AttackTypes.hpp"
 #include "character/health/HealthTypes.hpp"
-#include "character/input/RemapInputWrapper.hpp"
 #include "character/input/TouchInputTypes.hpp"
 #include "character/movements/MovementImplementationTypes.hpp"
 #include "character/movements/PhysicsGroundMovementTypes.hpp"
@@ -36,43 +35,17 @@ namespace App {
 
 void RegisterAppTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
-    TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
-    TypeRegistry::Component<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("offset", &CameraFollow::offset)
-        .Field("boundsMin", &CameraFollow::boundsMin)
-        .Field("boundsMax", &CameraFollow::boundsMax)
-        .Field("followRate", &CameraFollow::followRate);
-    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
-    TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
-    TypeRegistry::Component<TrainingDummy>("TrainingDummy")
-        .Field("reactionTime", &TrainingDummy::reactionTime)
-        .Field("lean", &TrainingDummy::lean);
-    TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
-    TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
+    TypeRegistry::Component<Drift>("Drift");
+    TypeRegistry::Component<Bob>("Bob");
+    TypeRegistry::Component<CameraFollow>("CameraFollow");
+    TypeRegistry::Component<Parallax>("Parallax");
+    TypeRegistry::Component<Hazard>("Hazard");
+    TypeRegistry::Component<TrainingDummy>("TrainingDummy");
+    TypeRegistry::Component<RopeSection>("RopeSection");
+    TypeRegistry::Component<RespawnPoint>("RespawnPoint");
     TypeRegistry::Component<LevelManager>("LevelManager");
-    TypeRegistry::Component<Water>("Water")
-        .Field("submergedDepth", &Water::submergedDepth)
-        .Field("surfaceHeadroom", &Water::surfaceHeadroom);
-    TypeRegistry::Component<ToneSound>("ToneSound")
-        .Field("hertz", &ToneSound::hertz)
-        .Field("endHertz", &ToneSound::endHertz)
-        .Field("seconds", &ToneSound::seconds)
-        .Field("volume", &ToneSound::volume);
-    // The character engine's source over the input map, which its own registration does not
-    // name yet: the hero reads the game's key and controller bindings through it.
-    using Stridekit::Wrappers::RemapInputWrapper;
-    TypeRegistry::Component<RemapInputWrapper>("RemapInputWrapper")
-        .Field("playerId", &RemapInputWrapper::playerId)
-        .Field("horizontalAxisName", &RemapInputWrapper::horizontalAxisName)
-        .Field("horizontalAxisAltName", &RemapInputWrapper::horizontalAxisAltName)
-        .Field("verticalAxisName", &RemapInputWrapper::verticalAxisName)
-        .Field("verticalAxisAltName", &RemapInputWrapper::verticalAxisAltName)
-        .Field("jumpButtonName", &RemapInputWrapper::jumpButtonName)
-        .Field("runButtonName", &RemapInputWrapper::runButtonName)
-        .Field("pauseButtonName", &RemapInputWrapper::pauseButtonName)
-        .Field("actionButtonNames", &RemapInputWrapper::actionButtonNames);
+    TypeRegistry::Component<Water>("Water");
+    TypeRegistry::Component<ToneSound>("ToneSound");
 }
 
 void RegisterAllTypes() {

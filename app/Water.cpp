@@ -5,6 +5,7 @@
 #include "character/movements/SpecialMovement_Swim.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace App {
 
@@ -48,6 +49,10 @@ void Water::Follow(Engine::Collider2D& other) {
 void Water::OnTriggerExit2D(Engine::Collider2D& other) {
     Stridekit::Character* character = nullptr;
     if (Stridekit::SpecialMovement_Swim* swim = SwimOf(other, character); swim && swim->SwimStarted()) swim->StopSwim();
+}
+
+void Water::Describe(Engine::TypeBuilder<Water>& t) {
+    t.Field("submergedDepth", &Water::submergedDepth).Field("surfaceHeadroom", &Water::surfaceHeadroom);
 }
 
 }  // namespace App

@@ -2,6 +2,10 @@
 #include "engine/Component.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 class Character;
 class SpecialMovement_Swim;
@@ -20,6 +24,8 @@ namespace App {
 ///   swim stops, as it does when the collider leaves the water.
 class Water : public Engine::Component, public Engine::ITriggerListener {
 public:
+    static void Describe(Engine::TypeBuilder<Water>& t);
+
     float submergedDepth = 0.2f;
     float surfaceHeadroom = 0.4f;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -113,6 +114,10 @@ void AnimatorAnimationBridge_2D::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2D::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2D::Describe(Engine::TypeBuilder<AnimatorAnimationBridge_2D>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2D::mappings);
 }
 
 }  // namespace Stridekit

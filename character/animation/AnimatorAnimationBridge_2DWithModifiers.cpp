@@ -6,6 +6,7 @@
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -151,6 +152,14 @@ void AnimatorAnimationBridge_2DWithModifiers::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2DWithModifiers::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2DWithModifiers::Describe(
+    Engine::TypeBuilder<AnimatorAnimationBridge_2DWithModifiers>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2DWithModifiers::mappings)
+        .Field("statesWithAimUpModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithAimUpModifer)
+        .Field("statesWithAimDownModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithAimDownModifer)
+        .Field("statesWithLeftRightModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithLeftRightModifer);
 }
 
 }  // namespace Stridekit

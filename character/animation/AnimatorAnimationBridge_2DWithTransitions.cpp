@@ -2,6 +2,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -94,6 +95,12 @@ void AnimatorAnimationBridge_2DWithTransitions::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2DWithTransitions::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2DWithTransitions::Describe(
+    Engine::TypeBuilder<AnimatorAnimationBridge_2DWithTransitions>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2DWithTransitions::mappings)
+        .Field("transitions", &AnimatorAnimationBridge_2DWithTransitions::transitions);
 }
 
 }  // namespace Stridekit

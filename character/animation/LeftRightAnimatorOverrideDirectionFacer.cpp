@@ -5,6 +5,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -57,6 +58,13 @@ void LeftRightAnimatorOverrideDirectionFacer::Update() {
         if (flipLeftAndRight) sign = -sign;
         GetTransform().SetLocalPosition({cachedOffset.x * sign, cachedOffset.y, cachedOffset.z});
     }
+}
+
+void LeftRightAnimatorOverrideDirectionFacer::Describe(
+    Engine::TypeBuilder<LeftRightAnimatorOverrideDirectionFacer>& t) {
+    t.Field("controller", &LeftRightAnimatorOverrideDirectionFacer::controller)
+        .Field("flipLeftAndRight", &LeftRightAnimatorOverrideDirectionFacer::flipLeftAndRight)
+        .Field("flipSpriteOffset", &LeftRightAnimatorOverrideDirectionFacer::flipSpriteOffset);
 }
 
 }  // namespace Stridekit

@@ -5,6 +5,7 @@
 #include "character/core/Character.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -87,6 +88,10 @@ void LegacyAnimationBridge::Update() {
     state = head;
     priority = headPriority;
     DropHead();
+}
+
+void LegacyAnimationBridge::Describe(Engine::TypeBuilder<LegacyAnimationBridge>& t) {
+    t.Field("animationData", &LegacyAnimationBridge::animationData);
 }
 
 }  // namespace Stridekit

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -331,6 +332,13 @@ void BasicAttacks::InstantiateProjectile(int attackIndex) {
         projectile->Fire(a.damageAmount, a.damageType, ProjectileDirection(), character);
         projectile->Finish();
     }
+}
+
+void BasicAttacks::Describe(Engine::TypeBuilder<BasicAttacks>& t) {
+    t.Field("attacks", &BasicAttacks::attacks)
+        .Field("attackSystemWantsMovementControl", &BasicAttacks::attackSystemWantsMovementControl)
+        .Field("attackSystemWantsAnimationStateOverride", &BasicAttacks::attackSystemWantsAnimationStateOverride)
+        .Field("deferredAttackIndex", &BasicAttacks::deferredAttackIndex);
 }
 
 }  // namespace Stridekit

@@ -8,6 +8,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -78,6 +79,23 @@ Engine::Routine MultiProjectileAttacks::FireSingleProjectile(int attackIndex, Mu
 
 void MultiProjectileAttacks::InstantiateProjectile(int) {
     Engine::Console::Info("Multi-projectile attack does not support InstantiateProjectile() being called directly");
+}
+
+void MultiProjectileData::Describe(Engine::TypeBuilder<MultiProjectileData>& t) {
+    t.Field("projectilePrefab", &MultiProjectileData::projectilePrefab)
+        .Field("positionOffset", &MultiProjectileData::positionOffset)
+        .Field("delay", &MultiProjectileData::delay)
+        .Field("angleOffset", &MultiProjectileData::angleOffset)
+        .Field("flipX", &MultiProjectileData::flipX)
+        .Field("flipY", &MultiProjectileData::flipY);
+}
+
+void MultiProjectileAttackData::Describe(Engine::TypeBuilder<MultiProjectileAttackData>& t) {
+    t.Field("projectileData", &MultiProjectileAttackData::projectileData);
+}
+
+void MultiProjectileAttacks::Describe(Engine::TypeBuilder<MultiProjectileAttacks>& t) {
+    t.Field("projectileData", &MultiProjectileAttacks::projectileData);
 }
 
 }  // namespace Stridekit

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -212,6 +213,10 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         c.SetParentPlatform(nullptr);
     if (feetPass) c.SetGroundedFootCount(groundedFeet);
     return result;
+}
+
+void BaseCollisions::Describe(Engine::TypeBuilder<BaseCollisions>& t) {
+    t.Field("assumeConstantGravityAndFeetDistance", &BaseCollisions::assumeConstantGravityAndFeetDistance);
 }
 
 }  // namespace Stridekit

@@ -28,6 +28,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -830,6 +831,37 @@ void Character::SetInputEnabled(bool enabled) {
     } else {
         input = cachedInput;
     }
+}
+
+void Character::Describe(Engine::TypeBuilder<Character>& t) {
+    t.Field("feetLookAhead", &Character::feetLookAhead)
+        .Field("sideLookAhead", &Character::sideLookAhead)
+        .Field("groundedLookAhead", &Character::groundedLookAhead)
+        .Field("layerMask", &Character::layerMask)
+        .Field("geometryLayerMask", &Character::geometryLayerMask)
+        .Field("passthroughLayerMask", &Character::passthroughLayerMask)
+        .Field("fallSpeedForIgnoreHeadCollisions", &Character::fallSpeedForIgnoreHeadCollisions)
+        .Field("timeForFallState", &Character::timeForFallState)
+        .Field("terminalVelocity", &Character::terminalVelocity)
+        .Field("calculateSlopes", &Character::calculateSlopes)
+        .Field("rotateToSlopes", &Character::rotateToSlopes)
+        .Field("maxSlopeRotation", &Character::maxSlopeRotation)
+        .Field("rotationSpeed", &Character::rotationSpeed)
+        .Field("sideAngle", &Character::sideAngle)
+        .Field("groundedLeeway", &Character::groundedLeeway)
+        .Field("passthroughLeeway", &Character::passthroughLeeway)
+        .Field("switchCollidersOnDirectionChange", &Character::switchCollidersOnDirectionChange)
+        .Field("characterRotationType", &Character::characterRotationType)
+        .Field("feetColliders", &Character::feetColliders)
+        .Field("leftColliders", &Character::leftColliders)
+        .Field("rightColliders", &Character::rightColliders)
+        .Field("headColliders", &Character::headColliders)
+        .Field("detectLaddersByTag", &Character::detectLaddersByTag)
+        .Field("ladderLayerOrTagName", &Character::ladderLayerOrTagName)
+        .Field("input", &Character::input)
+        .Field("detectAllWalls", &Character::detectAllWalls)
+        .Field("detectWallsByTag", &Character::detectWallsByTag)
+        .Field("wallLayerOrTagName", &Character::wallLayerOrTagName);
 }
 
 }  // namespace Stridekit

@@ -20,6 +20,7 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Collider2D;
 class Transform;
 struct FieldInfo;
@@ -62,6 +63,8 @@ using TaggedValue = std::variant<std::monostate, bool, int32_t, float, std::stri
 /// state through ChangeAnimationState.
 class Character : public Engine::Component, public IMob {
 public:
+    static void Describe(Engine::TypeBuilder<Character>& t);
+
     static constexpr float DefaultFeetLookAhead = 0.2f;
     static constexpr float DefaultSideLookAhead = 0.1f;
     static constexpr float DefaultGroundedLookAhead = 0.05f;

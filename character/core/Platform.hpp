@@ -7,6 +7,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class AdditionalCondition;
@@ -42,6 +46,8 @@ struct PlatformCollisionArgs {
 /// character as a passenger, set the friction the character feels and veto movements.
 class Platform : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Platform>& t);
+
     PlatformActivationType automaticActivation = PlatformActivationType::NONE;
     PlatformDeactivationType automaticDeactivation = PlatformDeactivationType::NONE;
     /// -1: the platform sets no friction.

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -100,6 +101,10 @@ void TimeManager::OnGamePaused() {
 
 void TimeManager::OnGameUnPaused() {
     if (GameUnPaused.HasHandlers()) GameUnPaused.Raise(*this, kEmptyArgs);
+}
+
+void TimeManager::Describe(Engine::TypeBuilder<TimeManager>& t) {
+    t.Field("maximumFrameTime", &TimeManager::maximumFrameTime);
 }
 
 }  // namespace Stridekit

@@ -5,6 +5,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 namespace Extras {
@@ -16,6 +20,8 @@ class IUIPauseMenu;
 /// frame time capped at the scene's maximum. One per scene, made on first use.
 class TimeManager : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<TimeManager>& t);
+
     /// The cap used while there is no time manager (no world to make one in).
     static constexpr float DefaultMaximumFrameTime = 0.033f;
     /// Runs before the characters and inputs that read it, so a scene's own instance is known

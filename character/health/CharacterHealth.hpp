@@ -14,8 +14,9 @@
 #include "engine/Routine.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -24,6 +25,8 @@ class Character;
 /// One row of a health's immunities: the fraction of damage of that kind that is removed
 /// (1 removes all of it).
 struct DamageImmunity {
+    static void Describe(Engine::TypeBuilder<DamageImmunity>& t);
+
     DamageType damageType = DamageType::NONE;
     float immunity = 0;
 };
@@ -42,6 +45,8 @@ enum class DeathActionType : int32_t {
 
 /// One action run when the character dies or loses its last life, after an optional delay.
 struct DeathAction {
+    static void Describe(Engine::TypeBuilder<DeathAction>& t);
+
     DeathActionType actionType{};
     /// Seconds of scaled engine time; 0 or less runs the action at once.
     float delay = 0;
@@ -62,6 +67,8 @@ struct DeathAction {
 /// handler that keeps it sees the next hit's values.
 class CharacterHealth : public Persistable, public ICharacterHealth, public ICharacterHealthEvents {
 public:
+    static void Describe(Engine::TypeBuilder<CharacterHealth>& t);
+
     static constexpr const char* UniqueDataIdentifier = "CharacterHealth.Lives";
 
     // --- configuration (no defaults of its own: the scene sets them) ---

@@ -3,6 +3,7 @@
 #include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -147,6 +148,15 @@ void BasicTouchInput::LateUpdate() {
     }
     lastDigitalHorizontalAxisState = HorizontalAxisDigital();
     lastDigitalVerticalAxisState = VerticalAxisDigital();
+}
+
+void BasicTouchInput::Describe(Engine::TypeBuilder<BasicTouchInput>& t) {
+    t.Field("horizontalAxisGo", &BasicTouchInput::horizontalAxisGo)
+        .Field("verticalAxisGo", &BasicTouchInput::verticalAxisGo)
+        .Field("jumpButtonGo", &BasicTouchInput::jumpButtonGo)
+        .Field("runButtonGo", &BasicTouchInput::runButtonGo)
+        .Field("actionButtonGos", &BasicTouchInput::actionButtonGos)
+        .Field("pauseButtonGo", &BasicTouchInput::pauseButtonGo);
 }
 
 }  // namespace Stridekit

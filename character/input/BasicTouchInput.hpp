@@ -7,8 +7,9 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -18,6 +19,8 @@ namespace Stridekit {
 /// alternate axes, no forced states and no configuration.
 class BasicTouchInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<BasicTouchInput>& t);
+
     Engine::Handle<Engine::SceneObject> horizontalAxisGo;
     Engine::Handle<Engine::SceneObject> verticalAxisGo;
     Engine::Handle<Engine::SceneObject> jumpButtonGo;

@@ -6,6 +6,7 @@
 #include "character/input/MultiInput.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -152,5 +153,12 @@ bool BufferedInput::LoadInputData(const std::string&) {
 }
 
 void BufferedInput::LoadInputData(const StandardInputData&) { WarnConfigure(); }
+
+void BufferedInput::Describe(Engine::TypeBuilder<BufferedInput>& t) {
+    t.Field("input", &BufferedInput::input)
+        .Field("jumpBufferTime", &BufferedInput::jumpBufferTime)
+        .Field("runBufferTime", &BufferedInput::runBufferTime)
+        .Field("actionButtonBufferTimes", &BufferedInput::actionButtonBufferTimes);
+}
 
 }  // namespace Stridekit

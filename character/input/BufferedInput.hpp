@@ -4,6 +4,10 @@
 #include "character/input/Input.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Keeps a press of the jump, run or an action button reading DOWN for a configured time after
@@ -11,6 +15,8 @@ namespace Stridekit {
 /// The timers run on the frame clock, so they stand still while the game is paused.
 class BufferedInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<BufferedInput>& t);
+
     /// Checks the buttons before the characters read them in the same frame.
     static constexpr int ExecutionOrder = -500;
 

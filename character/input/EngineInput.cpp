@@ -1,6 +1,7 @@
 #include "character/input/EngineInput.hpp"
 
 #include "engine/Console.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -92,5 +93,14 @@ bool EngineInput::LoadInputData(const std::string&) {
     return false;
 }
 void EngineInput::LoadInputData(const StandardInputData&) { RefuseConfiguration(); }
+
+void EngineInput::Describe(Engine::TypeBuilder<EngineInput>& t) {
+    t.Field("jumpButtonName", &EngineInput::jumpButtonName)
+        .Field("runButtonName", &EngineInput::runButtonName)
+        .Field("pauseButtonName", &EngineInput::pauseButtonName)
+        .Field("horizontalAxisName", &EngineInput::horizontalAxisName)
+        .Field("verticalAxisName", &EngineInput::verticalAxisName)
+        .Field("actionButtons", &EngineInput::actionButtons);
+}
 
 }  // namespace Stridekit

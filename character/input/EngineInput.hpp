@@ -4,12 +4,18 @@
 
 #include "character/input/Input.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// A source over the platform's named axes and buttons, with no configuration of its own.
 /// A press and release within one frame reads UP here.
 class EngineInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<EngineInput>& t);
+
     std::string jumpButtonName = "Jump";
     std::string runButtonName = "Fire1";
     std::string pauseButtonName = "Pause";

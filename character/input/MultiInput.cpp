@@ -1,6 +1,7 @@
 #include "character/input/MultiInput.hpp"
 
 #include "engine/Console.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -101,5 +102,7 @@ bool MultiInput::LoadInputData(const std::string&) {
 }
 
 void MultiInput::LoadInputData(const StandardInputData&) { WarnConfigure(); }
+
+void MultiInput::Describe(Engine::TypeBuilder<MultiInput>& t) { t.Field("inputs", &MultiInput::inputs); }
 
 }  // namespace Stridekit

@@ -4,6 +4,10 @@
 #include "character/input/Input.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Merges several sources: each read asks them in list order and takes the first answer that
@@ -11,6 +15,8 @@ namespace Stridekit {
 /// every call; entries added later take part from the next read, destroyed ones are skipped.
 class MultiInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<MultiInput>& t);
+
     std::vector<Engine::Handle<Input>> inputs;
 
     float HorizontalAxis() override { return FirstAxis(&Input::HorizontalAxis); }

@@ -2,6 +2,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/inputmap/InputMap.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit::Wrappers {
 
@@ -111,5 +112,17 @@ bool RemapInputWrapper::LoadInputData(const std::string&) {
     return false;
 }
 void RemapInputWrapper::LoadInputData(const StandardInputData&) { RefuseConfiguration(); }
+
+void RemapInputWrapper::Describe(Engine::TypeBuilder<RemapInputWrapper>& t) {
+    t.Field("playerId", &RemapInputWrapper::playerId)
+        .Field("horizontalAxisName", &RemapInputWrapper::horizontalAxisName)
+        .Field("horizontalAxisAltName", &RemapInputWrapper::horizontalAxisAltName)
+        .Field("verticalAxisName", &RemapInputWrapper::verticalAxisName)
+        .Field("verticalAxisAltName", &RemapInputWrapper::verticalAxisAltName)
+        .Field("jumpButtonName", &RemapInputWrapper::jumpButtonName)
+        .Field("runButtonName", &RemapInputWrapper::runButtonName)
+        .Field("pauseButtonName", &RemapInputWrapper::pauseButtonName)
+        .Field("actionButtonNames", &RemapInputWrapper::actionButtonNames);
+}
 
 }  // namespace Stridekit::Wrappers

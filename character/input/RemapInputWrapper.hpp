@@ -6,6 +6,10 @@
 #include "character/input/Input.hpp"
 #include "engine/inputmap/InputPlayer.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit::Wrappers {
 
 /// A source over the actions of one player of the engine's input map. Buttons follow the
@@ -14,6 +18,8 @@ namespace Stridekit::Wrappers {
 /// states, and it cannot be configured from the game: its bindings are the input map's.
 class RemapInputWrapper : public Stridekit::Input {
 public:
+    static void Describe(Engine::TypeBuilder<RemapInputWrapper>& t);
+
     int playerId = 0;
     std::string horizontalAxisName = "MoveHorizontal";
     std::string horizontalAxisAltName = "MoveHorizontalAlt";

@@ -7,6 +7,7 @@
 #include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -289,6 +290,32 @@ StandardInputData StandardInput::GetInputData() {
     for (size_t i = 0; i < StoredActionButtonCount && i < actionButtons.size(); ++i)
         d.actionButtons[i] = actionButtons[i];
     return d;
+}
+
+void StandardInput::Describe(Engine::TypeBuilder<StandardInput>& t) {
+    t.Field("dataToLoad", &StandardInput::dataToLoad)
+        .Field("enableController", &StandardInput::enableController)
+        .Field("enableKeyboard", &StandardInput::enableKeyboard)
+        .Field("horizontalAxisName", &StandardInput::horizontalAxisName)
+        .Field("reverseHorizontalAxis", &StandardInput::reverseHorizontalAxis)
+        .Field("digitalHorizontalThreshold", &StandardInput::digitalHorizontalThreshold)
+        .Field("verticalAxisName", &StandardInput::verticalAxisName)
+        .Field("reverseVerticalAxis", &StandardInput::reverseVerticalAxis)
+        .Field("digitalVerticalThreshold", &StandardInput::digitalVerticalThreshold)
+        .Field("altHorizontalAxisName", &StandardInput::altHorizontalAxisName)
+        .Field("reverseAltHorizontalAxis", &StandardInput::reverseAltHorizontalAxis)
+        .Field("digitalAltHorizontalThreshold", &StandardInput::digitalAltHorizontalThreshold)
+        .Field("altVerticalAxisName", &StandardInput::altVerticalAxisName)
+        .Field("reverseAltVerticalAxis", &StandardInput::reverseAltVerticalAxis)
+        .Field("digitalAltVerticalThreshold", &StandardInput::digitalAltVerticalThreshold)
+        .Field("right", &StandardInput::right)
+        .Field("left", &StandardInput::left)
+        .Field("up", &StandardInput::up)
+        .Field("down", &StandardInput::down)
+        .Field("jump", &StandardInput::jump)
+        .Field("run", &StandardInput::run)
+        .Field("pause", &StandardInput::pause)
+        .Field("actionButtons", &StandardInput::actionButtons);
 }
 
 }  // namespace Stridekit

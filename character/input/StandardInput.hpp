@@ -5,6 +5,10 @@
 #include "character/input/Input.hpp"
 #include "character/input/StandardInputData.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// The keyboard and controller source. Directions come from the controller's named axes with
@@ -12,6 +16,8 @@ namespace Stridekit {
 /// while the game runs and stored in the preferences store under "SK.Input." + a data name.
 class StandardInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<StandardInput>& t);
+
     static constexpr const char* SavedPreferencePrefix = "SK.Input.";
 
     std::string dataToLoad = "Player1";

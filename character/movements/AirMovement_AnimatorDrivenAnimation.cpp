@@ -27,12 +27,7 @@ Movement* AirMovement_AnimatorDrivenAnimation::Init(Character& c) {
 
 Movement* AirMovement_AnimatorDrivenAnimation::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        airSpeed = data[AirSpeedIndex].floatValue;
-        groundedLeeway = data[GroundedLeewayIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     FindAnimator();
     return this;
 }

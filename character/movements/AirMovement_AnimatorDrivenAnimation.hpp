@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Object.hpp"
 
 namespace Engine {
@@ -14,13 +15,14 @@ namespace Stridekit {
 /// falls under its gravity.
 class AirMovement_AnimatorDrivenAnimation : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int GroundedLeewayIndex = 1;
-    static constexpr int MovementVariableCount = 2;
     static const MovementInfo& Info();
 
     float airSpeed = 0;
     float groundedLeeway = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_AnimatorDrivenAnimation, (AirSpeed, 0, airSpeed),
+                            (GroundedLeeway, 1, groundedLeeway))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

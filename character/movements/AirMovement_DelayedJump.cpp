@@ -13,12 +13,7 @@ const MovementInfo& AirMovement_DelayedJump::Info() {
 
 Movement* AirMovement_DelayedJump::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    jumpDelay = data[JumpDelayIndex].floatValue;
-    useJumpAnimationOnly = data[UseJumpAnimationOnlyIndex].boolValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

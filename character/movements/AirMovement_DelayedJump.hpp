@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement_Wrapper.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,14 +9,15 @@ namespace Stridekit {
 /// default air movement itself.
 class AirMovement_DelayedJump : public AirMovement_Wrapper {
 public:
-    static constexpr int JumpDelayIndex = 0;
-    static constexpr int UseJumpAnimationOnlyIndex = 1;
-    static constexpr int MovementVariableCount = 2;
     static const MovementInfo& Info();
 
     float jumpDelay = 0;
     /// Show the jump animation while holding.
     bool useJumpAnimationOnly = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_DelayedJump, (JumpDelay, 0, jumpDelay),
+                            (UseJumpAnimationOnly, 1, useJumpAnimationOnly))
 
     using AirMovement_Wrapper::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -34,19 +34,9 @@ Movement* AirMovement_Digital::Init(Character& c) {
 
 Movement* AirMovement_Digital::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() >= static_cast<size_t>(MovementVariableCount)) {
-        airSpeed = data[AirSpeedIndex].floatValue;
-        jumpHeight = data[JumpHeightIndex].floatValue;
-        relativeJumpGravity = data[RelativeJumpGravityIndex].floatValue;
-        groundedLeeway = data[GroundedLeewayIndex].floatValue;
-        canDoubleJump = data[CanDoubleJumpIndex].boolValue;
-        doubleJumpHeight = data[DoubleJumpHeightIndex].floatValue;
-        jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
-        maxDoubleJumpCount = data[MaxDoubleJumpCountIndex].intValue;
-    } else {
+    if (!ReadMovementData(*this, data))
         Engine::Console::Error(std::string("Invalid movement data (GO: ") + Owner().Name() +
                                "  Movement: " + ClassName() + ")");
-    }
     DeriveVelocities();
     AddGravityFlipHandler();
     return this;

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,24 +8,9 @@ namespace Stridekit {
 /// height in the air, and repeated jumps while the button stays held.
 class AirMovement_Digital : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int JumpHeightIndex = 1;
     /// A jump curve and a flag for tools; the movement reads neither.
     static constexpr int JumpCurveIndex = 2;
     static constexpr int ShowJumpDetailsIndex = 3;
-    static constexpr int RelativeJumpGravityIndex = 4;
-    static constexpr int GroundedLeewayIndex = 5;
-    static constexpr int CanDoubleJumpIndex = 6;
-    static constexpr int DoubleJumpHeightIndex = 7;
-    static constexpr int JumpWhenButtonHeldIndex = 8;
-    static constexpr int MaxDoubleJumpCountIndex = 9;
-    static constexpr int MovementVariableCount = 10;
-    static constexpr float DefaultAirSpeed = 5;
-    static constexpr float DefaultJumpHeight = 2;
-    static constexpr float DefaultRelativeJumpGravity = 1;
-    static constexpr float DefaultGroundedLeeway = 0.1f;
-    static constexpr bool DefaultCanDoubleJump = false;
-    static constexpr float DefaultDoubleJumpHeight = 2;
     static const MovementInfo& Info();
 
     float airSpeed = 0;
@@ -39,6 +25,13 @@ public:
     bool jumpWhenButtonHeld = false;
     /// Jumps in the air allowed before landing; -1 for no limit.
     int maxDoubleJumpCount = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_Digital, (AirSpeed, 0, airSpeed, 5), (JumpHeight, 1, jumpHeight, 2),
+                            (RelativeJumpGravity, 4, relativeJumpGravity, 1), (GroundedLeeway, 5, groundedLeeway, 0.1f),
+                            (CanDoubleJump, 6, canDoubleJump, false), (DoubleJumpHeight, 7, doubleJumpHeight, 2),
+                            (JumpWhenButtonHeld, 8, jumpWhenButtonHeld), (MaxDoubleJumpCount, 9, maxDoubleJumpCount))
+    static constexpr MovementDataRule<AirMovement_Digital> DataRule{.message = nullptr};
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

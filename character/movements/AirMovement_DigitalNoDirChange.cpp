@@ -24,16 +24,7 @@ Movement* AirMovement_DigitalNoDirChange::Init(Character& c) {
 
 Movement* AirMovement_DigitalNoDirChange::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() >= static_cast<size_t>(MovementVariableCount)) {
-        airSpeed = data[AirSpeedIndex].floatValue;
-        jumpHeight = data[JumpHeightIndex].floatValue;
-        relativeJumpGravity = data[RelativeJumpGravityIndex].floatValue;
-        groundedLeeway = data[GroundedLeewayIndex].floatValue;
-        jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
-        standingJumpDelay = data[StandingJumpDelayIndex].floatValue;
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    ReadMovementData(*this, data);
     initialVelocity = TakeOffSpeed(c.DefaultGravity(), relativeJumpGravity, jumpHeight);
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,16 +9,8 @@ namespace Stridekit {
 /// ground.
 class AirMovement_DigitalNoDirChange : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int JumpHeightIndex = 1;
     /// A flag for tools; the movement does not read it.
     static constexpr int ShowJumpDetailsIndex = 2;
-    static constexpr int RelativeJumpGravityIndex = 3;
-    static constexpr int GroundedLeewayIndex = 4;
-    static constexpr int JumpWhenButtonHeldIndex = 5;
-    static constexpr int StandingJumpDelayIndex = 6;
-    static constexpr int MovementVariableCount = 7;
-    static constexpr float DefaultStandingJumpDelay = 0;
     static const MovementInfo& Info();
 
     float airSpeed = 0;
@@ -27,6 +20,11 @@ public:
     bool jumpWhenButtonHeld = false;
     /// Seconds (of scaled engine time) a jump from standing waits before take-off.
     float standingJumpDelay = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_DigitalNoDirChange, (AirSpeed, 0, airSpeed), (JumpHeight, 1, jumpHeight),
+                            (RelativeJumpGravity, 3, relativeJumpGravity), (GroundedLeeway, 4, groundedLeeway),
+                            (JumpWhenButtonHeld, 5, jumpWhenButtonHeld), (StandingJumpDelay, 6, standingJumpDelay, 0))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

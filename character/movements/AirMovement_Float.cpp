@@ -15,8 +15,7 @@ const MovementInfo& AirMovement_Float::Info() {
 
 Movement* AirMovement_Float::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) Engine::Console::Error("Invalid movement data.");
-    else floatGravity = data[FloatGravityIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

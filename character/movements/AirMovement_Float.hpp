@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/AirMovement.hpp"
 
@@ -9,14 +10,14 @@ namespace Stridekit {
 /// instead of the character's, steering by the default air movement.
 class AirMovement_Float : public AirMovement {
 public:
-    static constexpr int FloatGravityIndex = 0;
-    static constexpr int MovementVariableCount = 1;
-    static constexpr float DefaultFloatGravity = 7;
     static const MovementInfo& Info();
 
     /// The strength of the downward pull while floating (its sign is ignored: it always pulls
     /// down).
     float floatGravity = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_Float, (FloatGravity, 0, floatGravity, 7))
 
     using AirMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -36,15 +36,7 @@ Movement* AirMovement_Fly::Init(Character& c) {
 
 Movement* AirMovement_Fly::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        maxAirSpeed = data[MaxAirSpeedIndex].floatValue;
-        airAcceleration = data[AirAccelerationIndex].floatValue;
-        airDrag = data[AirDragIndex].floatValue;
-        item = data[ItemIndex].stringValue;
-        itemConsumptionRate = data[ItemConsumptionRateIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     BindItemManager();
     return this;
 }

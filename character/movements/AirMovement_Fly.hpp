@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/AirMovement.hpp"
 #include "engine/Object.hpp"
@@ -14,12 +15,6 @@ class IItemManager;
 /// gravity takes over.
 class AirMovement_Fly : public AirMovement {
 public:
-    static constexpr int MaxAirSpeedIndex = 0;
-    static constexpr int AirAccelerationIndex = 1;
-    static constexpr int AirDragIndex = 2;
-    static constexpr int ItemIndex = 3;
-    static constexpr int ItemConsumptionRateIndex = 4;
-    static constexpr int MovementVariableCount = 5;
     static const MovementInfo& Info();
 
     float maxAirSpeed = 0;
@@ -29,6 +24,10 @@ public:
     std::string item;
     /// Items burnt per second of flight.
     float itemConsumptionRate = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_Fly, (MaxAirSpeed, 0, maxAirSpeed), (AirAcceleration, 1, airAcceleration),
+                            (AirDrag, 2, airDrag), (Item, 3, item), (ItemConsumptionRate, 4, itemConsumptionRate))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

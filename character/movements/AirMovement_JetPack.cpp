@@ -35,15 +35,7 @@ Movement* AirMovement_JetPack::Init(Character& c) {
 
 Movement* AirMovement_JetPack::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        jetpackAcceleration = data[JetpackAccelerationIndex].floatValue;
-        jetpackFuelConsumption = data[JetpackFuelConsumptionIndex].floatValue;
-        fuelItemType = data[FuelItemTypeIndex].stringValue;
-        airSpeed = data[AirSpeedIndex].floatValue;
-        maxSpeed = data[MaxSpeedIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     BindItemManager();
     return this;
 }

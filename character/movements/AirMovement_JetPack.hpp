@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/AirMovement.hpp"
 #include "engine/Object.hpp"
@@ -13,16 +14,6 @@ class IItemManager;
 /// airSpeed.
 class AirMovement_JetPack : public AirMovement {
 public:
-    static constexpr int JetpackAccelerationIndex = 0;
-    static constexpr int JetpackFuelConsumptionIndex = 1;
-    static constexpr int FuelItemTypeIndex = 2;
-    static constexpr int AirSpeedIndex = 3;
-    static constexpr int MaxSpeedIndex = 4;
-    static constexpr int MovementVariableCount = 5;
-    static constexpr float DefaultJetpackAcceleration = 45;
-    static constexpr float DefaultJetpackFuelConsumption = 0;
-    static constexpr float DefaultAirSpeed = 5;
-    static constexpr float DefaultMaxSpeed = 5;
     static const MovementInfo& Info();
 
     float jetpackAcceleration = 0;
@@ -33,6 +24,11 @@ public:
     float airSpeed = 0;
     /// Fastest upward speed the jetpack reaches.
     float maxSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_JetPack, (JetpackAcceleration, 0, jetpackAcceleration, 45),
+                            (JetpackFuelConsumption, 1, jetpackFuelConsumption, 0), (FuelItemType, 2, fuelItemType),
+                            (AirSpeed, 3, airSpeed, 5), (MaxSpeed, 4, maxSpeed, 5))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

@@ -21,22 +21,7 @@ const MovementInfo& AirMovement_Physics::Info() {
 
 Movement* AirMovement_Physics::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    acceleration = data[AccelerationIndex].floatValue;
-    maxSpeed = data[MaxSpeedIndex].floatValue;
-    drag = data[DragIndex].floatValue;
-    useAnalogueInput = data[UseAnalogueInputIndex].boolValue;
-    jumpGroundedLeeway = data[JumpGroundedLeewayIndex].floatValue;
-    ignoreForce = data[IgnoreForceIndex].floatValue;
-    jumpVelocity = data[JumpVelocityIndex].floatValue;
-    canDoubleJump = data[CanDoubleJumpIndex].boolValue;
-    doubleJumpVelocity = data[DoubleJumpVelocityIndex].floatValue;
-    jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
-    jumpAway = data[JumpAwayIndex].boolValue;
-    maxDoubleJumpCount = data[MaxDoubleJumpCountIndex].intValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

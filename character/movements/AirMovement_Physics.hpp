@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,24 +9,6 @@ namespace Stridekit {
 /// is in world space and the character does not rotate while it is in control.
 class AirMovement_Physics : public AirMovement {
 public:
-    static constexpr int AccelerationIndex = 0;
-    static constexpr int MaxSpeedIndex = 1;
-    static constexpr int DragIndex = 2;
-    static constexpr int UseAnalogueInputIndex = 3;
-    static constexpr int JumpGroundedLeewayIndex = 4;
-    static constexpr int IgnoreForceIndex = 5;
-    static constexpr int JumpVelocityIndex = 6;
-    static constexpr int CanDoubleJumpIndex = 7;
-    static constexpr int DoubleJumpVelocityIndex = 8;
-    static constexpr int JumpWhenButtonHeldIndex = 9;
-    static constexpr int JumpAwayIndex = 10;
-    static constexpr int MaxDoubleJumpCountIndex = 11;
-    static constexpr int MovementVariableCount = 12;
-    static constexpr float DefaultAcceleration = 60;
-    static constexpr float DefaultMaxSpeed = 7;
-    static constexpr float DefaultDrag = 5;
-    static constexpr float DefaultJumpVelocity = 10;
-    static constexpr float DefaultDoubleJumpVelocity = 7;
     /// A take-over from a movement that moved along the slope keeps only this share of the
     /// vertical speed (divided by it).
     static constexpr float VerticalTakeOverDivisor = 1.2f;
@@ -46,6 +29,14 @@ public:
     bool jumpAway = false;
     /// Jumps in the air allowed before landing; -1 for no limit.
     int maxDoubleJumpCount = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_Physics, (Acceleration, 0, acceleration, 60), (MaxSpeed, 1, maxSpeed, 7),
+                            (Drag, 2, drag, 5), (UseAnalogueInput, 3, useAnalogueInput),
+                            (JumpGroundedLeeway, 4, jumpGroundedLeeway), (IgnoreForce, 5, ignoreForce),
+                            (JumpVelocity, 6, jumpVelocity, 10), (CanDoubleJump, 7, canDoubleJump),
+                            (DoubleJumpVelocity, 8, doubleJumpVelocity, 7), (JumpWhenButtonHeld, 9, jumpWhenButtonHeld),
+                            (JumpAway, 10, jumpAway), (MaxDoubleJumpCount, 11, maxDoubleJumpCount))
 
     using AirMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -35,17 +35,7 @@ Movement* AirMovement_TeleportJump::Init(Character& c) {
 
 Movement* AirMovement_TeleportJump::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        warpSpeed = data[WarpSpeedIndex].floatValue;
-        warpDistance = data[WarpDistanceIndex].floatValue;
-        isInvincible = data[IsInvincibleIndex].boolValue;
-        maxWarpCount = data[MaxWarpCountIndex].intValue;
-        controlType = static_cast<TeleportJumpControlType>(data[ControlTypeIndex].intValue);
-        actionButton = data[ActionButtonIndex].intValue;
-        timeToNextWarp = data[TimeToNextWarpIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     BindHealth();
     return this;
 }

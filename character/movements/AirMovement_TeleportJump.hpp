@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/core/HandlerList.hpp"
 #include "character/movements/AirMovement.hpp"
@@ -21,14 +22,6 @@ enum class TeleportJumpControlType : int32_t {
 /// short. Optionally the character cannot be hurt while warping.
 class AirMovement_TeleportJump : public AirMovement {
 public:
-    static constexpr int WarpSpeedIndex = 0;
-    static constexpr int WarpDistanceIndex = 1;
-    static constexpr int IsInvincibleIndex = 2;
-    static constexpr int MaxWarpCountIndex = 3;
-    static constexpr int ControlTypeIndex = 4;
-    static constexpr int ActionButtonIndex = 5;
-    static constexpr int TimeToNextWarpIndex = 6;
-    static constexpr int MovementVariableCount = 7;
     static const MovementInfo& Info();
 
     float warpSpeed = 0;
@@ -44,6 +37,12 @@ public:
     HandlerList<EventArgs> StartTeleport;
     HandlerList<EventArgs> EndTeleport;
     HandlerList<EventArgs> InterruptTeleport;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_TeleportJump, (WarpSpeed, 0, warpSpeed), (WarpDistance, 1, warpDistance),
+                            (IsInvincible, 2, isInvincible), (MaxWarpCount, 3, maxWarpCount),
+                            (ControlType, 4, controlType), (ActionButton, 5, actionButton),
+                            (TimeToNextWarp, 6, timeToNextWarp))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

@@ -35,18 +35,7 @@ Movement* AirMovement_Variable::Init(Character& c) {
 
 Movement* AirMovement_Variable::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() >= MovementVariableCount) {
-        airSpeed = data[AirSpeedIndex].FloatValue();
-        minJumpHeight = data[MinJumpHeightIndex].FloatValue();
-        maxJumpHeight = data[MaxJumpHeightIndex].FloatValue();
-        maxJumpAccelerationTime = data[MaxJumpAccelerationTimeIndex].FloatValue();
-        relativeJumpGravity = data[JumpRelativeGravityIndex].FloatValue();
-        groundedLeeway = data[GroundedLeewayIndex].FloatValue();
-        jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].BoolValue();
-        canDoubleJump = data[CanDoubleJumpIndex].BoolValue();
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    ReadMovementData(*this, data);
     DeriveInitialVelocity();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -9,21 +10,7 @@ namespace Stridekit {
 /// optionally one more jump in the air. It applies its own gravity.
 class AirMovement_Variable : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int MinJumpHeightIndex = 1;
-    static constexpr int MaxJumpHeightIndex = 2;
-    static constexpr int MaxJumpAccelerationTimeIndex = 3;
-    static constexpr int JumpRelativeGravityIndex = 4;
-    static constexpr int GroundedLeewayIndex = 5;
-    static constexpr int JumpWhenButtonHeldIndex = 6;
-    static constexpr int CanDoubleJumpIndex = 7;
-    static constexpr int MovementVariableCount = 8;
-    static constexpr float DefaultAirSpeed = 5.0f;
-    static constexpr float DefaultMinJumpHeight = 0.75f;
-    static constexpr float DefaultMaxJumpHeight = 2.5f;
-    static constexpr float DefaultMaxJumpAccelerationTime = 0.25f;
     static constexpr float DefaultRelativeJumpGravity = 1.5f;
-    static constexpr float DefaultGroundedLeeway = 0.1f;
 
     static const MovementInfo& Info();
 
@@ -39,6 +26,16 @@ public:
     bool canDoubleJump = false;
 
     Movement* Init(Character& character) override;
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_Variable, (AirSpeed, 0, airSpeed, 5.0f),
+                            (MinJumpHeight, 1, minJumpHeight, 0.75f), (MaxJumpHeight, 2, maxJumpHeight, 2.5f),
+                            (MaxJumpAccelerationTime, 3, maxJumpAccelerationTime, 0.25f),
+                            (JumpRelativeGravity, 4, relativeJumpGravity), (GroundedLeeway, 5, groundedLeeway, 0.1f),
+                            (JumpWhenButtonHeld, 6, jumpWhenButtonHeld), (CanDoubleJump, 7, canDoubleJump))
+    static void DescribeOwnFields(Engine::TypeBuilder<AirMovement_Variable>& t) {
+        t.Field("preGroundedLeeway", &AirMovement_Variable::preGroundedLeeway);
+    }
+
     Movement* Init(Character& character, const MovementData& movementData) override;
     bool ShouldApplyGravity() const override { return false; }
     float CurrentGravity() const override;

@@ -25,17 +25,7 @@ Movement* AirMovement_VariableDoubleJumpOnly::Init(Character& c) {
 
 Movement* AirMovement_VariableDoubleJumpOnly::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() >= static_cast<size_t>(MovementVariableCount)) {
-        airSpeed = data[AirSpeedIndex].floatValue;
-        minJumpHeight = data[MinJumpHeightIndex].floatValue;
-        maxJumpHeight = data[MaxJumpHeightIndex].floatValue;
-        maxJumpAccelerationTime = data[MaxJumpAccelerationTimeIndex].floatValue;
-        relativeJumpGravity = data[JumpRelativeGravityIndex].floatValue;
-        groundedLeeway = data[GroundedLeewayIndex].floatValue;
-        jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    ReadMovementData(*this, data);
     initialVelocity = TakeOffSpeed(c.DefaultGravity(), relativeJumpGravity, minJumpHeight);
     return this;
 }

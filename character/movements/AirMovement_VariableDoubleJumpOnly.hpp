@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,20 +9,7 @@ namespace Stridekit {
 /// default air movement, which does the first jump.
 class AirMovement_VariableDoubleJumpOnly : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int MinJumpHeightIndex = 1;
-    static constexpr int MaxJumpHeightIndex = 2;
-    static constexpr int MaxJumpAccelerationTimeIndex = 3;
-    static constexpr int JumpRelativeGravityIndex = 4;
-    static constexpr int GroundedLeewayIndex = 5;
-    static constexpr int JumpWhenButtonHeldIndex = 6;
-    static constexpr int MovementVariableCount = 7;
-    static constexpr float DefaultAirSpeed = 5.0f;
-    static constexpr float DefaultMinJumpHeight = 0.75f;
-    static constexpr float DefaultMaxJumpHeight = 2.5f;
-    static constexpr float DefaultMaxJumpAccelerationTime = 0.25f;
     static constexpr float DefaultRelativeJumpGravity = 1.5f;
-    static constexpr float DefaultGroundedLeeway = 0.1f;
     static const MovementInfo& Info();
 
     float airSpeed = 0;
@@ -31,6 +19,13 @@ public:
     float relativeJumpGravity = 0;
     float groundedLeeway = 0;
     bool jumpWhenButtonHeld = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableDoubleJumpOnly, (AirSpeed, 0, airSpeed, 5.0f),
+                            (MinJumpHeight, 1, minJumpHeight, 0.75f), (MaxJumpHeight, 2, maxJumpHeight, 2.5f),
+                            (MaxJumpAccelerationTime, 3, maxJumpAccelerationTime, 0.25f),
+                            (JumpRelativeGravity, 4, relativeJumpGravity), (GroundedLeeway, 5, groundedLeeway, 0.1f),
+                            (JumpWhenButtonHeld, 6, jumpWhenButtonHeld))
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;

@@ -17,23 +17,6 @@ const MovementInfo& AirMovement_VariableWithDoubleJump::Info() {
     return info;
 }
 
-bool AirMovement_VariableWithDoubleJump::ReadJumpData(const MovementData& data, int count) {
-    if (data.size() < static_cast<size_t>(count)) {
-        Engine::Console::Error("Invalid movement data.");
-        return false;
-    }
-    airSpeed = data[AirSpeedIndex].floatValue;
-    minJumpHeight = data[MinJumpHeightIndex].floatValue;
-    maxJumpHeight = data[MaxJumpHeightIndex].floatValue;
-    maxJumpAccelerationTime = data[MaxJumpAccelerationTimeIndex].floatValue;
-    relativeJumpGravity = data[JumpRelativeGravityIndex].floatValue;
-    groundedLeeway = data[GroundedLeewayIndex].floatValue;
-    jumpWhenButtonHeld = data[JumpWhenButtonHeldIndex].boolValue;
-    canDoubleJump = data[CanDoubleJumpIndex].boolValue;
-    doubleJumpHeight = data[DoubleJumpHeightIndex].floatValue;
-    return true;
-}
-
 void AirMovement_VariableWithDoubleJump::DeriveVelocities() {
     const float g = character ? character->DefaultGravity() : 0.0f;
     initialVelocity = TakeOffSpeed(g, relativeJumpGravity, minJumpHeight);
@@ -48,7 +31,7 @@ Movement* AirMovement_VariableWithDoubleJump::Init(Character& c) {
 
 Movement* AirMovement_VariableWithDoubleJump::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    ReadJumpData(data, MovementVariableCount);
+    ReadMovementData(*this, data);
     DeriveVelocities();
     return this;
 }

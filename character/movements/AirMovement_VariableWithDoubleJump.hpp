@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,22 +8,7 @@ namespace Stridekit {
 /// second jump in the air of one fixed height.
 class AirMovement_VariableWithDoubleJump : public AirMovement {
 public:
-    static constexpr int AirSpeedIndex = 0;
-    static constexpr int MinJumpHeightIndex = 1;
-    static constexpr int MaxJumpHeightIndex = 2;
-    static constexpr int MaxJumpAccelerationTimeIndex = 3;
-    static constexpr int JumpRelativeGravityIndex = 4;
-    static constexpr int GroundedLeewayIndex = 5;
-    static constexpr int JumpWhenButtonHeldIndex = 6;
-    static constexpr int CanDoubleJumpIndex = 7;
-    static constexpr int DoubleJumpHeightIndex = 8;
-    static constexpr int MovementVariableCount = 9;
-    static constexpr float DefaultAirSpeed = 5.0f;
-    static constexpr float DefaultMinJumpHeight = 0.75f;
-    static constexpr float DefaultMaxJumpHeight = 2.5f;
-    static constexpr float DefaultMaxJumpAccelerationTime = 0.25f;
     static constexpr float DefaultRelativeJumpGravity = 1.5f;
-    static constexpr float DefaultGroundedLeeway = 0.1f;
     static const MovementInfo& Info();
 
     float preGroundedLeeway = 0.1f;
@@ -35,6 +21,17 @@ public:
     bool jumpWhenButtonHeld = false;
     bool canDoubleJump = false;
     float doubleJumpHeight = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithDoubleJump, (AirSpeed, 0, airSpeed, 5.0f),
+                            (MinJumpHeight, 1, minJumpHeight, 0.75f), (MaxJumpHeight, 2, maxJumpHeight, 2.5f),
+                            (MaxJumpAccelerationTime, 3, maxJumpAccelerationTime, 0.25f),
+                            (JumpRelativeGravity, 4, relativeJumpGravity), (GroundedLeeway, 5, groundedLeeway, 0.1f),
+                            (JumpWhenButtonHeld, 6, jumpWhenButtonHeld), (CanDoubleJump, 7, canDoubleJump),
+                            (DoubleJumpHeight, 8, doubleJumpHeight))
+    static void DescribeOwnFields(Engine::TypeBuilder<AirMovement_VariableWithDoubleJump>& t) {
+        t.Field("preGroundedLeeway", &AirMovement_VariableWithDoubleJump::preGroundedLeeway);
+    }
 
     using AirMovement::Init;
     Movement* Init(Character& character) override;
@@ -60,8 +57,6 @@ public:
     float DoubleJumpVelocity() const { return doubleJumpVelocity; }
 
 protected:
-    /// Reads the parameters of this class; false when the data is shorter than `count`.
-    bool ReadJumpData(const MovementData& movementData, int count);
     void DeriveVelocities();
 
     float holdTimer = 0;

@@ -13,20 +13,9 @@ const MovementInfo& AirMovement_VariableWithInertia::Info() {
     return info;
 }
 
-bool AirMovement_VariableWithInertia::ReadInertiaData(const MovementData& data, int count) {
-    if (data.size() < static_cast<size_t>(count)) {
-        Engine::Console::Error("Invalid movement data.");
-        return false;
-    }
-    AirMovement_Variable::Init(*character, data);
-    airSpeedRun = data[AirSpeedRunIndex].floatValue;
-    airSpeedAcceleration = data[AirSpeedAccelerationIndex].floatValue;
-    return true;
-}
-
 Movement* AirMovement_VariableWithInertia::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    ReadInertiaData(data, MovementVariableCount);
+    if (ReadMovementData(*this, data)) ReadMovementData<AirMovement_Variable>(*this, data);
     DeriveInitialVelocity();
     return this;
 }

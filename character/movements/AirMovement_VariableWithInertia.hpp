@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement_Variable.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,16 +9,15 @@ namespace Stridekit {
 class AirMovement_VariableWithInertia : public AirMovement_Variable {
 public:
     /// The same entry's flag is canDoubleJump.
-    static constexpr int AirSpeedRunIndex = 7;
-    static constexpr int AirSpeedAccelerationIndex = 8;
-    static constexpr int MovementVariableCount = 9;
-    static constexpr float DefaultAirSpeedRun = 8;
-    static constexpr float DefaultAirSpeedAcceleration = 45;
     static const MovementInfo& Info();
 
     float airSpeedRun = 0;
     /// Units per second the horizontal speed changes by, per second.
     float airSpeedAcceleration = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertia, (AirSpeedRun, 7, airSpeedRun, 8),
+                            (AirSpeedAcceleration, 8, airSpeedAcceleration, 45))
 
     using AirMovement_Variable::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
@@ -29,8 +29,6 @@ public:
     bool RunTarget() const { return runTarget; }
 
 protected:
-    /// Reads the variable jump and this class's entries; false when shorter than `count`.
-    bool ReadInertiaData(const MovementData& movementData, int count);
     /// Remembers whether the movement giving up control was a double-tap run.
     void NoteTakeOver();
     virtual float Deceleration() const { return airSpeedAcceleration; }

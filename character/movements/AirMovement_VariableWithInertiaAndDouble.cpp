@@ -15,11 +15,7 @@ const MovementInfo& AirMovement_VariableWithInertiaAndDouble::Info() {
 
 Movement* AirMovement_VariableWithInertiaAndDouble::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (ReadJumpData(data, MovementVariableCount)) {
-        airSpeedRun = data[AirSpeedRunIndex].floatValue;
-        airSpeedAcceleration = data[AirSpeedAccelerationIndex].floatValue;
-        airSpeedDeceleration = data[AirSpeedDecelerationIndex].floatValue;
-    }
+    if (ReadMovementData(*this, data)) ReadMovementData<AirMovement_VariableWithDoubleJump>(*this, data);
     DeriveVelocities();
     return this;
 }

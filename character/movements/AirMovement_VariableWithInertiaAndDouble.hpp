@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/AirMovement_VariableWithDoubleJump.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,18 +8,16 @@ namespace Stridekit {
 /// acceleration and deceleration, the run speed after a double-tap run).
 class AirMovement_VariableWithInertiaAndDouble : public AirMovement_VariableWithDoubleJump {
 public:
-    static constexpr int AirSpeedRunIndex = 9;
-    static constexpr int AirSpeedAccelerationIndex = 10;
-    static constexpr int AirSpeedDecelerationIndex = 11;
-    static constexpr int MovementVariableCount = 12;
-    static constexpr float DefaultAirSpeedRun = 8;
-    static constexpr float DefaultAirSpeedAcceleration = 45;
-    static constexpr float DefaultAirSpeedDeceleration = 25;
     static const MovementInfo& Info();
 
     float airSpeedRun = 0;
     float airSpeedAcceleration = 0;
     float airSpeedDeceleration = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertiaAndDouble, (AirSpeedRun, 9, airSpeedRun, 8),
+                            (AirSpeedAcceleration, 10, airSpeedAcceleration, 45),
+                            (AirSpeedDeceleration, 11, airSpeedDeceleration, 25))
 
     using AirMovement_VariableWithDoubleJump::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -12,7 +12,10 @@ const MovementInfo& AirMovement_VariableWithInertiaV2::Info() {
 
 Movement* AirMovement_VariableWithInertiaV2::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (ReadInertiaData(data, MovementVariableCount)) airSpeedDeceleration = data[AirSpeedDecelerationIndex].floatValue;
+    if (ReadMovementData(*this, data)) {
+        ReadMovementData<AirMovement_VariableWithInertia>(*this, data);
+        ReadMovementData<AirMovement_Variable>(*this, data);
+    }
     DeriveInitialVelocity();
     return this;
 }

@@ -1,17 +1,18 @@
 #pragma once
 #include "character/movements/AirMovement_VariableWithInertia.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
 /// The variable jump with inertia that slows down at its own rate.
 class AirMovement_VariableWithInertiaV2 : public AirMovement_VariableWithInertia {
 public:
-    static constexpr int AirSpeedDecelerationIndex = 9;
-    static constexpr int MovementVariableCount = 10;
-    static constexpr float DefaultAirSpeedDeceleration = 25;
     static const MovementInfo& Info();
 
     float airSpeedDeceleration = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertiaV2, (AirSpeedDeceleration, 9, airSpeedDeceleration, 25))
 
     using AirMovement_VariableWithInertia::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -1,5 +1,7 @@
 #include "character/movements/BaseMovement.hpp"
 
+#include "character/movements/MovementParameters.hpp"
+
 #include <memory>
 
 #include "engine/Console.hpp"
@@ -51,6 +53,14 @@ Movement* BaseMovementCore::CreateImplementation(Character& c) {
         return nullptr;
     }
     return impl->Init(c, movementData);
+}
+
+void BaseMovementCore::Describe(Engine::TypeBuilder<BaseMovementCore>& t) {
+    t.Field("implementation", &BaseMovementCore::implementation)
+        .Field("movementType", &BaseMovementCore::movementType)
+        .Field("movementData", &BaseMovementCore::movementData)
+        // Files may give the movement data by the implementation's parameter names.
+        .FileForm(&MovementDataForms::ToStored, &MovementDataForms::ToReadable);
 }
 
 }  // namespace Stridekit

@@ -6,11 +6,17 @@
 #include "character/movements/MovementVariable.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// The part of BaseMovement<T> that does not depend on the family.
 class BaseMovementCore : public Movement {
 public:
+    static void Describe(Engine::TypeBuilder<BaseMovementCore>& t);
+
     static const MovementInfo& Info();
 
     /// The class name of the implementation to create, for example "GroundMovement_Digital".

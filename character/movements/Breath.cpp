@@ -9,6 +9,7 @@
 #include "character/movements/SpecialMovement_Swim.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -93,6 +94,16 @@ void Breath::EndOutOfBreath() {
         StopRoutine(outOfBreathRoutine);
         outOfBreathRoutine = 0;
     }
+}
+
+void Breath::Describe(Engine::TypeBuilder<Breath>& t) {
+    t.Field("loseBreathMovement", &Breath::loseBreathMovement)
+        .Field("maxBreath", &Breath::maxBreath)
+        .Field("loseRate", &Breath::loseRate)
+        .Field("gainRate", &Breath::gainRate)
+        .Field("damageType", &Breath::damageType)
+        .Field("damageRate", &Breath::damageRate)
+        .Field("damageAmount", &Breath::damageAmount);
 }
 
 }  // namespace Stridekit

@@ -6,6 +6,10 @@
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -17,6 +21,8 @@ class SpecialMovement_Swim;
 /// movement, refills otherwise, and hurts the character every damageRate seconds while empty.
 class Breath : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Breath>& t);
+
     /// While its implementation is the active movement, breath is lost; none loses it always.
     Engine::Handle<Movement> loseBreathMovement;
     float maxBreath = 1;

@@ -23,14 +23,7 @@ const MovementInfo& ClimbMovement_FourWay::Info() {
 
 Movement* ClimbMovement_FourWay::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    climbSpeed = data[ClimbSpeedIndex].floatValue;
-    horizontalSpeed = data[HorizontalSpeedIndex].floatValue;
-    requiredColliders = data[RequiredCollidersIndex].intValue;
-    availableDismounts = static_cast<LadderDismountType>(data[AvailableDismountsIndex].intValue);
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "character/movements/ClimbMovement.hpp"
 #include "character/movements/LadderDismountType.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Object.hpp"
 #include "engine/physics/Collider2D.hpp"
 
@@ -13,15 +14,6 @@ namespace Stridekit {
 /// DismountTime.
 class ClimbMovement_FourWay : public ClimbMovement {
 public:
-    static constexpr int ClimbSpeedIndex = 0;
-    static constexpr int HorizontalSpeedIndex = 1;
-    static constexpr int RequiredCollidersIndex = 2;
-    static constexpr int AvailableDismountsIndex = 3;
-    static constexpr int MovementVariableCount = 4;
-
-    static constexpr float DefaultClimbSpeed = 3.0f;
-    static constexpr int DefaultRequiredColliders = 3;
-    static constexpr LadderDismountType DefaultAvailableDismounts = LadderDismountType::TOP_BOTTOM_AND_JUMP;
     static constexpr float DismountTime = 0.33f;
 
     static const MovementInfo& Info();
@@ -31,6 +23,11 @@ public:
     /// Rays of the character that must touch the climbable area to grab it.
     int requiredColliders = 0;
     LadderDismountType availableDismounts = LadderDismountType::NONE;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(ClimbMovement_FourWay, (ClimbSpeed, 0, climbSpeed, 3.0f),
+                            (HorizontalSpeed, 1, horizontalSpeed), (RequiredColliders, 2, requiredColliders, 3),
+                            (AvailableDismounts, 3, availableDismounts, LadderDismountType::TOP_BOTTOM_AND_JUMP))
 
     using ClimbMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -44,22 +44,7 @@ const MovementInfo& ClimbMovement_Rope::Info() {
 
 Movement* ClimbMovement_Rope::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data, not enough values.");
-        return this;
-    }
-    climbSpeed = data[ClimbSpeedIndex].floatValue;
-    leeway = data[LeewayIndex].floatValue;
-    availableDismounts = static_cast<LadderDismountType>(data[AvailableDismountsIndex].intValue);
-    onlyClimbRopes = data[OnlyClimbRopesIndex].boolValue;
-    downforce = data[DownforceIndex].floatValue;
-    impartForceOnLatch = data[ImpartForceOnLatchIndex].floatValue;
-    impartForceOnJump = data[ImpartForceOnJumpIndex].vector2Value;
-    autograb = data[AutograbIndex].boolValue;
-    swingForce = data[SwingForceIndex].floatValue;
-    calculateAngles = data[SwingForceIndex].boolValue;
-    handOffset = data[HandOffsetIndex].floatValue;
-    baseJumpHeight = data[BaseJumpHeightIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

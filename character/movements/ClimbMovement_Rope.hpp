@@ -1,6 +1,7 @@
 #pragma once
 #include "character/movements/ClimbMovement.hpp"
 #include "character/movements/LadderDismountType.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 
@@ -17,31 +18,7 @@ class IRopeSection;
 /// unless onlyClimbRopes, plain ladders.
 class ClimbMovement_Rope : public ClimbMovement {
 public:
-    static constexpr int ClimbSpeedIndex = 0;
-    static constexpr int LeewayIndex = 1;
-    static constexpr int AvailableDismountsIndex = 2;
-    static constexpr int OnlyClimbRopesIndex = 3;
-    static constexpr int DownforceIndex = 4;
-    static constexpr int ImpartForceOnLatchIndex = 5;
-    static constexpr int ImpartForceOnJumpIndex = 6;
-    static constexpr int AutograbIndex = 7;
     /// Float: the swing force; bool: calculate angles.
-    static constexpr int SwingForceIndex = 9;
-    static constexpr int HandOffsetIndex = 10;
-    static constexpr int BaseJumpHeightIndex = 11;
-    static constexpr int MovementVariableCount = 12;
-
-    static constexpr float DefaultClimbSpeed = 3.0f;
-    static constexpr float DefaultLeeway = 0.5f;
-    static constexpr LadderDismountType DefaultAvailableDismounts = LadderDismountType::TOP_BOTTOM_AND_JUMP;
-    static constexpr float DefaultDownforce = 5.0f;
-    static constexpr float DefaultImpartForceOnLatch = 2.0f;
-    static constexpr Engine::Vec2 DefaultImpartForceOnJump{1.5f, 1.5f};
-    static constexpr bool DefaultAutograb = true;
-    static constexpr float DefaultSwingForce = 2.0f;
-    static constexpr bool DefaultCalculateAngles = false;
-    static constexpr float DefaultHandOffset = 0.0f;
-    static constexpr float DefaultBaseJumpHeight = 1.5f;
 
     /// Seconds between swing pushes.
     static constexpr float SwingTime = 0.5f;
@@ -65,6 +42,18 @@ public:
     /// From the character's position to its hands, along its up axis.
     float handOffset = 0;
     float baseJumpHeight = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(ClimbMovement_Rope, (ClimbSpeed, 0, climbSpeed, 3.0f), (Leeway, 1, leeway, 0.5f),
+                            (AvailableDismounts, 2, availableDismounts, LadderDismountType::TOP_BOTTOM_AND_JUMP),
+                            (OnlyClimbRopes, 3, onlyClimbRopes), (Downforce, 4, downforce, 5.0f),
+                            (ImpartForceOnLatch, 5, impartForceOnLatch, 2.0f),
+                            (ImpartForceOnJump, 6, impartForceOnJump, Engine::Vec2{1.5f, 1.5f}),
+                            (Autograb, 7, autograb, true), (SwingForce, 9, swingForce, 2.0f),
+                            (CalculateAngles, 9, calculateAngles, false), (HandOffset, 10, handOffset, 0.0f),
+                            (BaseJumpHeight, 11, baseJumpHeight, 1.5f))
+    static constexpr MovementDataRule<ClimbMovement_Rope> DataRule{.message =
+                                                                       "Invalid movement data, not enough values."};
 
     using ClimbMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

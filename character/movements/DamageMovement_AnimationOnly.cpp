@@ -11,14 +11,9 @@ const MovementInfo& DamageMovement_AnimationOnly::Info() {
     return info;
 }
 
-Movement* DamageMovement_AnimationOnly::Init(Character& c, const MovementData& movementData) {
+Movement* DamageMovement_AnimationOnly::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (movementData.size() == MovementVariableCount) {
-        animationLength = movementData[AnimationLengthIndex].FloatValue();
-        applyGravity = movementData[ApplyGravityIndex].BoolValue();
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 #include "character/movements/DamageMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
 /// Plays the hurt state (or the death state) for a set time without moving the character.
 class DamageMovement_AnimationOnly : public DamageMovement {
 public:
-    static constexpr int AnimationLengthIndex = 0;
-    static constexpr int ApplyGravityIndex = 1;
-    static constexpr int MovementVariableCount = 2;
-
     static const MovementInfo& Info();
 
     /// Seconds the hurt reaction keeps control.
     float animationLength = 0;
     bool applyGravity = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(DamageMovement_AnimationOnly, (AnimationLength, 0, animationLength),
+                            (ApplyGravity, 1, applyGravity))
+    static constexpr MovementDataRule<DamageMovement_AnimationOnly> DataRule{.exactLength = true};
 
     using DamageMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

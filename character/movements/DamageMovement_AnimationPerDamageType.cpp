@@ -2,6 +2,7 @@
 
 #include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -64,6 +65,19 @@ bool DamageMovement_AnimationPerDamageType::ForceMaintainControl() { return isDe
 
 void DamageMovement_AnimationPerDamageType::Update() {
     if (animationTimer > 0) animationTimer -= TimeManager::FrameTime();
+}
+
+void DamageTypeToDamageAnimation::Describe(Engine::TypeBuilder<DamageTypeToDamageAnimation>& t) {
+    t.Field("damageType", &DamageTypeToDamageAnimation::damageType)
+        .Field("animationState", &DamageTypeToDamageAnimation::animationState)
+        .Field("animationTime", &DamageTypeToDamageAnimation::animationTime)
+        .Field("applyGravity", &DamageTypeToDamageAnimation::applyGravity)
+        .Field("collisionsToApply", &DamageTypeToDamageAnimation::collisionsToApply);
+}
+
+void DamageMovement_AnimationPerDamageType::Describe(Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t) {
+    t.Field("damageAnimations", &DamageMovement_AnimationPerDamageType::damageAnimations)
+        .Field("deathAnimations", &DamageMovement_AnimationPerDamageType::deathAnimations);
 }
 
 }  // namespace Stridekit

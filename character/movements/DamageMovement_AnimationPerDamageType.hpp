@@ -3,11 +3,17 @@
 
 #include "character/movements/DamageMovement.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// One row of the per-damage-type reactions: the state to play for hits of a kind, for how
 /// long, with or without gravity, and which collision passes run meanwhile.
 struct DamageTypeToDamageAnimation {
+    static void Describe(Engine::TypeBuilder<DamageTypeToDamageAnimation>& t);
+
     DamageType damageType = DamageType::NONE;
     AnimationState animationState = AnimationState::HURT_NORMAL;
     float animationTime = 0;
@@ -20,6 +26,8 @@ struct DamageTypeToDamageAnimation {
 /// movement data.
 class DamageMovement_AnimationPerDamageType : public DamageMovement {
 public:
+    static void Describe(Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t);
+
     static const MovementInfo& Info();
 
     std::vector<DamageTypeToDamageAnimation> damageAnimations;

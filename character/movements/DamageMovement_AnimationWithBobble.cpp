@@ -29,10 +29,9 @@ Movement* DamageMovement_AnimationWithBobble::Init(Character& c) {
     return this;
 }
 
-Movement* DamageMovement_AnimationWithBobble::Init(Character& c, const MovementData& movementData) {
+Movement* DamageMovement_AnimationWithBobble::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (movementData.size() == MovementVariableCount) bobbleHeight = movementData[BobbleHeightIndex].FloatValue();
-    else Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     ComputeInitialVelocity();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/DamageMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,15 +8,16 @@ namespace Stridekit {
 /// off meanwhile; on death the character leaves its platform and falls through everything.
 class DamageMovement_AnimationWithBobble : public DamageMovement {
 public:
-    static constexpr int BobbleHeightIndex = 0;
-    static constexpr int MovementVariableCount = 1;
-
     static const MovementInfo& Info();
 
     float bobbleHeight = 0;
 
     /// Placed directly: the hop speed comes from the serialised bobble height.
     Movement* Init(Character& character) override;
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(DamageMovement_AnimationWithBobble, (BobbleHeight, 0, bobbleHeight))
+    static constexpr MovementDataRule<DamageMovement_AnimationWithBobble> DataRule{.exactLength = true};
+
     Movement* Init(Character& character, const MovementData& movementData) override;
     void Damage(DamageInfo* info, bool isDeath) override;
     void DoMove() override;

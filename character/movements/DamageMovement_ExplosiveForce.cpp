@@ -18,18 +18,9 @@ const MovementInfo& DamageMovement_ExplosiveForce::Info() {
     return info;
 }
 
-Movement* DamageMovement_ExplosiveForce::Init(Character& c, const MovementData& movementData) {
+Movement* DamageMovement_ExplosiveForce::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (movementData.size() == MovementVariableCount) {
-        forceMultiplier = movementData[ForceMultiplierIndex].Vector2Value();
-        useAirMovement = movementData[UseAirMovementIndex].BoolValue();
-        explosionTime = movementData[ExplosionTimeIndex].FloatValue();
-        drag = movementData[DragIndex].FloatValue();
-        fixedForce = movementData[FixedForceIndex].BoolValue();
-        cancelOnGrounded = movementData[CancelOnGroundedIndex].BoolValue();
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/DamageMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Math.hpp"
 
 namespace Stridekit {
@@ -8,16 +9,7 @@ namespace Stridekit {
 /// and gravity (or under its default air movement) for the explosion time.
 class DamageMovement_ExplosiveForce : public DamageMovement {
 public:
-    static constexpr int ForceMultiplierIndex = 0;
-    static constexpr int UseAirMovementIndex = 1;
-    static constexpr int ExplosionTimeIndex = 2;
-    static constexpr int DragIndex = 3;
-    static constexpr int FixedForceIndex = 4;
-    static constexpr int CancelOnGroundedIndex = 5;
-    static constexpr int MovementVariableCount = 6;
     static constexpr Engine::Vec2 DefaultExplosionForce{5, 10};
-    static constexpr float DefaultExplosionTime = 1.0f;
-    static constexpr float DefaultDrag = 5.0f;
 
     static const MovementInfo& Info();
 
@@ -30,6 +22,12 @@ public:
     bool fixedForce = false;
     /// Landing gives control back at once.
     bool cancelOnGrounded = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(DamageMovement_ExplosiveForce, (ForceMultiplier, 0, forceMultiplier),
+                            (UseAirMovement, 1, useAirMovement), (ExplosionTime, 2, explosionTime, 1.0f),
+                            (Drag, 3, drag, 5.0f), (FixedForce, 4, fixedForce), (CancelOnGrounded, 5, cancelOnGrounded))
+    static constexpr MovementDataRule<DamageMovement_ExplosiveForce> DataRule{.exactLength = true};
 
     using DamageMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -1,4 +1,5 @@
 #include "character/movements/DamageMovement_RandomAnimation.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 #include <random>
 
@@ -27,6 +28,11 @@ void DamageMovement_RandomAnimation::Damage(DamageInfo* info, bool death) {
     }
     std::uniform_int_distribution<size_t> pick(0, states.size() - 1);
     currentAnimation = states[pick(Generator())];
+}
+
+void DamageMovement_RandomAnimation::Describe(Engine::TypeBuilder<DamageMovement_RandomAnimation>& t) {
+    t.Field("damagedStates", &DamageMovement_RandomAnimation::damagedStates)
+        .Field("deathStates", &DamageMovement_RandomAnimation::deathStates);
 }
 
 }  // namespace Stridekit

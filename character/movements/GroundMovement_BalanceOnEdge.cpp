@@ -15,12 +15,7 @@ const MovementInfo& GroundMovement_BalanceOnEdge::Info() {
 
 Movement* GroundMovement_BalanceOnEdge::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Movement data is invalid.");
-        return this;
-    }
-    haltMovement = data[HaltMovementIndex].boolValue;
-    numberOfColliders = data[NumberOfCollidersIndex].intValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,10 +8,6 @@ namespace Stridekit {
 /// character from walking over the edge.
 class GroundMovement_BalanceOnEdge : public GroundMovement {
 public:
-    static constexpr int HaltMovementIndex = 0;
-    static constexpr int NumberOfCollidersIndex = 1;
-    static constexpr int MovementVariableCount = 2;
-    static constexpr int DefaultNumberOfColliders = 1;
     static const MovementInfo& Info();
 
     /// Also stop a walk towards the edge (control is kept unless the input points back to the
@@ -18,6 +15,11 @@ public:
     bool haltMovement = false;
     /// At most this many grounded feet count as standing on an edge.
     int numberOfColliders = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_BalanceOnEdge, (HaltMovement, 0, haltMovement),
+                            (NumberOfColliders, 1, numberOfColliders, 1))
+    static constexpr MovementDataRule<GroundMovement_BalanceOnEdge> DataRule{.message = "Movement data is invalid."};
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -20,19 +20,6 @@ const MovementInfo& GroundMovement_Crouch::Info() {
     return info;
 }
 
-bool GroundMovement_Crouch::ReadCrouchData(const MovementData& data) {
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return false;
-    }
-    shrinkHurtBox = data[ShrinkHurtBoxIndex].boolValue;
-    shrinkHurtBoxFactor = data[ShrinkHurtBoxFactorIndex].floatValue;
-    shrinkHeadAndSides = data[ShrinkHeadAndSidesIndex].boolValue;
-    newHeadHeight = data[NewHeadHeightIndex].floatValue;
-    actionButton = data[ActionButtonIndex].intValue;
-    return true;
-}
-
 Movement* GroundMovement_Crouch::Init(Character& c) {
     AssignReferences(c);
     BindParts();
@@ -41,7 +28,7 @@ Movement* GroundMovement_Crouch::Init(Character& c) {
 
 Movement* GroundMovement_Crouch::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    ReadCrouchData(data);
+    ReadMovementData(*this, data);
     BindParts();
     return this;
 }

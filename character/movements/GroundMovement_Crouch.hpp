@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/GroundMovement.hpp"
 #include "engine/Math.hpp"
@@ -18,15 +19,6 @@ class BasicRaycast;
 /// and the head and side rays smaller while it lasts.
 class GroundMovement_Crouch : public GroundMovement {
 public:
-    static constexpr int ShrinkHurtBoxIndex = 0;
-    static constexpr int ShrinkHurtBoxFactorIndex = 1;
-    static constexpr int ShrinkHeadAndSidesIndex = 2;
-    static constexpr int NewHeadHeightIndex = 3;
-    static constexpr int ActionButtonIndex = 4;
-    static constexpr int MovementVariableCount = 5;
-    static constexpr float DefaultShrinkHurtBoxFactor = 2;
-    static constexpr float DefaultNewHeadHeight = 0.5f;
-    static constexpr int DefaultActionButton = -1;
     static const MovementInfo& Info();
 
     bool shrinkHurtBox = false;
@@ -37,6 +29,12 @@ public:
     float newHeadHeight = 0;
     /// -1: crouch with down on the vertical axis; else the action button that crouches.
     int actionButton = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_Crouch, (ShrinkHurtBox, 0, shrinkHurtBox),
+                            (ShrinkHurtBoxFactor, 1, shrinkHurtBoxFactor, 2),
+                            (ShrinkHeadAndSides, 2, shrinkHeadAndSides), (NewHeadHeight, 3, newHeadHeight, 0.5f),
+                            (ActionButton, 4, actionButton, -1))
 
     using GroundMovement::Init;
     Movement* Init(Character& character) override;
@@ -64,9 +62,6 @@ protected:
     /// Only the crouches that derive from it are made.
     GroundMovement_Crouch() = default;
 
-    /// Reads the crouch's own parameters (logging the crouch's message when the data is too
-    /// short for them); false when they were not read.
-    bool ReadCrouchData(const MovementData& movementData);
     /// Finds the hurt box collider and reports when there is none to shrink.
     void BindParts();
     /// True when the crouch input started this frame (down pressed, or the button pressed).

@@ -12,11 +12,7 @@ const MovementInfo& GroundMovement_CrouchNoCrawl::Info() {
 
 Movement* GroundMovement_CrouchNoCrawl::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (ReadCrouchData(data)) {
-        if (data.size() > static_cast<size_t>(CrouchStartMustBeDownIndex))
-            crouchStartMustBeDown = data[CrouchStartMustBeDownIndex].boolValue;
-        else Engine::Console::Error("No crouch start must be down value has been set.");
-    }
+    if (ReadMovementData<GroundMovement_Crouch>(*this, data)) ReadMovementData(*this, data);
     BindParts();
     return this;
 }

@@ -12,10 +12,7 @@ const MovementInfo& GroundMovement_CrouchWithCrawl::Info() {
 
 Movement* GroundMovement_CrouchWithCrawl::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (ReadCrouchData(data)) {
-        if (data.size() > static_cast<size_t>(SpeedIndex)) speed = data[SpeedIndex].floatValue;
-        else Engine::Console::Error("No speed has been set");
-    }
+    if (ReadMovementData<GroundMovement_Crouch>(*this, data)) ReadMovementData(*this, data);
     BindParts();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement_Crouch.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,11 +8,13 @@ namespace Stridekit {
 /// while there is no room to stand.
 class GroundMovement_CrouchWithCrawl : public GroundMovement_Crouch {
 public:
-    static constexpr int SpeedIndex = 5;
-    static constexpr int MovementVariableCount = 6;
     static const MovementInfo& Info();
 
     float speed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_CrouchWithCrawl, (Speed, 5, speed))
+    static constexpr MovementDataRule<GroundMovement_CrouchWithCrawl> DataRule{.message = "No speed has been set"};
 
     using GroundMovement_Crouch::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -15,24 +15,9 @@ const MovementInfo& GroundMovement_CrouchWithSlide::Info() {
     return info;
 }
 
-bool GroundMovement_CrouchWithSlide::ReadSlideData(const MovementData& data, int count) {
-    if (data.size() < static_cast<size_t>(count)) {
-        Engine::Console::Error("Invalid movement data.");
-        return false;
-    }
-    ReadCrouchData(data);
-    friction = data[FrictionIndex].floatValue;
-    slopeAccelerationFactor = data[SlopeAccelerationIndex].floatValue;
-    quiesceSpeed = data[QuiesceSpeedIndex].floatValue;
-    ignoreForce = data[IgnoreForceIndex].floatValue;
-    minimumSpeedForSlide = data[MinimumSpeedForSlideIndex].floatValue;
-    maxSpeed = data[MaxSpeedIndex].floatValue;
-    return true;
-}
-
 Movement* GroundMovement_CrouchWithSlide::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    ReadSlideData(data, MovementVariableCount);
+    if (ReadMovementData(*this, data)) ReadMovementData<GroundMovement_Crouch>(*this, data);
     BindParts();
     return this;
 }

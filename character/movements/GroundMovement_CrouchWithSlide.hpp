@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement_Crouch.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -9,14 +10,6 @@ namespace Stridekit {
 class GroundMovement_CrouchWithSlide : public GroundMovement_Crouch {
 public:
     static constexpr int PhysicsMovementDataIndexOffset = 5;
-    static constexpr int FrictionIndex = 5;
-    static constexpr int SlopeAccelerationIndex = 7;
-    static constexpr int QuiesceSpeedIndex = 8;
-    static constexpr int IgnoreForceIndex = 9;
-    static constexpr int MinimumSpeedForSlideIndex = 10;
-    static constexpr int MaxSpeedIndex = 11;
-    static constexpr int MovementVariableCount = 12;
-    static constexpr float DefaultMinimumSpeedForSlide = 1;
     static const MovementInfo& Info();
 
     /// Drag used when the ground reports no friction of its own.
@@ -26,6 +19,12 @@ public:
     float ignoreForce = 0;
     float minimumSpeedForSlide = 0;
     float maxSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_CrouchWithSlide, (Friction, 5, friction),
+                            (SlopeAcceleration, 7, slopeAccelerationFactor), (QuiesceSpeed, 8, quiesceSpeed),
+                            (IgnoreForce, 9, ignoreForce), (MinimumSpeedForSlide, 10, minimumSpeedForSlide, 1),
+                            (MaxSpeed, 11, maxSpeed))
 
     using GroundMovement_Crouch::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
@@ -38,8 +37,6 @@ public:
     AnimationState GetAnimationState() const override;
 
 protected:
-    /// Reads the slide's parameters; false (nothing read) when the data is shorter than `count`.
-    bool ReadSlideData(const MovementData& movementData, int count);
     /// Drag, speed limit and quiescence of one frame, then the move along the ground.
     void Slide();
 

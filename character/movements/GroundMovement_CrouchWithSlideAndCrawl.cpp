@@ -14,8 +14,10 @@ const MovementInfo& GroundMovement_CrouchWithSlideAndCrawl::Info() {
 
 Movement* GroundMovement_CrouchWithSlideAndCrawl::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) Engine::Console::Error("Invalid movement data.");
-    else if (ReadSlideData(data, MovementVariableCount)) crawlSpeed = data[CrawlSpeedIndex].floatValue;
+    if (ReadMovementData(*this, data)) {
+        ReadMovementData<GroundMovement_CrouchWithSlide>(*this, data);
+        ReadMovementData<GroundMovement_Crouch>(*this, data);
+    }
     BindParts();
     return this;
 }

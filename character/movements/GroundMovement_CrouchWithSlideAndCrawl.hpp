@@ -1,16 +1,18 @@
 #pragma once
 #include "character/movements/GroundMovement_CrouchWithSlide.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
 /// A slide that turns into a crawl once it has come to rest.
 class GroundMovement_CrouchWithSlideAndCrawl : public GroundMovement_CrouchWithSlide {
 public:
-    static constexpr int CrawlSpeedIndex = 12;
-    static constexpr int MovementVariableCount = 13;
     static const MovementInfo& Info();
 
     float crawlSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_CrouchWithSlideAndCrawl, (CrawlSpeed, 12, crawlSpeed))
 
     using GroundMovement_CrouchWithSlide::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -24,12 +24,13 @@ Movement* GroundMovement_CurveDriven::Init(Character& c) {
 
 Movement* GroundMovement_CurveDriven::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
+    // The loop time is only part of the data when the animation's time does not drive the curve.
     const bool curveAndFlag = data.size() > static_cast<size_t>(UseAnimationTimeIndex);
-    const bool animated = curveAndFlag && data[UseAnimationTimeIndex].boolValue;
+    const bool animated = curveAndFlag && data[UseAnimationTimeIndex].BoolValue();
     if (curveAndFlag && (animated || data.size() > static_cast<size_t>(LoopTimeIndex))) {
-        speedCurve = data[SpeedCurveIndex].curveValue;
+        speedCurve = data[SpeedCurveIndex].CurveValue();
         useAnimationTime = animated;
-        if (!animated) loopTime = data[LoopTimeIndex].floatValue;
+        if (!animated) loopTime = data[LoopTimeIndex].FloatValue();
     } else {
         Engine::Console::Error("Invalid movement data");
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/MovementVariable.hpp"
 #include "engine/Object.hpp"
 
@@ -13,17 +14,17 @@ namespace Stridekit {
 /// state (its progress through the current pass) or a timer looping every loopTime seconds.
 class GroundMovement_CurveDriven : public GroundMovement_Digital {
 public:
-    static constexpr int SpeedCurveIndex = 0;
-    static constexpr int UseAnimationTimeIndex = 1;
-    static constexpr int LoopTimeIndex = 2;
     /// Without useAnimationTime the loop time is needed too.
-    static constexpr int MovementVariableCount = 3;
     static const MovementInfo& Info();
 
     /// Speed by the position in the cycle, 0 to 1.
     AnimationCurve speedCurve;
     bool useAnimationTime = false;
     float loopTime = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_CurveDriven, (SpeedCurve, 0, speedCurve),
+                            (UseAnimationTime, 1, useAnimationTime), (LoopTime, 2, loopTime))
 
     using GroundMovement_Digital::Init;
     Movement* Init(Character& character) override;

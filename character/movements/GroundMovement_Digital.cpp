@@ -17,10 +17,9 @@ Movement* GroundMovement_Digital::Init(Character& c) {
     return this;
 }
 
-Movement* GroundMovement_Digital::Init(Character& c, const MovementData& movementData) {
+Movement* GroundMovement_Digital::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (movementData.size() >= MovementVariableCount) speed = movementData[SpeedIndex].FloatValue();
-    else Engine::Console::Error("No speed has been set");
+    ReadMovementData(*this, data);
     return this;
 }
 

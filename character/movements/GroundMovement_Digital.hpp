@@ -1,21 +1,22 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
 /// Walks at one fixed speed by the digital horizontal input: left, right or not at all.
 class GroundMovement_Digital : public GroundMovement {
 public:
-    static constexpr int SpeedIndex = 0;
-    static constexpr int MovementVariableCount = 1;
-    static constexpr float DefaultSpeed = 5.0f;
-
     static const MovementInfo& Info();
 
     /// Units per second; other components may change it at any time.
     float speed = 0;
 
     Movement* Init(Character& character) override;
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_Digital, (Speed, 0, speed, 5.0f))
+    static constexpr MovementDataRule<GroundMovement_Digital> DataRule{.message = "No speed has been set"};
+
     Movement* Init(Character& character, const MovementData& movementData) override;
     void DoMove() override;
     void PostCollisionDoMove() override;

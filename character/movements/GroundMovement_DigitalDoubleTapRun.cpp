@@ -15,12 +15,7 @@ const MovementInfo& GroundMovement_DigitalDoubleTapRun::Info() {
 
 Movement* GroundMovement_DigitalDoubleTapRun::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    speed = data[SpeedIndex].floatValue;
-    cancelRunOnSideCollisions = data[CancelRunOnSideCollisionsIndex].boolValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

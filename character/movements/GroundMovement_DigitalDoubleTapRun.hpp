@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/GroundMovement_Digital.hpp"
 
@@ -10,14 +11,16 @@ namespace Stridekit {
 /// the other direction during a run ends it and gives only switchTapTime for the second tap.
 class GroundMovement_DigitalDoubleTapRun : public GroundMovement_Digital {
 public:
-    static constexpr int CancelRunOnSideCollisionsIndex = 1;
-    static constexpr int MovementVariableCount = 2;
     static constexpr float secondTapTime = 0.33f;
     static constexpr float switchTapTime = 0.1f;
     static const MovementInfo& Info();
 
     /// Running into a wall stops the run's motion and shows a push instead.
     bool cancelRunOnSideCollisions = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_DigitalDoubleTapRun, (Speed, 0, speed),
+                            (CancelRunOnSideCollisions, 1, cancelRunOnSideCollisions))
 
     using GroundMovement_Digital::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

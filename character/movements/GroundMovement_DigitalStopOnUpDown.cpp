@@ -14,12 +14,7 @@ const MovementInfo& GroundMovement_DigitalStopOnUpDown::Info() {
 
 Movement* GroundMovement_DigitalStopOnUpDown::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    speed = data[SpeedIndex].floatValue;
-    mustReleaseKeysAfterAiming = data[MustReleaseKeysAfterAimingIndex].boolValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,14 +9,14 @@ namespace Stridekit {
 /// released).
 class GroundMovement_DigitalStopOnUpDown : public GroundMovement {
 public:
-    static constexpr int SpeedIndex = 0;
-    static constexpr int MustReleaseKeysAfterAimingIndex = 1;
-    static constexpr int MovementVariableCount = 2;
-    static constexpr float DefaultSpeed = 5;
     static const MovementInfo& Info();
 
     float speed = 0;
     bool mustReleaseKeysAfterAiming = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_DigitalStopOnUpDown, (Speed, 0, speed, 5),
+                            (MustReleaseKeysAfterAiming, 1, mustReleaseKeysAfterAiming))
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -13,8 +13,7 @@ const MovementInfo& GroundMovement_DigitalWithRun::Info() {
 
 Movement* GroundMovement_DigitalWithRun::Init(Character& c, const MovementData& data) {
     GroundMovement_Digital::Init(c, data);
-    if (data.size() >= static_cast<size_t>(MovementVariableCount)) runSpeed = data[RunSpeedIndex].floatValue;
-    else Engine::Console::Error("No run speed has been set");
+    ReadMovementData(*this, data);
     return this;
 }
 

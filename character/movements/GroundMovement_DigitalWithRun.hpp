@@ -1,16 +1,19 @@
 #pragma once
 #include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
 /// The digital walk that runs at its own speed while the run button is held.
 class GroundMovement_DigitalWithRun : public GroundMovement_Digital {
 public:
-    static constexpr int RunSpeedIndex = 1;
-    static constexpr int MovementVariableCount = 2;
     static const MovementInfo& Info();
 
     float runSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_DigitalWithRun, (RunSpeed, 1, runSpeed))
+    static constexpr MovementDataRule<GroundMovement_DigitalWithRun> DataRule{.message = "No run speed has been set"};
 
     using GroundMovement_Digital::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -16,13 +16,7 @@ const MovementInfo& GroundMovement_DigitalWithSlide::Info() {
 
 Movement* GroundMovement_DigitalWithSlide::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid mvoement data");
-        return this;
-    }
-    speed = data[SpeedIndex].floatValue;
-    friction = data[FrictionIndex].floatValue;
-    quiesceSpeed = data[QuiesceSpeedIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -29,14 +29,7 @@ const MovementInfo& GroundMovement_LandWithDamage::Info() {
 
 Movement* GroundMovement_LandWithDamage::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    ReadLandData(data);
-    minSpeedForDamage = data[MinSpeedForDamageIndex].floatValue;
-    constantDamage = data[ConstantDamageIndex].boolValue;
-    damageAmount = data[DamageAmountIndex].floatValue;
+    if (ReadMovementData(*this, data)) ReadMovementData<GroundMovement_SimpleLand>(*this, data);
     return this;
 }
 

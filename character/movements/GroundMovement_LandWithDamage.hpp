@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/core/Damage.hpp"
 #include "character/movements/GroundMovement_SimpleLand.hpp"
@@ -9,10 +10,6 @@ namespace Stridekit {
 /// A landing that also hurts the character when the fall was fast enough.
 class GroundMovement_LandWithDamage : public GroundMovement_SimpleLand {
 public:
-    static constexpr int MinSpeedForDamageIndex = 2;
-    static constexpr int ConstantDamageIndex = 3;
-    static constexpr int DamageAmountIndex = 4;
-    static constexpr int MovementVariableCount = 5;
     static const MovementInfo& Info();
 
     /// Landings whose previous-frame vertical velocity is at or below this hurt.
@@ -20,6 +17,10 @@ public:
     /// Every hurting landing deals damageAmount; otherwise the amount grows with the speed.
     bool constantDamage = false;
     float damageAmount = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_LandWithDamage, (MinSpeedForDamage, 2, minSpeedForDamage),
+                            (ConstantDamage, 3, constantDamage), (DamageAmount, 4, damageAmount))
 
     using GroundMovement_SimpleLand::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

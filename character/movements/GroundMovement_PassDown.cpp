@@ -31,14 +31,7 @@ Movement* GroundMovement_PassDown::Init(Character& c) {
 
 Movement* GroundMovement_PassDown::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Warning("Invalid movement data.");
-    } else {
-        requireJump = data[RequireJumpIndex].boolValue;
-        bobbleHeight = data[BobbleHeightIndex].floatValue;
-        clearanceTime = data[ClearanceTimeIndex].floatValue;
-        supportTiles = data[SupportTilesIndex].boolValue;
-    }
+    ReadMovementData(*this, data);
     Reserve();
     return this;
 }

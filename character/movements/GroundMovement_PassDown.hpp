@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/GroundMovement.hpp"
 
@@ -16,12 +17,6 @@ class AirMovement;
 /// steers meanwhile (after an optional hop).
 class GroundMovement_PassDown : public GroundMovement {
 public:
-    static constexpr int RequireJumpIndex = 0;
-    static constexpr int BobbleHeightIndex = 1;
-    static constexpr int ClearanceTimeIndex = 2;
-    static constexpr int SupportTilesIndex = 3;
-    static constexpr int MovementVariableCount = 4;
-    static constexpr float DefaultClearanceTime = 0.33f;
     static const MovementInfo& Info();
 
     bool requireJump = false;
@@ -30,6 +25,11 @@ public:
     /// Platforms built from tiles: every collider under any foot is ignored, which is what is
     /// done for every platform, since tile outlines are ordinary colliders here.
     bool supportTiles = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_PassDown, (RequireJump, 0, requireJump), (BobbleHeight, 1, bobbleHeight),
+                            (ClearanceTime, 2, clearanceTime, 0.33f), (SupportTiles, 3, supportTiles))
+    static constexpr MovementDataRule<GroundMovement_PassDown> DataRule{.level = Engine::ConsoleLevel::Warning};
 
     using GroundMovement::Init;
     Movement* Init(Character& character) override;

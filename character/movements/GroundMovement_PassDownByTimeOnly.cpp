@@ -14,20 +14,9 @@ const MovementInfo& GroundMovement_PassDownByTimeOnly::Info() {
     return info;
 }
 
-bool GroundMovement_PassDownByTimeOnly::ReadPassDownData(const MovementData& data, int count) {
-    if (data.size() < static_cast<size_t>(count)) {
-        Engine::Console::Warning("Invalid movement data.");
-        return false;
-    }
-    requireJump = data[RequireJumpIndex].boolValue;
-    bobbleHeight = data[BobbleHeightIndex].floatValue;
-    clearanceTime = data[ClearanceTimeIndex].floatValue;
-    return true;
-}
-
 Movement* GroundMovement_PassDownByTimeOnly::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    ReadPassDownData(data, MovementVariableCount);
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -10,11 +11,6 @@ class AirMovement;
 /// air movement steers (after an optional hop).
 class GroundMovement_PassDownByTimeOnly : public GroundMovement {
 public:
-    static constexpr int RequireJumpIndex = 0;
-    static constexpr int BobbleHeightIndex = 1;
-    static constexpr int ClearanceTimeIndex = 2;
-    static constexpr int MovementVariableCount = 3;
-    static constexpr float DefaultClearanceTime = 0.33f;
     static const MovementInfo& Info();
 
     /// Drop with down and jump together instead of a press of down.
@@ -22,6 +18,12 @@ public:
     /// Height of the hop before the drop; 0 for none.
     float bobbleHeight = 0;
     float clearanceTime = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_PassDownByTimeOnly, (RequireJump, 0, requireJump),
+                            (BobbleHeight, 1, bobbleHeight), (ClearanceTime, 2, clearanceTime, 0.33f))
+    static constexpr MovementDataRule<GroundMovement_PassDownByTimeOnly> DataRule{.level =
+                                                                                      Engine::ConsoleLevel::Warning};
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
@@ -47,8 +49,6 @@ public:
 
 protected:
     void Update() override;
-    /// Reads the parameters the pass-downs share; false when the data is too short.
-    bool ReadPassDownData(const MovementData& movementData, int count);
     AirMovement* DefaultAir() const;
 
     float clearanceTimer = 0;

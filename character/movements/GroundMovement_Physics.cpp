@@ -17,22 +17,9 @@ const MovementInfo& GroundMovement_Physics::Info() {
     return info;
 }
 
-bool GroundMovement_Physics::ReadPhysicsData(const MovementData& data, size_t minimumCount, bool readAnalogue) {
-    if (data.size() < minimumCount) return false;
-    friction = data[FrictionIndex].floatValue;
-    if (readAnalogue) useAnalogueInput = data[UseAnalogueIndex].boolValue;
-    slopeAccelerationFactor = data[SlopeAccelerationIndex].floatValue;
-    quiesceSpeed = data[QuiesceSpeedIndex].floatValue;
-    ignoreForce = data[IgnoreForceIndex].floatValue;
-    acceleration = data[AccelerationIndex].floatValue;
-    maxSpeed = data[MaxSpeedIndex].floatValue;
-    stickToGround = data[StickToGroundIndex].boolValue;
-    return true;
-}
-
 Movement* GroundMovement_Physics::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadPhysicsData(data, MovementVariableCount, true)) Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -10,23 +11,6 @@ class Input;
 /// movement keeps only whether a force was applied since its last DoMove.
 class GroundMovement_Physics : public GroundMovement {
 public:
-    static constexpr int FrictionIndex = 0;
-    static constexpr int UseAnalogueIndex = 1;
-    static constexpr int SlopeAccelerationIndex = 2;
-    static constexpr int QuiesceSpeedIndex = 3;
-    static constexpr int IgnoreForceIndex = 4;
-    static constexpr int AccelerationIndex = 5;
-    static constexpr int MaxSpeedIndex = 6;
-    static constexpr int StickToGroundIndex = 7;
-    static constexpr int MovementVariableCount = 8;
-
-    static constexpr float DefaultAcceleration = 40.0f;
-    static constexpr float DefaultMaxSpeed = 8.0f;
-    static constexpr float DefaultFriction = 5.0f;
-    static constexpr float DefaultSlopeAcceleration = 0.0f;
-    static constexpr float DefaultQuiesceSpeed = 0.5f;
-    static constexpr float DefaultIgnoreForce = 2.0f;
-
     static const MovementInfo& Info();
 
     // Serialized fields, in declaration order.
@@ -49,6 +33,13 @@ public:
     /// A force (input or slope) was applied since the last DoMove ended.
     bool hasAppliedForce = false;
 
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_Physics, (Friction, 0, friction, 5.0f), (UseAnalogue, 1, useAnalogueInput),
+                            (SlopeAcceleration, 2, slopeAccelerationFactor, 0.0f),
+                            (QuiesceSpeed, 3, quiesceSpeed, 0.5f), (IgnoreForce, 4, ignoreForce, 2.0f),
+                            (Acceleration, 5, acceleration, 40.0f), (MaxSpeed, 6, maxSpeed, 8.0f),
+                            (StickToGround, 7, stickToGround))
+
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
 
@@ -60,9 +51,6 @@ public:
     int FacingDirection() const override;
 
 protected:
-    /// Reads the eight physics parameters (entry 1 only when `readAnalogue`); false, changing
-    /// nothing, when the data holds fewer than `minimumCount` entries.
-    bool ReadPhysicsData(const MovementData& movementData, size_t minimumCount, bool readAnalogue);
     /// The ground's friction, or `friction` when the ground reports none.
     float DragFactor() const;
     /// Slows velocity x towards 0 by `factor` over this frame, never past 0.

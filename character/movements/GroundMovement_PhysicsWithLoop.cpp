@@ -19,12 +19,7 @@ const MovementInfo& GroundMovement_PhysicsWithLoop::Info() {
 
 Movement* GroundMovement_PhysicsWithLoop::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (ReadPhysicsData(data, MovementVariableCount, true)) {
-        loopSpeed = data[LoopSpeedIndex].floatValue;
-        slideDownTime = data[SlideTimeIndex].floatValue;
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    if (ReadMovementData(*this, data)) ReadMovementData<GroundMovement_Physics>(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement_Physics.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -10,11 +11,6 @@ namespace Stridekit {
 /// slideDownTime seconds.
 class GroundMovement_PhysicsWithLoop : public GroundMovement_Physics {
 public:
-    static constexpr int LoopSpeedIndex = 8;
-    static constexpr int SlideTimeIndex = 9;
-    static constexpr int MovementVariableCount = 10;
-    static constexpr float DefaultLoopSpeed = 14.0f;
-    static constexpr float DefaultSlideTime = 1.5f;
     /// Slopes steeper than this (degrees) are taken as a loop or slid down.
     static constexpr float LoopCutOffPoint = 60.0f;
     /// A loop ends once the slope is below this (degrees).
@@ -31,6 +27,10 @@ public:
     int autoLoopDirection = 0;
     /// 0, or the direction of the climb that failed (1 / -1) while sliding back down.
     int slideDownDirection = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_PhysicsWithLoop, (LoopSpeed, 8, loopSpeed, 14.0f),
+                            (SlideTime, 9, slideDownTime, 1.5f))
 
     using GroundMovement_Physics::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

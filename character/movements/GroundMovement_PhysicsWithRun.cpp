@@ -19,8 +19,7 @@ const MovementInfo& GroundMovement_PhysicsWithRun::Info() {
 Movement* GroundMovement_PhysicsWithRun::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
     // The analogue flag is not part of this movement's data: running always uses the digital axis.
-    if (ReadPhysicsData(data, MovementVariableCount, false)) walkSpeed = data[WalkSpeedIndex].floatValue;
-    else Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     return this;
 }
 

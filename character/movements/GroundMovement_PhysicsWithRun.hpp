@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement_Physics.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -8,12 +9,16 @@ namespace Stridekit {
 /// run above the walking speed is slowed by drag alone.
 class GroundMovement_PhysicsWithRun : public GroundMovement_Physics {
 public:
-    static constexpr int WalkSpeedIndex = 8;
-    static constexpr int MovementVariableCount = 9;
-
     static const MovementInfo& Info();
 
     float walkSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    // The physics parameters without the analogue flag (entry 1), which running does not read.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_PhysicsWithRun, (Friction, 0, friction),
+                            (SlopeAcceleration, 2, slopeAccelerationFactor), (QuiesceSpeed, 3, quiesceSpeed),
+                            (IgnoreForce, 4, ignoreForce), (Acceleration, 5, acceleration), (MaxSpeed, 6, maxSpeed),
+                            (StickToGround, 7, stickToGround), (WalkSpeed, 8, walkSpeed))
 
     using GroundMovement_Physics::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

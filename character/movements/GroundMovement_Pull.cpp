@@ -21,13 +21,7 @@ const MovementInfo& GroundMovement_Pull::Info() {
 
 Movement* GroundMovement_Pull::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data for Ground Movement Push");
-        return this;
-    }
-    speed = data[SpeedIndex].floatValue;
-    maxWeight = data[MaxWeightIndex].floatValue;
-    weightAffectsSpeed = data[WeightAffectsSpeedIndex].boolValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Object.hpp"
 
 namespace Stridekit {
@@ -10,10 +11,6 @@ class IPullable;
 /// the default ground movement.
 class GroundMovement_Pull : public GroundMovement {
 public:
-    static constexpr int SpeedIndex = 0;
-    static constexpr int MaxWeightIndex = 1;
-    static constexpr int WeightAffectsSpeedIndex = 2;
-    static constexpr int MovementVariableCount = 3;
     /// Seconds after unlatching before the object starts to move.
     static constexpr float PullDelayTime = 0.125f;
     /// Seconds a latch holds without input before it is given up.
@@ -25,6 +22,12 @@ public:
     float maxWeight = 0;
     /// Heavier objects are pulled more slowly.
     bool weightAffectsSpeed = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_Pull, (Speed, 0, speed), (MaxWeight, 1, maxWeight),
+                            (WeightAffectsSpeed, 2, weightAffectsSpeed))
+    static constexpr MovementDataRule<GroundMovement_Pull> DataRule{
+        .message = "Invalid movement data for Ground Movement Push"};
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

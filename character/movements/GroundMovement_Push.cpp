@@ -21,14 +21,7 @@ const MovementInfo& GroundMovement_Push::Info() {
 
 Movement* GroundMovement_Push::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data for Ground Movement Push");
-        return this;
-    }
-    speedAdjustment = data[SpeedAdjustmentIndex].floatValue;
-    maxWeight = data[MaxWeightIndex].floatValue;
-    weightAffectsSpeed = data[WeightAffectsSpeedIndex].boolValue;
-    pushAsForce = data[PushAsForceIndex].boolValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

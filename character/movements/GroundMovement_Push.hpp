@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Object.hpp"
 
 namespace Stridekit {
@@ -10,11 +11,6 @@ class IPushable;
 /// default ground movement. Never the default ground movement.
 class GroundMovement_Push : public GroundMovement {
 public:
-    static constexpr int SpeedAdjustmentIndex = 0;
-    static constexpr int MaxWeightIndex = 1;
-    static constexpr int WeightAffectsSpeedIndex = 2;
-    static constexpr int PushAsForceIndex = 3;
-    static constexpr int MovementVariableCount = 4;
     /// No push while the character moves up or down faster than this.
     static constexpr float MaxYVelocity = 0.525f;
     static const MovementInfo& Info();
@@ -26,6 +22,12 @@ public:
     bool weightAffectsSpeed = false;
     /// Hand the push to the object as a force instead of a move.
     bool pushAsForce = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_Push, (SpeedAdjustment, 0, speedAdjustment), (MaxWeight, 1, maxWeight),
+                            (WeightAffectsSpeed, 2, weightAffectsSpeed), (PushAsForce, 3, pushAsForce))
+    static constexpr MovementDataRule<GroundMovement_Push> DataRule{
+        .message = "Invalid movement data for Ground Movement Push"};
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

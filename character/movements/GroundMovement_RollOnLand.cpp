@@ -14,13 +14,7 @@ const MovementInfo& GroundMovement_RollOnLand::Info() {
 
 Movement* GroundMovement_RollOnLand::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    speed = data[SpeedIndex].floatValue;
-    rollTime = data[RollTimeIndex].floatValue;
-    yVelocityForRoll = data[YVelocityForRollIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,19 +8,16 @@ namespace Stridekit {
 /// direction it was moving, unless the player steers the other way.
 class GroundMovement_RollOnLand : public GroundMovement {
 public:
-    static constexpr int SpeedIndex = 0;
-    static constexpr int RollTimeIndex = 1;
-    static constexpr int YVelocityForRollIndex = 2;
-    static constexpr int MovementVariableCount = 3;
-    static constexpr float DefaultSpeed = 4;
-    static constexpr float DefaultRollTime = 1;
-    static constexpr float DefaultYVelocityForRoll = -10;
     static const MovementInfo& Info();
 
     float speed = 0;
     float rollTime = 0;
     /// A touch-down whose previous-frame vertical velocity was at most this starts a roll.
     float yVelocityForRoll = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_RollOnLand, (Speed, 0, speed, 4), (RollTime, 1, rollTime, 1),
+                            (YVelocityForRoll, 2, yVelocityForRoll, -10))
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

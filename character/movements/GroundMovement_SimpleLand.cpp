@@ -11,16 +11,9 @@ const MovementInfo& GroundMovement_SimpleLand::Info() {
     return info;
 }
 
-bool GroundMovement_SimpleLand::ReadLandData(const MovementData& data) {
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) return false;
-    landTime = data[LandTimeIndex].floatValue;
-    allowWalk = data[AllowWalkIndex].boolValue;
-    return true;
-}
-
 Movement* GroundMovement_SimpleLand::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadLandData(data)) Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "character/movements/GroundMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Stridekit {
 
@@ -7,15 +8,15 @@ namespace Stridekit {
 /// seconds (optionally still walking through the default ground movement).
 class GroundMovement_SimpleLand : public GroundMovement {
 public:
-    static constexpr int LandTimeIndex = 0;
-    static constexpr int AllowWalkIndex = 1;
-    static constexpr int MovementVariableCount = 2;
     /// A landing is a touch-down whose previous-frame vertical velocity was at most this.
     static constexpr float MinSpeedForLand = -0.5f;
     static const MovementInfo& Info();
 
     float landTime = 0;
     bool allowWalk = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(GroundMovement_SimpleLand, (LandTime, 0, landTime), (AllowWalk, 1, allowWalk))
 
     using GroundMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
@@ -30,8 +31,6 @@ public:
 
 protected:
     void Update() override;
-    /// Reads this class's parameters; false when the data is too short for them.
-    bool ReadLandData(const MovementData& movementData);
     /// Called once for each landing, with the previous frame's vertical velocity.
     virtual void Landed(float /*previousVelocityY*/) {}
     /// Whether the character's feet touch ground this frame.

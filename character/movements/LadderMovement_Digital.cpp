@@ -26,16 +26,7 @@ const MovementInfo& LadderMovement_Digital::Info() {
 
 Movement* LadderMovement_Digital::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    climbSpeed = data[ClimbSpeedIndex].floatValue;
-    leeway = data[LeewayIndex].floatValue;
-    centeringRate = data[CenteringRateIndex].floatValue;
-    availableDismounts = static_cast<LadderDismountType>(data[AvailableDismountsIndex].intValue);
-    detectLaddersByTag = data[DetectLaddersByTagIndex].boolValue;
-    ladderLayerOrTagName = data[LadderLayerOrTagNameIndex].stringValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "character/movements/ClimbMovement.hpp"
 #include "character/movements/LadderDismountType.hpp"
+#include "character/movements/MovementParameters.hpp"
 #include "engine/Object.hpp"
 
 namespace Engine {
@@ -16,19 +17,6 @@ class LadderFacingDirectionOverride;
 /// as availableDismounts allows. After getting off, no ladder is grabbed for DismountTime.
 class LadderMovement_Digital : public ClimbMovement {
 public:
-    static constexpr int ClimbSpeedIndex = 0;
-    static constexpr int LeewayIndex = 1;
-    static constexpr int CenteringRateIndex = 2;
-    static constexpr int AvailableDismountsIndex = 3;
-    static constexpr int DetectLaddersByTagIndex = 4;
-    static constexpr int LadderLayerOrTagNameIndex = 5;
-    static constexpr int MovementVariableCount = 6;
-
-    static constexpr float DefaultClimbSpeed = 3.0f;
-    static constexpr float DefaultLeeway = 0.5f;
-    static constexpr float DefaultCenteringRate = 1.0f;
-    static constexpr LadderDismountType DefaultAvailableDismounts =
-        LadderDismountType::TOP_BOTTOM_AND_JUMP_AND_LEFT_RIGHT;
     /// Seconds after getting off in which no ladder is grabbed.
     static constexpr float DismountTime = 0.33f;
 
@@ -40,6 +28,14 @@ public:
     /// Units per second towards the centre line.
     float centeringRate = 0;
     LadderDismountType availableDismounts = LadderDismountType::NONE;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(LadderMovement_Digital, (ClimbSpeed, 0, climbSpeed, 3.0f), (Leeway, 1, leeway, 0.5f),
+                            (CenteringRate, 2, centeringRate, 1.0f),
+                            (AvailableDismounts, 3, availableDismounts,
+                             LadderDismountType::TOP_BOTTOM_AND_JUMP_AND_LEFT_RIGHT),
+                            (DetectLaddersByTag, 4, detectLaddersByTag),
+                            (LadderLayerOrTagName, 5, ladderLayerOrTagName))
 
     using ClimbMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

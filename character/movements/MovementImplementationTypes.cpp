@@ -46,164 +46,46 @@ namespace Stridekit {
 void RegisterMovementImplementationTypes() {
     using Engine::TypeRegistry;
 
-    TypeRegistry::Component<GroundMovement_DigitalWithRun, GroundMovement_Digital>("GroundMovement_DigitalWithRun")
-        .Field("runSpeed", &GroundMovement_DigitalWithRun::runSpeed);
-    TypeRegistry::Component<GroundMovement_DigitalStopOnUpDown, GroundMovement>("GroundMovement_DigitalStopOnUpDown")
-        .Field("speed", &GroundMovement_DigitalStopOnUpDown::speed)
-        .Field("mustReleaseKeysAfterAiming", &GroundMovement_DigitalStopOnUpDown::mustReleaseKeysAfterAiming);
+    TypeRegistry::Component<GroundMovement_DigitalWithRun, GroundMovement_Digital>("GroundMovement_DigitalWithRun");
+    TypeRegistry::Component<GroundMovement_DigitalStopOnUpDown, GroundMovement>("GroundMovement_DigitalStopOnUpDown");
     TypeRegistry::Component<GroundMovement_DigitalDoubleTapRun, GroundMovement_Digital>(
-        "GroundMovement_DigitalDoubleTapRun")
-        .Field("cancelRunOnSideCollisions", &GroundMovement_DigitalDoubleTapRun::cancelRunOnSideCollisions);
-    TypeRegistry::Component<GroundMovement_CurveDriven, GroundMovement_Digital>("GroundMovement_CurveDriven")
-        .Field("speedCurve", &GroundMovement_CurveDriven::speedCurve)
-        .Field("useAnimationTime", &GroundMovement_CurveDriven::useAnimationTime)
-        .Field("loopTime", &GroundMovement_CurveDriven::loopTime);
-    TypeRegistry::Component<GroundMovement_Crouch, GroundMovement>("GroundMovement_Crouch")
-        .Field("shrinkHurtBox", &GroundMovement_Crouch::shrinkHurtBox)
-        .Field("shrinkHurtBoxFactor", &GroundMovement_Crouch::shrinkHurtBoxFactor)
-        .Field("shrinkHeadAndSides", &GroundMovement_Crouch::shrinkHeadAndSides)
-        .Field("newHeadHeight", &GroundMovement_Crouch::newHeadHeight)
-        .Field("actionButton", &GroundMovement_Crouch::actionButton);
-    TypeRegistry::Component<GroundMovement_CrouchNoCrawl, GroundMovement_Crouch>("GroundMovement_CrouchNoCrawl")
-        .Field("crouchStartMustBeDown", &GroundMovement_CrouchNoCrawl::crouchStartMustBeDown);
-    TypeRegistry::Component<GroundMovement_CrouchWithCrawl, GroundMovement_Crouch>("GroundMovement_CrouchWithCrawl")
-        .Field("speed", &GroundMovement_CrouchWithCrawl::speed);
-    TypeRegistry::Component<GroundMovement_CrouchWithSlide, GroundMovement_Crouch>("GroundMovement_CrouchWithSlide")
-        .Field("friction", &GroundMovement_CrouchWithSlide::friction)
-        .Field("slopeAccelerationFactor", &GroundMovement_CrouchWithSlide::slopeAccelerationFactor)
-        .Field("quiesceSpeed", &GroundMovement_CrouchWithSlide::quiesceSpeed)
-        .Field("ignoreForce", &GroundMovement_CrouchWithSlide::ignoreForce)
-        .Field("minimumSpeedForSlide", &GroundMovement_CrouchWithSlide::minimumSpeedForSlide)
-        .Field("maxSpeed", &GroundMovement_CrouchWithSlide::maxSpeed);
+        "GroundMovement_DigitalDoubleTapRun");
+    TypeRegistry::Component<GroundMovement_CurveDriven, GroundMovement_Digital>("GroundMovement_CurveDriven");
+    TypeRegistry::Component<GroundMovement_Crouch, GroundMovement>("GroundMovement_Crouch");
+    TypeRegistry::Component<GroundMovement_CrouchNoCrawl, GroundMovement_Crouch>("GroundMovement_CrouchNoCrawl");
+    TypeRegistry::Component<GroundMovement_CrouchWithCrawl, GroundMovement_Crouch>("GroundMovement_CrouchWithCrawl");
+    TypeRegistry::Component<GroundMovement_CrouchWithSlide, GroundMovement_Crouch>("GroundMovement_CrouchWithSlide");
     TypeRegistry::Component<GroundMovement_CrouchWithSlideAndCrawl, GroundMovement_CrouchWithSlide>(
-        "GroundMovement_CrouchWithSlideAndCrawl")
-        .Field("crawlSpeed", &GroundMovement_CrouchWithSlideAndCrawl::crawlSpeed);
-    TypeRegistry::Component<GroundMovement_BalanceOnEdge, GroundMovement>("GroundMovement_BalanceOnEdge")
-        .Field("haltMovement", &GroundMovement_BalanceOnEdge::haltMovement)
-        .Field("numberOfColliders", &GroundMovement_BalanceOnEdge::numberOfColliders);
-    TypeRegistry::Component<GroundMovement_Pull, GroundMovement>("GroundMovement_Pull")
-        .Field("speed", &GroundMovement_Pull::speed)
-        .Field("maxWeight", &GroundMovement_Pull::maxWeight)
-        .Field("weightAffectsSpeed", &GroundMovement_Pull::weightAffectsSpeed);
-    TypeRegistry::Component<GroundMovement_Push, GroundMovement>("GroundMovement_Push")
-        .Field("speedAdjustment", &GroundMovement_Push::speedAdjustment)
-        .Field("maxWeight", &GroundMovement_Push::maxWeight)
-        .Field("weightAffectsSpeed", &GroundMovement_Push::weightAffectsSpeed)
-        .Field("pushAsForce", &GroundMovement_Push::pushAsForce);
-    TypeRegistry::Component<GroundMovement_PassDown, GroundMovement>("GroundMovement_PassDown")
-        .Field("requireJump", &GroundMovement_PassDown::requireJump)
-        .Field("bobbleHeight", &GroundMovement_PassDown::bobbleHeight)
-        .Field("clearanceTime", &GroundMovement_PassDown::clearanceTime)
-        .Field("supportTiles", &GroundMovement_PassDown::supportTiles);
-    TypeRegistry::Component<GroundMovement_PassDownByTimeOnly, GroundMovement>("GroundMovement_PassDownByTimeOnly")
-        .Field("requireJump", &GroundMovement_PassDownByTimeOnly::requireJump)
-        .Field("bobbleHeight", &GroundMovement_PassDownByTimeOnly::bobbleHeight)
-        .Field("clearanceTime", &GroundMovement_PassDownByTimeOnly::clearanceTime);
-    TypeRegistry::Component<GroundMovement_SimpleLand, GroundMovement>("GroundMovement_SimpleLand")
-        .Field("landTime", &GroundMovement_SimpleLand::landTime)
-        .Field("allowWalk", &GroundMovement_SimpleLand::allowWalk);
-    TypeRegistry::Component<GroundMovement_LandWithDamage, GroundMovement_SimpleLand>("GroundMovement_LandWithDamage")
-        .Field("minSpeedForDamage", &GroundMovement_LandWithDamage::minSpeedForDamage)
-        .Field("constantDamage", &GroundMovement_LandWithDamage::constantDamage)
-        .Field("damageAmount", &GroundMovement_LandWithDamage::damageAmount);
-    TypeRegistry::Component<GroundMovement_RollOnLand, GroundMovement>("GroundMovement_RollOnLand")
-        .Field("speed", &GroundMovement_RollOnLand::speed)
-        .Field("rollTime", &GroundMovement_RollOnLand::rollTime)
-        .Field("yVelocityForRoll", &GroundMovement_RollOnLand::yVelocityForRoll);
+        "GroundMovement_CrouchWithSlideAndCrawl");
+    TypeRegistry::Component<GroundMovement_BalanceOnEdge, GroundMovement>("GroundMovement_BalanceOnEdge");
+    TypeRegistry::Component<GroundMovement_Pull, GroundMovement>("GroundMovement_Pull");
+    TypeRegistry::Component<GroundMovement_Push, GroundMovement>("GroundMovement_Push");
+    TypeRegistry::Component<GroundMovement_PassDown, GroundMovement>("GroundMovement_PassDown");
+    TypeRegistry::Component<GroundMovement_PassDownByTimeOnly, GroundMovement>("GroundMovement_PassDownByTimeOnly");
+    TypeRegistry::Component<GroundMovement_SimpleLand, GroundMovement>("GroundMovement_SimpleLand");
+    TypeRegistry::Component<GroundMovement_LandWithDamage, GroundMovement_SimpleLand>("GroundMovement_LandWithDamage");
+    TypeRegistry::Component<GroundMovement_RollOnLand, GroundMovement>("GroundMovement_RollOnLand");
     TypeRegistry::Component<GroundMovement_Stairs, GroundMovement>("GroundMovement_Stairs");
-    TypeRegistry::Component<GroundMovement_DigitalWithSlide, GroundMovement_Digital>("GroundMovement_DigitalWithSlide")
-        .Field("friction", &GroundMovement_DigitalWithSlide::friction)
-        .Field("quiesceSpeed", &GroundMovement_DigitalWithSlide::quiesceSpeed);
-    TypeRegistry::Component<AirMovement_Digital, AirMovement>("AirMovement_Digital")
-        .Field("airSpeed", &AirMovement_Digital::airSpeed)
-        .Field("jumpHeight", &AirMovement_Digital::jumpHeight)
-        .Field("relativeJumpGravity", &AirMovement_Digital::relativeJumpGravity)
-        .Field("groundedLeeway", &AirMovement_Digital::groundedLeeway)
-        .Field("canDoubleJump", &AirMovement_Digital::canDoubleJump)
-        .Field("doubleJumpHeight", &AirMovement_Digital::doubleJumpHeight)
-        .Field("jumpWhenButtonHeld", &AirMovement_Digital::jumpWhenButtonHeld)
-        .Field("maxDoubleJumpCount", &AirMovement_Digital::maxDoubleJumpCount);
+    TypeRegistry::Component<GroundMovement_DigitalWithSlide, GroundMovement_Digital>("GroundMovement_DigitalWithSlide");
+    TypeRegistry::Component<AirMovement_Digital, AirMovement>("AirMovement_Digital");
     TypeRegistry::Component<AirMovement_Digital_V2, AirMovement_Digital>("AirMovement_Digital_V2");
-    TypeRegistry::Component<AirMovement_DigitalNoDirChange, AirMovement>("AirMovement_DigitalNoDirChange")
-        .Field("airSpeed", &AirMovement_DigitalNoDirChange::airSpeed)
-        .Field("jumpHeight", &AirMovement_DigitalNoDirChange::jumpHeight)
-        .Field("relativeJumpGravity", &AirMovement_DigitalNoDirChange::relativeJumpGravity)
-        .Field("groundedLeeway", &AirMovement_DigitalNoDirChange::groundedLeeway)
-        .Field("jumpWhenButtonHeld", &AirMovement_DigitalNoDirChange::jumpWhenButtonHeld)
-        .Field("standingJumpDelay", &AirMovement_DigitalNoDirChange::standingJumpDelay);
-    TypeRegistry::Component<AirMovement_VariableDoubleJumpOnly, AirMovement>("AirMovement_VariableDoubleJumpOnly")
-        .Field("airSpeed", &AirMovement_VariableDoubleJumpOnly::airSpeed)
-        .Field("minJumpHeight", &AirMovement_VariableDoubleJumpOnly::minJumpHeight)
-        .Field("maxJumpHeight", &AirMovement_VariableDoubleJumpOnly::maxJumpHeight)
-        .Field("maxJumpAccelerationTime", &AirMovement_VariableDoubleJumpOnly::maxJumpAccelerationTime)
-        .Field("relativeJumpGravity", &AirMovement_VariableDoubleJumpOnly::relativeJumpGravity)
-        .Field("groundedLeeway", &AirMovement_VariableDoubleJumpOnly::groundedLeeway)
-        .Field("jumpWhenButtonHeld", &AirMovement_VariableDoubleJumpOnly::jumpWhenButtonHeld);
-    TypeRegistry::Component<AirMovement_VariableWithDoubleJump, AirMovement>("AirMovement_VariableWithDoubleJump")
-        .Field("preGroundedLeeway", &AirMovement_VariableWithDoubleJump::preGroundedLeeway)
-        .Field("airSpeed", &AirMovement_VariableWithDoubleJump::airSpeed)
-        .Field("minJumpHeight", &AirMovement_VariableWithDoubleJump::minJumpHeight)
-        .Field("maxJumpHeight", &AirMovement_VariableWithDoubleJump::maxJumpHeight)
-        .Field("maxJumpAccelerationTime", &AirMovement_VariableWithDoubleJump::maxJumpAccelerationTime)
-        .Field("relativeJumpGravity", &AirMovement_VariableWithDoubleJump::relativeJumpGravity)
-        .Field("groundedLeeway", &AirMovement_VariableWithDoubleJump::groundedLeeway)
-        .Field("jumpWhenButtonHeld", &AirMovement_VariableWithDoubleJump::jumpWhenButtonHeld)
-        .Field("canDoubleJump", &AirMovement_VariableWithDoubleJump::canDoubleJump)
-        .Field("doubleJumpHeight", &AirMovement_VariableWithDoubleJump::doubleJumpHeight);
-    TypeRegistry::Component<AirMovement_VariableWithInertia, AirMovement_Variable>("AirMovement_VariableWithInertia")
-        .Field("airSpeedRun", &AirMovement_VariableWithInertia::airSpeedRun)
-        .Field("airSpeedAcceleration", &AirMovement_VariableWithInertia::airSpeedAcceleration);
+    TypeRegistry::Component<AirMovement_DigitalNoDirChange, AirMovement>("AirMovement_DigitalNoDirChange");
+    TypeRegistry::Component<AirMovement_VariableDoubleJumpOnly, AirMovement>("AirMovement_VariableDoubleJumpOnly");
+    TypeRegistry::Component<AirMovement_VariableWithDoubleJump, AirMovement>("AirMovement_VariableWithDoubleJump");
+    TypeRegistry::Component<AirMovement_VariableWithInertia, AirMovement_Variable>("AirMovement_VariableWithInertia");
     TypeRegistry::Component<AirMovement_VariableWithInertiaV2, AirMovement_VariableWithInertia>(
-        "AirMovement_VariableWithInertiaV2")
-        .Field("airSpeedDeceleration", &AirMovement_VariableWithInertiaV2::airSpeedDeceleration);
+        "AirMovement_VariableWithInertiaV2");
     TypeRegistry::Component<AirMovement_VariableWithInertiaAndDouble, AirMovement_VariableWithDoubleJump>(
-        "AirMovement_VariableWithInertiaAndDouble")
-        .Field("airSpeedRun", &AirMovement_VariableWithInertiaAndDouble::airSpeedRun)
-        .Field("airSpeedAcceleration", &AirMovement_VariableWithInertiaAndDouble::airSpeedAcceleration)
-        .Field("airSpeedDeceleration", &AirMovement_VariableWithInertiaAndDouble::airSpeedDeceleration);
-    TypeRegistry::Component<AirMovement_Physics, AirMovement>("AirMovement_Physics")
-        .Field("acceleration", &AirMovement_Physics::acceleration)
-        .Field("maxSpeed", &AirMovement_Physics::maxSpeed)
-        .Field("drag", &AirMovement_Physics::drag)
-        .Field("useAnalogueInput", &AirMovement_Physics::useAnalogueInput)
-        .Field("jumpGroundedLeeway", &AirMovement_Physics::jumpGroundedLeeway)
-        .Field("ignoreForce", &AirMovement_Physics::ignoreForce)
-        .Field("jumpVelocity", &AirMovement_Physics::jumpVelocity)
-        .Field("canDoubleJump", &AirMovement_Physics::canDoubleJump)
-        .Field("doubleJumpVelocity", &AirMovement_Physics::doubleJumpVelocity)
-        .Field("jumpWhenButtonHeld", &AirMovement_Physics::jumpWhenButtonHeld)
-        .Field("jumpAway", &AirMovement_Physics::jumpAway)
-        .Field("maxDoubleJumpCount", &AirMovement_Physics::maxDoubleJumpCount);
-    TypeRegistry::Component<AirMovement_AnimatorDrivenAnimation, AirMovement>("AirMovement_AnimatorDrivenAnimation")
-        .Field("airSpeed", &AirMovement_AnimatorDrivenAnimation::airSpeed)
-        .Field("groundedLeeway", &AirMovement_AnimatorDrivenAnimation::groundedLeeway);
-    TypeRegistry::Component<AirMovement_Float, AirMovement>("AirMovement_Float")
-        .Field("floatGravity", &AirMovement_Float::floatGravity);
-    TypeRegistry::Component<AirMovement_Fly, AirMovement>("AirMovement_Fly")
-        .Field("maxAirSpeed", &AirMovement_Fly::maxAirSpeed)
-        .Field("airAcceleration", &AirMovement_Fly::airAcceleration)
-        .Field("airDrag", &AirMovement_Fly::airDrag)
-        .Field("item", &AirMovement_Fly::item)
-        .Field("itemConsumptionRate", &AirMovement_Fly::itemConsumptionRate);
-    TypeRegistry::Component<AirMovement_JetPack, AirMovement>("AirMovement_JetPack")
-        .Field("jetpackAcceleration", &AirMovement_JetPack::jetpackAcceleration)
-        .Field("jetpackFuelConsumption", &AirMovement_JetPack::jetpackFuelConsumption)
-        .Field("fuelItemType", &AirMovement_JetPack::fuelItemType)
-        .Field("airSpeed", &AirMovement_JetPack::airSpeed)
-        .Field("maxSpeed", &AirMovement_JetPack::maxSpeed);
+        "AirMovement_VariableWithInertiaAndDouble");
+    TypeRegistry::Component<AirMovement_Physics, AirMovement>("AirMovement_Physics");
+    TypeRegistry::Component<AirMovement_AnimatorDrivenAnimation, AirMovement>("AirMovement_AnimatorDrivenAnimation");
+    TypeRegistry::Component<AirMovement_Float, AirMovement>("AirMovement_Float");
+    TypeRegistry::Component<AirMovement_Fly, AirMovement>("AirMovement_Fly");
+    TypeRegistry::Component<AirMovement_JetPack, AirMovement>("AirMovement_JetPack");
     TypeRegistry::Component<AirMovement_DoubleJumpJetpack, AirMovement_JetPack>("AirMovement_DoubleJumpJetpack");
-    TypeRegistry::Component<AirMovement_TeleportJump, AirMovement>("AirMovement_TeleportJump")
-        .Field("warpSpeed", &AirMovement_TeleportJump::warpSpeed)
-        .Field("warpDistance", &AirMovement_TeleportJump::warpDistance)
-        .Field("isInvincible", &AirMovement_TeleportJump::isInvincible)
-        .Field("maxWarpCount", &AirMovement_TeleportJump::maxWarpCount)
-        .Field("controlType", &AirMovement_TeleportJump::controlType)
-        .Field("actionButton", &AirMovement_TeleportJump::actionButton)
-        .Field("timeToNextWarp", &AirMovement_TeleportJump::timeToNextWarp);
+    TypeRegistry::Component<AirMovement_TeleportJump, AirMovement>("AirMovement_TeleportJump");
     TypeRegistry::Component<AirMovement_Wrapper, AirMovement>("AirMovement_Wrapper");
-    TypeRegistry::Component<AirMovement_DelayedJump, AirMovement_Wrapper>("AirMovement_DelayedJump")
-        .Field("jumpDelay", &AirMovement_DelayedJump::jumpDelay)
-        .Field("useJumpAnimationOnly", &AirMovement_DelayedJump::useJumpAnimationOnly);
+    TypeRegistry::Component<AirMovement_DelayedJump, AirMovement_Wrapper>("AirMovement_DelayedJump");
     TypeRegistry::Component<AirMovement_CrouchJump, AirMovement_Wrapper>("AirMovement_CrouchJump");
 }
 

@@ -1,4 +1,5 @@
 #include "character/movements/MovementVariable.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 #include <functional>
 
@@ -28,6 +29,22 @@ bool MovementVariable::operator==(const MovementVariable& other) const {
 size_t MovementVariable::Hash() const {
     return std::hash<float>{}(floatValue) ^ std::hash<int32_t>{}(intValue) ^ std::hash<std::string>{}(stringValue) ^
            std::hash<bool>{}(boolValue) ^ std::hash<float>{}(vector2Value.x) ^ std::hash<float>{}(vector2Value.y);
+}
+
+void Keyframe::Describe(Engine::TypeBuilder<Keyframe>& t) {
+    t.Field("time", &Keyframe::time).Field("value", &Keyframe::value);
+}
+
+void AnimationCurve::Describe(Engine::TypeBuilder<AnimationCurve>& t) { t.Field("keys", &AnimationCurve::keys); }
+
+void MovementVariable::Describe(Engine::TypeBuilder<MovementVariable>& t) {
+    t.Field("floatValue", &MovementVariable::floatValue)
+        .Field("intValue", &MovementVariable::intValue)
+        .Field("stringValue", &MovementVariable::stringValue)
+        .Field("boolValue", &MovementVariable::boolValue)
+        .Field("vector2Value", &MovementVariable::vector2Value)
+        .Field("sceneObjectValue", &MovementVariable::sceneObjectValue)
+        .Field("curveValue", &MovementVariable::curveValue);
 }
 
 }  // namespace Stridekit

@@ -7,10 +7,16 @@
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// One key of an animation curve.
 struct Keyframe {
+    static void Describe(Engine::TypeBuilder<Keyframe>& t);
+
     float time = 0;
     float value = 0;
 };
@@ -18,6 +24,8 @@ struct Keyframe {
 /// Keyed values evaluated at a time: linear between keys, held flat before the first and after
 /// the last key; 0 without keys. Keys are expected in ascending time.
 struct AnimationCurve {
+    static void Describe(Engine::TypeBuilder<AnimationCurve>& t);
+
     std::vector<Keyframe> keys;
 
     float Evaluate(float time) const;
@@ -27,6 +35,8 @@ struct AnimationCurve {
 /// has; a movement reads the field of the kind it expects at a fixed index.
 class MovementVariable {
 public:
+    static void Describe(Engine::TypeBuilder<MovementVariable>& t);
+
     MovementVariable() = default;
     explicit MovementVariable(float value) : floatValue(value) {}
     explicit MovementVariable(bool value) : boolValue(value) {}

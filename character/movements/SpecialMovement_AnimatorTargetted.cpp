@@ -23,16 +23,7 @@ Movement* SpecialMovement_AnimatorTargetted::Init(Character& c) {
 
 Movement* SpecialMovement_AnimatorTargetted::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        requiresJumpButton = data[RequiresJumpButtonIndex].boolValue;
-        requiredSpeed = data[RequiredSpeedIndex].floatValue;
-        targetLimb = data[TargetLimbIndex].intValue;
-        targetStartTime = data[TargetStartTimeIndex].floatValue;
-        targetEndTime = data[TargetEndTimeIndex].floatValue;
-        animationState = static_cast<AnimationState>(data[AnimationStateIndex].intValue);
-    }
+    ReadMovementData(*this, data);
     FindAnimator();
     return this;
 }

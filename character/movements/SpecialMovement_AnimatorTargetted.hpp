@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/SpecialMovement.hpp"
 #include "engine/Math.hpp"
@@ -20,14 +21,6 @@ class SpecialMovementPlatform;
 /// limbs to match, so the target limb stands for the whole character.
 class SpecialMovement_AnimatorTargetted : public SpecialMovement {
 public:
-    static constexpr int RequiresJumpButtonIndex = 0;
-    static constexpr int RequiredSpeedIndex = 1;
-    static constexpr int TargetLimbIndex = 2;
-    static constexpr int TargetStartTimeIndex = 3;
-    static constexpr int TargetEndTimeIndex = 4;
-    static constexpr int AnimationStateIndex = 5;
-    static constexpr int MovementVariableCount = 6;
-
     bool requiresJumpButton = false;
     float requiredSpeed = 0;
     int32_t targetLimb = 0;
@@ -35,6 +28,12 @@ public:
     float targetStartTime = 0;
     float targetEndTime = 1;
     AnimationState animationState = AnimationState::IDLE;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_AnimatorTargetted, (RequiresJumpButton, 0, requiresJumpButton),
+                            (RequiredSpeed, 1, requiredSpeed), (TargetLimb, 2, targetLimb),
+                            (TargetStartTime, 3, targetStartTime), (TargetEndTime, 4, targetEndTime),
+                            (AnimationState, 5, animationState))
 
     using SpecialMovement::Init;
     Movement* Init(Character& character) override;

@@ -41,21 +41,7 @@ Movement* SpecialMovement_DirectionalSwim::Init(Character& c) {
 
 Movement* SpecialMovement_DirectionalSwim::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        swimGravity = data[SwimGravityIndex].floatValue;
-        swimTerminalVelocity = data[SwimTerminalVelocityIndex].floatValue;
-        strokeSpeed = data[StrokeSpeedIndex].floatValue;
-        strokeAcceleration = data[StrokeAccelerationIndex].vector2Value;
-        maxSpeedInX = data[MaxSpeedInXIndex].floatValue;
-        xAcceleration = data[XAccelerationIndex].floatValue;
-        drag = data[DragIndex].floatValue;
-        useGroundMovementWhenGrounded = data[UseGroundMovementWhenGroundedIndex].boolValue;
-        faceInHeldDirection = data[FaceInHeldDirectionIndex].boolValue;
-        swimType = static_cast<DirectionalSwimType>(data[SwimTypeIndex].intValue);
-        swimSpeed = data[SwimSpeedIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     swimStrokeTimer = strokeSpeed * 0.5f;
     limitVelocityTimer = strokeSpeed * 0.5f;
     return this;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/SpecialMovement_Swim.hpp"
 
@@ -21,14 +22,6 @@ struct DirectionalSwimTypeExtensions {
 /// rise further and a jump press takes it out of the water.
 class SpecialMovement_DirectionalSwim : public SpecialMovement_Swim {
 public:
-    static constexpr int FaceInHeldDirectionIndex = 8;
-    static constexpr int SwimTypeIndex = 9;
-    static constexpr int SwimSpeedIndex = 10;
-    static constexpr int MovementVariableCount = 11;
-
-    static constexpr float DefaultSwimGravity = 0.0f;
-    static constexpr Engine::Vec2 DefaultStrokeAcceleration{5.0f, 0.0f};
-
     /// Below this speed the facing of a swimmer that does not face its input is straight up.
     static constexpr float MinSpeedForRotate = 0.5f;
 
@@ -40,6 +33,15 @@ public:
     float swimSpeed = 0;
 
     Movement* Init(Character& character) override;
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_DirectionalSwim, (SwimGravity, 0, swimGravity, 0.0f),
+                            (SwimTerminalVelocity, 1, swimTerminalVelocity), (StrokeSpeed, 2, strokeSpeed),
+                            (StrokeAcceleration, 3, strokeAcceleration, Engine::Vec2{5.0f, 0.0f}),
+                            (MaxSpeedInX, 4, maxSpeedInX), (XAcceleration, 5, xAcceleration), (Drag, 3, drag),
+                            (UseGroundMovementWhenGrounded, 7, useGroundMovementWhenGrounded),
+                            (FaceInHeldDirection, 8, faceInHeldDirection), (SwimType, 9, swimType),
+                            (SwimSpeed, 10, swimSpeed))
+
     Movement* Init(Character& character, const MovementData& movementData) override;
 
     bool WantsSpecialMove() override { return WantsToSwim(); }

@@ -39,24 +39,7 @@ Movement* SpecialMovement_GrapplingHook::Init(Character& c) {
 
 Movement* SpecialMovement_GrapplingHook::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        handOffset = data[HandOffsetIndex].vector2Value;
-        maxDistance = data[MaxDistanceIndex].floatValue;
-        controlType = static_cast<GrapplingHookControlType>(data[ControlTypeIndex].intValue);
-        retractSpeed = data[RetractSpeedIndex].floatValue;
-        gravity = data[GravityIndex].floatValue;
-        hookTemplate = data[HookTemplateIndex].SceneObjectValue();
-        ropeTemplate = data[RopeTemplateIndex].SceneObjectValue();
-        slowDownType = static_cast<GrapplingHookSlowDownType>(data[SlowDownTypeIndex].intValue);
-        drag = data[DragIndex].floatValue;
-        slingshotRetractSpeed = data[SlingshotRetractSpeedIndex].floatValue;
-        slingshotLaunchVelocity = data[SlingshotLaunchVelocityIndex].floatValue;
-        canLaunchWhenGrounded = data[CanLaunchWhenGroundedIndex].boolValue;
-        launchVelocityBoost = data[LaunchVelocityBoostIndex].floatValue;
-        launchVelocityMultiplier = data[LaunchVelocityMultiplierIndex].floatValue;
-    }
+    ReadMovementData(*this, data);
     Setup();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/SpecialMovement.hpp"
 #include "engine/Math.hpp"
@@ -39,25 +40,6 @@ enum class GrapplingHookSlowDownType : int32_t {
 /// the action button pulls the character in fast and slings it at the anchor.
 class SpecialMovement_GrapplingHook : public SpecialMovement {
 public:
-    static constexpr int HandOffsetIndex = 0;
-    static constexpr int MaxDistanceIndex = 1;
-    static constexpr int ControlTypeIndex = 2;
-    static constexpr int RetractSpeedIndex = 3;
-    static constexpr int GravityIndex = 4;
-    static constexpr int HookTemplateIndex = 5;
-    static constexpr int RopeTemplateIndex = 6;
-    static constexpr int SlowDownTypeIndex = 7;
-    static constexpr int DragIndex = 8;
-    static constexpr int SlingshotRetractSpeedIndex = 9;
-    static constexpr int SlingshotLaunchVelocityIndex = 10;
-    static constexpr int CanLaunchWhenGroundedIndex = 11;
-    static constexpr int LaunchVelocityBoostIndex = 12;
-    static constexpr int LaunchVelocityMultiplierIndex = 13;
-    static constexpr int MovementVariableCount = 14;
-    static constexpr float DefaultMaxDistance = 5.0f;
-    static constexpr int DefaultControlType = 0;
-    static constexpr float DefaultRetractSpeed = 10.0f;
-    static constexpr float DefaultGravity = -50.0f;
     /// A press of the action button held this long counts as held (a slingshot), shorter is a tap.
     static constexpr float HeldTime = 0.25f;
     /// A slingshot launches once the rope is this short.
@@ -84,6 +66,15 @@ public:
     bool canLaunchWhenGrounded = false;
     float launchVelocityBoost = 0;
     float launchVelocityMultiplier = 1;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(
+        SpecialMovement_GrapplingHook, (HandOffset, 0, handOffset), (MaxDistance, 1, maxDistance, 5.0f),
+        (ControlType, 2, controlType, GrapplingHookControlType::AUTO_RETRACT), (RetractSpeed, 3, retractSpeed, 10.0f),
+        (Gravity, 4, gravity, -50.0f), (HookTemplate, 5, hookTemplate), (RopeTemplate, 6, ropeTemplate),
+        (SlowDownType, 7, slowDownType), (Drag, 8, drag), (SlingshotRetractSpeed, 9, slingshotRetractSpeed),
+        (SlingshotLaunchVelocity, 10, slingshotLaunchVelocity), (CanLaunchWhenGrounded, 11, canLaunchWhenGrounded),
+        (LaunchVelocityBoost, 12, launchVelocityBoost), (LaunchVelocityMultiplier, 13, launchVelocityMultiplier))
 
     using SpecialMovement::Init;
     Movement* Init(Character& character) override;

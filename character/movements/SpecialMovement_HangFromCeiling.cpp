@@ -17,19 +17,6 @@ const MovementInfo& SpecialMovement_HangFromCeiling::Info() {
     return info;
 }
 
-bool SpecialMovement_HangFromCeiling::ReadHangData(const MovementData& data) {
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) return false;
-    fallTime = data[FallTimeIndex].floatValue;
-    yOffset = data[YOffsetIndex].floatValue;
-    canClimb = data[CanClimbIndex].boolValue;
-    climbStartOffset = data[ClimbStartOffsetIndex].vector2Value;
-    climbEndOffset = data[ClimbEndOffsetIndex].vector2Value;
-    climbableLayers = data[ClimbableLayersIndex].intValue;
-    facingDirection = data[FacingDirectionIndex].intValue;
-    hangableLayers = data[HangableLayersIndex].intValue;
-    return true;
-}
-
 void SpecialMovement_HangFromCeiling::FindAnimator() {
     animator = character ? character->Owner().GetComponentInChildren<Engine::Animator>() : nullptr;
 }
@@ -42,7 +29,7 @@ Movement* SpecialMovement_HangFromCeiling::Init(Character& c) {
 
 Movement* SpecialMovement_HangFromCeiling::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadHangData(data)) Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     FindAnimator();
     return this;
 }

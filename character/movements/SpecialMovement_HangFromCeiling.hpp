@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/core/Platform.hpp"
 #include "character/movements/SpecialMovement.hpp"
@@ -28,17 +29,6 @@ enum class CeilingHangState : int32_t {
 /// climbs up over it on up through the animator's climb and launch states.
 class SpecialMovement_HangFromCeiling : public SpecialMovement {
 public:
-    static constexpr int FallTimeIndex = 0;
-    static constexpr int YOffsetIndex = 1;
-    static constexpr int CanClimbIndex = 2;
-    static constexpr int ClimbStartOffsetIndex = 3;
-    static constexpr int ClimbEndOffsetIndex = 4;
-    static constexpr int ClimbableLayersIndex = 5;
-    static constexpr int FacingDirectionIndex = 6;
-    static constexpr int HangableLayersIndex = 7;
-    static constexpr int MovementVariableCount = 8;
-    static constexpr float DefaultFallTime = 0.1f;
-    static constexpr float DefaultYOffset = 0.2f;
     /// A hang needs at least this many head rays on the ceiling.
     static constexpr int RequiredHeadHits = 2;
 
@@ -57,6 +47,12 @@ public:
     int32_t facingDirection = 0;
     /// Ceilings that can be hung from; 0 means any.
     int32_t hangableLayers = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_HangFromCeiling, (FallTime, 0, fallTime, 0.1f), (YOffset, 1, yOffset, 0.2f),
+                            (CanClimb, 2, canClimb), (ClimbStartOffset, 3, climbStartOffset),
+                            (ClimbEndOffset, 4, climbEndOffset), (ClimbableLayers, 5, climbableLayers),
+                            (FacingDirection, 6, facingDirection), (HangableLayers, 7, hangableLayers))
 
     using SpecialMovement::Init;
     Movement* Init(Character& character) override;
@@ -77,8 +73,6 @@ public:
 
 protected:
     void Update() override;
-    /// Reads the ceiling hang's eight entries; false, changing nothing, when there are fewer.
-    bool ReadHangData(const MovementData& movementData);
     void FindAnimator();
     /// Whether enough head rays touch a ceiling this frame; remembers the last one touched.
     bool HeadRaysOnCeiling();

@@ -9,13 +9,7 @@ namespace Stridekit {
 
 Movement* SpecialMovement_HangFromCeilingWithClimb::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() >= static_cast<size_t>(MovementVariableCount) && ReadHangData(data)) {
-        horizontalClimbLayers = data[HorizontalClimbLayersIndex].intValue;
-        horizontalClimbSpeed = data[HorizontalClimbSpeedIndex].floatValue;
-        dismountOnExtent = data[DismountOnExtentIndex].boolValue;
-    } else {
-        Engine::Console::Error("Invalid movement data.");
-    }
+    if (ReadMovementData(*this, data)) ReadMovementData<SpecialMovement_HangFromCeiling>(*this, data);
     FindAnimator();
     return this;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/SpecialMovement_HangFromCeiling.hpp"
 
 namespace Stridekit {
@@ -8,16 +9,15 @@ namespace Stridekit {
 /// either drops off or stops there.
 class SpecialMovement_HangFromCeilingWithClimb : public SpecialMovement_HangFromCeiling {
 public:
-    static constexpr int HorizontalClimbLayersIndex = 8;
-    static constexpr int HorizontalClimbSpeedIndex = 9;
-    static constexpr int DismountOnExtentIndex = 10;
-    static constexpr int MovementVariableCount = 11;
-
     /// Ceilings along which the character climbs sideways; 0 means any.
     int32_t horizontalClimbLayers = 0;
     float horizontalClimbSpeed = 0;
     /// Drop off at the ceiling's end instead of stopping there.
     bool dismountOnExtent = false;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_HangFromCeilingWithClimb, (HorizontalClimbLayers, 8, horizontalClimbLayers),
+                            (HorizontalClimbSpeed, 9, horizontalClimbSpeed), (DismountOnExtent, 10, dismountOnExtent))
 
     using SpecialMovement_HangFromCeiling::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

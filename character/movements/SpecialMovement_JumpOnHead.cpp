@@ -33,14 +33,7 @@ Movement* SpecialMovement_JumpOnHead::Init(Character& c) {
 
 Movement* SpecialMovement_JumpOnHead::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        damageAmount = data[DamageAmountIndex].intValue;
-        bobbleHeight = data[BobbleHeightIndex].floatValue;
-        kickHidingEnemies = data[KickHidingEnemiesIndex].boolValue;
-        enemyLayerMask = data[EnemyLayerMaskIndex].intValue;
-    }
+    ReadMovementData(*this, data);
     Setup();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/core/Damage.hpp"
 #include "character/core/RaycastType.hpp"
@@ -15,11 +16,6 @@ class IHurtable;
 /// it. Takes control for the one frame of the stomp or kick.
 class SpecialMovement_JumpOnHead : public SpecialMovement {
 public:
-    static constexpr int DamageAmountIndex = 0;
-    static constexpr int BobbleHeightIndex = 1;
-    static constexpr int KickHidingEnemiesIndex = 2;
-    static constexpr int EnemyLayerMaskIndex = 3;
-    static constexpr int MovementVariableCount = 4;
     /// Seconds the kick is shown.
     static constexpr float KickTime = 0.25f;
 
@@ -31,6 +27,11 @@ public:
     bool kickHidingEnemies = false;
     /// The layers whose hurt boxes can be stomped or kicked; 0 means any.
     int32_t enemyLayerMask = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_JumpOnHead, (DamageAmount, 0, damageAmount),
+                            (BobbleHeight, 1, bobbleHeight), (KickHidingEnemies, 2, kickHidingEnemies),
+                            (EnemyLayerMask, 3, enemyLayerMask))
 
     using SpecialMovement::Init;
     Movement* Init(Character& character) override;

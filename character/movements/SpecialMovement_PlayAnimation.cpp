@@ -24,13 +24,7 @@ Movement* SpecialMovement_PlayAnimation::Init(Character& c) {
 
 Movement* SpecialMovement_PlayAnimation::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-    } else {
-        loopUntilInterrupted = data[LoopUntilInterruptedIndex].boolValue;
-        shouldApplyGravity = data[ShouldApplyGravityIndex].boolValue;
-        fallAnimationState = static_cast<AnimationState>(data[FallAnimationStateIndex].intValue);
-    }
+    ReadMovementData(*this, data);
     FindAnimator();
     return this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/SpecialMovement.hpp"
 #include "engine/Object.hpp"
@@ -15,17 +16,16 @@ namespace Stridekit {
 /// rank takes over).
 class SpecialMovement_PlayAnimation : public SpecialMovement {
 public:
-    static constexpr int LoopUntilInterruptedIndex = 0;
-    static constexpr int ShouldApplyGravityIndex = 1;
-    static constexpr int FallAnimationStateIndex = 2;
-    static constexpr int MovementVariableCount = 3;
-
     static const MovementInfo& Info();
 
     bool loopUntilInterrupted = false;
     bool shouldApplyGravity = false;
     /// Shown instead while falling with gravity.
     AnimationState fallAnimationState = AnimationState::IDLE;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_PlayAnimation, (LoopUntilInterrupted, 0, loopUntilInterrupted),
+                            (ShouldApplyGravity, 1, shouldApplyGravity), (FallAnimationState, 2, fallAnimationState))
 
     using SpecialMovement::Init;
     Movement* Init(Character& character) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/SpecialMovement.hpp"
 #include "engine/Math.hpp"
 
@@ -9,24 +10,6 @@ namespace Stridekit {
 /// Level triggers start and stop the swim (StartSwim, StopSwim); while started it keeps control.
 class SpecialMovement_Swim : public SpecialMovement, public ISwimMovement {
 public:
-    static constexpr int SwimGravityIndex = 0;
-    static constexpr int SwimTerminalVelocityIndex = 1;
-    static constexpr int StrokeSpeedIndex = 2;
-    static constexpr int StrokeAccelerationIndex = 3;
-    static constexpr int MaxSpeedInXIndex = 4;
-    static constexpr int XAccelerationIndex = 5;
-    static constexpr int DragIndex = 6;
-    static constexpr int UseGroundMovementWhenGroundedIndex = 7;
-    static constexpr int MovementVariableCount = 8;
-
-    static constexpr float DefaultSwimGravity = -6.0f;
-    static constexpr float DefaultSwimTerminalVelocity = -3.5f;
-    static constexpr float DefaultStrokeSpeed = 0.75f;
-    static constexpr Engine::Vec2 DefaultStrokeAcceleration{5.0f, 3.5f};
-    static constexpr float DefaultMaxSpeedInX = 4.0f;
-    static constexpr float DefaultXAcceleration = 12.0f;
-    static constexpr float DefaultDrag = 4.0f;
-
     /// Height of the hop with which every swim hands control away.
     static constexpr float ExitJumpHeight = 1.0f;
 
@@ -43,6 +26,14 @@ public:
     bool useGroundMovementWhenGrounded = false;
 
     Movement* Init(Character& character) override;
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(SpecialMovement_Swim, (SwimGravity, 0, swimGravity, -6.0f),
+                            (SwimTerminalVelocity, 1, swimTerminalVelocity, -3.5f),
+                            (StrokeSpeed, 2, strokeSpeed, 0.75f),
+                            (StrokeAcceleration, 3, strokeAcceleration, Engine::Vec2{5.0f, 3.5f}),
+                            (MaxSpeedInX, 4, maxSpeedInX, 4.0f), (XAcceleration, 5, xAcceleration, 12.0f),
+                            (Drag, 6, drag, 4.0f), (UseGroundMovementWhenGrounded, 7, useGroundMovementWhenGrounded))
+
     Movement* Init(Character& character, const MovementData& movementData) override;
 
     bool WantsSpecialMove() override { return swimStarted; }

@@ -4,6 +4,7 @@
 #include "character/input/Input.hpp"
 #include "engine/Console.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -68,6 +69,13 @@ void SpecialMovement_WeildWeapon::Update() {
         weildActive = true;
     }
     if (WeildedWeapon.HasHandlers()) WeildedWeapon.Raise(*this, eventArgs);
+}
+
+void SpecialMovement_WeildWeapon::Describe(Engine::TypeBuilder<SpecialMovement_WeildWeapon>& t) {
+    t.Field("overrideName", &SpecialMovement_WeildWeapon::overrideName)
+        .Field("actionButton", &SpecialMovement_WeildWeapon::actionButton)
+        .Field("weaponMovements", &SpecialMovement_WeildWeapon::weaponMovements)
+        .Field("nonWeaponMovements", &SpecialMovement_WeildWeapon::nonWeaponMovements);
 }
 
 }  // namespace Stridekit

@@ -9,8 +9,9 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Animator;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -19,6 +20,8 @@ namespace Stridekit {
 /// animation override) come on when the animation has played through.
 class SpecialMovement_WeildWeapon : public SpecialMovement {
 public:
+    static void Describe(Engine::TypeBuilder<SpecialMovement_WeildWeapon>& t);
+
     // Serialized fields, in order.
     /// The animation override that shows the weapon.
     std::string overrideName;

@@ -10,6 +10,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -47,6 +48,13 @@ void SwimDirectionRotator::Update() {
     if (delta == 0) return;
     // The pivot turns with the object, so that it stays in place from frame to frame.
     t.RotateAround(t.Position2D() + t.TransformDirection({rotationPoint.x, rotationPoint.y}), delta);
+}
+
+void SwimDirectionRotator::Describe(Engine::TypeBuilder<SwimDirectionRotator>& t) {
+    t.Field("rotationSpeed", &SwimDirectionRotator::rotationSpeed)
+        .Field("rotateOnSurface", &SwimDirectionRotator::rotateOnSurface)
+        .Field("snapImmediately", &SwimDirectionRotator::snapImmediately)
+        .Field("rotationPoint", &SwimDirectionRotator::rotationPoint);
 }
 
 }  // namespace Stridekit

@@ -3,6 +3,10 @@
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -12,6 +16,8 @@ class IMob;
 /// back upright when the character does something else.
 class SwimDirectionRotator : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<SwimDirectionRotator>& t);
+
     /// Degrees per second.
     float rotationSpeed = 0;
     /// Whether a swimmer on the surface is turned too.

@@ -20,16 +20,7 @@ const MovementInfo& WallMovement_AutoStick::Info() {
 
 Movement* WallMovement_AutoStick::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    requiredColliders = data[RequiredCollidersIndex].intValue;
-    clingGravity = data[ClingGravityIndex].floatValue;
-    jumpHeight = data[JumpHeightIndex].floatValue;
-    awayDistance = data[AwayDistanceIndex].floatValue;
-    airSpeed = data[AirSpeedIndex].floatValue;
-    airSpeedWhenRunning = data[AirSpeedWhenRunningIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/WallMovement.hpp"
 #include "engine/Object.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -12,20 +13,6 @@ class AirMovement;
 /// held) while the default air movement carries the jump.
 class WallMovement_AutoStick : public WallMovement {
 public:
-    static constexpr int RequiredCollidersIndex = 1;
-    static constexpr int ClingGravityIndex = 2;
-    static constexpr int JumpHeightIndex = 3;
-    static constexpr int AwayDistanceIndex = 4;
-    static constexpr int AirSpeedIndex = 5;
-    static constexpr int AirSpeedWhenRunningIndex = 6;
-    static constexpr int MovementVariableCount = 7;
-
-    static constexpr float DefaultClingGravity = -10.0f;
-    static constexpr float DefaultJumpHeight = 2.0f;
-    static constexpr float DefaultAwayDistance = 1.0f;
-    static constexpr float DefaultAirSpeed = 4.0f;
-    static constexpr float DefaultAirSpeedWhenRunning = 7.0f;
-
     static const MovementInfo& Info();
 
     float clingGravity = 0;
@@ -33,6 +20,12 @@ public:
     float awayDistance = 0;
     float airSpeed = 0;
     float airSpeedWhenRunning = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_AutoStick, (RequiredColliders, 1, requiredColliders),
+                            (ClingGravity, 2, clingGravity, -10.0f), (JumpHeight, 3, jumpHeight, 2.0f),
+                            (AwayDistance, 4, awayDistance, 1.0f), (AirSpeed, 5, airSpeed, 4.0f),
+                            (AirSpeedWhenRunning, 6, airSpeedWhenRunning, 7.0f))
 
     using WallMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -18,22 +18,7 @@ const MovementInfo& WallMovement_LedgeClimb::Info() {
 
 Movement* WallMovement_LedgeClimb::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    requiredColliders = data[RequiredCollidersIndex].intValue;
-    ledgeDetection = static_cast<LedgeDetectionType>(data[LedgeDetectionIndex].intValue);
-    gapDetection = static_cast<GapDetectionType>(data[GapDetectionIndex].intValue);
-    animationTargeting = data[AnimationTargetingIndex].boolValue;
-    ledgeOffset = data[LedgeOffsetIndex].vector2Value;
-    graspingBone = data[GraspingBoneIndex].stringValue;
-    standOffset = data[StandOffsetIndex].vector2Value;
-    maxGraspLeeway = data[MaxGraspLeewayIndex].floatValue;
-    minGraspLeeway = data[MinGraspLeewayIndex].floatValue;
-    minimumReachTime = data[MinimumReachTimeIndex].floatValue;
-    fallTime = data[FallTimeIndex].floatValue;
-    dismountOffset = data[DismountOffsetIndex].vector2Value;
+    ReadMovementData(*this, data);
     return this;
 }
 

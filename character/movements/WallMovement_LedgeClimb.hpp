@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/WallMovement.hpp"
 #include "engine/Math.hpp"
@@ -27,21 +28,6 @@ enum class GapDetectionType : int32_t {
 /// when holding away from the wall. After letting go no ledge is grabbed for fallTime seconds.
 class WallMovement_LedgeClimb : public WallMovement {
 public:
-    static constexpr int RequiredCollidersIndex = 1;
-    static constexpr int LedgeDetectionIndex = 2;
-    static constexpr int GapDetectionIndex = 3;
-    static constexpr int AnimationTargetingIndex = 4;
-    static constexpr int LedgeOffsetIndex = 5;
-    static constexpr int GraspingBoneIndex = 6;
-    static constexpr int StandOffsetIndex = 7;
-    static constexpr int MaxGraspLeewayIndex = 8;
-    static constexpr int MinGraspLeewayIndex = 9;
-    static constexpr int MinimumReachTimeIndex = 10;
-    static constexpr int FallTimeIndex = 11;
-    static constexpr int DismountOffsetIndex = 12;
-    static constexpr int MovementVariableCount = 13;
-
-    static constexpr float DefaultMinimumReachTime = 0.1f;
     /// Seconds from hanging to standing on the ledge.
     static constexpr float ClimbTime = 0.4f;
 
@@ -66,6 +52,15 @@ public:
     float fallTime = 0;
     /// How far the character is put off the ledge when letting go (x away from the wall).
     Engine::Vec2 dismountOffset;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_LedgeClimb, (RequiredColliders, 1, requiredColliders),
+                            (LedgeDetection, 2, ledgeDetection), (GapDetection, 3, gapDetection),
+                            (AnimationTargeting, 4, animationTargeting), (LedgeOffset, 5, ledgeOffset),
+                            (GraspingBone, 6, graspingBone), (StandOffset, 7, standOffset),
+                            (MaxGraspLeeway, 8, maxGraspLeeway), (MinGraspLeeway, 9, minGraspLeeway),
+                            (MinimumReachTime, 10, minimumReachTime, 0.1f), (FallTime, 11, fallTime),
+                            (DismountOffset, 12, dismountOffset))
 
     using WallMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

@@ -15,21 +15,9 @@ const MovementInfo& WallMovement_WallCling::Info() {
     return info;
 }
 
-bool WallMovement_WallCling::ReadClingData(const MovementData& data, int count) {
-    if (data.size() < static_cast<size_t>(count)) return false;
-    requiredColliders = data[RequiredCollidersIndex].intValue;
-    clingGravity = data[ClingGravityIndex].floatValue;
-    gravityDelay = data[GravityDelayIndex].floatValue;
-    jumpHeight = data[JumpHeightIndex].floatValue;
-    ignoreClingAfterJumpTime = data[IgnoreClingAfterJumpTimeIndex].floatValue;
-    mustHoldToMaintainCling = data[MustHoldToMaintainClingIndex].boolValue;
-    ignoreJumpTime = data[IgnoreJumpTimeIndex].floatValue;
-    return true;
-}
-
 Movement* WallMovement_WallCling::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadClingData(data, MovementVariableCount)) Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, data);
     return this;
 }
 

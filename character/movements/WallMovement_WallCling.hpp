@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/WallMovement.hpp"
 #include "engine/Object.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -11,19 +12,6 @@ class AirMovement;
 /// with a press of jump; control returns as soon as the character leaves the wall.
 class WallMovement_WallCling : public WallMovement {
 public:
-    static constexpr int RequiredCollidersIndex = 1;
-    static constexpr int ClingGravityIndex = 2;
-    static constexpr int GravityDelayIndex = 3;
-    static constexpr int JumpHeightIndex = 4;
-    static constexpr int IgnoreClingAfterJumpTimeIndex = 5;
-    static constexpr int MustHoldToMaintainClingIndex = 6;
-    static constexpr int IgnoreJumpTimeIndex = 7;
-    static constexpr int MovementVariableCount = 8;
-
-    static constexpr float DefaultJumpHeight = 2.0f;
-    static constexpr float DefaultIgnoreClingAfterJumpTime = 0.5f;
-    static constexpr float DefaultIgnoreJumpTime = 0.2f;
-
     static const MovementInfo& Info();
 
     float clingGravity = 0;
@@ -36,6 +24,14 @@ public:
     bool mustHoldToMaintainCling = false;
     /// A jump press right after the cling starts is ignored for this long.
     float ignoreJumpTime = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_WallCling, (RequiredColliders, 1, requiredColliders),
+                            (ClingGravity, 2, clingGravity), (GravityDelay, 3, gravityDelay),
+                            (JumpHeight, 4, jumpHeight, 2.0f),
+                            (IgnoreClingAfterJumpTime, 5, ignoreClingAfterJumpTime, 0.5f),
+                            (MustHoldToMaintainCling, 6, mustHoldToMaintainCling),
+                            (IgnoreJumpTime, 7, ignoreJumpTime, 0.2f))
 
     using WallMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;
@@ -52,8 +48,6 @@ public:
 
 protected:
     void Update() override;
-    /// Reads the cling entries; false when the data is too short for `count` entries.
-    bool ReadClingData(const MovementData& data, int count);
     AirMovement* Air() const;
     bool OnCachedWall() const;
     bool HoldingTowardsWall() const;

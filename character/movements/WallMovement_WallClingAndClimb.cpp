@@ -14,13 +14,7 @@ const MovementInfo& WallMovement_WallClingAndClimb::Info() {
 
 Movement* WallMovement_WallClingAndClimb::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadClingData(data, MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    climbUpSpeed = data[ClimbUpSpeedIndex].floatValue;
-    slideDownSpeed = data[SlideDownSpeedIndex].floatValue;
-    clingDrag = data[ClingDragIndex].floatValue;
+    if (ReadMovementData(*this, data)) ReadMovementData<WallMovement_WallCling>(*this, data);
     return this;
 }
 

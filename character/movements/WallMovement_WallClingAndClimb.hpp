@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/WallMovement_WallCling.hpp"
 
 namespace Stridekit {
@@ -8,21 +9,16 @@ namespace Stridekit {
 /// gravity delay).
 class WallMovement_WallClingAndClimb : public WallMovement_WallCling {
 public:
-    static constexpr int ClimbUpSpeedIndex = 8;
-    static constexpr int SlideDownSpeedIndex = 9;
-    static constexpr int ClingDragIndex = 10;
-    static constexpr int MovementVariableCount = 11;
-
-    static constexpr float DefaultClimbUpSpeed = 2.0f;
-    static constexpr float DefaultSlideDownSpeed = -5.0f;
-    static constexpr float DefaultClingDrag = 15.0f;
-
     static const MovementInfo& Info();
 
     float climbUpSpeed = 0;
     float slideDownSpeed = 0;
     /// How fast (units per second, per second) the vertical speed settles without input.
     float clingDrag = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_WallClingAndClimb, (ClimbUpSpeed, 8, climbUpSpeed, 2.0f),
+                            (SlideDownSpeed, 9, slideDownSpeed, -5.0f), (ClingDrag, 10, clingDrag, 15.0f))
 
     using WallMovement_WallCling::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

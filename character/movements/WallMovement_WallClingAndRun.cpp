@@ -16,16 +16,7 @@ const MovementInfo& WallMovement_WallClingAndRun::Info() {
 
 Movement* WallMovement_WallClingAndRun::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (!ReadClingData(data, MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    runSpeed = data[RunSpeedIndex].floatValue;
-    slideDownSpeed = data[SlideDownSpeedIndex].floatValue;
-    clingDrag = data[ClingDragIndex].floatValue;
-    runTimeLimit = data[RunTimeLimitIndex].floatValue;
-    oppositeLookTime = data[OppositeLookTimeIndex].floatValue;
-    speedWhereWallJumpEnds = data[SpeedWhereWallJumpEndsIndex].floatValue;
+    if (ReadMovementData(*this, data)) ReadMovementData<WallMovement_WallCling>(*this, data);
     return this;
 }
 

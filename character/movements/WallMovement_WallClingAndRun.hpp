@@ -1,4 +1,5 @@
 #pragma once
+#include "character/movements/MovementParameters.hpp"
 #include "character/movements/WallMovement_WallCling.hpp"
 
 namespace Stridekit {
@@ -9,19 +10,6 @@ namespace Stridekit {
 /// the wall under the default air movement until it falls at speedWhereWallJumpEnds or faster.
 class WallMovement_WallClingAndRun : public WallMovement_WallCling {
 public:
-    static constexpr int RunSpeedIndex = 8;
-    static constexpr int SlideDownSpeedIndex = 9;
-    static constexpr int ClingDragIndex = 10;
-    static constexpr int RunTimeLimitIndex = 11;
-    static constexpr int OppositeLookTimeIndex = 12;
-    static constexpr int SpeedWhereWallJumpEndsIndex = 13;
-    static constexpr int MovementVariableCount = 14;
-
-    static constexpr float DefaultRunSpeed = 2.0f;
-    static constexpr float DefaultSlideDownSpeed = -5.0f;
-    static constexpr float DefaultClingDrag = 15.0f;
-    static constexpr float DefaultSpeedWhereWallJumpEnds = -1.0f;
-
     static const MovementInfo& Info();
 
     float runSpeed = 0;
@@ -31,6 +19,12 @@ public:
     float runTimeLimit = 0;
     float oppositeLookTime = 0;
     float speedWhereWallJumpEnds = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_WallClingAndRun, (RunSpeed, 8, runSpeed, 2.0f),
+                            (SlideDownSpeed, 9, slideDownSpeed, -5.0f), (ClingDrag, 10, clingDrag, 15.0f),
+                            (RunTimeLimit, 11, runTimeLimit), (OppositeLookTime, 12, oppositeLookTime),
+                            (SpeedWhereWallJumpEnds, 13, speedWhereWallJumpEnds, -1.0f))
 
     using WallMovement_WallCling::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

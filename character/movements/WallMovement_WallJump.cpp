@@ -17,18 +17,7 @@ const MovementInfo& WallMovement_WallJump::Info() {
 
 Movement* WallMovement_WallJump::Init(Character& c, const MovementData& data) {
     AssignReferences(c);
-    if (data.size() < static_cast<size_t>(MovementVariableCount)) {
-        Engine::Console::Error("Invalid movement data.");
-        return this;
-    }
-    requiredColliders = data[RequiredCollidersIndex].intValue;
-    controlType = static_cast<WallJumpControlType>(data[ControlTypeIndex].intValue);
-    jumpHeight = data[JumpHeightIndex].floatValue;
-    controlLeeway = data[ControlLeewayIndex].floatValue;
-    minSpeedForWallJump = data[MinSpeedForWallJumpIndex].floatValue;
-    speedWhereWallJumpEnds = data[SpeedWhereWallJumpEndsIndex].floatValue;
-    clingGravity = data[ClingGravityIndex].floatValue;
-    clingTargetSpeed = data[ClingTargetSpeedIndex].floatValue;
+    ReadMovementData(*this, data);
     return this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "character/movements/MovementParameters.hpp"
 
 #include "character/movements/WallMovement.hpp"
 #include "engine/Object.hpp"
@@ -18,24 +19,6 @@ enum class WallJumpControlType : int32_t { JUMP_ONLY = 0, DIRECTION_ONLY = 1 };
 /// jumps off it at once.
 class WallMovement_WallJump : public WallMovement {
 public:
-    static constexpr int RequiredCollidersIndex = 1;
-    static constexpr int ControlTypeIndex = 2;
-    static constexpr int JumpHeightIndex = 3;
-    static constexpr int ControlLeewayIndex = 4;
-    static constexpr int MinSpeedForWallJumpIndex = 5;
-    static constexpr int SpeedWhereWallJumpEndsIndex = 6;
-    static constexpr int ClingGravityIndex = 7;
-    static constexpr int ClingTargetSpeedIndex = 8;
-    static constexpr int MovementVariableCount = 9;
-
-    static constexpr int DefaultRequiredColliders = 2;
-    static constexpr float DefaultJumpHeight = 2.0f;
-    static constexpr float DefaultControlLeeway = 0.2f;
-    static constexpr float DefaultMinSpeedForWallJump = -999.0f;
-    static constexpr float DefaultSpeedWhereWallJumpEnds = -1.0f;
-    static constexpr float DefaultClingGravity = -10.0f;
-    static constexpr float DefaultClingTargetSpeed = -5.0f;
-
     static const MovementInfo& Info();
 
     WallJumpControlType controlType = WallJumpControlType::JUMP_ONLY;
@@ -48,6 +31,14 @@ public:
     float speedWhereWallJumpEnds = 0;
     float clingGravity = 0;
     float clingTargetSpeed = 0;
+
+    // Movement data: name, index, member, starting value.
+    STRIDEKIT_MOVEMENT_DATA(WallMovement_WallJump, (RequiredColliders, 1, requiredColliders, 2),
+                            (ControlType, 2, controlType), (JumpHeight, 3, jumpHeight, 2.0f),
+                            (ControlLeeway, 4, controlLeeway, 0.2f),
+                            (MinSpeedForWallJump, 5, minSpeedForWallJump, -999.0f),
+                            (SpeedWhereWallJumpEnds, 6, speedWhereWallJumpEnds, -1.0f),
+                            (ClingGravity, 7, clingGravity, -10.0f), (ClingTargetSpeed, 8, clingTargetSpeed, -5.0f))
 
     using WallMovement::Init;
     Movement* Init(Character& character, const MovementData& movementData) override;

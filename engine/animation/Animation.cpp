@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -220,6 +221,12 @@ void Animation::ShowFrame(const AnimationClipState& s, float seconds) {
     if (!r) return;
     SpriteRef sprite = s.clip->SpriteAt(seconds, looping);
     if (r->sprite != sprite) r->sprite = std::move(sprite);
+}
+
+void Animation::Describe(Engine::TypeBuilder<Animation>& t) {
+    t.Field("clip", &Animation::clip)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("wrapMode", &Animation::wrapMode);
 }
 
 }  // namespace Engine

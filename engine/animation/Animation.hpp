@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationClip.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class SpriteRenderer;
 
@@ -44,6 +45,8 @@ private:
 /// running (and reads as playing) until its weight has faded to 0.
 class Animation : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Animation>& t);
+
     static constexpr int ExecutionOrder = 1000;
 
     /// The default clip, added under its own name when the component wakes.

@@ -7,6 +7,7 @@
 #include "engine/serialization/Resource.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class SceneObject;
 
@@ -21,6 +22,8 @@ enum class WrapMode {
 
 /// A by-name message sent to the animated object when the clip's time passes `time` seconds.
 struct AnimationEvent {
+    static void Describe(Engine::TypeBuilder<AnimationEvent>& t);
+
     float time = 0;
     std::string functionName;
 };
@@ -29,6 +32,8 @@ struct AnimationEvent {
 /// The clip is an asset shared by every animator that plays it.
 class AnimationClip : public DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<AnimationClip>& t);
+
     AnimationClip() = default;
     AnimationClip(std::string name, std::vector<SpriteRef> frames, float frameRate = 12.0f, bool loop = true);
 

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorController.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class SpriteRenderer;
 
@@ -42,6 +43,8 @@ struct AnimatorStateInfo {
 /// its state and time and resumes where it stopped.
 class Animator : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Animator>& t);
+
     /// After the game's frame callbacks: animation requests of a frame are shown the same frame.
     static constexpr int ExecutionOrder = 1000;
 
@@ -102,7 +105,6 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterAnimationTypes();
     struct Value {
         int hash = 0;
         AnimatorParameterType type = AnimatorParameterType::Float;

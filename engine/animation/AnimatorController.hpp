@@ -9,6 +9,7 @@
 #include "engine/serialization/Resource.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// The 32-bit hash that animators use for state and parameter names (FNV-1a of the UTF-8 text).
 constexpr int AnimatorHash(std::string_view name) {
@@ -24,6 +25,8 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 /// A named value of the state machine that game code sets and transitions test.
 struct AnimatorParameter {
+    static void Describe(Engine::TypeBuilder<AnimatorParameter>& t);
+
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultFloat = 0;
@@ -35,6 +38,8 @@ struct AnimatorParameter {
 /// One test of a transition on a parameter: If / IfNot read a bool or trigger; Greater, Less,
 /// Equals and NotEqual compare a float or int with `threshold`.
 struct AnimatorCondition {
+    static void Describe(Engine::TypeBuilder<AnimatorCondition>& t);
+
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
     Mode mode = Mode::If;
     std::string parameter;
@@ -46,6 +51,8 @@ struct AnimatorCondition {
 /// is a transition from any state. Sprite art does not blend, so a transition is instant and the
 /// new state starts at its beginning.
 struct AnimatorTransition {
+    static void Describe(Engine::TypeBuilder<AnimatorTransition>& t);
+
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;
@@ -57,6 +64,8 @@ struct AnimatorTransition {
 
 /// A state of the machine: the clip it plays and the speed it plays it at.
 struct AnimatorState {
+    static void Describe(Engine::TypeBuilder<AnimatorState>& t);
+
     std::string name;
     AnimationClipRef clip;
     float speed = 1;
@@ -69,6 +78,8 @@ class AnimatorController;
 /// override controller that shows the states of another with some clips replaced.
 class RuntimeAnimatorController : public DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<RuntimeAnimatorController>& t);
+
     std::string name;
 
     /// The state machine; nullptr for an override controller without a base.
@@ -85,6 +96,8 @@ using RuntimeAnimatorControllerRef = std::shared_ptr<RuntimeAnimatorController>;
 /// that does not exist is reported on the console and left out.
 class AnimatorController : public RuntimeAnimatorController {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorController>& t);
+
     AnimatorController() = default;
     explicit AnimatorController(std::string controllerName) { name = std::move(controllerName); }
 
@@ -130,7 +143,6 @@ public:
     const std::vector<ResolvedTransition>& ResolvedTransitions() const;
 
 private:
-    friend void RegisterAnimationTypes();
     /// Why a transition cannot be resolved; empty when it can.
     std::string Resolve(const AnimatorTransition& t, ResolvedTransition& out) const;
     void Compile() const;

@@ -7,14 +7,8 @@
 namespace Engine {
 
 void RegisterAudioTypes() {
-    TypeRegistry::Component<AudioSource>("AudioSource")
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("mute", &AudioSource::mute);
-    TypeRegistry::Component<AudioLowPassFilter>("AudioLowPassFilter")
-        .Field("cutoffFrequency", &AudioLowPassFilter::cutoffFrequency);
+    TypeRegistry::Component<AudioSource>("AudioSource");
+    TypeRegistry::Component<AudioLowPassFilter>("AudioLowPassFilter");
 }
 
 }  // namespace Engine

@@ -6,10 +6,13 @@
 #include "engine/serialization/Resource.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// One action of an input map: "id" (unique), "name" (unique, not empty) and "actionType"
 /// (0 axis, 1 button; default button).
 struct InputActionData {
+    static void Describe(Engine::TypeBuilder<InputActionData>& t);
+
     int id = 0;
     std::string name;
     InputActionType actionType = InputActionType::Button;
@@ -24,6 +27,8 @@ struct InputActionData {
 /// Axes drive axis actions only, with their whole range: "invert" negates them, and values
 /// within "deadZone" of 0 read 0 (except through GetAxisRaw).
 struct ActionElementData {
+    static void Describe(Engine::TypeBuilder<ActionElementData>& t);
+
     std::string action;
     std::string key;
     int button = -1;
@@ -36,6 +41,8 @@ struct ActionElementData {
 /// A set of elements for one kind of device, named by "category" and "layout" so that several
 /// maps can be switched on and off together ("enabled").
 struct ControllerMapData {
+    static void Describe(Engine::TypeBuilder<ControllerMapData>& t);
+
     ControllerType controllerType = ControllerType::Keyboard;  ///< 0 keyboard, 1 controller
     std::string category = "Default";
     std::string layout = "Default";
@@ -47,6 +54,8 @@ struct ControllerMapData {
 /// ("maxJoysticks") and its maps. Every player reads the keyboard through its keyboard maps;
 /// controller maps apply to each controller the player holds.
 struct InputPlayerData {
+    static void Describe(Engine::TypeBuilder<InputPlayerData>& t);
+
     int id = 0;
     std::string name;
     int maxJoysticks = 1;
@@ -57,6 +66,8 @@ struct InputPlayerData {
 /// "players": [...]}) or built in code.
 class InputMapData : public DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<InputMapData>& t);
+
     /// Where the game's own configuration lives (data/Input/InputMap.json).
     static constexpr const char* DefaultResourcePath = "Input/InputMap";
 

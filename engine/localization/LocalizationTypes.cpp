@@ -5,6 +5,6 @@
 
 namespace Engine {
 
-void RegisterLocalizationTypes() { TypeRegistry::Component<Localize>("Localize").Field("term", &Localize::term); }
+void RegisterLocalizationTypes() { TypeRegistry::Component<Localize>("Localize"); }
 
 }  // namespace Engine

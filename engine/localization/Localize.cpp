@@ -5,6 +5,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/localization/Localization.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
 
 namespace Engine {
@@ -80,5 +81,7 @@ void Localize::RemoveLocalizeListener(ListenerId id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
                      listeners_.end());
 }
+
+void Localize::Describe(Engine::TypeBuilder<Localize>& t) { t.Field("term", &Localize::term); }
 
 }  // namespace Engine

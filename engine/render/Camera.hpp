@@ -6,6 +6,7 @@
 #include "engine/render/Image.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// An orthographic view of the world. Its transform's position is the centre of the view (its
 /// rotation is not used); `orthographicSize` is half the view's height in world units, so the
@@ -15,6 +16,8 @@ namespace Engine {
 /// and y up; z of a screen point is the distance in front of the camera.
 class Camera : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Camera>& t);
+
     float orthographicSize = 11.25f;
     Color backgroundColor{0.18f, 0.2f, 0.28f, 1};
     /// Part of the screen drawn into, 0..1 from the bottom left.

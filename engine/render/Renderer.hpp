@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class Camera;
 
@@ -36,6 +37,8 @@ struct RenderView {
 /// they were created; only enabled renderers on active objects draw.
 class Renderer : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Renderer>& t);
+
     int sortingOrder = 0;
     virtual void Draw(RenderView& view) = 0;
 };

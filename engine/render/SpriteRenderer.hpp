@@ -2,11 +2,14 @@
 #include "engine/render/Renderer.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// Draws one sprite at its object's place (the sprite's pivot on the object's position, turned
 /// and scaled with the object).
 class SpriteRenderer : public Renderer {
 public:
+    static void Describe(Engine::TypeBuilder<SpriteRenderer>& t);
+
     SpriteRef sprite;
     Color color = Color::White();
     bool flipX = false;

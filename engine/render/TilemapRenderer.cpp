@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/render/Tilemap.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -39,5 +40,7 @@ void TilemapRenderer::Draw(RenderView& view) {
             view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
         }
 }
+
+void TilemapRenderer::Describe(Engine::TypeBuilder<TilemapRenderer>& t) { t.Field("color", &TilemapRenderer::color); }
 
 }  // namespace Engine

@@ -316,11 +316,13 @@ std::string MapKeyText(const ValueType& type, int64_t key) {
 }
 
 // A file's form of a type's object turned into the stored form, when the type has two forms.
-Json ToStored(const TypeInfo& type, const Json& v) {
+Json ToStored(const TypeInfo& type, const Json& v, const Where& where) {
     FileFormFunction rewrite = type.ToStoredForm();
     if (!rewrite) return v;
     JsonValue value = JsonValue::Parse(v.dump());
-    rewrite(value);
+    try {
+        rewrite(value);
+    } catch (const std::exception& e) { Fail(where.Text(), e.what()); }
     return Json::parse(value.Dump());
 }
 
@@ -480,7 +482,7 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
 void ReadFields(const TypeInfo& type, void* object, const Json& file, ReferenceReader& refs, const Where& where,
                 const std::vector<std::string>& reserved) {
     if (!file.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(file));
-    const Json stored = ToStored(type, file);
+    const Json stored = ToStored(type, file, where);
     const Json& v = stored;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& name = it.key();

@@ -4,6 +4,7 @@
 
 #include "engine/TypeNamespace.hpp"
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/log/LogData.hpp"
 
@@ -24,6 +25,8 @@ enum class SceneProviderType { Standard = 0, ArcadeMode = 1 };
 /// The game mode of an edition: which scene flow it uses.
 class GameModeData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<GameModeData>& t) { t.Field("sceneScheme", &GameModeData::sceneScheme); }
+
     SceneProviderType sceneScheme = SceneProviderType::Standard;
 };
 
@@ -31,6 +34,23 @@ public:
 /// implementation each service takes.
 class Data : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<Data>& t) {
+        t.Field("databaseMode", &Data::databaseMode)
+            .Field("gameMode", &Data::gameMode)
+            .Field("log", &Data::log)
+            .Field("optionsProvider", &Data::optionsProvider)
+            .Field("achievementsProvider", &Data::achievementsProvider)
+            .Field("modProvider", &Data::modProvider)
+            .Field("streamerProvider", &Data::streamerProvider)
+            .Field("virtualKeyboardProvider", &Data::virtualKeyboardProvider)
+            .Field("controllerConectionPopupProvider", &Data::controllerConectionPopupProvider)
+            .Field("spawnSkinJails", &Data::spawnSkinJails)
+            .Field("usesScreenControls", &Data::usesScreenControls)
+            .Field("developersDeadEvent", &Data::developersDeadEvent)
+            .Field("heroSkinsMode", &Data::heroSkinsMode)
+            .Field("gameplayArenaSpawning", &Data::gameplayArenaSpawning);
+    }
+
     DatabaseType databaseMode = DatabaseType::Memory;
     std::shared_ptr<GameModeData> gameMode;
     std::shared_ptr<LogData> log;
@@ -50,6 +70,20 @@ public:
 /// The edition tags that edition names are made of.
 class BootstrapperTags : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<BootstrapperTags>& t) {
+        t.Field("vanilla", &BootstrapperTags::vanilla)
+            .Field("pc", &BootstrapperTags::pc)
+            .Field("nSwitch", &BootstrapperTags::nSwitch)
+            .Field("android", &BootstrapperTags::android)
+            .Field("iOS", &BootstrapperTags::iOS)
+            .Field("steam", &BootstrapperTags::steam)
+            .Field("GOG", &BootstrapperTags::GOG)
+            .Field("iiRcade", &BootstrapperTags::iiRcade)
+            .Field("free", &BootstrapperTags::free)
+            .Field("arcade", &BootstrapperTags::arcade)
+            .Field("androidTV", &BootstrapperTags::androidTV);
+    }
+
     std::string vanilla = "Vanilla";
     std::string pc = "PC";
     std::string nSwitch = "Switch";
@@ -66,6 +100,10 @@ public:
 /// Meant for choosing an edition inside an editor; nothing reads it.
 class EditorBootstrapperSelectorData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<EditorBootstrapperSelectorData>& t) {
+        t.Field("bootstrapper", &EditorBootstrapperSelectorData::bootstrapper);
+    }
+
     std::string bootstrapper;
 };
 

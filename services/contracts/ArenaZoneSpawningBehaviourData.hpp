@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Brem::Services {
 
@@ -11,6 +12,12 @@ enum class GameplayArenaZoneSpawningType { Infinite = 0, FPSControlled = 1, MaxE
 /// the limits belong to the arena's rules.
 class ArenaZoneSpawningBehaviourData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<ArenaZoneSpawningBehaviourData>& t) {
+        t.Field("spawningBehaviour", &ArenaZoneSpawningBehaviourData::spawningBehaviour)
+            .Field("fpsLimit", &ArenaZoneSpawningBehaviourData::fpsLimit)
+            .Field("maxEnemiesAlive", &ArenaZoneSpawningBehaviourData::maxEnemiesAlive);
+    }
+
     GameplayArenaZoneSpawningType spawningBehaviour = GameplayArenaZoneSpawningType::Infinite;
     std::int32_t fpsLimit = 30;
     std::int32_t maxEnemiesAlive = 20;

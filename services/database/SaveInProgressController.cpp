@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Brem::Services {
 
@@ -131,6 +132,11 @@ void SaveInProgressController::DisplaySequence() {
             }
         },
         false);
+}
+
+void SaveInProgressController::Describe(Engine::TypeBuilder<SaveInProgressController>& t) {
+    t.Field("minTimeToDisplayIcon", &SaveInProgressController::minTimeToDisplayIcon)
+        .Field("maxTimeToDisplayIcon", &SaveInProgressController::maxTimeToDisplayIcon);
 }
 
 }  // namespace Brem::Services

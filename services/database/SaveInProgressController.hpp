@@ -7,6 +7,10 @@
 #include "engine/Object.hpp"
 #include "services/database/StateSwitch.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem::Services {
 
 /// The saving indicator: while a database persists with the overlay it fades in, and the write
@@ -18,6 +22,8 @@ namespace Brem::Services {
 /// then, or earlier through CompletePendingSaves.
 class SaveInProgressController : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<SaveInProgressController>& t);
+
     static constexpr const char* MinionEatingAnimation = "MinionEatingPizza";
 
     /// Shortest and longest display, seconds (scene data).

@@ -9,6 +9,10 @@
 #include "services/events/EventRecords.hpp"
 #include "services/events/IEventService.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem::Services {
 
 /// A scene-set holder of one event value, for bindings made without code.
@@ -39,11 +43,16 @@ public:
     PayloadOf<T> eventInstance{};
 };
 
-class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {};
+class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {
+public:
+    static void Describe(Engine::TypeBuilder<LoweredBridgeEvent>& t);
+};
 
 /// Triggers its held event when asked (by scene-bound events or code), once or every time.
 class EventServiceTriggerer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EventServiceTriggerer>& t);
+
     std::shared_ptr<IEventWraper> eventToTrigger;
     bool triggerOnce = false;
 
@@ -57,6 +66,8 @@ private:
 /// Runs its actions whenever its held event is triggered, while its object exists.
 class EventServiceSubscriber : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EventServiceSubscriber>& t);
+
     std::shared_ptr<IEventWraper> eventToSubscribe;
     MulticastEvent<> OnEventTriggered;
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/log/ILogService.hpp"
 
 namespace Brem::Services {
@@ -12,6 +13,12 @@ enum class LogProviderType { Engine = 0, InFile = 1 };
 /// name without extension (in the application's data folder).
 class LogData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<LogData>& t) {
+        t.Field("logLevel", &LogData::logLevel)
+            .Field("providerType", &LogData::providerType)
+            .Field("fileName", &LogData::fileName);
+    }
+
     LogLevel logLevel = LogLevel::Debug;
     LogProviderType providerType = LogProviderType::Engine;
     std::string fileName;

@@ -39,11 +39,17 @@ void RegisterArcadeModeTypes() {
     registered = true;
     using Engine::TypeRegistry;
     TypeRegistry::Component<ArcadeModeTimeout>("ArcadeModeTimeout");
-    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic")
-        .Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
-    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator")
-        .Field("prefab", &ArcadeModeInstantiator::prefab);
+    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic");
+    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator");
     TypeRegistry::Component<ArcadeModePanicButons>("ArcadeModePanicButons");
+}
+
+void ArcadeModeTitleMusic::Describe(Engine::TypeBuilder<ArcadeModeTitleMusic>& t) {
+    t.Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
+}
+
+void ArcadeModeInstantiator::Describe(Engine::TypeBuilder<ArcadeModeInstantiator>& t) {
+    t.Field("prefab", &ArcadeModeInstantiator::prefab);
 }
 
 }  // namespace Brem::Services

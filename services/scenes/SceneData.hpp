@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/util/EnumUtils.hpp"
 
 namespace Brem::Services {
@@ -40,6 +41,8 @@ struct SceneData {
 
 /// The name of a scene asset as the engine's scene loading knows it ("Scenes/Title").
 struct EngineSceneData {
+    static void Describe(Engine::TypeBuilder<EngineSceneData>& t) { t.Field("assetName", &EngineSceneData::assetName); }
+
     std::string assetName;
 };
 

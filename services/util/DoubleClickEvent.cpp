@@ -22,8 +22,11 @@ void RegisterDoubleClickTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::TypeRegistry::Component<DoubleClickEvent>("DoubleClickEvent")
-        .Field("clickdelay", &DoubleClickEvent::clickdelay);
+    Engine::TypeRegistry::Component<DoubleClickEvent>("DoubleClickEvent");
+}
+
+void DoubleClickEvent::Describe(Engine::TypeBuilder<DoubleClickEvent>& t) {
+    t.Field("clickdelay", &DoubleClickEvent::clickdelay);
 }
 
 }  // namespace Brem

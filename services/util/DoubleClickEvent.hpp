@@ -2,12 +2,18 @@
 #include "engine/Component.hpp"
 #include "services/container/MulticastEvent.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem {
 
 /// Turns two quick presses on an element into one event: a second press less than `clickdelay`
 /// seconds of scaled game time after the first raises onDoubleClick.
 class DoubleClickEvent : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<DoubleClickEvent>& t);
+
     float clickdelay = 0.5f;
 
     EventToken AddOnDoubleClick(std::function<void()> listener) { return onDoubleClick.Add(std::move(listener)); }
