@@ -72,7 +72,7 @@ public:
             for (BasicRaycast* ray : Colliders()) {
                 Engine::Vec2 origin, direction;
                 float distance = 0;
-                if (!RaycastTypeExtensions::InMask(type, ray->GetRaycastType()) || ray->Disabled() ||
+                if (!Stridekit::InMask(type, ray->GetRaycastType()) || ray->Disabled() ||
                     !ray->CastSpan(origin, direction, distance))
                     continue;
                 for (int layer = 0; layer < 16; ++layer)

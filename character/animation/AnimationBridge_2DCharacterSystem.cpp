@@ -26,7 +26,7 @@ void AnimationBridge_2DCharacterSystem::Start() {
                 first = &m;
                 break;
             }
-        if (!first) clipNames_.emplace(s, std::string(AnimationStateExtensions::AsString(s)));
+        if (!first) clipNames_.emplace(s, std::string(AsString(s)));
         else if (!first->animationName.empty()) clipNames_.emplace(s, first->animationName);
     }
     myCharacter.Subscribe(

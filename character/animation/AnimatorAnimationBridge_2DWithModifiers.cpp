@@ -67,7 +67,7 @@ int AnimatorAnimationBridge_2DWithModifiers::AimClass() const {
 
 std::string AnimatorAnimationBridge_2DWithModifiers::GetNewStateString(const AnimationEventArgs& args) const {
     const AnimationState s = args.State();
-    std::string name(AnimationStateExtensions::AsString(s));
+    std::string name(AsString(s));
     if (Aimer()) {
         const int aim = AimClass();
         if (aim == 1 && Contains(statesWithAimUpModifer, s)) name += "_UP";
@@ -86,7 +86,7 @@ void AnimatorAnimationBridge_2DWithModifiers::AnimationStateChanged(Engine::Comp
     if (&args != &lastArgs_)
         lastArgs_.UpdateAnimationEventArgs(args.State(), args.PreviousState(), args.OverrideState(), args.Priority());
 
-    if (queue_.Empty() || queue_.HeadName() != AnimationStateExtensions::AsString(args.State()))
+    if (queue_.Empty() || queue_.HeadName() != AsString(args.State()))
         queue_.Enqueue(GetNewStateString(args), args.Priority());
 
     Engine::Animator* animator = myAnimator.Get();

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "character/core/AnimationState.hpp"
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/particles/ParticleSystem.hpp"
@@ -69,3 +71,12 @@ inline bool GroundLayerMatches(int32_t mask, int layer) {
 }
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::ParticleEffectType> {
+    using T = Stridekit::ParticleEffectType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::ATTACHED_TO_CHARACTER, "ATTACHED_TO_CHARACTER"},
+        {T::DETACHED_FROM_CHARACTER, "DETACHED_FROM_CHARACTER"},
+        {T::INSTANTIATE_NEW_INSTANCE, "INSTANTIATE_NEW_INSTANCE"},
+    }};
+};

@@ -13,7 +13,7 @@
 
 namespace Stridekit {
 
-const char* ComboTypeExtensions::GetDescription(ComboType) { return "No information available."; }
+const char* GetDescription(ComboType) { return "No information available."; }
 
 void RegisterAttackTypes() {
     using Engine::TypeRegistry;

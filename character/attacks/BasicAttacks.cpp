@@ -116,7 +116,7 @@ void BasicAttacks::PostInit() {
     animationNames.reserve(attacks.size());
     bool anyCoolDown = false;
     for (BasicAttackData& a : attacks) {
-        animationNames.emplace_back(AnimationStateExtensions::AsString(a.animation));
+        animationNames.emplace_back(AsString(a.animation));
         if (CharacterHitBox* box = a.hitBox.Get()) {
             DamageInfo info(a.damageAmount, a.damageType, Engine::Vec2{}, character);
             box->Init(&info);

@@ -62,7 +62,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
     Engine::Vec2 result;
     if (!character) return result;
     Character& c = *character;
-    const bool feetPass = RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT);
+    const bool feetPass = Stridekit::Contains(typeMask, RaycastType::FOOT);
 
     ResetCollisions();
     if (feetPass) {
@@ -83,7 +83,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
     for (size_t i = 0; i < rays.size(); ++i) {
         BasicRaycast& ray = *rays[i];
         const RaycastType type = ray.GetRaycastType();
-        if (!RaycastTypeExtensions::InMask(typeMask, type)) continue;
+        if (!Stridekit::InMask(typeMask, type)) continue;
         if (i < closestColliders.size()) closestColliders[i] = -1;
         const RaycastHitList* hits = i < stored.size() ? stored[i] : nullptr;
         if (!hits) continue;
@@ -209,8 +209,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         result.y = headPenetration;
     }
 
-    if (!platformAccepted && RaycastTypeExtensions::InMask(typeMask, c.ParentRaycastType()))
-        c.SetParentPlatform(nullptr);
+    if (!platformAccepted && Stridekit::InMask(typeMask, c.ParentRaycastType())) c.SetParentPlatform(nullptr);
     if (feetPass) c.SetGroundedFootCount(groundedFeet);
     return result;
 }

@@ -20,7 +20,7 @@ Engine::Vec2 BasicRaycast::GetDirection() const {
         default: break;
     }
     Engine::Console::Error(std::string("Trying to get a raycast direction for an invalid raycast type: ") +
-                           std::string(RaycastTypeExtensions::AsString(GetRaycastType())));
+                           std::string(Stridekit::AsString(GetRaycastType())));
     return {0, 0};
 }
 

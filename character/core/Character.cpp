@@ -34,8 +34,6 @@ namespace Stridekit {
 
 namespace {
 
-bool InMask(RaycastType mask, RaycastType type) { return RaycastTypeExtensions::InMask(mask, type); }
-
 Engine::Vec2 Rotate(Engine::Vec2 v, float degrees) {
     const float r = degrees * Engine::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
@@ -93,7 +91,7 @@ const std::vector<BasicRaycast*>& Character::Colliders() {
 
 // --- accessors ---
 
-const char* CharacterRotationTypeExtensions::GetDescription(CharacterRotationType type) {
+const char* GetDescription(CharacterRotationType type) {
     switch (type) {
         case CharacterRotationType::TRANSFORM_TO_AVERAGE:
             return "Rotate about the characters transform and rotate to the average position.";
@@ -270,10 +268,10 @@ void Character::DoBaseCollisions(RaycastType typeMask) {
     if (typeMask == RaycastType::NONE) return;
     const float x = velocity_.x;
     const float y = velocity_.y;
-    const bool left = RaycastTypeExtensions::Contains(typeMask, RaycastType::SIDE_LEFT);
-    const bool right = RaycastTypeExtensions::Contains(typeMask, RaycastType::SIDE_RIGHT);
-    const bool feet = RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT);
-    const bool head = RaycastTypeExtensions::Contains(typeMask, RaycastType::HEAD);
+    const bool left = Stridekit::Contains(typeMask, RaycastType::SIDE_LEFT);
+    const bool right = Stridekit::Contains(typeMask, RaycastType::SIDE_RIGHT);
+    const bool feet = Stridekit::Contains(typeMask, RaycastType::FOOT);
+    const bool head = Stridekit::Contains(typeMask, RaycastType::HEAD);
     if (left && x < 0) ApplyBaseCollisionsForRaycastType(RaycastType::SIDE_LEFT);
     if (right && x > 0) ApplyBaseCollisionsForRaycastType(RaycastType::SIDE_RIGHT);
     if (feet) {
@@ -293,7 +291,7 @@ void Character::DoBaseCollisions(RaycastType typeMask) {
 
 void Character::SetGrounded() {
     Movement* m = ActiveMovement();
-    const bool feetPass = !m || RaycastTypeExtensions::Contains(m->ShouldDoBaseCollisions(), RaycastType::FOOT);
+    const bool feetPass = !m || Stridekit::Contains(m->ShouldDoBaseCollisions(), RaycastType::FOOT);
     if (feetPass) {
         const BaseCollisions* resolver = baseMovement.Get();
         grounded_ = resolver && resolver->IsGrounded();
@@ -498,7 +496,7 @@ void Character::Update() {
     const Movement* m = ActiveMovement();
     const RaycastType typeMask = m ? m->ShouldDoBaseCollisions() : RaycastType::ALL;
     DoBaseCollisions(typeMask);
-    if (!RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT)) {
+    if (!Stridekit::Contains(typeMask, RaycastType::FOOT)) {
         m = ActiveMovement();
         if (Stridekit::Gravity* g = gravity.Get(); g && m && m->ShouldApplyGravity()) g->ApplyGravity();
     }

@@ -102,7 +102,7 @@ void Character::UpdateCurrentWall() {
 
 void Character::CalculateTargetRotation() {
     const Movement* active = ActiveMovement();
-    if (active && RaycastTypeExtensions::Contains(active->ShouldDoBaseCollisions(), RaycastType::FOOT)) {
+    if (active && Stridekit::Contains(active->ShouldDoBaseCollisions(), RaycastType::FOOT)) {
         // The resolver's choice of hits (which honours platforms that let the feet through).
         if (const BaseCollisions* resolver = baseMovement.Get()) {
             // Only the feet are taken over: the head and side entries hold this frame's own

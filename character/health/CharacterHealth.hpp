@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <typeindex>
@@ -10,6 +11,7 @@
 #include "character/core/ICharacterHealth.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableLinks.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
@@ -191,3 +193,17 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::DeathActionType> {
+    using T = Stridekit::DeathActionType;
+    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{
+        {T::RESPAWN, "RESPAWN"},
+        {T::RELOAD_SCENE, "RELOAD_SCENE"},
+        {T::LOAD_ANOTHER_SCENE, "LOAD_ANOTHER_SCENE"},
+        {T::SEND_MESSAGE, "SEND_MESSAGE"},
+        {T::CLEAR_RESPAWN_POINTS, "CLEAR_RESPAWN_POINTS"},
+        {T::DESTROY_CHARACTER, "DESTROY_CHARACTER"},
+        {T::RESET_DATA, "RESET_DATA"},
+        {T::RESET_SCORE, "RESET_SCORE"},
+    }};
+};

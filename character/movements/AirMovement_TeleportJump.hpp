@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/EnumNames.hpp"
 
 #include "character/core/HandlerList.hpp"
 #include "character/movements/AirMovement.hpp"
@@ -79,3 +81,11 @@ protected:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::TeleportJumpControlType> {
+    using T = Stridekit::TeleportJumpControlType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::JUMP_BUTTON, "JUMP_BUTTON"},
+        {T::ACTION_BUTTON, "ACTION_BUTTON"},
+    }};
+};

@@ -47,7 +47,7 @@ public:
 
 protected:
     void Update() override;
-    bool Allows(LadderDismountType way) const { return LadderDismountTypeExtensions::Allows(availableDismounts, way); }
+    bool Allows(LadderDismountType way) const { return Stridekit::Allows(availableDismounts, way); }
     int HorizontalInput() const;
     /// The vertical input that moves the climber (the horizontal-only climb ignores it).
     virtual int VerticalInput() const;

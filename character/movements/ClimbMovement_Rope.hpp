@@ -76,7 +76,7 @@ public:
 
 protected:
     void Update() override;
-    bool Allows(LadderDismountType way) const { return LadderDismountTypeExtensions::Allows(availableDismounts, way); }
+    bool Allows(LadderDismountType way) const { return Stridekit::Allows(availableDismounts, way); }
     void SetSection(IRopeSection* section);
     Engine::Rigidbody2D* SectionBody() const;
     int VerticalInput() const;

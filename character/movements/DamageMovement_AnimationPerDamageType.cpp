@@ -20,7 +20,7 @@ Movement* DamageMovement_AnimationPerDamageType::Init(Character& c) {
 
 Movement* DamageMovement_AnimationPerDamageType::Init(Character& c, const MovementData& movementData) {
     AssignReferences(c);
-    if (!movementData.empty()) Engine::Console::Error("Invalid movement data.");
+    ReadMovementData(*this, movementData);
     if (deathAnimations.empty()) Engine::Console::Warning("No death animations specified.");
     return this;
 }
@@ -75,7 +75,8 @@ void DamageTypeToDamageAnimation::Describe(Engine::TypeBuilder<DamageTypeToDamag
         .Field("collisionsToApply", &DamageTypeToDamageAnimation::collisionsToApply);
 }
 
-void DamageMovement_AnimationPerDamageType::Describe(Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t) {
+void DamageMovement_AnimationPerDamageType::DescribeOwnFields(
+    Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t) {
     t.Field("damageAnimations", &DamageMovement_AnimationPerDamageType::damageAnimations)
         .Field("deathAnimations", &DamageMovement_AnimationPerDamageType::deathAnimations);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "character/movements/DamageMovement.hpp"
+#include "character/movements/MovementParameters.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -26,12 +27,15 @@ struct DamageTypeToDamageAnimation {
 /// movement data.
 class DamageMovement_AnimationPerDamageType : public DamageMovement {
 public:
-    static void Describe(Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t);
-
     static const MovementInfo& Info();
 
     std::vector<DamageTypeToDamageAnimation> damageAnimations;
     std::vector<DamageTypeToDamageAnimation> deathAnimations;
+
+    // No movement data: any entry is a mistake.
+    STRIDEKIT_MOVEMENT_DATA(DamageMovement_AnimationPerDamageType)
+    static constexpr MovementDataRule<DamageMovement_AnimationPerDamageType> DataRule{.exactLength = true};
+    static void DescribeOwnFields(Engine::TypeBuilder<DamageMovement_AnimationPerDamageType>& t);
 
     Movement* Init(Character& character) override;
     Movement* Init(Character& character, const MovementData& movementData) override;

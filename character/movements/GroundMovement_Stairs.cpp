@@ -100,8 +100,7 @@ float GroundMovement_Stairs::StepProgress() {
     Engine::Animator* a = animator.Get();
     if (!a) return 1;
     const Engine::AnimatorStateInfo info = a->GetCurrentStateInfo();
-    if (info.IsName(AnimationStateExtensions::AsString(GetAnimationState())))
-        return std::clamp(info.normalizedTime, 0.0f, 1.0f);
+    if (info.IsName(AsString(GetAnimationState()))) return std::clamp(info.normalizedTime, 0.0f, 1.0f);
     // The animator shows the published state from the frame after it was published; an animator
     // that still shows something else after that has no state for the step, which then ends.
     return stepFrames > 1 ? 1.0f : 0.0f;

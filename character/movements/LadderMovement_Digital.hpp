@@ -56,7 +56,7 @@ public:
 
 protected:
     void Update() override;
-    bool Allows(LadderDismountType way) const { return LadderDismountTypeExtensions::Allows(availableDismounts, way); }
+    bool Allows(LadderDismountType way) const { return Stridekit::Allows(availableDismounts, way); }
     int VerticalInput() const;
     /// The ladder piece that continues this one beyond its top (direction 1) or bottom (-1);
     /// none for a ladder of one piece.

@@ -64,7 +64,7 @@ bool Movement::CheckSideCollisions(Character& c, int requiredHits, RaycastType t
     int count = 0;
     for (size_t i = 0; i < rays.size(); ++i) {
         const RaycastType type = rays[i]->GetRaycastType();
-        if (!RaycastTypeExtensions::InMask(types, type)) continue;
+        if (!Stridekit::InMask(types, type)) continue;
         if (!c.GetClosestCollision(static_cast<int>(i)).Collider()) continue;
         if (++count >= requiredHits) return true;
     }

@@ -75,7 +75,7 @@ void SpecialMovement_AnimatorTargetted::DoMove() {
         return;
     }
     const Engine::AnimatorStateInfo info = a->GetCurrentStateInfo(0);
-    if (!info.IsName(AnimationStateExtensions::AsString(animationState))) return;  // not showing yet
+    if (!info.IsName(AsString(animationState))) return;  // not showing yet
     const float t = info.normalizedTime;
     if (t >= targetStartTime) {
         const float span = targetEndTime - targetStartTime;

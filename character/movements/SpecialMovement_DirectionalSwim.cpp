@@ -18,7 +18,7 @@ float DragTowardsZero(float speed, float rate, float dt) {
 }
 }  // namespace
 
-const char* DirectionalSwimTypeExtensions::GetDescription(DirectionalSwimType type) {
+const char* GetDescription(DirectionalSwimType type) {
     switch (type) {
         case DirectionalSwimType::AUTO_STROKE: return "Use strokes to swim automatically. No need to press a button.";
         case DirectionalSwimType::JUMP_TO_STROKE: return "Hover in place, use JUMP to stroke and thus swim.";

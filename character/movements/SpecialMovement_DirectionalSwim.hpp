@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/EnumNames.hpp"
 
 #include "character/movements/SpecialMovement_Swim.hpp"
 
@@ -13,10 +15,8 @@ enum class DirectionalSwimType : int32_t {
     SWIM_PLUS_STROKE = 2,
 };
 
-struct DirectionalSwimTypeExtensions {
-    /// The description the configuration shows for a swim type.
-    static const char* GetDescription(DirectionalSwimType type);
-};
+/// The description the configuration shows for a swim type.
+const char* GetDescription(DirectionalSwimType type);
 
 /// A swim in any direction of the analog input, with a surface mode in which the swimmer cannot
 /// rise further and a jump press takes it out of the water.
@@ -67,3 +67,12 @@ protected:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::DirectionalSwimType> {
+    using T = Stridekit::DirectionalSwimType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::AUTO_STROKE, "AUTO_STROKE"},
+        {T::JUMP_TO_STROKE, "JUMP_TO_STROKE"},
+        {T::SWIM_PLUS_STROKE, "SWIM_PLUS_STROKE"},
+    }};
+};

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/EnumNames.hpp"
 
 #include "character/movements/SpecialMovement.hpp"
 #include "engine/Math.hpp"
@@ -124,3 +126,20 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::GrapplingHookControlType> {
+    using T = Stridekit::GrapplingHookControlType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::AUTO_RETRACT, "AUTO_RETRACT"},
+        {T::UP_ONLY, "UP_ONLY"},
+        {T::UP_AND_DOWN, "UP_AND_DOWN"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Stridekit::GrapplingHookSlowDownType> {
+    using T = Stridekit::GrapplingHookSlowDownType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::NONE, "NONE"},
+        {T::DRAG, "DRAG"},
+    }};
+};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/physics/LayerMask.hpp"
 
 #include "character/core/Platform.hpp"
 #include "character/movements/SpecialMovement.hpp"
@@ -42,11 +43,11 @@ public:
     Engine::Vec2 climbStartOffset;
     Engine::Vec2 climbEndOffset;
     /// Ceilings that can be climbed over; 0 means any.
-    int32_t climbableLayers = 0;
+    Engine::LayerMask climbableLayers = 0;
     /// The facing while hanging; 0 follows the x velocity.
     int32_t facingDirection = 0;
     /// Ceilings that can be hung from; 0 means any.
-    int32_t hangableLayers = 0;
+    Engine::LayerMask hangableLayers = 0;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(SpecialMovement_HangFromCeiling, (FallTime, 0, fallTime, 0.1f), (YOffset, 1, yOffset, 0.2f),

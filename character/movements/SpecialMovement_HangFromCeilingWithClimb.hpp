@@ -10,7 +10,7 @@ namespace Stridekit {
 class SpecialMovement_HangFromCeilingWithClimb : public SpecialMovement_HangFromCeiling {
 public:
     /// Ceilings along which the character climbs sideways; 0 means any.
-    int32_t horizontalClimbLayers = 0;
+    Engine::LayerMask horizontalClimbLayers = 0;
     float horizontalClimbSpeed = 0;
     /// Drop off at the ceiling's end instead of stopping there.
     bool dismountOnExtent = false;

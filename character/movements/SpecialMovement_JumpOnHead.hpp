@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/physics/LayerMask.hpp"
 
 #include "character/core/Damage.hpp"
 #include "character/core/RaycastType.hpp"
@@ -26,7 +27,7 @@ public:
     float bobbleHeight = 0;
     bool kickHidingEnemies = false;
     /// The layers whose hurt boxes can be stomped or kicked; 0 means any.
-    int32_t enemyLayerMask = 0;
+    Engine::LayerMask enemyLayerMask = 0;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(SpecialMovement_JumpOnHead, (DamageAmount, 0, damageAmount),

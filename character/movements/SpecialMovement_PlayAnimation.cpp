@@ -41,8 +41,7 @@ void SpecialMovement_PlayAnimation::DoMove() {
     const Engine::Animator* a = animator.Get();
     if (!a) return;
     const Engine::AnimatorStateInfo info = a->GetCurrentStateInfo(0);
-    if (info.IsName(AnimationStateExtensions::AsString(animationState)) && info.normalizedTime >= 1)
-        moveStarted = false;
+    if (info.IsName(AsString(animationState)) && info.normalizedTime >= 1) moveStarted = false;
 }
 
 void SpecialMovement_PlayAnimation::GainControl() {

@@ -50,7 +50,7 @@ bool SpecialMovement_WeildWeapon::AnimationFinished() const {
     const Engine::Animator* a = animator.Get();
     if (!a) return true;
     const Engine::AnimatorStateInfo info = a->GetCurrentStateInfo(0);
-    const std::string_view wield = AnimationStateExtensions::AsString(GetAnimationState());
+    const std::string_view wield = AsString(GetAnimationState());
     // Another state still showing (the wield has not started yet) does not end the wield.
     if (a->HasState(0, Engine::Animator::StringToHash(wield)) && !info.IsName(wield)) return false;
     return info.normalizedTime >= 1;

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/EnumNames.hpp"
 
 #include "character/movements/WallMovement.hpp"
 #include "engine/Math.hpp"
@@ -99,3 +101,20 @@ protected:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::GapDetectionType> {
+    using T = Stridekit::GapDetectionType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::NONE, "NONE"},
+        {T::RAYCAST_SIDE_COLLIDERS, "RAYCAST_SIDE_COLLIDERS"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Stridekit::LedgeDetectionType> {
+    using T = Stridekit::LedgeDetectionType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::NONE, "NONE"},
+        {T::BOX, "BOX"},
+        {T::CIRCLE_CAST, "CIRCLE_CAST"},
+    }};
+};

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include "character/movements/MovementParameters.hpp"
+#include "engine/EnumNames.hpp"
 
 #include "character/movements/WallMovement.hpp"
 #include "engine/Object.hpp"
@@ -75,3 +77,11 @@ protected:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::WallJumpControlType> {
+    using T = Stridekit::WallJumpControlType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::JUMP_ONLY, "JUMP_ONLY"},
+        {T::DIRECTION_ONLY, "DIRECTION_ONLY"},
+    }};
+};

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/serialization/Resource.hpp"
 
@@ -78,3 +80,14 @@ AnimationClipRef MakePlaceholderClip(std::string name, int frameCount, Color32 c
                                      bool loop = true, int width = 8, int height = 8);
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::WrapMode> {
+    using T = Engine::WrapMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{
+        {T::Default, "Default"},
+        {T::Once, "Once"},
+        {T::Loop, "Loop"},
+        {T::PingPong, "PingPong"},
+        {T::ClampForever, "ClampForever"},
+    }};
+};

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/animation/AnimatorController.hpp"
 
@@ -140,3 +142,11 @@ private:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::AnimatorUpdateMode> {
+    using T = Engine::AnimatorUpdateMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Normal, "Normal"},
+        {T::UnscaledTime, "UnscaledTime"},
+    }};
+};

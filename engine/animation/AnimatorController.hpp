@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/serialization/Resource.hpp"
 
@@ -159,3 +161,25 @@ private:
 using AnimatorControllerRef = std::shared_ptr<AnimatorController>;
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::AnimatorCondition::Mode> {
+    using T = Engine::AnimatorCondition::Mode;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
+        {T::If, "If"},
+        {T::IfNot, "IfNot"},
+        {T::Greater, "Greater"},
+        {T::Less, "Less"},
+        {T::Equals, "Equals"},
+        {T::NotEqual, "NotEqual"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::AnimatorParameterType> {
+    using T = Engine::AnimatorParameterType;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
+        {T::Float, "Float"},
+        {T::Int, "Int"},
+        {T::Bool, "Bool"},
+        {T::Trigger, "Trigger"},
+    }};
+};

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/EnumNames.hpp"
 
 namespace Engine {
 
@@ -68,3 +71,27 @@ private:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::AxisPole> {
+    using T = Engine::AxisPole;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Positive, "Positive"},
+        {T::Negative, "Negative"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::ControllerType> {
+    using T = Engine::ControllerType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Keyboard, "Keyboard"},
+        {T::Joystick, "Joystick"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::InputActionType> {
+    using T = Engine::InputActionType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Axis, "Axis"},
+        {T::Button, "Button"},
+    }};
+};

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -154,3 +156,20 @@ private:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::ParticleSimulationSpace> {
+    using T = Engine::ParticleSimulationSpace;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Local, "Local"},
+        {T::World, "World"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::ParticleStopAction> {
+    using T = Engine::ParticleStopAction;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::None, "None"},
+        {T::Disable, "Disable"},
+        {T::Destroy, "Destroy"},
+    }};
+};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 
@@ -88,3 +89,12 @@ public:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::BodyType> {
+    using T = Engine::BodyType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Dynamic, "Dynamic"},
+        {T::Kinematic, "Kinematic"},
+        {T::Static, "Static"},
+    }};
+};

@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/render/Image.hpp"
 
 namespace Engine {
@@ -27,7 +28,7 @@ public:
     /// Fill the viewport with the background colour before drawing.
     bool clearBackground = true;
     /// Layers (bit per layer) of the objects this camera draws.
-    uint32_t cullingMask = 0xFFFFFFFFu;
+    LayerMask cullingMask = -1;
 
     /// The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when none.
     static Camera* Main();
@@ -39,7 +40,7 @@ public:
     Vec2 ViewSize() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && LayerMask::Contains(cullingMask, layer); }
 };
 
 }  // namespace Engine

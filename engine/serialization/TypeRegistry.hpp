@@ -155,6 +155,7 @@ struct ValueType {
     // Map: keys are text, or integers (ints and enums) when keyIsInt.
     bool keyIsInt = false;
     /// Map with enum keys: the key enumeration's names (nullptr when it declares none).
+    bool keyIsEnum = false;
     const EnumNameTable* keyNames = nullptr;
     int64_t keyMin = 0;
     int64_t keyMax = 0;
@@ -514,7 +515,10 @@ template <class T> ValueType Describe() {
             };
         } else {
             v.keyIsInt = true;
-            if constexpr (std::is_enum_v<K>) v.keyNames = EnumNameTableOf<K>();
+            if constexpr (std::is_enum_v<K>) {
+                v.keyIsEnum = true;
+                v.keyNames = EnumNameTableOf<K>();
+            }
             using KI =
                 typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
             v.keyMin = static_cast<int64_t>(std::numeric_limits<KI>::min());

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/EnumNames.hpp"
 #include "engine/TypeNamespace.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -119,3 +121,80 @@ struct Constants {
 void RegisterBootstrapperTypes();
 
 }  // namespace Brem::Services::Bootstrapper
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::AchievementsType> {
+    using T = Brem::Services::Bootstrapper::AchievementsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Steam, "Steam"},
+        {T::GOG, "GOG"},
+        {T::Android, "Android"},
+        {T::AndroidFree, "AndroidFree"},
+        {T::IOS, "IOS"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ControllerConectionPopupType> {
+    using T = Brem::Services::Bootstrapper::ControllerConectionPopupType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::None, "None"},
+        {T::Switch, "Switch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::DatabaseType> {
+    using T = Brem::Services::Bootstrapper::DatabaseType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Memory, "Memory"},
+        {T::Standard, "Standard"},
+        {T::NinSwitch, "NinSwitch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::HeroSkinsType> {
+    using T = Brem::Services::Bootstrapper::HeroSkinsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standard, "Standard"},
+        {T::Modeable, "Modeable"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ModType> {
+    using T = Brem::Services::Bootstrapper::ModType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Steam, "Steam"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::OptionsType> {
+    using T = Brem::Services::Bootstrapper::OptionsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standalone, "Standalone"},
+        {T::Console, "Console"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::SceneProviderType> {
+    using T = Brem::Services::Bootstrapper::SceneProviderType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standard, "Standard"},
+        {T::ArcadeMode, "ArcadeMode"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::StreamerType> {
+    using T = Brem::Services::Bootstrapper::StreamerType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Twitch, "Twitch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::VirtualKeyboardType> {
+    using T = Brem::Services::Bootstrapper::VirtualKeyboardType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Switch, "Switch"},
+    }};
+};

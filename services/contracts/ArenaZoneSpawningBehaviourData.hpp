@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "engine/EnumNames.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 
@@ -24,3 +26,12 @@ public:
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::GameplayArenaZoneSpawningType> {
+    using T = Brem::Services::GameplayArenaZoneSpawningType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Infinite, "Infinite"},
+        {T::FPSControlled, "FPSControlled"},
+        {T::MaxEnemies, "MaxEnemies"},
+    }};
+};

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "engine/EnumNames.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/log/ILogService.hpp"
@@ -28,3 +30,11 @@ public:
 void RegisterLogTypes();
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::LogProviderType> {
+    using T = Brem::Services::LogProviderType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Engine, "Engine"},
+        {T::InFile, "InFile"},
+    }};
+};

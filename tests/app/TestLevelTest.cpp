@@ -115,7 +115,7 @@ protected:
     std::string Where() const {
         const Stridekit::Movement* m = hero->ActiveMovement();
         return "at (" + std::to_string(At().x) + ", " + std::to_string(At().y) + ") in " +
-               std::string(Stridekit::AnimationStateExtensions::AsString(hero->GetAnimationState())) + " under " +
+               std::string(Stridekit::AsString(hero->GetAnimationState())) + " under " +
                (m ? m->TypeName() : std::string("nothing"));
     }
     template <class T> bool InControl() const { return dynamic_cast<T*>(hero->ActiveMovement()) != nullptr; }
@@ -237,7 +237,7 @@ TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
         EXPECT_NEAR(At().x - x0, c.speed * dt * 50, 1e-3f);
         EXPECT_NEAR(At().y, 0.0f, 1e-4f);
         EXPECT_EQ(hero->GetAnimationState(), c.state);
-        EXPECT_EQ(Shown(), Stridekit::AnimationStateExtensions::AsString(c.state));
+        EXPECT_EQ(Shown(), Stridekit::AsString(c.state));
         EXPECT_EQ(hero->LastFacedDirection(), c.speed > 0 ? 1 : -1);
         EXPECT_EQ(world->Find("Hero/Art")->GetTransform().LocalScale().x, c.speed > 0 ? 1 : -1)
             << "the sprite faces the way it walks";

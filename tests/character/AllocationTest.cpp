@@ -55,7 +55,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
 
     int raised = 0;
     rig.character->ChangeAnimationState.Add([&](Engine::Component&, const AnimationEventArgs& a) {
-        raised += static_cast<int>(AnimationStateExtensions::AsString(a.State()).size());
+        raised += static_cast<int>(AsString(a.State()).size());
     });
     AnimationEventArgs record;
     const std::string overrideName = "Override";

@@ -1065,7 +1065,7 @@ TEST_F(AttackTest, AttackRecordsAndMovementsAreReadFromSceneText) {
         EXPECT_TRUE(info->CanCreate()) << name;
         EXPECT_NE(info->FindField("attacks"), nullptr) << name;
     }
-    EXPECT_STREQ(ComboTypeExtensions::GetDescription(ComboType::QUEUED), "No information available.");
+    EXPECT_STREQ(GetDescription(ComboType::QUEUED), "No information available.");
     EXPECT_EQ(BasicAttacks::Info().Name, "Basic Attacks");
     EXPECT_EQ(MultiProjectileAttacks::Info().Description, "Projectile attacks that luanch more than one projectile.");
 }

@@ -57,7 +57,7 @@ protected:
     std::vector<float> Heights(RaycastType kind) {
         std::vector<float> heights;
         for (BasicRaycast* ray : rig.character->Colliders())
-            if (RaycastTypeExtensions::InMask(kind, ray->GetRaycastType())) heights.push_back(ray->Extent().y);
+            if (Stridekit::InMask(kind, ray->GetRaycastType())) heights.push_back(ray->Extent().y);
         return heights;
     }
 

@@ -132,8 +132,7 @@ TEST_F(SwimTest, JumpPressLeavesTheWaterOnlyFromTheSurface) {
         {DirectionalSwimType::JUMP_TO_STROKE, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DirectionalSwimTypeExtensions::GetDescription(c.type)) +
-                     (c.surface ? " on the surface" : " under water"));
+        SCOPED_TRACE(std::string(GetDescription(c.type)) + (c.surface ? " on the surface" : " under water"));
         SwimParams p;
         p.type = c.type;
         p.swimSpeed = 100;  // no gentle-speed limit in the way
