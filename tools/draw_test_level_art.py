@@ -703,9 +703,11 @@ def draw_hero():
 # --- the level ---------------------------------------------------------------------------------
 
 def layers():
+    """The project's layers by name (data/Settings/Physics.json): scene files name an object's layer
+    in words, and a name the project does not have fails here."""
     with open(os.path.join(ROOT, "Settings", "Physics.json")) as f:
         named = json.load(f)["layers"]
-    return {name: int(number) for number, name in named.items()}
+    return {name: name for name in named.values()}
 
 
 LEVEL_WIDTH = 144

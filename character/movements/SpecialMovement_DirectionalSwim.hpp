@@ -37,7 +37,7 @@ public:
     STRIDEKIT_MOVEMENT_DATA(SpecialMovement_DirectionalSwim, (SwimGravity, 0, swimGravity, 0.0f),
                             (SwimTerminalVelocity, 1, swimTerminalVelocity), (StrokeSpeed, 2, strokeSpeed),
                             (StrokeAcceleration, 3, strokeAcceleration, Engine::Vec2{5.0f, 0.0f}),
-                            (MaxSpeedInX, 4, maxSpeedInX), (XAcceleration, 5, xAcceleration), (Drag, 3, drag),
+                            (MaxSpeedInX, 4, maxSpeedInX), (XAcceleration, 5, xAcceleration), (Drag, 6, drag),
                             (UseGroundMovementWhenGrounded, 7, useGroundMovementWhenGrounded),
                             (FaceInHeldDirection, 8, faceInHeldDirection), (SwimType, 9, swimType),
                             (SwimSpeed, 10, swimSpeed))
