@@ -12,15 +12,6 @@
 #include "app/TrainingDummy.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
-#include "character/animation/AnimationBridgeTypes.hpp"
-#include "character/attacks/AttackTypes.hpp"
-#include "character/health/HealthTypes.hpp"
-#include "character/input/TouchInputTypes.hpp"
-#include "character/movements/MovementImplementationTypes.hpp"
-#include "character/movements/PhysicsGroundMovementTypes.hpp"
-#include "character/movements/SpecialMovementTypes.hpp"
-#include "character/movements/SwimmingTypes.hpp"
-#include "character/movements/WallAndClimbMovementTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -59,15 +50,6 @@ void RegisterAllTypes() {
     Brem::Services::RegisterLocalizationServiceTypes();
     Brem::RegisterUtilTypes();
     Stridekit::RegisterCharacterTypes();
-    Stridekit::RegisterTouchInputTypes();
-    Stridekit::RegisterMovementImplementationTypes();
-    Stridekit::RegisterPhysicsGroundMovementTypes();
-    Stridekit::RegisterSwimmingTypes();
-    Stridekit::RegisterSpecialMovementTypes();
-    Stridekit::RegisterWallAndClimbMovementTypes();
-    Stridekit::RegisterHealthTypes();
-    Stridekit::RegisterAttackTypes();
-    Stridekit::RegisterAnimationBridgeTypes();
     RegisterAppTypes();
 }
 

@@ -2,7 +2,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/health/CharacterHurtBox.hpp"
-#include "character/movements/SpecialMovement_Swim.hpp"
+#include "character/movements/special/SpecialMovement_Swim.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -1,12 +1,23 @@
 #include "character/CharacterTypes.hpp"
 
+#include "character/animation/AnimationBridgeTypes.hpp"
+#include "character/attacks/AttackTypes.hpp"
+#include "character/common/TimeManager.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
+#include "character/core/BaseMovement.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/CharacterCompanions.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/core/DamageMovement.hpp"
 #include "character/core/Gravity.hpp"
+#include "character/core/GroundMovement.hpp"
+#include "character/core/MovementVariable.hpp"
 #include "character/core/Platform.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/core/WallMovement.hpp"
+#include "character/health/HealthTypes.hpp"
 #include "character/input/AutomaticInput.hpp"
 #include "character/input/AxisAsButton.hpp"
 #include "character/input/BufferedInput.hpp"
@@ -15,16 +26,12 @@
 #include "character/input/MultiInput.hpp"
 #include "character/input/RemapInputWrapper.hpp"
 #include "character/input/StandardInput.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/AirMovement_Variable.hpp"
-#include "character/movements/BaseMovement.hpp"
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/DamageMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
-#include "character/movements/MovementVariable.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/WallMovement.hpp"
+#include "character/input/TouchInputTypes.hpp"
+#include "character/movements/air/AirMovementTypes.hpp"
+#include "character/movements/damage/DamageMovementTypes.hpp"
+#include "character/movements/ground/GroundMovementTypes.hpp"
+#include "character/movements/special/SpecialMovementTypes.hpp"
+#include "character/movements/wallclimb/WallAndClimbMovementTypes.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 
@@ -52,7 +59,7 @@ void RegisterCharacterTypes() {
     TypeRegistry::Component<AutomaticInput>("AutomaticInput");
     TypeRegistry::Component<Wrappers::RemapInputWrapper>("RemapInputWrapper");
 
-    // --- the movement framework ---
+    // --- the movement framework: the base, its family components and their parameters ---
     TypeRegistry::Record<Keyframe>("Keyframe");
     TypeRegistry::Record<AnimationCurve>("AnimationCurve");
     TypeRegistry::Record<MovementVariable>("MovementVariable");
@@ -65,8 +72,6 @@ void RegisterCharacterTypes() {
     TypeRegistry::Component<SpecialMovement, BaseMovementCore>("SpecialMovement");
     TypeRegistry::Component<DamageMovement, BaseMovementCore>("DamageMovement");
     TypeRegistry::Component<DeathMovement, BaseMovementCore>("DeathMovement");
-    TypeRegistry::Component<GroundMovement_Digital, GroundMovement>("GroundMovement_Digital");
-    TypeRegistry::Component<AirMovement_Variable, AirMovement>("AirMovement_Variable");
 
     // --- companions and loaders ---
     TypeRegistry::Component<CharacterPhysicsCollider>("CharacterPhysicsCollider");
@@ -75,6 +80,17 @@ void RegisterCharacterTypes() {
     TypeRegistry::Record<IdToCharacter>("IdToCharacter");
     TypeRegistry::Component<CharacterLoader>("CharacterLoader");
     TypeRegistry::Component<MultiCharacterLoader, CharacterLoader>("MultiCharacterLoader");
+
+    // --- the parts, each with its own list ---
+    RegisterTouchInputTypes();
+    RegisterGroundMovementTypes();
+    RegisterAirMovementTypes();
+    RegisterSpecialMovementTypes();
+    RegisterWallAndClimbMovementTypes();
+    RegisterDamageMovementTypes();
+    RegisterHealthTypes();
+    RegisterAttackTypes();
+    RegisterAnimationBridgeTypes();
 }
 
 }  // namespace Stridekit

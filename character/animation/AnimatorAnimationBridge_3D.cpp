@@ -1,7 +1,7 @@
 #include "character/animation/AnimatorAnimationBridge_3D.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

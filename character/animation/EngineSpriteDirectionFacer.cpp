@@ -1,6 +1,6 @@
 #include "character/animation/EngineSpriteDirectionFacer.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 

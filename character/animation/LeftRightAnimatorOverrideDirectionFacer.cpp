@@ -1,7 +1,7 @@
 #include "character/animation/LeftRightAnimatorOverrideDirectionFacer.hpp"
 
 #include "character/animation/IAnimationBridge.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

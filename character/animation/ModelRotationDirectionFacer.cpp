@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"

@@ -1,7 +1,7 @@
 #include "character/attacks/DashAttack.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {

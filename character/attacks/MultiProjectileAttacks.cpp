@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

@@ -1,7 +1,7 @@
 #include "character/attacks/PowerBombAttack.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/input/Input.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include "character/attacks/BasicAttacks.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "character/core/Damage.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/EnumNames.hpp"
 
 namespace Stridekit {

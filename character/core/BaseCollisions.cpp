@@ -5,7 +5,7 @@
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"

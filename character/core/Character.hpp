@@ -9,14 +9,14 @@
 #include <variant>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/AnimationState.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/core/IMob.hpp"
+#include "character/core/Movement.hpp"
 #include "character/core/RaycastType.hpp"
-#include "character/movements/Movement.hpp"
 #include "engine/Component.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 

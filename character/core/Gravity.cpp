@@ -1,7 +1,7 @@
 #include "character/core/Gravity.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/input/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"

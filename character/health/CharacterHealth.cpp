@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/core/ICharacterHealth.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableLinks.hpp"

@@ -1,6 +1,6 @@
 #include "character/input/BasicTouchInput.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/MultiInput.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

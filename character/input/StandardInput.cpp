@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

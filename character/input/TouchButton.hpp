@@ -1,5 +1,5 @@
 #pragma once
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/input/TouchControls.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"

@@ -9,9 +9,9 @@
 
 #include "app/GameSystems.hpp"
 #include "app/TypeList.hpp"
-#include "character/movements/BaseMovement.hpp"
-#include "character/movements/Movement.hpp"
-#include "character/movements/MovementParameters.hpp"
+#include "character/core/BaseMovement.hpp"
+#include "character/core/Movement.hpp"
+#include "character/core/MovementParameters.hpp"
 #include "engine/Application.hpp"
 #include "engine/Json.hpp"
 #include "engine/SceneObject.hpp"

@@ -15,7 +15,7 @@
 #include "character/attacks/DashAttack.hpp"
 #include "character/attacks/MultiProjectileAttacks.hpp"
 #include "character/attacks/PowerBombAttack.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/health/IHurtable.hpp"
 #include "character/worldkit/KitObjects.hpp"

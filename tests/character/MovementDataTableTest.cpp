@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "character/CharacterTypes.hpp"
-#include "character/movements/GroundMovement.hpp"
-#include "character/movements/MovementParameters.hpp"
+#include "character/core/GroundMovement.hpp"
+#include "character/core/MovementParameters.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Json.hpp"
 #include "engine/SceneObject.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/EngineInput.hpp"
 #include "character/input/StandardInput.hpp"
 #include "engine/Application.hpp"

@@ -10,7 +10,7 @@
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 

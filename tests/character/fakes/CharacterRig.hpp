@@ -6,7 +6,7 @@
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FakeInput.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
+#include "character/core/GroundMovement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "FakeInput.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
+#include "character/core/GroundMovement.hpp"
 #include "character/input/ButtonState.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
