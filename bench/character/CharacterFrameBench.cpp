@@ -135,7 +135,7 @@ struct Level {
     WalkScript* script = nullptr;
     std::vector<Character*> characters;
 
-    template <class First = Character> explicit Level(int count, First** first = nullptr) {
+    template <class First = Character> explicit Level(int count, First** first = nullptr, int sceneryColliders = 0) {
         Engine::Console::SetEcho(false);
         RegisterCharacterTypes();
         world = std::make_unique<Engine::World>();
@@ -145,6 +145,9 @@ struct Level {
         Box(w, {21.5f, 6}, {1, 16});
         Box(w, {6, 4.5f}, {6, 1});        // the ledge 4 above the ground: high jumps bump into it
         Box(w, {-12, 3.25f}, {4, 0.5f});  // a lower shelf, bumped into by every jump under it
+        // Scenery out of reach above the level: unit tiles in rows of 40 with gaps between.
+        for (int i = 0; i < sceneryColliders; ++i)
+            Box(w, {-20.0f + static_cast<float>(i % 40), 16.5f + 2.0f * static_cast<float>(i / 40)}, {0.75f, 1});
 
         script = w.CreateObject("Script")->AddComponent<WalkScript>();
         for (int i = 0; i < count; ++i) {
@@ -239,6 +242,26 @@ void BM_CharacterFrames(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_CharacterFrames)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
+
+/// The same among 1,000 more colliders (scenery out of reach): a character's frame beside the
+/// bare casts it issues, replayed in that world.
+void BM_CharacterFramesAmong1000Colliders(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const CastLog& casts = OneCharactersCasts();
+    Level level(n, static_cast<Character**>(nullptr), 1000);
+    long before = BenchSupport::Allocations();
+    const auto start = Clock::now();
+    for (auto _ : state) level.world->Step(FrameSeconds);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    ReportAllocations(state, before);
+    const double perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
+    const double bare = BareCastSecondsPerFrame(casts);
+    state.counters["per_character"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["bare_casts_us"] = bare * 1e6;
+    state.counters["x_bare_casts"] = perCharacter / bare;
+}
+BENCHMARK(BM_CharacterFramesAmong1000Colliders)->Arg(1)->Arg(10);
 
 /// The frame of the level alone: what every frame costs before any character runs.
 void BM_FrameWithoutCharacters(benchmark::State& state) {

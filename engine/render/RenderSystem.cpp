@@ -11,6 +11,7 @@ namespace Engine {
 RenderSystem::RenderSystem(int width, int height) : frame_(width, height) { Screen::SetSize(width, height); }
 
 void RenderSystem::OnRender(World& world) {
+    if (!presenter_ && !drawWithoutPresenter) return;
     Render(world);
     if (presenter_) presenter_->Present(frame_);
 }

@@ -35,6 +35,9 @@ public:
     void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
     /// Colour of the screen where no camera draws.
     Color32 emptyColor{0, 0, 0, 255};
+    /// Whether frames are drawn at the end of every frame while nothing presents them. A
+    /// headless game turns this off and draws only the frame it saves, with Render().
+    bool drawWithoutPresenter = true;
 
     /// Adds a pass run after the cameras, in increasing `order` (then in the order added).
     /// Returns an id for RemovePass.
