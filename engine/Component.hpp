@@ -76,6 +76,10 @@ private:
     bool awoken_ = false;
     bool live_ = false;  // OnEnable was called and OnDisable not yet
     bool started_ = false;
+    // The world's registries this component belongs to (a bit per registry kind), as far as the
+    // first `kindsKnown_` kinds are concerned.
+    uint64_t kinds_ = 0;
+    int kindsKnown_ = 0;
 };
 
 template <class T>
