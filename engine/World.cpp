@@ -493,6 +493,8 @@ void World::DestroyObjectNow(SceneObject* o) {
     auto late = o->transform_.children_;
     for (Transform* t : late) DestroyObjectNow(&t->Owner());
     if (!self) return;
+    // Watchers normally left with their components; any still here stop counting above.
+    o->transform_.ShiftWatchedAbove(-static_cast<int64_t>(o->transform_.watchedBelow_));
     if (Transform* p = o->transform_.parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o->transform_), sib.end());

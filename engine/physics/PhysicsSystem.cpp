@@ -36,13 +36,6 @@ Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-/// The newest change of a transform or any of its ancestors.
-uint64_t ChainStamp(const Transform& t) {
-    uint64_t stamp = 0;
-    for (const Transform* p = &t; p; p = p->Parent()) stamp = std::max(stamp, p->PoseStamp());
-    return stamp;
-}
-
 struct Pose {
     Vec2 position;
     float rotation = 0;  // degrees
@@ -167,15 +160,29 @@ struct PhysicsSystem::Impl {
         Collider2D* collider;
     };
 
+    /// A static body shared by static colliders that have not moved; kept to a few hundred
+    /// fixtures, since taking one off walks the body's list of them.
+    struct SharedBody {
+        b2Body* body = nullptr;
+        int fixtures = 0;
+    };
+    static constexpr int MaxFixturesPerSharedBody = 256;
+
     b2World world;
     ContactFilterBridge filter;
     ContactRecorder recorder;
-    std::vector<Collider2D*> colliders;  // in the simulation, in order of entry
+    std::vector<Collider2D*> colliders;  // in the simulation (ColliderBinding::index)
+    const std::vector<Collider2D*> noColliders;
+    std::vector<Collider2D*> triggers;  // the trigger colliders among them (ColliderBinding::triggerIndex)
     std::vector<Rigidbody2D*> bodies;
-    uint64_t syncedClock = 0;
-    bool needSync = true;
+    std::vector<SharedBody> shared;
+    // Colliders and bodies whose transforms changed since they were last brought up to date.
+    std::vector<Collider2D*> movedColliders;
+    std::vector<Rigidbody2D*> movedBodies;
     uint64_t matrixVersion = LayerMask::MatrixVersion();
+    uint64_t layerClock = SceneObject::LayerClock();
     uint64_t nextBodyOrder = 1;
+    uint64_t nextColliderOrder = 1;
 
     std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
     std::vector<PhysicsEvent> events;
@@ -183,6 +190,8 @@ struct PhysicsSystem::Impl {
     std::vector<Handle<Component>> listeners;
 
     ShapeList shapes;
+    std::vector<Collider2D*> rebuilds;
+    std::vector<Transform*> transformStack;
     std::vector<RayHit> rayHits;
     std::vector<Collider2D*> found;
     std::vector<Collider2D*> inside;
@@ -194,6 +203,21 @@ struct PhysicsSystem::Impl {
         bool jumped = false;
     };
     std::vector<SavedMotion> saved;
+
+    /// A shared static body with room for `fixtures` more; `index` tells which.
+    b2Body* SharedStaticBody(size_t fixtures, int& index) {
+        for (size_t i = shared.size(); i-- > 0;) {
+            if (shared[i].fixtures + static_cast<int>(fixtures) <= MaxFixturesPerSharedBody) {
+                index = static_cast<int>(i);
+                return shared[i].body;
+            }
+        }
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        shared.push_back({world.CreateBody(&def), 0});
+        index = static_cast<int>(shared.size()) - 1;
+        return shared.back().body;
+    }
 
     static Pair MakePair(Collider2D* x, Collider2D* y) {
         Pair p;
@@ -229,11 +253,13 @@ PhysicsSystem::~PhysicsSystem() {
     // Objects normally leave first (a world destroys its objects before its systems); anything
     // still here forgets the simulation it was in.
     for (Collider2D* c : impl_->colliders) {
-        *c->binding_ = ColliderBinding{};
+        c->GetTransform().RemoveWatcher(c->binding_.get());
+        c->binding_->Reset();
         c->system_ = nullptr;
     }
     for (Rigidbody2D* rb : impl_->bodies) {
-        *rb->binding_ = BodyBinding{};
+        rb->GetTransform().RemoveWatcher(rb->binding_.get());
+        rb->binding_->Reset();
         rb->system_ = nullptr;
     }
     auto& reg = Registry();
@@ -275,9 +301,33 @@ Rigidbody2D* NearestBody(const Collider2D& c) {
 void PhysicsSystem::AddCollider(Collider2D& c) {
     ColliderBinding& b = *c.binding_;
     if (b.inSimulation) return;
+    Impl& im = *impl_;
     b.inSimulation = true;
-    impl_->colliders.push_back(&c);
+    b.order = im.nextColliderOrder++;
+    b.index = im.colliders.size();
+    im.colliders.push_back(&c);
+    b.self = &c;
+    b.moved = &im.movedColliders;
+    c.GetTransform().AddWatcher(&b);
     RebuildCollider(c);
+}
+
+void PhysicsSystem::TakeDown(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    Impl& im = *impl_;
+    WakeTouching(b.fixtures);
+    if (b.ownsBody) {
+        im.world.DestroyBody(b.body);
+    } else if (b.body) {
+        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    }
+    if (b.sharedBody >= 0) im.shared[static_cast<size_t>(b.sharedBody)].fixtures -= static_cast<int>(b.fixtures.size());
+    if (Rigidbody2D* rb = b.attached) std::erase(rb->binding_->colliders, &c);
+    b.fixtures.clear();
+    b.body = nullptr;
+    b.ownsBody = false;
+    b.sharedBody = -1;
+    b.attached = nullptr;
 }
 
 void PhysicsSystem::RebuildCollider(Collider2D& c) {
@@ -286,43 +336,50 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     Impl& im = *impl_;
     // Take down what there is.
     Rigidbody2D* oldBody = b.attached;
-    WakeTouching(b.fixtures);
-    if (b.ownsBody) {
-        im.world.DestroyBody(b.body);
-    } else if (b.body) {
-        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    TakeDown(c);
+    // What is built now is up to date.
+    b.reparented = false;
+    if (b.dirty) {
+        b.dirty = false;
+        std::erase(im.movedColliders, &c);
     }
-    b.fixtures.clear();
-    b.body = nullptr;
-    b.ownsBody = false;
 
-    // Build it again on the nearest body, or on a static body of its own.
+    // Build it again on the nearest body, on a shared static body, or (a static collider that
+    // has moved) on a static body of its own.
     Rigidbody2D* rb = NearestBody(c);
     b.attached = rb;
     Pose pose = WorldPose(c.GetTransform());
+    im.shapes.Clear();
+    c.BuildShapes(im.shapes, pose.scale);
     Vec2 relPos{};
     float relRot = 0;
     if (rb) {
         b.body = rb->binding_->body;
+        rb->binding_->colliders.push_back(&c);
         Pose bodyPose = WorldPose(rb->GetTransform());
         relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
         relRot = pose.rotation - bodyPose.rotation;
-    } else {
+    } else if (b.mover) {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(pose.position);
         def.angle = pose.rotation * Deg2Rad;
         b.body = im.world.CreateBody(&def);
         b.ownsBody = true;
+    } else {
+        // The shared body sits at the origin: the shapes are placed in world space.
+        const size_t pieces = im.shapes.convex.size() + im.shapes.circles.size() + im.shapes.segments.size();
+        b.body = im.SharedStaticBody(pieces, b.sharedBody);
+        relPos = pose.position;
+        relRot = pose.rotation;
     }
     b.builtScale = pose.scale;
+    b.builtPosition = pose.position;
+    b.builtRotation = pose.rotation;
     b.relativePosition = relPos;
     b.relativeRotation = relRot;
     b.layer = c.Layer();
-    b.syncedStamp = Transform::PoseClock();
 
-    im.shapes.Clear();
-    c.BuildShapes(im.shapes, pose.scale);
     b2FixtureDef fd;
     fd.isSensor = c.IsTrigger();
     fd.density = c.IsTrigger() ? 0.0f : 1.0f;
@@ -358,11 +415,31 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
         fd.shape = &shape;
         b.fixtures.push_back(b.body->CreateFixture(&fd));
     }
+    if (b.sharedBody >= 0) im.shared[static_cast<size_t>(b.sharedBody)].fixtures += static_cast<int>(b.fixtures.size());
     if (pieces > b.fixtures.size())
         Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
 
+    // The trigger pass looks at the triggers alone.
+    if (c.IsTrigger() && b.triggerIndex < 0) {
+        b.triggerIndex = static_cast<ptrdiff_t>(im.triggers.size());
+        im.triggers.push_back(&c);
+    } else if (!c.IsTrigger() && b.triggerIndex >= 0) {
+        RemoveTrigger(c);
+    }
+
     if (oldBody && oldBody != rb && oldBody->binding_->body) UpdateBodySettings(*oldBody);
     if (rb) UpdateBodySettings(*rb);
+}
+
+void PhysicsSystem::RemoveTrigger(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    if (b.triggerIndex < 0) return;
+    auto& list = impl_->triggers;
+    const size_t at = static_cast<size_t>(b.triggerIndex);
+    list[at] = list.back();
+    list[at]->binding_->triggerIndex = static_cast<ptrdiff_t>(at);
+    list.pop_back();
+    b.triggerIndex = -1;
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
@@ -396,19 +473,25 @@ void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
             table->end());
     }
     Rigidbody2D* rb = b.attached;
-    WakeTouching(b.fixtures);
-    if (b.ownsBody) {
-        im.world.DestroyBody(b.body);
-    } else if (b.body) {
-        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
-    }
-    b = ColliderBinding{};
-    im.colliders.erase(std::remove(im.colliders.begin(), im.colliders.end(), &c), im.colliders.end());
+    TakeDown(c);
+    RemoveTrigger(c);
+    c.GetTransform().RemoveWatcher(&b);
+    if (b.dirty) std::erase(im.movedColliders, &c);
+    // Out of the list of colliders by moving the last one into its place.
+    const size_t at = b.index;
+    im.colliders[at] = im.colliders.back();
+    im.colliders[at]->binding_->index = at;
+    im.colliders.pop_back();
+    b.Reset();
     if (rb && rb->binding_->body) UpdateBodySettings(*rb);
     Flush();
 }
 
 // ------------------------------------------------------------------ bodies
+
+bool PhysicsSystem::EnteredBefore(const Collider2D* x, const Collider2D* y) {
+    return x->binding_->order < y->binding_->order;
+}
 
 void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     BodyBinding& bb = *rb.binding_;
@@ -423,14 +506,26 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     bb.body = im.world.CreateBody(&def);
     bb.inSimulation = true;
     bb.order = im.nextBodyOrder++;
-    bb.syncedStamp = Transform::PoseClock();
+    bb.self = &rb;
+    bb.moved = &im.movedBodies;
+    rb.GetTransform().AddWatcher(&bb);
     im.bodies.push_back(&rb);
     UpdateBodySettings(rb);
-    // Colliders below it that had no nearer body move onto it.
-    for (size_t i = 0; i < im.colliders.size(); ++i) {
-        Collider2D* c = im.colliders[i];
-        if (c->binding_->attached != &rb && NearestBody(*c) == &rb) RebuildCollider(*c);
+    // Colliders below it that had no nearer body move onto it, in their order of entry.
+    im.rebuilds.clear();
+    std::vector<Transform*>& stack = im.transformStack;
+    stack.assign(1, &rb.GetTransform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& comp : t->Owner().Components())
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get());
+                c && c->binding_->inSimulation && c->binding_->attached != &rb && NearestBody(*c) == &rb)
+                im.rebuilds.push_back(c);
+        for (Transform* child : t->Children()) stack.push_back(child);
     }
+    std::sort(im.rebuilds.begin(), im.rebuilds.end(), EnteredBefore);
+    for (Collider2D* c : im.rebuilds) RebuildCollider(*c);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
@@ -440,20 +535,21 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     // Keep the body's last motion for when it comes back.
     rb.velocity_ = FromB2(bb.body->GetLinearVelocity());
     rb.angularVelocity_ = bb.body->GetAngularVelocity() * Rad2Deg;
-    std::vector<Collider2D*> moved;
-    for (Collider2D* c : im.colliders) {
+    im.rebuilds.assign(bb.colliders.begin(), bb.colliders.end());
+    std::sort(im.rebuilds.begin(), im.rebuilds.end(), EnteredBefore);
+    for (Collider2D* c : im.rebuilds) {
         ColliderBinding& b = *c->binding_;
-        if (b.attached != &rb) continue;
         for (b2Fixture* f : b.fixtures) bb.body->DestroyFixture(f);
         b.fixtures.clear();
         b.body = nullptr;
         b.attached = nullptr;
-        moved.push_back(c);
     }
     im.world.DestroyBody(bb.body);
-    bb = BodyBinding{};
+    rb.GetTransform().RemoveWatcher(&bb);
+    if (bb.dirty) std::erase(im.movedBodies, &rb);
+    bb.Reset();
     im.bodies.erase(std::remove(im.bodies.begin(), im.bodies.end(), &rb), im.bodies.end());
-    for (Collider2D* c : moved) RebuildCollider(*c);
+    for (Collider2D* c : im.rebuilds) RebuildCollider(*c);
 }
 
 void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
@@ -491,23 +587,26 @@ void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
 
 void PhysicsSystem::SyncTransforms() {
     Impl& im = *impl_;
-    uint64_t clock = Transform::PoseClock();
-    if (!im.needSync && clock == im.syncedClock) return;
-    for (Rigidbody2D* rb : im.bodies) {
+    // Only what was moved since the last time is looked at.
+    if (im.movedBodies.empty() && im.movedColliders.empty()) return;
+    for (Rigidbody2D* rb : im.movedBodies) {
         BodyBinding& bb = *rb->binding_;
-        if (ChainStamp(rb->GetTransform()) <= bb.syncedStamp) continue;
+        bb.dirty = false;
         Pose pose = WorldPose(rb->GetTransform());
         bb.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
         bb.body->SetAwake(true);
-        bb.syncedStamp = clock;
     }
-    for (size_t i = 0; i < im.colliders.size(); ++i) {
-        Collider2D* c = im.colliders[i];
+    im.movedBodies.clear();
+    // Nothing below moves a transform, so the list stays as it is while it is read.
+    for (Collider2D* c : im.movedColliders) {
         ColliderBinding& b = *c->binding_;
-        if (ChainStamp(c->GetTransform()) <= b.syncedStamp) continue;
-        if (NearestBody(*c) != b.attached) {
-            RebuildCollider(*c);
-            continue;
+        b.dirty = false;
+        if (b.reparented) {
+            b.reparented = false;
+            if (NearestBody(*c) != b.attached) {
+                RebuildCollider(*c);
+                continue;
+            }
         }
         Pose pose = WorldPose(c->GetTransform());
         if (!(pose.scale == b.builtScale)) {
@@ -519,17 +618,17 @@ void PhysicsSystem::SyncTransforms() {
             Vec2 relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
             float relRot = pose.rotation - bodyPose.rotation;
             // Rounding of the transforms' own arithmetic is no reason to rebuild shapes.
-            if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f) {
+            if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f)
                 RebuildCollider(*c);
-                continue;
-            }
-        } else if (b.body) {
+        } else if (b.ownsBody) {
             b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+        } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {
+            // A static collider that moves gets a body of its own, which later moves cost little.
+            b.mover = true;
+            RebuildCollider(*c);
         }
-        b.syncedStamp = clock;
     }
-    im.syncedClock = clock;
-    im.needSync = false;
+    im.movedColliders.clear();
 }
 
 void PhysicsSystem::Simulate(float dt) {
@@ -539,7 +638,10 @@ void PhysicsSystem::Simulate(float dt) {
     // when a layer or the matrix changed.
     bool matrixChanged = im.matrixVersion != LayerMask::MatrixVersion();
     im.matrixVersion = LayerMask::MatrixVersion();
-    for (Collider2D* c : im.colliders) {
+    // Only a step after some object's layer changed looks at every collider.
+    const bool layersChanged = im.layerClock != SceneObject::LayerClock();
+    im.layerClock = SceneObject::LayerClock();
+    for (Collider2D* c : (matrixChanged || layersChanged) ? im.colliders : im.noColliders) {
         ColliderBinding& b = *c->binding_;
         if (!matrixChanged && b.layer == c->Layer()) continue;
         b.layer = c->Layer();
@@ -635,14 +737,15 @@ void PhysicsSystem::Simulate(float dt) {
             anyWritten = true;
         }
         if (anyWritten) {
-            // What was written matches the simulation: it needs no sync back.
-            uint64_t clock = Transform::PoseClock();
-            for (auto& [depth, rb] : im.writeOrder) { rb->binding_->syncedStamp = clock; }
-            for (Collider2D* c : im.colliders) {
-                ColliderBinding& b = *c->binding_;
-                if (b.attached && b.attached->binding_->syncedStamp == clock) b.syncedStamp = clock;
+            // What was written matches the simulation: it needs no sync back, nor do the
+            // colliders that ride on the written bodies.
+            for (auto& [depth, rb] : im.writeOrder) {
+                BodyBinding& bb = *rb->binding_;
+                bb.dirty = false;
+                for (Collider2D* c : bb.colliders) c->binding_->dirty = false;
             }
-            im.syncedClock = clock;
+            std::erase_if(im.movedBodies, [](Rigidbody2D* rb) { return !rb->binding_->dirty; });
+            std::erase_if(im.movedColliders, [](Collider2D* c) { return !c->binding_->dirty; });
         }
 
         // Contacts of dynamic bodies, from the simulation's own contact list.
@@ -734,7 +837,10 @@ void PhysicsSystem::TriggerPass() {
         b2Fixture* fixture;
         bool ReportFixture(b2Fixture* g) override {
             Collider2D* other = ColliderOf(g);
-            if (!other || other == self || g->GetBody() == fixture->GetBody()) return true;
+            if (!other || other == self) return true;
+            // Colliders of one rigid body do not meet each other.
+            Rigidbody2D* body = self->binding_->attached;
+            if (body && other->binding_->attached == body) return true;
             if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return true;
             if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
                               g->GetBody()->GetTransform()))
@@ -743,8 +849,7 @@ void PhysicsSystem::TriggerPass() {
         }
     } query;
     query.im = &im;
-    for (Collider2D* c : im.colliders) {
-        if (!c->IsTrigger()) continue;
+    for (Collider2D* c : im.triggers) {
         ColliderBinding& b = *c->binding_;
         if (!b.body || !b.body->IsEnabled()) continue;
         query.self = c;
@@ -931,6 +1036,112 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
     if (dir == Vec2{}) return 0;
     distance = std::clamp(distance, 0.0f, MaxRayDistance);
     SyncTransforms();
+    // Without a length there is no ray to walk: only the colliders around the origin count.
+    if (!(distance > 0)) return RaycastTwoPass(origin, dir, distance, layerMask, results);
+    Impl& im = *impl_;
+    const bool closestOnly = results.size() == 1;
+    const bool reportInside = queriesStartInColliders_;
+
+    // One walk of the broad phase along the ray finds the hits and the colliders the ray starts in
+    // (whose boxes hold the origin, so the walk reaches them however short the ray has become).
+    struct Walk {
+        const b2BroadPhase* broadPhase;
+        Impl* im;
+        b2Vec2 origin;
+        int mask;
+        bool hitTriggers;
+        bool closestOnly;
+        bool reportInside;
+        float best = 2.0f;
+        Collider2D* bestCollider = nullptr;
+        b2Vec2 bestPoint{0, 0}, bestNormal{0, 0};
+
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            Collider2D* c = ColliderOf(f);
+            if (!Accepts(c, mask, hitTriggers)) return input.maxFraction;
+            if (f->TestPoint(origin)) {
+                if (std::find(im->inside.begin(), im->inside.end(), c) == im->inside.end()) im->inside.push_back(c);
+                // Hit at 0: nothing farther along can be the closest any more, but other colliders
+                // around the origin still can (the oldest is reported).
+                return closestOnly && reportInside ? std::numeric_limits<float>::min() : input.maxFraction;
+            }
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            if (closestOnly) {
+                // Ties go to the oldest collider, as they do among all hits.
+                if (fraction < best ||
+                    (fraction == best && bestCollider && c->CreationSerial() < bestCollider->CreationSerial())) {
+                    best = fraction;
+                    bestCollider = c;
+                    bestPoint = point;
+                    bestNormal = out.normal;
+                }
+                return fraction;
+            }
+            im->rayHits.push_back({fraction, point, out.normal, c});
+            return input.maxFraction;
+        }
+    } walk{&im.world.GetContactManager().m_broadPhase,
+           &im,
+           ToB2(origin),
+           layerMask,
+           queriesHitTriggers_,
+           closestOnly,
+           reportInside,
+           2.0f,
+           nullptr,
+           {0, 0},
+           {0, 0}};
+    im.inside.clear();
+    im.rayHits.clear();
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    input.maxFraction = 1.0f;
+    walk.broadPhase->RayCast(&walk, input);
+
+    auto isInside = [&im](const Collider2D* c) {
+        return std::find(im.inside.begin(), im.inside.end(), c) != im.inside.end();
+    };
+    if (closestOnly) {
+        RaycastHit2D& r = results[0];
+        if (reportInside && !im.inside.empty()) {
+            Collider2D* oldest = *std::min_element(im.inside.begin(), im.inside.end(), [](auto* x, auto* y) {
+                return x->CreationSerial() < y->CreationSerial();
+            });
+            r.point = origin;
+            r.centroid = origin;
+            r.normal = -dir;
+            r.fraction = 0;
+            r.distance = 0;
+            r.collider = oldest;
+            return 1;
+        }
+        if (!walk.bestCollider) return 0;
+        // A collider the ray starts in hid nearer hits behind one of its own: walk it the long way.
+        if (isInside(walk.bestCollider)) return RaycastTwoPass(origin, dir, distance, layerMask, results);
+        r.point = FromB2(walk.bestPoint);
+        r.centroid = r.point;
+        r.normal = FromB2(walk.bestNormal);
+        r.fraction = walk.best;
+        r.distance = walk.best * distance;
+        r.collider = walk.bestCollider;
+        return 1;
+    }
+
+    // Every hit: those of colliders the ray starts in give way to one hit at 0 each (or none).
+    std::erase_if(im.rayHits, [&](const Impl::RayHit& h) { return isInside(h.collider); });
+    if (reportInside)
+        for (Collider2D* c : im.inside) im.rayHits.push_back({0.0f, ToB2(origin), ToB2(-dir), c});
+    return WriteRayHits(distance, results);
+}
+
+int PhysicsSystem::RaycastTwoPass(Vec2 origin, Vec2 dir, float distance, int layerMask,
+                                  std::span<RaycastHit2D> results) {
     Impl& im = *impl_;
     bool closestOnly = results.size() == 1;
 
@@ -973,6 +1184,11 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
         im.world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
     }
 
+    return WriteRayHits(distance, results);
+}
+
+int PhysicsSystem::WriteRayHits(float distance, std::span<RaycastHit2D> results) {
+    Impl& im = *impl_;
     std::sort(im.rayHits.begin(), im.rayHits.end(), [](const Impl::RayHit& x, const Impl::RayHit& y) {
         if (x.fraction != y.fraction) return x.fraction < y.fraction;
         return x.collider->CreationSerial() < y.collider->CreationSerial();

@@ -90,6 +90,10 @@ private:
     /// Takes a collider out; its exits are raised unless it is being destroyed as a C++ object.
     void RemoveCollider(Collider2D& c, bool raiseExits = true);
     void RebuildCollider(Collider2D& c);
+    /// Takes a collider's fixtures (or its own body) out of the simulation.
+    void TakeDown(Collider2D& c);
+    void RemoveTrigger(Collider2D& c);
+    static bool EnteredBefore(const Collider2D* x, const Collider2D* y);
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void UpdateBodySettings(Rigidbody2D& rb);
@@ -97,6 +101,11 @@ private:
     /// Delivers the queued events (unless a delivery is already under way, which then does).
     void Flush();
     void Deliver(const PhysicsDetail::PhysicsEvent& e);
+    /// RaycastNonAlloc for a unit direction, after the sync: the colliders around the origin
+    /// first, then the ray (the plain way, for what one walk of the ray cannot settle).
+    int RaycastTwoPass(Vec2 origin, Vec2 dir, float distance, int layerMask, std::span<RaycastHit2D> results);
+    /// Sorts the scratch list of ray hits and writes the nearest one per collider into `results`.
+    int WriteRayHits(float distance, std::span<RaycastHit2D> results);
     /// Fills the scratch list with the colliders containing a point, oldest first.
     void CollidersAt(Vec2 point, int layerMask, bool hitTriggers);
     int OverlapShape(const PhysicsDetail::QueryShape& shape, int layerMask, std::span<Collider2D*> results);
