@@ -83,7 +83,7 @@ std::string DemangledName(const std::type_info& type);
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = NewComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     AddComponent(std::move(c), DemangledName(typeid(T)), ExecutionOrderOf<T>());
     return raw;

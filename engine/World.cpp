@@ -75,16 +75,16 @@ World* World::Current() { return g_current; }
 
 // ---------------------------------------------------------------- frame
 
-template <class F> void World::ForEachComponent(F&& fn) {
-    PassCursor cursor{0, nextSerial_, passes_};
+template <class F> void World::ForEachComponent(const std::vector<Component*>& list, F&& fn) {
+    PassCursor cursor{&list, 0, nextSerial_, passes_};
     passes_ = &cursor;
     struct Restore {
         World* w;
         PassCursor* outer;
         ~Restore() { w->passes_ = outer; }
     } restore{this, cursor.outer};
-    while (cursor.next < ordered_.size()) {
-        Component* c = ordered_[cursor.next++];
+    while (cursor.next < list.size()) {
+        Component* c = list[cursor.next++];
         if (c->serial_ < cursor.serialLimit) fn(c);
     }
 }
@@ -103,13 +103,13 @@ void World::Step(float realDeltaSeconds) {
     RunFixedSteps(t.deltaTime);
     RunStarts();
 
-    ForEachComponent([this](Component* c) {
+    ForEachComponent(updates_, [this](Component* c) {
         if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
         Guard(*c, "Update", [c] { c->Update(); });
     });
     RunRoutines();
     RunInvokes();
-    ForEachComponent([this](Component* c) {
+    ForEachComponent(lateUpdates_, [this](Component* c) {
         if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
         Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     });
@@ -122,7 +122,7 @@ void World::Step(float realDeltaSeconds) {
 void World::RunStarts() {
     // Most frames start nothing: the pass is skipped without visiting anyone.
     if (pendingStarts_ == 0) return;
-    ForEachComponent([this](Component* c) {
+    ForEachComponent(ordered_, [this](Component* c) {
         if (!c->live_ || c->started_ || c->IsDestroyRequested()) return;
         c->started_ = true;
         --pendingStarts_;
@@ -140,7 +140,7 @@ void World::RunFixedSteps(float scaledDelta) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         for (auto& s : systems_) s->OnFixedStep(*this, t.fixedDeltaTime);
-        ForEachComponent([this](Component* c) {
+        ForEachComponent(fixedUpdates_, [this](Component* c) {
             if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
             Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         });
@@ -150,7 +150,7 @@ void World::RunFixedSteps(float scaledDelta) {
 }
 
 void World::SetApplicationFocus(bool focused) {
-    ForEachComponent([this, focused](Component* c) {
+    ForEachComponent(ordered_, [this, focused](Component* c) {
         if (!c->live_) return;
         Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     });
@@ -299,20 +299,34 @@ void World::RegisterComponent(Component& c) {
     OnComponentEnabledChanged(c);
 }
 
-void World::SortedInsert(Component* c) {
-    auto it = ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), c, OrderLess), c);
-    const size_t at = static_cast<size_t>(it - ordered_.begin());
+void World::InsertOrdered(std::vector<Component*>& list, Component* c) {
+    auto it = list.insert(std::upper_bound(list.begin(), list.end(), c, OrderLess), c);
+    const size_t at = static_cast<size_t>(it - list.begin());
     for (PassCursor* p = passes_; p; p = p->outer)
-        if (at < p->next) ++p->next;
+        if (p->list == &list && at < p->next) ++p->next;
+}
+
+void World::RemoveOrdered(std::vector<Component*>& list, Component* c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c, OrderLess);
+    if (it == list.end() || *it != c) return;
+    const size_t at = static_cast<size_t>(it - list.begin());
+    list.erase(it);
+    for (PassCursor* p = passes_; p; p = p->outer)
+        if (p->list == &list && at < p->next) --p->next;
+}
+
+void World::SortedInsert(Component* c) {
+    InsertOrdered(ordered_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::Update) InsertOrdered(updates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::LateUpdate) InsertOrdered(lateUpdates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::FixedUpdate) InsertOrdered(fixedUpdates_, c);
 }
 
 void World::SortedRemove(Component* c) {
-    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), c, OrderLess);
-    if (it == ordered_.end() || *it != c) return;
-    const size_t at = static_cast<size_t>(it - ordered_.begin());
-    ordered_.erase(it);
-    for (PassCursor* p = passes_; p; p = p->outer)
-        if (at < p->next) --p->next;
+    RemoveOrdered(ordered_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::Update) RemoveOrdered(updates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::LateUpdate) RemoveOrdered(lateUpdates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::FixedUpdate) RemoveOrdered(fixedUpdates_, c);
 }
 
 // ---------------------------------------------------------------- registries

@@ -230,12 +230,16 @@ private:
     /// creation serial it does not visit (components made during the pass wait for the next).
     /// Inserting into or removing from ordered_ moves the cursors of the passes under way.
     struct PassCursor {
+        const std::vector<Component*>* list = nullptr;
         size_t next = 0;
         uint64_t serialLimit = 0;
         PassCursor* outer = nullptr;
     };
-    /// Calls `fn` for every component of ordered_ as it stands when reached, without a copy.
-    template <class F> void ForEachComponent(F&& fn);
+    /// Calls `fn` for every component of `list` (ordered_ or one of the lists by callback) as it
+    /// stands when reached, without a copy.
+    template <class F> void ForEachComponent(const std::vector<Component*>& list, F&& fn);
+    void InsertOrdered(std::vector<Component*>& list, Component* c);
+    void RemoveOrdered(std::vector<Component*>& list, Component* c);
     WorldDetail::RegistryBase* MakeRegistry(int kind, std::unique_ptr<WorldDetail::RegistryBase> made);
     /// Brings a component's registry kinds up to date with the kinds there are now.
     static void UpdateKinds(Component& c);
@@ -260,7 +264,9 @@ private:
     TimeState time_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> ordered_;                                     // every component, by (order, creation)
+    std::vector<Component*> ordered_;  // every component, by (order, creation)
+    // The components whose types override each frame callback, in the same order.
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
     PassCursor* passes_ = nullptr;                                        // the innermost pass under way
     size_t pendingStarts_ = 0;                                            // live components that have not started
     std::vector<std::unique_ptr<WorldDetail::RegistryBase>> registries_;  // by kind

@@ -106,13 +106,19 @@ double PlainCastSeconds(Level& level) {
 }
 
 /// A cast after `mover` moved, one move and one cast an iteration; "x_plain_cast" divides that
-/// by a cast without a move, taken in the same run (the bare figure is "plain_cast_ns").
+/// by a cast without a move, taken in the same run (the bare figure is "plain_cast_ns"). The mover
+/// goes to and fro above the level like a platform at 3 units a second, a step of a 60 Hz frame
+/// each time.
 void CastAfterMoving(benchmark::State& state, SceneObject* mover) {
     Level& level = TheLevel();
     size_t i = 0;
+    auto step = [](size_t n) {
+        const size_t k = n % 160;
+        return Vec3{40.0f + 0.05f * static_cast<float>(k < 80 ? k : 160 - k), 50};
+    };
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        mover->GetTransform().SetPosition({static_cast<float>(i & 7), 50});
+        mover->GetTransform().SetPosition(step(i));
         Vec2 o = level.origins[i++ & 255];
         benchmark::DoNotOptimize(level.physics->Raycast(o, {0, -1}, RayLength, AllLayers));
     }
