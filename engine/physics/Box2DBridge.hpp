@@ -112,6 +112,27 @@ struct BodyBinding final : TransformWatcher {
     }
 };
 
+/// Where a joint is in the simulation.
+struct JointBinding {
+    b2Joint* joint = nullptr;     // while it is made
+    Rigidbody2D* body = nullptr;  // the bodies it was made between (connected: none for the world)
+    Rigidbody2D* connected = nullptr;
+    bool inSimulation = false;  // registered with the system (enabled and active)
+};
+
+/// What a joint is made from: the bodies, with the world's fixed ground body standing in for a
+/// connected body when there is none, and the connected anchor in the connected body's frame
+/// (a world point on the ground). The joint's type sets `made`.
+struct JointContext {
+    b2World* world = nullptr;
+    b2Body* body = nullptr;
+    b2Body* connected = nullptr;
+    b2Vec2 anchor{0, 0};
+    b2Vec2 connectedAnchor{0, 0};
+    bool collideConnected = false;
+    b2Joint* made = nullptr;
+};
+
 inline Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }

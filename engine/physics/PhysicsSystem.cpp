@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Box2DBridge.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Joint2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSettings.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -141,6 +142,9 @@ struct PhysicsSystem::Impl {
         world.SetContactFilter(&filter);
         world.SetContactListener(&recorder);
         world.SetAllowSleeping(true);
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground = world.CreateBody(&def);
     }
 
     struct Pair {
@@ -175,7 +179,9 @@ struct PhysicsSystem::Impl {
     const std::vector<Collider2D*> noColliders;
     std::vector<Collider2D*> triggers;  // the trigger colliders among them (ColliderBinding::triggerIndex)
     std::vector<Rigidbody2D*> bodies;
+    std::vector<Joint2D*> joints;  // enabled, made or waiting for their bodies
     std::vector<SharedBody> shared;
+    b2Body* ground = nullptr;  // a fixed body at the origin that joints without a connected body hold to
     // Colliders and bodies whose transforms changed since they were last brought up to date.
     std::vector<Collider2D*> movedColliders;
     std::vector<Rigidbody2D*> movedBodies;
@@ -262,6 +268,10 @@ PhysicsSystem::~PhysicsSystem() {
         rb->binding_->Reset();
         rb->system_ = nullptr;
     }
+    for (Joint2D* j : impl_->joints) {
+        *j->binding_ = JointBinding{};
+        j->system_ = nullptr;
+    }
     auto& reg = Registry();
     reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const Registration& r) { return r.system == this; }),
               reg.end());
@@ -282,6 +292,10 @@ Vec2 PhysicsSystem::Gravity() const { return FromB2(impl_->world.GetGravity()); 
 void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
 size_t PhysicsSystem::ColliderCount() const { return impl_->colliders.size(); }
 size_t PhysicsSystem::BodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsSystem::JointCount() const {
+    return static_cast<size_t>(std::count_if(impl_->joints.begin(), impl_->joints.end(),
+                                             [](const Joint2D* j) { return j->IsInSimulation(); }));
+}
 
 void PhysicsSystem::OnFixedStep(World&, float dt) { Simulate(dt); }
 
@@ -526,6 +540,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     }
     std::sort(im.rebuilds.begin(), im.rebuilds.end(), EnteredBefore);
     for (Collider2D* c : im.rebuilds) RebuildCollider(*c);
+    BuildJointsOf(rb);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
@@ -544,6 +559,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
         b.body = nullptr;
         b.attached = nullptr;
     }
+    TakeDownJointsOf(rb);
     im.world.DestroyBody(bb.body);
     rb.GetTransform().RemoveWatcher(&bb);
     if (bb.dirty) std::erase(im.movedBodies, &rb);
@@ -581,6 +597,89 @@ void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
     }
     md.mass = mass;
     body->SetMassData(&md);
+}
+
+// ------------------------------------------------------------------ joints
+
+void PhysicsSystem::AddJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (b.inSimulation) return;
+    b.inSimulation = true;
+    impl_->joints.push_back(&j);
+    BuildJoint(j);
+}
+
+void PhysicsSystem::RemoveJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.inSimulation) return;
+    TakeDownJoint(j);
+    b = JointBinding{};
+    std::erase(impl_->joints, &j);
+}
+
+void PhysicsSystem::RebuildJoint(Joint2D& j) {
+    TakeDownJoint(j);
+    BuildJoint(j);
+}
+
+void PhysicsSystem::TakeDownJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.joint) return;
+    // The bodies it held go on moving by themselves.
+    b.joint->GetBodyA()->SetAwake(true);
+    b.joint->GetBodyB()->SetAwake(true);
+    impl_->world.DestroyJoint(b.joint);
+    b.joint = nullptr;
+    b.body = nullptr;
+    b.connected = nullptr;
+}
+
+void PhysicsSystem::BuildJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.inSimulation || b.joint) return;
+    Impl& im = *impl_;
+    Rigidbody2D* rb = j.AttachedRigidbody();
+    if (!rb || !rb->IsInSimulation()) return;
+    // A connected body that was set but has gone holds nothing: the joint does not fall back on
+    // the world.
+    Rigidbody2D* connected = j.connectedBody_.Get();
+    const bool toWorld = j.connectedBody_ == Handle<Rigidbody2D>{};
+    if (!toWorld && (!connected || !connected->IsInSimulation())) return;
+    if (connected == rb) {
+        Console::Warning(j.Owner().Name() + " (" + j.TypeName() + "): a joint cannot connect a body to itself");
+        return;
+    }
+    SyncTransforms();
+    JointContext context;
+    context.world = &im.world;
+    context.body = rb->binding_->body;
+    context.connected = connected ? connected->binding_->body : im.ground;
+    context.anchor = ToB2(j.anchor_);
+    if (j.autoConfigureConnectedAnchor_) {
+        const b2Vec2 world = context.body->GetWorldPoint(context.anchor);
+        j.connectedAnchor_ = FromB2(context.connected->GetLocalPoint(world));
+    }
+    context.connectedAnchor = ToB2(j.connectedAnchor_);
+    context.collideConnected = j.enableCollision_;
+    j.Build(context);
+    b.joint = context.made;
+    if (!b.joint) return;
+    b.body = rb;
+    b.connected = connected;
+    context.body->SetAwake(true);
+    context.connected->SetAwake(true);
+}
+
+void PhysicsSystem::TakeDownJointsOf(Rigidbody2D& rb) {
+    for (Joint2D* j : impl_->joints) {
+        const JointBinding& b = *j->binding_;
+        if (b.joint && (b.body == &rb || b.connected == &rb)) TakeDownJoint(*j);
+    }
+}
+
+void PhysicsSystem::BuildJointsOf(Rigidbody2D& rb) {
+    for (Joint2D* j : impl_->joints)
+        if (!j->binding_->joint && (j->connectedBody_.Get() == &rb || &j->Owner() == &rb.Owner())) BuildJoint(*j);
 }
 
 // ------------------------------------------------------------------ sync and step
@@ -1248,6 +1347,14 @@ int PhysicsSystem::OverlapPointNonAlloc(Vec2 point, int layerMask, std::span<Col
 }
 
 int PhysicsSystem::OverlapShape(const QueryShape& query, int layerMask, std::span<Collider2D*> results) {
+    CollidersIn(query, layerMask);
+    Impl& im = *impl_;
+    size_t n = std::min(results.size(), im.found.size());
+    std::copy_n(im.found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+void PhysicsSystem::CollidersIn(const QueryShape& query, int layerMask) {
     const b2Shape& shape = *query.shape;
     Impl& im = *impl_;
     SyncTransforms();
@@ -1262,9 +1369,38 @@ int PhysicsSystem::OverlapShape(const QueryShape& query, int layerMask, std::spa
     shape.ComputeAABB(&box, q.xf, 0);
     im.world.QueryAABB(&q, box);
     SortBySerialUnique(im.found);
-    size_t n = std::min(results.size(), im.found.size());
-    std::copy_n(im.found.begin(), n, results.begin());
-    return static_cast<int>(n);
+}
+
+int PhysicsSystem::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(point)) return 0;
+    SyncTransforms();
+    impl_->found.clear();
+    CollidersAt(point, layerMask, queriesHitTriggers_);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
+}
+
+int PhysicsSystem::OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(center) || !std::isfinite(radius)) return 0;
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::fabs(radius);
+    CollidersIn(QueryShape{&circle}, layerMask);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
+}
+
+int PhysicsSystem::OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask,
+                                 std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(center) || !ValidVec(size) || !std::isfinite(angle)) return 0;
+    b2PolygonShape box;
+    box.SetAsBox(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, ToB2(center), angle * Deg2Rad);
+    CollidersIn(QueryShape{&box}, layerMask);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
 }
 
 Collider2D* PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask) {
