@@ -796,7 +796,9 @@ void PhysicsSystem::Simulate(float dt) {
             body->SetAwake(true);
         }
         im.recorder.begun.clear();
-        im.world.Step(dt, VelocityIterations, PositionIterations);
+        // With nothing but static colliders nothing can move or touch: the simulation's step
+        // (with its own timing of every stage) is left out.
+        if (!im.bodies.empty()) im.world.Step(dt, VelocityIterations, PositionIterations);
         for (const Impl::SavedMotion& s : *saved) {
             BodyBinding& bb = *s.rb->binding_;
             b2Body* body = bb.body;
