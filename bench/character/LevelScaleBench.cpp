@@ -181,6 +181,25 @@ void BM_CharactersWithHurtBoxes(benchmark::State& state) {
 }
 BENCHMARK(BM_CharactersWithHurtBoxes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+/// The same characters without hurt boxes: what the hurt boxes add to a character's frame.
+void BM_CharactersWithoutHurtBoxes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double perCharacter = 0;
+    {
+        Level level({n, 0, 0, 0});
+        const auto start = Clock::now();
+        for (auto _ : state) level.Frames(1);
+        const std::chrono::duration<double> took = Clock::now() - start;
+        perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
+    }
+    Level small({10, 0, 0, 0});
+    const double smallPerCharacter = small.SecondsPerFrame(2 * ScriptFrames) / 10;
+    state.counters["per_character_us"] = perCharacter * 1e6;
+    state.counters["at_10_us"] = smallPerCharacter * 1e6;
+    state.counters["x_at_10"] = perCharacter / smallPerCharacter;
+}
+BENCHMARK(BM_CharactersWithoutHurtBoxes)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 /// Frames of ten walking characters over N static colliders on the same floor.
 void BM_StaticColliders(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -22,10 +22,11 @@ inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 /// Where a collider is in the simulation. While it is in, it watches its transform: a move
 /// puts it on the system's list of colliders to bring up to date (and nothing else is looked at).
 struct ColliderBinding final : TransformWatcher {
-    b2Body* body = nullptr;  // the body its fixtures are on
-    bool ownsBody = false;   // a static body made for this collider alone
-    int sharedBody = -1;     // else, for a static collider, the shared static body it is on
-    bool mover = false;      // a static collider that moved: it has a body of its own from then on
+    b2Body* body = nullptr;       // the body its fixtures are on
+    bool ownsBody = false;        // a static body made for this collider alone
+    int sharedBody = -1;          // else, for a static collider, the shared static body it is on
+    bool mover = false;           // a static collider that moved: it has a body of its own from then on
+    bool inTriggerWorld = false;  // a static trigger, kept in the broad phase of its own
     std::vector<b2Fixture*> fixtures;
     Rigidbody2D* attached = nullptr;
     bool inSimulation = false;    // registered with the system (enabled and active)
@@ -57,6 +58,7 @@ struct ColliderBinding final : TransformWatcher {
         ownsBody = false;
         sharedBody = -1;
         mover = false;
+        inTriggerWorld = false;
         fixtures.clear();
         attached = nullptr;
         inSimulation = false;

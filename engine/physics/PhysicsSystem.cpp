@@ -109,6 +109,14 @@ public:
     }
 };
 
+/// What a step of the simulation does with the broad phase's note of proxies made and moved,
+/// for a world where nothing else needs doing (no pair of its fixtures can touch): without it
+/// the note would only grow.
+void TakeNoteOfMoves(b2World& world) {
+    // The world's own contact manager, which it hands out read-only.
+    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+}
+
 /// Bodies resting on a collider that goes away must not sleep on in the air.
 void WakeTouching(const std::vector<b2Fixture*>& fixtures) {
     for (b2Fixture* f : fixtures)
@@ -173,6 +181,13 @@ struct PhysicsSystem::Impl {
     static constexpr int MaxFixturesPerSharedBody = 256;
 
     b2World world;
+    // Triggers without a rigid body are kept apart: the simulation never makes contacts for
+    // triggers, and queries that do not see them (most ray casts) do not walk past them.
+    b2World triggerWorld{b2Vec2_zero};
+    std::vector<SharedBody> triggerShared;
+    uint32_t triggerLayers = 0;
+    uint64_t triggerLayerClock = ~uint64_t{0};
+    bool triggerBroadPhaseChanged = false;
     ContactFilterBridge filter;
     ContactRecorder recorder;
     std::vector<Collider2D*> colliders;  // in the simulation (ColliderBinding::index)
@@ -189,6 +204,7 @@ struct PhysicsSystem::Impl {
     uint64_t layerClock = SceneObject::LayerClock();
     uint64_t nextBodyOrder = 1;
     uint64_t nextColliderOrder = 1;
+    bool broadPhaseChanged = true;  // fixtures made or moved since the last step of the simulation
 
     std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
     std::vector<PhysicsEvent> events;
@@ -210,19 +226,34 @@ struct PhysicsSystem::Impl {
     };
     std::vector<SavedMotion> saved;
 
-    /// A shared static body with room for `fixtures` more; `index` tells which.
-    b2Body* SharedStaticBody(size_t fixtures, int& index) {
-        for (size_t i = shared.size(); i-- > 0;) {
-            if (shared[i].fixtures + static_cast<int>(fixtures) <= MaxFixturesPerSharedBody) {
+    /// A shared static body of `in` with room for `fixtures` more; `index` tells which.
+    b2Body* SharedStaticBody(b2World& in, std::vector<SharedBody>& list, size_t fixtures, int& index) {
+        for (size_t i = list.size(); i-- > 0;) {
+            if (list[i].fixtures + static_cast<int>(fixtures) <= MaxFixturesPerSharedBody) {
                 index = static_cast<int>(i);
-                return shared[i].body;
+                return list[i].body;
             }
         }
         b2BodyDef def;
         def.type = b2_staticBody;
-        shared.push_back({world.CreateBody(&def), 0});
-        index = static_cast<int>(shared.size()) - 1;
-        return shared.back().body;
+        list.push_back({in.CreateBody(&def), 0});
+        index = static_cast<int>(list.size()) - 1;
+        return list.back().body;
+    }
+
+    /// The layers that static triggers are on now, a bit each (recounted after any layer changed).
+    uint32_t StaticTriggerLayers() {
+        if (triggerLayerClock != SceneObject::LayerClock()) {
+            triggerLayerClock = SceneObject::LayerClock();
+            triggerLayers = 0;
+            for (const Collider2D* c : triggers)
+                if (c->binding_->inTriggerWorld) triggerLayers |= 1u << c->Layer();
+        }
+        return triggerLayers;
+    }
+    /// Whether a query must look among the static triggers.
+    bool SeesStaticTriggers(int mask, bool hitTriggers) {
+        return hitTriggers && (static_cast<uint32_t>(mask) & StaticTriggerLayers()) != 0;
     }
 
     static Pair MakePair(Collider2D* x, Collider2D* y) {
@@ -331,11 +362,15 @@ void PhysicsSystem::TakeDown(Collider2D& c) {
     Impl& im = *impl_;
     WakeTouching(b.fixtures);
     if (b.ownsBody) {
-        im.world.DestroyBody(b.body);
+        b.body->GetWorld()->DestroyBody(b.body);
     } else if (b.body) {
         for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
     }
-    if (b.sharedBody >= 0) im.shared[static_cast<size_t>(b.sharedBody)].fixtures -= static_cast<int>(b.fixtures.size());
+    if (b.sharedBody >= 0)
+        (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures -=
+            static_cast<int>(b.fixtures.size());
+    if (b.inTriggerWorld) im.triggerBroadPhaseChanged = true;
+    b.inTriggerWorld = false;
     if (Rigidbody2D* rb = b.attached) std::erase(rb->binding_->colliders, &c);
     b.fixtures.clear();
     b.body = nullptr;
@@ -373,19 +408,24 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
         Pose bodyPose = WorldPose(rb->GetTransform());
         relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
         relRot = pose.rotation - bodyPose.rotation;
-    } else if (b.mover) {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = ToB2(pose.position);
-        def.angle = pose.rotation * Deg2Rad;
-        b.body = im.world.CreateBody(&def);
-        b.ownsBody = true;
     } else {
-        // The shared body sits at the origin: the shapes are placed in world space.
-        const size_t pieces = im.shapes.convex.size() + im.shapes.circles.size() + im.shapes.segments.size();
-        b.body = im.SharedStaticBody(pieces, b.sharedBody);
-        relPos = pose.position;
-        relRot = pose.rotation;
+        b.inTriggerWorld = c.IsTrigger();
+        b2World& in = b.inTriggerWorld ? im.triggerWorld : im.world;
+        if (b.mover) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(pose.position);
+            def.angle = pose.rotation * Deg2Rad;
+            b.body = in.CreateBody(&def);
+            b.ownsBody = true;
+        } else {
+            // The shared body sits at the origin: the shapes are placed in world space.
+            const size_t pieces = im.shapes.convex.size() + im.shapes.circles.size() + im.shapes.segments.size();
+            b.body = im.SharedStaticBody(in, b.inTriggerWorld ? im.triggerShared : im.shared, pieces, b.sharedBody);
+            relPos = pose.position;
+            relRot = pose.rotation;
+        }
+        if (b.inTriggerWorld) im.triggerLayerClock = ~uint64_t{0};  // the trigger layers are counted again
     }
     b.builtScale = pose.scale;
     b.builtPosition = pose.position;
@@ -429,7 +469,10 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
         fd.shape = &shape;
         b.fixtures.push_back(b.body->CreateFixture(&fd));
     }
-    if (b.sharedBody >= 0) im.shared[static_cast<size_t>(b.sharedBody)].fixtures += static_cast<int>(b.fixtures.size());
+    if (b.sharedBody >= 0)
+        (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures +=
+            static_cast<int>(b.fixtures.size());
+    (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
     if (pieces > b.fixtures.size())
         Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
 
@@ -454,6 +497,7 @@ void PhysicsSystem::RemoveTrigger(Collider2D& c) {
     list[at]->binding_->triggerIndex = static_cast<ptrdiff_t>(at);
     list.pop_back();
     b.triggerIndex = -1;
+    impl_->triggerLayerClock = ~uint64_t{0};
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
@@ -721,6 +765,7 @@ void PhysicsSystem::SyncTransforms() {
                 RebuildCollider(*c);
         } else if (b.ownsBody) {
             b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+            (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
         } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {
             // A static collider that moves gets a body of its own, which later moves cost little.
             b.mover = true;
@@ -797,8 +842,13 @@ void PhysicsSystem::Simulate(float dt) {
         }
         im.recorder.begun.clear();
         // With nothing but static colliders nothing can move or touch: the simulation's step
-        // (with its own timing of every stage) is left out.
+        // (with its own timing of every stage) is left out, unless colliders were added or moved
+        // since the last one (the step takes the broad phase's note of them).
         if (!im.bodies.empty()) im.world.Step(dt, VelocityIterations, PositionIterations);
+        else if (im.broadPhaseChanged) TakeNoteOfMoves(im.world);
+        im.broadPhaseChanged = false;
+        if (im.triggerBroadPhaseChanged) TakeNoteOfMoves(im.triggerWorld);
+        im.triggerBroadPhaseChanged = false;
         for (const Impl::SavedMotion& s : *saved) {
             BodyBinding& bb = *s.rb->binding_;
             b2Body* body = bb.body;
@@ -957,6 +1007,7 @@ void PhysicsSystem::TriggerPass() {
         for (b2Fixture* f : b.fixtures) {
             query.fixture = f;
             im.world.QueryAABB(&query, f->GetAABB(0));
+            im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
         }
     }
     std::sort(im.scratchPairs.begin(), im.scratchPairs.end());
@@ -1120,6 +1171,7 @@ void PhysicsSystem::CollidersAt(Vec2 point, int layerMask, bool hitTriggers) {
     box.lowerBound = q.point;
     box.upperBound = q.point;
     im.world.QueryAABB(&q, box);
+    if (im.SeesStaticTriggers(layerMask, hitTriggers)) im.triggerWorld.QueryAABB(&q, box);
     SortBySerialUnique(im.found);
 }
 
@@ -1204,6 +1256,16 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
     input.p2 = ToB2(origin + dir * distance);
     input.maxFraction = 1.0f;
     walk.broadPhase->RayCast(&walk, input);
+    if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_)) {
+        // The same walk among the static triggers, as far as the closest hit so far (the whole
+        // ray when every hit counts, and around the origin once the ray starts inside something).
+        if (closestOnly) {
+            input.maxFraction =
+                reportInside && !im.inside.empty() ? std::numeric_limits<float>::min() : std::min(walk.best, 1.0f);
+        }
+        walk.broadPhase = &im.triggerWorld.GetContactManager().m_broadPhase;
+        walk.broadPhase->RayCast(&walk, input);
+    }
 
     auto isInside = [&im](const Collider2D* c) {
         return std::find(im.inside.begin(), im.inside.end(), c) != im.inside.end();
@@ -1283,6 +1345,8 @@ int PhysicsSystem::RaycastTwoPass(Vec2 origin, Vec2 dir, float distance, int lay
         ray.hitTriggers = queriesHitTriggers_;
         ray.closestOnly = closestOnly;
         im.world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+        if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_))
+            im.triggerWorld.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
     }
 
     return WriteRayHits(distance, results);
@@ -1315,9 +1379,12 @@ RaycastHit2D PhysicsSystem::RaycastBare(Vec2 origin, Vec2 direction, float dista
     struct Ray : b2RayCastCallback {
         int mask;
         RaycastHit2D hit;
+        float best = 2.0f;  // the static triggers are cast after the rest: a farther hit there loses
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
             Collider2D* c = ColliderOf(f);
             if (!LayerMask::Contains(mask, c->Layer())) return -1.0f;
+            if (fraction >= best) return fraction;
+            best = fraction;
             hit.point = FromB2(p);
             hit.normal = FromB2(n);
             hit.fraction = fraction;
@@ -1327,7 +1394,10 @@ RaycastHit2D PhysicsSystem::RaycastBare(Vec2 origin, Vec2 direction, float dista
     } ray;
     ray.mask = layerMask;
     Vec2 end = origin + direction * distance;
-    if (distance > 0 && !(direction == Vec2{})) impl_->world.RayCast(&ray, ToB2(origin), ToB2(end));
+    if (distance > 0 && !(direction == Vec2{})) {
+        impl_->world.RayCast(&ray, ToB2(origin), ToB2(end));
+        if (impl_->SeesStaticTriggers(layerMask, true)) impl_->triggerWorld.RayCast(&ray, ToB2(origin), ToB2(end));
+    }
     return ray.hit;
 }
 
@@ -1370,6 +1440,7 @@ void PhysicsSystem::CollidersIn(const QueryShape& query, int layerMask) {
     b2AABB box;
     shape.ComputeAABB(&box, q.xf, 0);
     im.world.QueryAABB(&q, box);
+    if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_)) im.triggerWorld.QueryAABB(&q, box);
     SortBySerialUnique(im.found);
 }
 

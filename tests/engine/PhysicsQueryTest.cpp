@@ -43,6 +43,7 @@ protected:
         b->SetSize(size);
         return b;
     }
+    static void MoveTo(Collider2D* c, Vec2 p) { c->GetTransform().SetPosition(p); }
     static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.Collider()->Owner().Name() : "none"; }
     static std::string NameOf(const Collider2D* c) { return c ? c->Owner().Name() : "none"; }
 
@@ -327,6 +328,41 @@ TEST_F(PhysicsQuery, OverlapAllFormsReturnEveryColliderOldestFirst) {
     EXPECT_EQ(Physics2D::OverlapPointAll({5, 5}, AllLayers, found), 0);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, std::numeric_limits<float>::quiet_NaN(), AllLayers, found), 0);
+}
+
+TEST_F(PhysicsQuery, StaticTriggersAreSeenByEveryQueryThatLooksForThem) {
+    // Triggers without a rigid body are kept apart from the solid colliders; every query that
+    // sees their layer (and triggers) still finds them, nearest first among the rest.
+    LayerMask::SetLayerName(8, "Ground");
+    LayerMask::SetLayerName(9, "Zones");
+    Box("wall", {6, 0}, {1, 4}, 8);
+    BoxCollider2D* zone = Box("zone", {3, 0}, {1, 4}, 9);
+    zone->SetIsTrigger(true);
+    const int both = LayerMask::Of(8) | LayerMask::Of(9);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "zone");
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(8))), "wall");
+    EXPECT_EQ(physics->RaycastBare({0, 0}, {1, 0}, 10, both).Collider(), zone);
+    std::array<RaycastHit2D, 3> all{};
+    ASSERT_EQ(physics->RaycastNonAlloc({0, 0}, {1, 0}, 10, both, all), 2);
+    EXPECT_EQ(NameOf(all[0]), "zone");
+    EXPECT_EQ(NameOf(all[1]), "wall");
+    EXPECT_EQ(NameOf(physics->Raycast({3, 0}, {1, 0}, 10, both)), "zone") << "from inside it";
+    EXPECT_EQ(NameOf(physics->OverlapPoint({3, 1}, both)), "zone");
+    EXPECT_EQ(NameOf(physics->OverlapCircle({3, 1}, 0.2f, both)), "zone");
+    // Not seen when triggers are not, or when their layer is not in the mask ...
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "wall");
+    physics->SetQueriesHitTriggers(true);
+    // ... and seen on its new layer as soon as it changes, before any step.
+    zone->Owner().SetLayer(10);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "wall");
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(10))), "zone");
+    // Moved, and made solid, it is found where it is.
+    MoveTo(zone, {1, 0});
+    EXPECT_NEAR(physics->Raycast({0, 0}, {1, 0}, 10).point.x, 0.5f, Eps);
+    zone->SetIsTrigger(false);
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "zone");
 }
 
 TEST_F(PhysicsQuery, InvalidRaysFindNothing) {
