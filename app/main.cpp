@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
+#include "engine/FrameStepper.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "engine/platform/Window.hpp"
@@ -39,10 +41,6 @@ constexpr const char* kUsage =
 constexpr const char* kTestLevel = "Scenes/TestLevel";
 
 constexpr int kDefaultHeadlessFrames = 120;
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
-// A frame that took longer than this (a pause in the debugger, a dragged window) counts as this
-// long, so that the game does not leap ahead.
-constexpr float kMaxFrameDelta = 0.1f;
 
 struct Options {
     bool headless = false;
@@ -147,23 +145,25 @@ int Run(const Options& options) {
     world.LoadSceneImmediate(kTestLevel);
 
     const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (options.headless) {
-            world.Step(kHeadlessDelta);
-        } else {
-            auto now = Clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
+    // Every world frame is one fixed step of game time, on any display; a headless run steps
+    // once per frame without waiting, so it repeats exactly.
+    Engine::FrameStepper stepper(world);
+    if (options.headless) {
+        for (long long frame = 0; frame < frames && !world.QuitRequested(); ++frame) stepper.StepOnce();
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        while ((frames < 0 || stepper.StepsRun() < frames) && !world.QuitRequested()) {
+            const auto now = Clock::now();
+            const double real = std::chrono::duration<double>(now - last).count();
             last = now;
-            world.Step(std::min(dt, kMaxFrameDelta));
-            if (!window->HasVSync()) {
-                // Without a display-paced present, hold to about 60 frames a second.
-                auto next = now + std::chrono::microseconds(16667);
-                std::this_thread::sleep_until(next);
-            }
+            const long long limit = frames < 0 ? std::numeric_limits<long long>::max() : frames - stepper.StepsRun();
+            const int ran = stepper.Advance(real, limit);
+            // A display-paced present has waited for the screen already; otherwise (no step due
+            // yet on a fast display, or no vertical sync) wait for the next step.
+            if (ran == 0 || !window->HasVSync())
+                std::this_thread::sleep_for(std::chrono::duration<double>(stepper.SecondsUntilNextStep()));
         }
-        if (world.QuitRequested()) break;
     }
 
     // A failed save is on the console; the run still ends as a failure so that it is noticed.
