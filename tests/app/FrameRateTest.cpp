@@ -137,6 +137,19 @@ TEST_F(FrameRate, ATapAndAHeldJumpReachTheSameHeightsOnEveryDisplay) {
     EXPECT_NEAR(holds[0], 3.5f, 0.1f);
 }
 
+TEST_F(FrameRate, APunchTappedBetweenTwoFramesIsThrownOnEveryDisplay) {
+    for (int fps : kDisplayRates) {
+        SCOPED_TRACE(fps);
+        Place({6, 0});
+        bool punched = false;
+        Play(fps, fps / 2, {{0.05, KeyCode::X, true}, {0.05, KeyCode::X, false}}, [&](double) {
+            punched = punched || hero->GetAnimationState() == Stridekit::AnimationState::ATTACK_PUNCH;
+        });
+        EXPECT_TRUE(punched);
+        Play(fps, fps, {}, nullptr);  // the punch ends
+    }
+}
+
 TEST_F(FrameRate, TheJumpLeewayAfterWalkingOffAnEdgeLastsTheSameRealTimeOnEveryDisplay) {
     const float leeway = 0.1f;  // the shipped hero's grounded leeway, in seconds of game time
     SceneObject* plank = world->Find("Level/Platform 2");
