@@ -1,5 +1,6 @@
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -99,9 +100,36 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     return o;
 }
 
+// Whether the screenshot can be written where it is asked for, told before the first frame
+// rather than after the last.
+bool CheckScreenshotPlace(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path shot = fs::absolute(file, ec);
+    const fs::path folder = shot.parent_path();
+    std::string problem;
+    if (!fs::is_directory(folder, ec))
+        problem = fs::exists(folder, ec) ? "'" + folder.string() + "' is not a folder"
+                                         : "the folder '" + folder.string() + "' does not exist";
+    else if (fs::is_directory(shot, ec)) problem = "it is a folder";
+    if (problem.empty()) return true;
+    std::fprintf(stderr, "pixelrun: cannot write the screenshot to %s: %s\n", file.c_str(), problem.c_str());
+    return false;
+}
+
 int Run(const Options& options) {
     // Before anything reads or writes a file of the data folder.
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    try {
+        (void)Engine::Application::PersistentDataPath();  // made now when it is missing
+    } catch (const std::exception& e) {
+        std::fprintf(stderr,
+                     "pixelrun: the data folder cannot be used: %s\n"
+                     "Give another one with --data-dir DIR.\n",
+                     e.what());
+        return 1;
+    }
+    if (!options.screenshot.empty() && !CheckScreenshotPlace(options.screenshot)) return 1;
     const std::filesystem::path content = Engine::Application::ContentPath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(content / "BuildList.json", ec)) {
@@ -183,6 +211,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails and is reported like a full disk, instead of
+    // ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<Options> options = Parse(args);
     if (!options) return 2;
