@@ -126,7 +126,7 @@ int Run(const Options& options) {
         std::fprintf(stderr,
                      "pixelrun: the data folder cannot be used: %s\n"
                      "Give another one with --data-dir DIR.\n",
-                     e.what());
+                     Engine::Console::Printable(e.what()).c_str());
         return 1;
     }
     if (!options.screenshot.empty() && !CheckScreenshotPlace(options.screenshot)) return 1;
@@ -200,7 +200,7 @@ int Run(const Options& options) {
         try {
             systems.render->GetFramebuffer().GetImage().SavePng(options.screenshot);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "pixelrun: %s\n", e.what());
+            std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
             return 1;
         }
         std::printf("Screenshot written to %s\n", options.screenshot.c_str());
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     try {
         return Run(*options);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "pixelrun: %s\n", e.what());
+        std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
         return 1;
     }
 }
