@@ -32,7 +32,8 @@ void RegisterEventTypes() {
         .Field("eventToTrigger", &EventServiceTriggerer::eventToTrigger)
         .Field("triggerOnce", &EventServiceTriggerer::triggerOnce);
     TypeRegistry::Component<EventServiceSubscriber>("EventServiceSubscriber")
-        .Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe);
+        .Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe)
+        .Field("OnEventTriggered", &EventServiceSubscriber::OnEventTriggered);
     Engine::Messages::Register<EventServiceTriggerer>("TriggerEvent", &EventServiceTriggerer::TriggerEvent);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/MulticastEvent.hpp"
@@ -54,11 +55,12 @@ private:
     bool triggered_ = false;
 };
 
-/// Runs its actions whenever its held event is triggered, while its object exists.
+/// Runs its actions whenever its held event is triggered, while its object exists. The actions
+/// are bound in the scene (calls by name, see Engine::SceneEvent) or added in code.
 class EventServiceSubscriber : public Engine::Component {
 public:
     std::shared_ptr<IEventWraper> eventToSubscribe;
-    MulticastEvent<> OnEventTriggered;
+    Engine::SceneEvent OnEventTriggered;
 
 protected:
     void Awake() override;

@@ -268,6 +268,11 @@ TEST_F(PreferencesTest, WithNoFileDescriptorLeftTheFileIsKeptAsItWas) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        // The sanitizers need descriptors of their own the first time they check a type: let them
+        // meet the file error before none are left.
+        try {
+            (void)Engine::FileSystem::ReadAllBytes("/no/such/file");
+        } catch (const Engine::FileError& e) { (void)e.what(); }
         Preferences::Reload();
         rlimit none{0, 0};
         setrlimit(RLIMIT_NOFILE, &none);
