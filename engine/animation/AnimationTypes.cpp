@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTypes.hpp"
 
 #include "engine/animation/Animation.hpp"
+#include "engine/animation/AnimationCurve.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorOverrideController.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -8,6 +9,8 @@
 namespace Engine {
 
 void RegisterAnimationTypes() {
+    TypeRegistry::Record<Keyframe>("Keyframe");
+    TypeRegistry::Record<AnimationCurve>("AnimationCurve");
     TypeRegistry::Record<AnimationEvent>("AnimationEvent")
         .Field("time", &AnimationEvent::time)
         .Field("functionName", &AnimationEvent::functionName);
