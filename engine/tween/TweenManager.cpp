@@ -332,13 +332,10 @@ void TweenManager::Drive(uint32_t index, double position, bool fire) {
         if (r.requestComplete) {
             r.requestComplete = false;
             if (!r.complete) {
-                double end = TotalOf(r);
-                if (!std::isfinite(end)) end = (std::floor(r.position / std::max(r.duration, 1e-9)) + 1) * r.duration;
-                if (!MoveTo(index, end, true)) return;
-                if (!r.complete && r.loops < 0) {
-                    r.complete = true;
-                    if (!Invoke(index, generation, r.onComplete)) return;
-                }
+                // A tween without end ends with its current loop: that loop becomes its last.
+                if (r.loops < 0)
+                    r.loops = r.duration > 0 ? static_cast<int>(std::floor(r.position / r.duration)) + 1 : 1;
+                if (!MoveTo(index, TotalOf(r), true)) return;
             }
         }
         if (r.requestKill) {
@@ -473,18 +470,14 @@ TweenValue TweenManager::ShakeOffset(Record& r, float t) {
     while (r.shakeSegment < segment) {
         ++r.shakeSegment;
         const int point = r.shakeSegment + 1;  // the shake this segment moves to
-        if (r.shakeSegment == 0) {
-            r.shakeFrom = TweenValue{};
-            r.shakeAngle = NextRandom(r) * 360.0f;
-        } else {
-            r.shakeFrom = r.shakeTo;
-            // Mostly to the other side, turned by up to `randomness` degrees either way.
-            r.shakeAngle += 180.0f + (NextRandom(r) * 2 - 1) * std::clamp(r.randomness, 0.0f, 180.0f);
-        }
+        r.shakeFrom = r.shakeSegment == 0 ? TweenValue{} : r.shakeTo;
         if (point >= n) {
-            r.shakeTo = TweenValue{};
+            r.shakeTo = TweenValue{};  // the last segment goes back to the start
             continue;
         }
+        if (point == 1) r.shakeAngle = NextRandom(r) * 360.0f;
+        else  // mostly to the other side, turned by up to `randomness` degrees either way
+            r.shakeAngle += 180.0f + (NextRandom(r) * 2 - 1) * std::clamp(r.randomness, 0.0f, 180.0f);
         const float magnitude = r.fadeOut ? static_cast<float>(n - point) / static_cast<float>(n) : 1.0f;
         const float a = r.shakeAngle * Deg2Rad;
         const float c = std::cos(a), s = std::sin(a);

@@ -18,6 +18,7 @@ void TweenPathShape::Reserve(size_t pointCount, int resolution) {
     points_.reserve(pointCount);
     const size_t segments = pointCount > 1 ? pointCount - 1 : 0;
     lengths_.reserve(segments * static_cast<size_t>(std::max(1, resolution)) + 1);
+    samples_.reserve(lengths_.capacity());
 }
 
 void TweenPathShape::Build(PathType type, int resolution, const Vec3* points, size_t count, bool planar) {
@@ -25,9 +26,11 @@ void TweenPathShape::Build(PathType type, int resolution, const Vec3* points, si
     resolution_ = std::max(1, resolution);
     points_.assign(points, points + count);
     lengths_.clear();
+    samples_.clear();
     length_ = 0;
     if (points_.empty()) return;
     lengths_.push_back(0);
+    samples_.push_back(points_.front());
     const size_t segments = points_.size() - 1;
     const int steps = type_ == PathType::Linear ? 1 : resolution_;
     Vec3 previous = points_.front();
@@ -36,6 +39,7 @@ void TweenPathShape::Build(PathType type, int resolution, const Vec3* points, si
             const Vec3 p = PointOnSegment(s, static_cast<float>(j) / static_cast<float>(steps));
             length_ += Distance(previous, p, planar);
             lengths_.push_back(length_);
+            samples_.push_back(p);
             previous = p;
         }
     }
@@ -69,10 +73,7 @@ Vec3 TweenPathShape::PointAt(float fraction) const {
     const size_t j = static_cast<size_t>(it - lengths_.begin());  // sample index, >= 1
     const float l0 = lengths_[j - 1], l1 = lengths_[j];
     const float within = l1 > l0 ? (d - l0) / (l1 - l0) : 0;
-    const int steps = type_ == PathType::Linear ? 1 : resolution_;
-    const size_t segment = (j - 1) / static_cast<size_t>(steps);
-    const float u0 = static_cast<float>((j - 1) % static_cast<size_t>(steps)) / static_cast<float>(steps);
-    return PointOnSegment(segment, u0 + within / static_cast<float>(steps));
+    return Vec3::Lerp(samples_[j - 1], samples_[j], within);
 }
 
 }  // namespace Engine

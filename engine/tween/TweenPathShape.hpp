@@ -8,8 +8,9 @@
 namespace Engine {
 
 /// The line of a path tween: its points, and a table of lengths along it so that the tween
-/// can move at constant speed. A Catmull-Rom path is sampled `resolution` times per segment
-/// for the table; a point along it is found on the table and then put on the curve itself.
+/// moves at constant speed. A Catmull-Rom curve is sampled `resolution` times per segment and
+/// followed as the line through those samples (at 10 a segment the difference from the curve
+/// is a fraction of a pixel for the paths of a level), so its speed is even too.
 class TweenPathShape {
 public:
     /// Makes room for a path of `pointCount` points at `resolution`, so that a later Build of
@@ -28,6 +29,7 @@ public:
     /// Entries of the length table: segments x resolution + 1 for a curve, one per point for a
     /// linear path.
     size_t SampleCount() const { return lengths_.size(); }
+    const std::vector<Vec3>& Samples() const { return samples_; }
 
     /// The Catmull-Rom point at `u` (0..1) between points[i] and points[i + 1]; the points
     /// beyond the ends are mirrored so that the curve leaves and arrives straight.
@@ -39,6 +41,7 @@ private:
     PathType type_ = PathType::Linear;
     int resolution_ = 10;
     std::vector<Vec3> points_;
+    std::vector<Vec3> samples_;
     std::vector<float> lengths_;  // cumulative, one per sample
     float length_ = 0;
 };
