@@ -508,10 +508,14 @@ void TweenManager::ApplyValue(Record& r, double position) {
     TweenValue v;
     switch (r.kind) {
         case Kind::Value:
-            for (int c = 0; c < 4; ++c) v[c] = r.start[c] + r.change[c] * (e + repeat);
+            // The very end is written as given, not as start + change (which may round off it).
+            if (e == 1)
+                for (int c = 0; c < 4; ++c) v[c] = r.end[c] + r.change[c] * repeat;
+            else
+                for (int c = 0; c < 4; ++c) v[c] = r.start[c] + r.change[c] * (e + repeat);
             break;
         case Kind::Jump: {
-            for (int c = 0; c < 4; ++c) v[c] = r.start[c] + r.change[c] * e;
+            for (int c = 0; c < 4; ++c) v[c] = e == 1 ? r.end[c] : r.start[c] + r.change[c] * e;
             const float hops = e * static_cast<float>(std::max(1, r.jumps));
             const float p = hops - std::floor(hops);
             v[1] += r.jumpPower * 4 * p * (1 - p);
