@@ -21,7 +21,8 @@ struct Record;
 ///
 /// A tween plays on its own from the frame after it is made, on scaled time, with the library's
 /// default ease, once, and kills itself when it completes; its setters change that before it
-/// starts. A tween put into a sequence is driven by the sequence: its play calls do nothing.
+/// starts. A tween put into a sequence is driven by the sequence: it runs on the sequence's
+/// clock, its delay counts from its place in the sequence, and its play calls do nothing.
 ///
 /// Callbacks: OnStart when it first starts moving (after its delay), OnUpdate on every move,
 /// OnStepComplete at the end of every loop, OnComplete when it reaches its end, OnKill when it

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "engine/Math.hpp"
 #include "engine/tween/Tween.hpp"
@@ -128,7 +129,8 @@ public:
                          double duration);
     /// A value of a public member of an object (a float, Vec2, Vec3 or Color field); the tween's
     /// target is the object.
-    template <class T, class V> static Tween Field(T& object, V T::*member, V to, double duration) {
+    template <class T, class V>
+    static Tween Field(T& object, V T::*member, std::type_identity_t<V> to, double duration) {
         static_assert(std::is_base_of_v<Object, T>);
         T* o = &object;
         Tween t = To(std::function<V()>([o, member] { return o->*member; }),
