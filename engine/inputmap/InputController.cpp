@@ -31,21 +31,6 @@ bool InputController::IsConnected() const {
     return type_ == ControllerType::Keyboard || Input::IsJoystickConnected(id_);
 }
 
-bool InputController::GetAnyButton() const {
-    if (type_ == ControllerType::Keyboard) return AnyKeyboardKey([](KeyCode k) { return Input::GetKey(k); });
-    return AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButton(j, b); });
-}
-
-bool InputController::GetAnyButtonDown() const {
-    if (type_ == ControllerType::Keyboard) return AnyKeyboardKey([](KeyCode k) { return Input::GetKeyDown(k); });
-    return AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButtonDown(j, b); });
-}
-
-bool InputController::GetAnyButtonUp() const {
-    if (type_ == ControllerType::Keyboard) return AnyKeyboardKey([](KeyCode k) { return Input::GetKeyUp(k); });
-    return AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButtonUp(j, b); });
-}
-
 int InputController::VibrationMotorCount() const {
     if (type_ == ControllerType::Keyboard) return 0;
     return std::clamp(Input::JoystickVibrationMotors(id_), 0, MaxVibrationMotors);
@@ -73,6 +58,15 @@ void InputController::StopVibration() {
 }
 
 void InputController::Update(float unscaledDelta) {
+    if (type_ == ControllerType::Keyboard) {
+        anyHeld_ = AnyKeyboardKey([](KeyCode k) { return Input::GetKey(k); });
+        anyDown_ = AnyKeyboardKey([](KeyCode k) { return Input::GetKeyDown(k); });
+        anyUp_ = AnyKeyboardKey([](KeyCode k) { return Input::GetKeyUp(k); });
+        return;
+    }
+    anyHeld_ = AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButton(j, b); });
+    anyDown_ = AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButtonDown(j, b); });
+    anyUp_ = AnyJoystickButton(id_, [](int j, int b) { return Input::GetJoystickButtonUp(j, b); });
     bool changed = false;
     for (size_t m = 0; m < levels_.size(); ++m) {
         if (levels_[m] <= 0 || std::isinf(remaining_[m])) continue;

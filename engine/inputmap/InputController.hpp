@@ -11,7 +11,8 @@ namespace Engine {
 /// engine slot (id = slot, 0-3). Players hold these; the input map owns them.
 ///
 /// "Any button" counts the device's own buttons, mapped or not: every keyboard key (not the
-/// mouse), or the 20 buttons of a controller (not its sticks and triggers, which are axes).
+/// mouse), or the 20 buttons of a controller (not its sticks and triggers, which are axes). Like
+/// the players' actions, it is worked out once per frame before any component runs.
 ///
 /// Vibration: a controller that can rumble has two motors, 0 the low-frequency one and 1 the
 /// high-frequency one; the keyboard and controllers that cannot rumble have none, and setting
@@ -29,9 +30,9 @@ public:
     std::string Name() const;
     bool IsConnected() const;
 
-    bool GetAnyButton() const;
-    bool GetAnyButtonDown() const;
-    bool GetAnyButtonUp() const;
+    bool GetAnyButton() const { return anyHeld_; }
+    bool GetAnyButtonDown() const { return anyDown_; }
+    bool GetAnyButtonUp() const { return anyUp_; }
 
     bool SupportsVibration() const { return VibrationMotorCount() > 0; }
     int VibrationMotorCount() const;
@@ -46,7 +47,7 @@ public:
 
 private:
     friend class InputMap;
-    /// Counts down timed vibration by the frame's unscaled time.
+    /// Reads this frame's buttons and counts down timed vibration by the frame's unscaled time.
     void Update(float unscaledDelta);
     /// Forgets vibration (the device left): nothing is sent.
     void Forget();
@@ -56,6 +57,9 @@ private:
     int id_;
     std::array<float, MaxVibrationMotors> levels_{};
     std::array<float, MaxVibrationMotors> remaining_{};
+    bool anyHeld_ = false;
+    bool anyDown_ = false;
+    bool anyUp_ = false;
 };
 
 }  // namespace Engine

@@ -270,6 +270,7 @@ void InputMap::Update(float unscaledDelta) {
             connected_.Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], owner_[j]});
         }
     }
+    keyboard_->Update(unscaledDelta);
     for (const auto& c : joysticks_) c->Update(unscaledDelta);
     for (const auto& p : players_) p->Update();
     systemPlayer_->Update();
