@@ -9,8 +9,9 @@
 namespace Engine {
 
 void RegisterAnimationTypes() {
-    TypeRegistry::Record<Keyframe>("Keyframe");
-    TypeRegistry::Record<AnimationCurve>("AnimationCurve");
+    // The character engine registers its own linear curve under the plain names.
+    TypeRegistry::Record<Keyframe>("Engine.Keyframe");
+    TypeRegistry::Record<AnimationCurve>("Engine.AnimationCurve");
     TypeRegistry::Record<AnimationEvent>("AnimationEvent")
         .Field("time", &AnimationEvent::time)
         .Field("functionName", &AnimationEvent::functionName);
