@@ -45,8 +45,8 @@ public:
                   [set](Component& c, const TweenValue& v) { set(static_cast<T&>(c), v); }});
     }
 
-    /// The entry for the component's own type if it has one, else for the nearest registered
-    /// base; nullptr when none.
+    /// The entry for the component's own type if it has one, else the first registered for a
+    /// type it derives from; nullptr when none.
     static const Entry* Find(const Component& component, TweenProperty property);
 
     static constexpr int DimsOf(TweenProperty p) {
