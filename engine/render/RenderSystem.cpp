@@ -4,6 +4,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraEffect.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace Engine {
@@ -43,6 +44,7 @@ void RenderSystem::Render(World& world) {
             if (!camera->DrawsLayer(renderer->Owner().Layer())) continue;
             world.Guard(*renderer, "Draw", [&] { renderer->Draw(view); });
         }
+        ApplyEffects(world, *camera, view);
     }
     frame_.ResetClip();
 
@@ -54,6 +56,16 @@ void RenderSystem::Render(World& world) {
         } catch (const std::exception& e) { Console::Error(std::string("A render pass failed: ") + e.what()); }
         frame_.ResetClip();
     }
+}
+
+void RenderSystem::ApplyEffects(World& world, Camera& camera, RenderView& view) {
+    effects_.clear();
+    camera.Owner().GetComponents(effects_);
+    std::erase_if(effects_, [](CameraEffect* e) { return !e->IsActiveAndEnabled(); });
+    if (effects_.empty()) return;
+    std::stable_sort(effects_.begin(), effects_.end(),
+                     [](CameraEffect* a, CameraEffect* b) { return a->EffectOrder() < b->EffectOrder(); });
+    for (CameraEffect* effect : effects_) world.Guard(*effect, "Apply", [&] { effect->Apply(view); });
 }
 
 int RenderSystem::AddPass(int order, Pass pass) {
