@@ -24,7 +24,8 @@ void CameraLetterbox::AnimateAmount(float target, float duration, EaseFunction e
 void CameraLetterbox::Update() {
     if (!animating_) return;
     elapsed_ += std::max(0.0f, FrameDelta(GetWorld().GetTime(), time));
-    const float t = std::min(1.0f, elapsed_ / duration_);
+    float t = std::min(1.0f, elapsed_ / duration_);
+    if (t > 1 - 1e-5f) t = 1;  // frame times that add up to the duration end it
     amount = from_ + (to_ - from_) * ApplyEase(ease_, t);
     if (t >= 1) {
         amount = to_;

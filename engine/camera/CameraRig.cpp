@@ -177,6 +177,8 @@ void CameraRig::AdvanceBlends(float dt) {
         }
         if (t.blendDuration_ > 0 && t.blendTime_ < t.blendDuration_) {
             t.blendTime_ = std::min(t.blendDuration_, t.blendTime_ + std::max(0.0f, dt));
+            // Frame times that add up to the duration end it, despite rounding.
+            if (t.blendTime_ > t.blendDuration_ * (1 - 1e-5f)) t.blendTime_ = t.blendDuration_;
             t.blendWeight_ = Mathf::Lerp(t.blendFrom_, t.blendTo_, t.blendTime_ / t.blendDuration_);
         }
         if (t.leaving_ && !(t.blendTime_ < t.blendDuration_)) {

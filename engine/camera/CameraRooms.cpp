@@ -138,7 +138,8 @@ Vec2 CameraRooms::Apply(Vec2 point, Vec2 from, Vec2 desired, Vec2 next, Vec2 vie
     const CameraRoom* room = CurrentRoom();
     if (transitioning_) {
         transitionTime_ += std::max(0.0f, dt);
-        const float t = transitionDuration_ > 0 ? std::min(1.0f, transitionTime_ / transitionDuration_) : 1.0f;
+        float t = transitionDuration_ > 0 ? std::min(1.0f, transitionTime_ / transitionDuration_) : 1.0f;
+        if (t > 1 - 1e-5f) t = 1;  // frame times that add up to the duration end it
         const Vec2 goal = room ? ClampToRoom(desired, room->rect, viewSize) : desired;
         const float k = ApplyEase(transitionEase_, t);
         if (t >= 1) transitioning_ = false;

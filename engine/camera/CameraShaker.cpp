@@ -86,7 +86,7 @@ Vec2 CameraShaker::Advance() {
     for (size_t i = 0; i < running_.size();) {
         Running& s = running_[i];
         s.time += std::max(0.0f, FrameDelta(clock, s.preset.time));
-        if (s.time >= s.preset.duration) {
+        if (s.time >= s.preset.duration * (1 - 1e-5f)) {  // frame times adding up to it end it
             running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
             ++completed_;
             continue;

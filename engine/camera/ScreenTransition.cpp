@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+namespace {
+// Frame times that add up to a duration end it, despite rounding.
+constexpr float kEnd = 1e-5f;
+}  // namespace
+
 void ScreenTransition::Awake() { amount_ = startClosed ? 1.0f : 0.0f; }
 
 void ScreenTransition::PlayExit() {
@@ -41,11 +46,13 @@ void ScreenTransition::Update() {
     }
     if (phase_ == Phase::Exiting) {
         amount_ = durationExit > 0 ? std::min(1.0f, amount_ + dt / durationExit) : 1.0f;
+        if (amount_ > 1 - kEnd) amount_ = 1;
         if (amount_ < 1) return;
         phase_ = Phase::Idle;
         if (auto ended = onExitEnded) ended();
     } else {
         amount_ = durationEnter > 0 ? std::max(0.0f, amount_ - dt / durationEnter) : 0.0f;
+        if (amount_ < kEnd) amount_ = 0;
         if (amount_ > 0) return;
         phase_ = Phase::Idle;
         if (auto ended = onEnterEnded) ended();

@@ -157,7 +157,7 @@ void ColorGrading::Changed(const void* before, float enterTime) {
 void ColorGrading::LateUpdate() {
     if (!blending_) return;
     progress_ += std::max(0.0f, FrameDelta(GetWorld().GetTime(), time)) / blendDuration_;
-    if (progress_ >= 1) {
+    if (progress_ > 1 - 1e-5f) {  // frame times that add up to the duration end it
         progress_ = 1;
         blending_ = false;
     }
