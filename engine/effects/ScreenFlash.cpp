@@ -25,6 +25,11 @@ void ScreenFlash::Stop() {
 void ScreenFlash::Update() {
     if (!flashing_) return;
     elapsed_ += std::max(0.0f, FrameDelta(GetWorld().GetTime(), time));
+    // Frame times that add up to the whole flash end it, despite rounding.
+    if (elapsed_ >= (fadeIn_ + hold_ + fadeOut_) * (1 - 1e-5f)) {
+        Stop();
+        return;
+    }
     float t = elapsed_;
     if (t < fadeIn_) {
         amount = t / fadeIn_;
