@@ -68,7 +68,7 @@ void ScreenTransition::Apply(RenderView& view) {
     switch (style) {
         case ScreenTransitionStyle::Fade:
             c.a = static_cast<uint8_t>(std::lround(cover * color.a * 255.0f));
-            frame.FillRect(r, c);
+            Overlay(frame, r, c);
             break;
         case ScreenTransitionStyle::Shutter: {
             const int bar = cover >= 1 ? r.height : static_cast<int>(std::lround(cover * r.height * 0.5f));

@@ -51,34 +51,37 @@ void Bloom::Apply(RenderView& view) {
         for (int x = 0; x < hw; ++x) BlurLine(light_.data() + x, hh, hw, scratch_);
     }
 
-    // Added back, each pixel reading its half-resolution neighbourhood bilinearly.
-    auto cell = [&](int cx, int cy) {
-        cx = std::clamp(cx, 0, hw - 1);
-        cy = std::clamp(cy, 0, hh - 1);
-        return light_[static_cast<size_t>(cy) * static_cast<size_t>(hw) + static_cast<size_t>(cx)];
-    };
+    // Added back, each pixel reading its half-resolution neighbourhood bilinearly; the columns'
+    // cells and weights are the same on every row.
+    columns_.resize(static_cast<size_t>(r.width));
+    for (int x = 0; x < r.width; ++x) {
+        const float fx = (static_cast<float>(x) + 0.5f) * 0.5f - 0.5f;
+        const int x0 = static_cast<int>(std::floor(fx));
+        columns_[static_cast<size_t>(x)] = {std::clamp(x0, 0, hw - 1), std::clamp(x0 + 1, 0, hw - 1),
+                                            fx - static_cast<float>(x0)};
+    }
     const float gain = intensity * 255.0f;
+    auto add = [](uint8_t v, float g) {
+        return static_cast<uint8_t>(std::min(255.0f, static_cast<float>(v) + g + 0.5f));
+    };
     for (int y = 0; y < r.height; ++y) {
         Color32* row = image.Row(r.y + y) + r.x;
         const float fy = (static_cast<float>(y) + 0.5f) * 0.5f - 0.5f;
         const int y0 = static_cast<int>(std::floor(fy));
         const float ty = fy - static_cast<float>(y0);
+        const Vec3* upper = light_.data() + static_cast<size_t>(std::clamp(y0, 0, hh - 1)) * static_cast<size_t>(hw);
+        const Vec3* lower =
+            light_.data() + static_cast<size_t>(std::clamp(y0 + 1, 0, hh - 1)) * static_cast<size_t>(hw);
         for (int x = 0; x < r.width; ++x) {
-            const float fx = (static_cast<float>(x) + 0.5f) * 0.5f - 0.5f;
-            const int x0 = static_cast<int>(std::floor(fx));
-            const float tx = fx - static_cast<float>(x0);
-            Vec3 top = cell(x0, y0) + (cell(x0 + 1, y0) - cell(x0, y0)) * tx;
-            Vec3 bottom = cell(x0, y0 + 1) + (cell(x0 + 1, y0 + 1) - cell(x0, y0 + 1)) * tx;
-            Vec3 glow = (top + (bottom - top) * ty) * gain;
+            const Column& c = columns_[static_cast<size_t>(x)];
+            const Vec3 top = upper[c.a] + (upper[c.b] - upper[c.a]) * c.t;
+            const Vec3 bottom = lower[c.a] + (lower[c.b] - lower[c.a]) * c.t;
+            const Vec3 glow = (top + (bottom - top) * ty) * gain;
+            if (glow.x < 0.5f && glow.y < 0.5f && glow.z < 0.5f) continue;
             Color32& p = row[x];
-            auto add = [](uint8_t v, float g) {
-                return static_cast<uint8_t>(std::min(255.0f, static_cast<float>(v) + g + 0.5f));
-            };
-            if (glow.x > 0.5f || glow.y > 0.5f || glow.z > 0.5f) {
-                p.r = add(p.r, glow.x);
-                p.g = add(p.g, glow.y);
-                p.b = add(p.b, glow.z);
-            }
+            p.r = add(p.r, glow.x);
+            p.g = add(p.g, glow.y);
+            p.b = add(p.b, glow.z);
         }
     }
 }

@@ -25,7 +25,12 @@ public:
 private:
     // Half-resolution light and a scratch row for the blur; kept between frames so that a
     // steady frame allocates nothing.
+    struct Column {
+        int a, b;  // the cells to the left and right
+        float t;   // the share of the right one
+    };
     std::vector<Vec3> light_, scratch_;
+    std::vector<Column> columns_;
 };
 
 }  // namespace Engine

@@ -62,9 +62,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 }  // namespace
 
 void ColorGrading::Awake() {
-    from_.assign(kCells, {});
-    mix_.assign(kCells, {});
-    final_.assign(kCells, {});
+    Allocate();
     if (!defaultLut.empty()) SetDefaultLut(defaultLut);
     mixDirty_ = true;
 }
@@ -87,7 +85,15 @@ void ColorGrading::SetDefaultLut(const std::string& contentPath) {
 
 void ColorGrading::SetDefaultLut(std::shared_ptr<const Lut> lut) {
     default_ = std::move(lut);
-    mixDirty_ = true;
+    lookDirty_ = mixDirty_ = true;
+}
+
+void ColorGrading::Allocate() {
+    if (mix_.size() == kCells) return;
+    from_.assign(kCells, {});
+    to_.assign(kCells, {});
+    mix_.assign(kCells, {});
+    final_.assign(kCells, {});
 }
 
 const ColorGrading::Entry* ColorGrading::Top() const {
@@ -142,7 +148,7 @@ void ColorGrading::Changed(const void* before, float enterTime) {
     const Entry* top = Top();
     const void* after = top ? top->key : nullptr;
     if (before == after) return;
-    mixDirty_ = true;
+    lookDirty_ = mixDirty_ = true;
     if (!(enterTime > 0) || mix_.empty()) {
         blending_ = false;
         progress_ = 1;
@@ -174,19 +180,15 @@ Vec3 ColorGrading::Look(Vec3 c) const {
 }
 
 void ColorGrading::Bake() {
-    if (mix_.size() != kCells) {  // used before it woke
-        from_.assign(kCells, {});
-        mix_.assign(kCells, {});
-        final_.assign(kCells, {});
+    Allocate();        // in case it is used before it woke
+    if (lookDirty_) {  // the look blended to: once per change of the volume that shows
+        for (size_t i = 0; i < kCells; ++i) to_[i] = Look(GridColour(i));
+        lookDirty_ = false;
     }
     identity_ = !blending_ && entries_.empty() && !default_;
-    if (!identity_)
-        for (size_t i = 0; i < kCells; ++i) {
-            Vec3 look = Look(GridColour(i));
-            mix_[i] = blending_ ? Lerp3(from_[i], look, progress_) : look;
-        }
-    else
-        for (size_t i = 0; i < kCells; ++i) mix_[i] = GridColour(i);
+    if (blending_)
+        for (size_t i = 0; i < kCells; ++i) mix_[i] = Lerp3(from_[i], to_[i], progress_);
+    else std::copy(to_.begin(), to_.end(), mix_.begin());
     mixDirty_ = false;
     bakedAmount_ = -1;
 }

@@ -84,6 +84,7 @@ private:
     void Changed(const void* before, float enterTime);
     std::shared_ptr<const Lut> LoadLut(const std::string& path) const;
     Vec3 Look(Vec3 c) const;
+    void Allocate();
     void Bake();
 
     std::shared_ptr<const Lut> default_;
@@ -92,9 +93,10 @@ private:
     bool blending_ = false;
     float progress_ = 1;
     float blendDuration_ = 0;
-    // Baked tables of 32³ colours: the look blended from (`from_`), the look before
-    // blendAmount (`mix_`) and the colours drawn (`final_`).
-    std::vector<Vec3> from_, mix_, final_;
+    // Baked tables of 32³ colours: the looks blended from (`from_`) and to (`to_`), the look
+    // now before blendAmount (`mix_`) and the colours drawn (`final_`).
+    std::vector<Vec3> from_, to_, mix_, final_;
+    bool lookDirty_ = true;
     bool mixDirty_ = true;
     bool identity_ = true;  // the mix leaves every colour as it is
     float bakedAmount_ = -1;

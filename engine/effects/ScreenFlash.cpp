@@ -53,7 +53,7 @@ void ScreenFlash::Apply(RenderView& view) {
     if (!(a > 0)) return;
     Color32 c = Color32::From(color);
     c.a = static_cast<uint8_t>(std::lround(a * 255.0f));
-    view.target.FillRect(ViewportRows(view), c);
+    Overlay(view.target, ViewportRows(view), c);
 }
 
 }  // namespace Engine

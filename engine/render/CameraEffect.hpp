@@ -37,4 +37,8 @@ inline RectInt ViewportRows(const RenderView& view) {
     return {r.x, view.target.Height() - r.y - r.height, r.width, r.height};
 }
 
+/// Lays `colour` over the rectangle `rows` (framebuffer columns and rows) by its alpha, as
+/// Framebuffer::FillRect does, quicker for the opaque pictures that cameras draw.
+void Overlay(Framebuffer& frame, RectInt rows, Color32 colour);
+
 }  // namespace Engine

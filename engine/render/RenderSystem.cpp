@@ -63,8 +63,11 @@ void RenderSystem::ApplyEffects(World& world, Camera& camera, RenderView& view) 
     camera.Owner().GetComponents(effects_);
     std::erase_if(effects_, [](CameraEffect* e) { return !e->IsActiveAndEnabled(); });
     if (effects_.empty()) return;
-    std::stable_sort(effects_.begin(), effects_.end(),
-                     [](CameraEffect* a, CameraEffect* b) { return a->EffectOrder() < b->EffectOrder(); });
+    // In effect order, then in the order they were added (an insertion sort: a handful of
+    // effects, and no buffer to allocate as a stable sort would).
+    for (size_t i = 1; i < effects_.size(); ++i)
+        for (size_t j = i; j > 0 && effects_[j - 1]->EffectOrder() > effects_[j]->EffectOrder(); --j)
+            std::swap(effects_[j - 1], effects_[j]);
     for (CameraEffect* effect : effects_) world.Guard(*effect, "Apply", [&] { effect->Apply(view); });
 }
 

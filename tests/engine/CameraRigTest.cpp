@@ -43,10 +43,10 @@ TEST_F(CameraRigTest, FollowsTheInfluenceWeightedPointOfItsTargets) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, {5, 10}},      // the middle
-        {1, 1, 3, 1, {7.5f, 10}},   // three times the pull to the right
-        {1, 0, 0, 1, {0, 20}},      // one target per axis
-        {0.5f, 1, 0, 0, {0, 0}},    // the second has no say
+        {1, 1, 1, 1, {5, 10}},     // the middle
+        {1, 1, 3, 1, {7.5f, 10}},  // three times the pull to the right
+        {1, 0, 0, 1, {0, 20}},     // one target per axis
+        {0.5f, 1, 0, 0, {0, 0}},   // the second has no say
         {0.2f, 0.3f, 0.2f, 0.1f, {5, 5}},
     };
     Transform& a = Thing("A", {0, 0});

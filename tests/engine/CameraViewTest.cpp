@@ -67,9 +67,7 @@ TEST_F(CameraViewTest, LetterboxBarsCoverTheirShareOfTheViewTopAndBottom) {
         EXPECT_EQ(BlackRowsFromTop(7), c.bar) << c.amount;
         EXPECT_EQ(Pixel(300, c.bar), kSky) << c.amount;
         EXPECT_EQ(Pixel(300, 179 - c.bar), kSky) << c.amount;
-        if (c.bar > 0) {
-            EXPECT_EQ(Pixel(300, 180 - c.bar), kBlack) << c.amount;
-        }
+        if (c.bar > 0) { EXPECT_EQ(Pixel(300, 180 - c.bar), kBlack) << c.amount; }
     }
 }
 
@@ -116,7 +114,7 @@ TEST_F(CameraViewTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
 
 TEST_F(CameraViewTest, ScreenPointsMapThroughAViewportRect) {
     main->viewport = {0.25f, 0.5f, 0.5f, 0.5f};  // 160 x 90 pixels from (80, 90)
-    main->orthographicSize = 5;                   // 10 units high: 9 pixels a unit
+    main->orthographicSize = 5;                  // 10 units high: 9 pixels a unit
     mainObject->GetTransform().SetPosition({100, 50, -10});
     EXPECT_FLOAT_EQ(main->PixelsPerUnit(), 9.0f);
     Vec3 centre = main->WorldToScreenPoint({100, 50, 0});

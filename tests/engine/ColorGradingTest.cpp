@@ -219,7 +219,7 @@ TEST_F(ColorGradingTest, BlendAmountsMixTheLookWithThePicture) {
     white.blendAmount = 0.5f;
     grading->Enter(white);
     EXPECT_NEAR(Shot().GetPixel(0, 0).r, 128, 1);  // black half way to white
-    grading->blendAmount = 0.5f;                      // the whole grading at half
+    grading->blendAmount = 0.5f;                   // the whole grading at half
     EXPECT_NEAR(Shot().GetPixel(0, 0).g, 64, 1);
     grading->blendAmount = 0;
     EXPECT_EQ(Shot().GetPixel(0, 0), Color32(0, 0, 0, 255));
@@ -230,8 +230,8 @@ TEST_F(ColorGradingTest, ExposureBrightensBeforeTheLookup) {
     brighter.exposure = 1;
     grading->Enter(brighter);
     Color32 p = Picture(100, 50);
-    ExpectNear(Shot().GetPixel(100, 50), {std::min(1.0f, p.r * 2 / 255.0f), std::min(1.0f, p.g * 2 / 255.0f),
-                                          std::min(1.0f, p.b * 2 / 255.0f)},
+    ExpectNear(Shot().GetPixel(100, 50),
+               {std::min(1.0f, p.r * 2 / 255.0f), std::min(1.0f, p.g * 2 / 255.0f), std::min(1.0f, p.b * 2 / 255.0f)},
                "doubled", 100, 50);
 }
 

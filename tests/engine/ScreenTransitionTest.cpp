@@ -194,7 +194,7 @@ TEST_F(ScreenTransitionTest, EachStyleCoversThePictureItsWay) {
 
 TEST_F(ScreenTransitionTest, OnlyItsCamerasViewportIsCovered) {
     camera->viewport = {0.5f, 0, 0.5f, 1};  // the right half of the screen
-    EXPECT_EQ(Pixel(200, 90), kBlack);       // closed at the start
+    EXPECT_EQ(Pixel(200, 90), kBlack);      // closed at the start
     EXPECT_EQ(Pixel(100, 90), Color32(0, 0, 0, 255));
     render->emptyColor = {9, 9, 9, 255};
     EXPECT_EQ(Pixel(100, 90), Color32(9, 9, 9, 255));  // outside the viewport: untouched
