@@ -14,9 +14,10 @@ namespace Engine {
 
 namespace {
 
-// Rigs that have woken and are not destroyed, in the order they woke (few: one per scene).
-std::vector<CameraRig*>& Rigs() {
-    static std::vector<CameraRig*> rigs;
+// Rigs that have woken, in the order they woke (few: one per scene). Weak handles: a rig of a
+// world that went away reads as none.
+std::vector<Handle<CameraRig>>& Rigs() {
+    static std::vector<Handle<CameraRig>> rigs;
     return rigs;
 }
 
@@ -42,8 +43,8 @@ Transform* CameraTarget::TargetTransform() const {
 CameraRig* CameraRig::Instance() {
     World* world = World::Current();
     if (!world) return nullptr;
-    for (CameraRig* rig : Rigs())
-        if (&rig->GetWorld() == world && !rig->IsDestroyRequested()) return rig;
+    for (const Handle<CameraRig>& h : Rigs())
+        if (CameraRig* rig = h.Get(); rig && &rig->GetWorld() == world && !rig->IsDestroyRequested()) return rig;
     return nullptr;
 }
 
@@ -55,6 +56,7 @@ template <class T> T* CameraRig::LiveExtension() const {
 }
 
 void CameraRig::Awake() {
+    std::erase_if(Rigs(), [](const Handle<CameraRig>& h) { return !h.Get(); });
     Rigs().push_back(this);
     if (Camera* camera = GameCamera()) startOrthographicSize_ = camera->orthographicSize;
     for (const CameraTarget& t : initialTargets) {
@@ -68,7 +70,9 @@ void CameraRig::Awake() {
 
 void CameraRig::Start() { CenterOnTargets(); }
 
-void CameraRig::OnDestroy() { std::erase(Rigs(), this); }
+void CameraRig::OnDestroy() {
+    std::erase_if(Rigs(), [this](const Handle<CameraRig>& h) { return !h.Get() || h.Get() == this; });
+}
 
 // --- targets ---
 
