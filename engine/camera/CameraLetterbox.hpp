@@ -17,6 +17,10 @@ public:
     /// The clock of AnimateAmount.
     TimeDomain time = TimeDomain::Scaled;
 
+    /// `amount` as a getter and setter pair (what a tween of any float takes).
+    float Amount() const { return amount; }
+    void SetAmount(float value) { amount = value; }
+
     /// Moves `amount` to `target` over `duration` seconds (at once for 0) with `ease` (linear
     /// when empty), from where it is now; replaces a running animation.
     void AnimateAmount(float target, float duration, EaseFunction ease = {});

@@ -58,7 +58,7 @@ TEST_F(CameraViewTest, LetterboxBarsCoverTheirShareOfTheViewTopAndBottom) {
     };
     const Case cases[] = {{0, 0}, {0.1f, 18}, {0.25f, 45}, {0.5f, 90}, {0.8f, 90}, {-1, 0}};
     for (const Case& c : cases) {
-        letterbox->amount = c.amount;
+        letterbox->SetAmount(c.amount);
         render->Render(*world);
         if (c.bar == 90) {  // the bars meet: nothing of the picture is left
             EXPECT_EQ(BlackRowsFromTop(7), 180) << c.amount;
@@ -140,7 +140,7 @@ TEST_F(CameraViewTest, ALinkedCameraCopiesSizeViewportAndLetterbox) {
     Step();
     EXPECT_FLOAT_EQ(overlay->orthographicSize, 7.0f);
     EXPECT_EQ(overlay->viewport, (Rect{0, 0.2f, 1, 0.8f}));
-    EXPECT_FLOAT_EQ(ownLetterbox->amount, 0.15f);
+    EXPECT_FLOAT_EQ(ownLetterbox->Amount(), 0.15f);
 
     // Without a letterbox on the target, size and viewport are still copied.
     Camera* plain = AddCamera("Plain", kSky, 0, {0, 0, 1, 1});
