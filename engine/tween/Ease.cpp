@@ -155,4 +155,8 @@ float Evaluate(const AnimationCurve& curve, float t) {
     return curve.Evaluate(start + (end - start) * t);
 }
 
+EaseFunction FunctionOf(Ease ease, float overshoot, float period) {
+    return [ease, overshoot, period](float t) { return Evaluate(ease, t, overshoot, period); };
+}
+
 }  // namespace Engine::Easing

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/EnumNames.hpp"
+#include "engine/TimeDomain.hpp"
 
 namespace Engine {
 
@@ -65,6 +66,9 @@ float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot, float pe
 /// A curve used as an ease: t runs over the curve's keys from the first to the last, and the
 /// curve's value is the eased fraction.
 float Evaluate(const AnimationCurve& curve, float t);
+
+/// The ease as a function, for the parts of the engine that take an EaseFunction.
+EaseFunction FunctionOf(Ease ease, float overshoot = kDefaultOvershoot, float period = 0);
 
 }  // namespace Easing
 

@@ -6,6 +6,7 @@
 
 #include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
+#include "engine/TimeDomain.hpp"
 
 namespace Engine {
 
@@ -15,10 +16,6 @@ enum class LoopType : uint8_t {
     Yoyo,         // every second loop backwards, from the end to the start
     Incremental,  // from where the last loop ended, by the same change again
 };
-
-/// The clock a tween runs on: the game's scaled time (held while the time scale is 0), or real
-/// time (runs on in a paused or slowed game).
-enum class TimeDomain : uint8_t { Scaled, Unscaled };
 
 /// The line a path tween follows through its points.
 enum class PathType : uint8_t {
@@ -119,12 +116,6 @@ template <> struct Engine::EnumInfo<Engine::LoopType> {
         {Engine::LoopType::Restart, "Restart"},
         {Engine::LoopType::Yoyo, "Yoyo"},
         {Engine::LoopType::Incremental, "Incremental"},
-    }};
-};
-template <> struct Engine::EnumInfo<Engine::TimeDomain> {
-    static constexpr std::array<Engine::EnumEntry<Engine::TimeDomain>, 2> entries{{
-        {Engine::TimeDomain::Scaled, "Scaled"},
-        {Engine::TimeDomain::Unscaled, "Unscaled"},
     }};
 };
 template <> struct Engine::EnumInfo<Engine::PathType> {

@@ -96,6 +96,12 @@ TEST(TweenEaseTest, BackOvershootsByItsOvershootAndElasticSwingsBeyondTheEnd) {
         }
 }
 
+TEST(TweenEaseTest, AnEaseAsAFunctionGivesTheSameValues) {
+    const EaseFunction f = Easing::FunctionOf(Ease::OutBack, 3);
+    EXPECT_FLOAT_EQ(f(0.3f), Easing::Evaluate(Ease::OutBack, 0.3f, 3));
+    EXPECT_FLOAT_EQ(ApplyEase(Easing::FunctionOf(Ease::InQuad), 0.5f), 0.25f);
+}
+
 TEST(AnimationCurveTest, KeysGiveValuesAndTangentsShapeTheCurveBetween) {
     const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 4);
     EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1);
