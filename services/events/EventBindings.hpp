@@ -5,6 +5,7 @@
 #include "engine/Component.hpp"
 #include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/MulticastEvent.hpp"
 #include "services/events/EventRecords.hpp"
@@ -41,6 +42,14 @@ public:
 };
 
 class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {};
+
+/// A camera shake whose preset the scene sets.
+class ScreenShakeEvent : public SimpleEventContainer<E_CameraShake> {
+public:
+    static void Describe(Engine::TypeBuilder<ScreenShakeEvent>& t) {
+        t.Field("eventInstance", &ScreenShakeEvent::eventInstance);
+    }
+};
 
 /// Triggers its held event when asked (by scene-bound events or code), once or every time.
 class EventServiceTriggerer : public Engine::Component {

@@ -9,6 +9,7 @@
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/camera/CameraTypes.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem {
@@ -131,9 +132,9 @@ struct E_LoweredBridge {};
 
 // The value records of the bus (each default is all zero, false or empty). What an event means
 // belongs to the components that raise and hear it. Records whose payload is a type of a later
-// subsystem (the ending markers, camera-shake presets, particle kinds, input animations, raffle
-// modes, donor lists, first-use funnel steps) and those that belong to a class of one (the
-// cheat codes, the resolution manager, the skin jails) are declared with them.
+// subsystem (the ending markers, particle kinds, input animations, raffle modes, donor lists,
+// first-use funnel steps) and those that belong to a class of one (the cheat codes, the
+// resolution manager, the skin jails) are declared with them.
 
 // --- run, hero, items and endings ---
 struct E_EndingTriggered {
@@ -205,6 +206,12 @@ struct E_CameraTransitionEnter {
 struct E_CameraPrepareForCredits {
     float timeToMove = 0;  // seconds
     Engine::Rect target;   // viewport rectangle
+};
+/// A shake of the camera; scenes pick the preset through a ScreenShakeEvent binding.
+struct E_CameraShake {
+    Engine::ShakePreset shakePreset;
+
+    static void Describe(Engine::TypeBuilder<E_CameraShake>& t);
 };
 struct E_CameraShakeComplete {};
 struct E_CameraOnRoomEnter {

@@ -3,6 +3,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/effects/ColorGrading.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/util/SharedTypes.hpp"
@@ -21,6 +22,7 @@ struct LutInfo {
     Engine::Handle<Engine::SceneObject> owner;  // the object the grading belongs to (not saved)
     bool ShowInSceneView = true;
     std::string name;
+    Engine::Handle<Engine::ColorGrading> effect;  // the grading effect that shows it (not saved)
 
     static void Describe(Engine::TypeBuilder<LutInfo>& t) {
         t.Field("LutTexture", &LutInfo::LutTexture)

@@ -167,4 +167,27 @@ TEST_F(EventBindingsTest, SubscriberRunsTheCallsItsSceneBindsInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"code, after 2", "code, no door"}));
 }
 
+// A scene picks the shake of a ScreenShakeEvent binding; the camera hears it with that preset.
+TEST_F(EventBindingsTest, AScreenShakeBindingCarriesThePresetItsSceneSets) {
+    Engine::RegisterEngineTypes();
+    RegisterEventTypes();
+    auto* triggerer = world->CreateObject("Boulder")->AddComponent<EventServiceTriggerer>();
+    Engine::FieldAccess::SetJson(*triggerer, "eventToTrigger",
+                                 R"({"type": "ScreenShakeEvent",
+                                     "eventInstance": {"shakePreset": {"name": "Landing", "duration": 0.25,
+                                                                       "strength": [0.5, 0.1]}}})");
+    Engine::ShakePreset heard;
+    int shakes = 0;
+    Events::Subscribe<E_CameraShake>(world->CreateObject("Camera"), [&](const E_CameraShake& e) {
+        heard = e.shakePreset;
+        ++shakes;
+    });
+    triggerer->TriggerEvent();
+    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(heard.name, "Landing");
+    EXPECT_EQ(heard.duration, 0.25f);
+    EXPECT_EQ(heard.strength, (Engine::Vec2{0.5f, 0.1f}));
+    EXPECT_EQ(heard.vibrato, Engine::ShakePreset{}.vibrato) << "not set: the preset's default";
+}
+
 }  // namespace

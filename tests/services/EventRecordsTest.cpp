@@ -49,8 +49,8 @@ TEST_F(EventRecordsTest, EveryDeclaredRecordTravelsTheBusUnderItsName) {
     ExpectEachTravelsAlone<E_StopNarration, E_VanishNarration, E_NarrationFinished, E_ShowInteraction,
                            E_CinematicTriggered, E_CinematicEnded, E_SkipCinematic, E_SetSkipButton, E_WaitingInput,
                            E_StartFinalCinematic, E_CameraTransitionExit, E_CameraTransitionEnter,
-                           E_CameraPrepareForCredits, E_CameraShakeComplete, E_CameraOnRoomEnter, E_VisibleCameraZone,
-                           E_CollapseArenaBridge, E_MinionKilled, E_DestroyGame, E_LoweredBridge>(
+                           E_CameraPrepareForCredits, E_CameraShake, E_CameraShakeComplete, E_CameraOnRoomEnter,
+                           E_VisibleCameraZone, E_CollapseArenaBridge, E_MinionKilled, E_DestroyGame, E_LoweredBridge>(
         {"E_StopNarration",
          "E_VanishNarration",
          "E_NarrationFinished",
@@ -64,6 +64,7 @@ TEST_F(EventRecordsTest, EveryDeclaredRecordTravelsTheBusUnderItsName) {
          "E_CameraTransitionExit",
          "E_CameraTransitionEnter",
          "E_CameraPrepareForCredits",
+         "E_CameraShake",
          "E_CameraShakeComplete",
          "E_CameraOnRoomEnter",
          "E_VisibleCameraZone",

@@ -108,6 +108,7 @@ TEST_F(ResourceServiceTest, TheDefaultGradingAndAPalettesGradingFromItsFile) {
     EXPECT_TRUE(none.ShowInSceneView);
     EXPECT_EQ(none.name, "");
     EXPECT_EQ(none.owner.Get(), nullptr);
+    EXPECT_EQ(none.effect.Get(), nullptr);
 
     RegisterResourceTypes();
     std::filesystem::create_directories(TempDir() / "Palettes");
