@@ -2,6 +2,7 @@
 // What the services need of the menus, options and controls: the interfaces the start-up
 // registers, with the null services and platform stubs that are complete as they are.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -151,3 +152,27 @@ public:
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::UIInputMode> {
+    using T = Brem::Services::UIInputMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
+        {{T::Bottom, "Bottom"}, {T::Transparent, "Transparent"}, {T::Gamepad, "Gamepad"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::UIInputType> {
+    using T = Brem::Services::UIInputType;
+    static constexpr bool flags = true;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
+        {{T::Pause, "Pause"}, {T::Controls, "Controls"}, {T::All, "All"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::UIInputAnimation> {
+    using T = Brem::Services::UIInputAnimation;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
+        {{T::Hide, "Hide"}, {T::Show, "Show"}, {T::FadeIn, "FadeIn"}, {T::FadeOut, "FadeOut"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::UIInputFunctionality> {
+    using T = Brem::Services::UIInputFunctionality;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{{T::Enable, "Enable"}, {T::Disable, "Disable"}}};
+};

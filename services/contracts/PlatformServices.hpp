@@ -3,6 +3,7 @@
 // interfaces the start-up registers, with the null services and platform stubs that are
 // complete as they are.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -206,3 +207,27 @@ public:
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::SkinSourceType> {
+    using T = Brem::Services::SkinSourceType;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{{T::Unlockable, "Unlockable"},
+                                                                  {T::Created, "Created"},
+                                                                  {T::Subscribed, "Subscribed"},
+                                                                  {T::Unsubscribed, "Unsubscribed"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::FTUXEventTypes> {
+    using T = Brem::Services::FTUXEventTypes;
+    static constexpr std::array<Engine::EnumEntry<T>, 12> entries{{{T::Undefined, "Undefined"},
+                                                                   {T::StartGame, "StartGame"},
+                                                                   {T::LoadGame, "LoadGame"},
+                                                                   {T::LoadingScreenLoaded, "LoadingScreenLoaded"},
+                                                                   {T::GameplayLoaded, "GameplayLoaded"},
+                                                                   {T::LeaveBed, "LeaveBed"},
+                                                                   {T::EnterThroneRoom, "EnterThroneRoom"},
+                                                                   {T::PickupItem, "PickupItem"},
+                                                                   {T::UseItem, "UseItem"},
+                                                                   {T::EndingReached, "EndingReached"},
+                                                                   {T::GalleryLoaded, "GalleryLoaded"},
+                                                                   {T::PressPlayInGallery, "PressPlayInGallery"}}};
+};
