@@ -53,7 +53,7 @@ public:
     virtual EventToken AddOnKilledDeveloper(std::function<void(Developer)> listener) = 0;
     virtual bool RemoveOnKilledDeveloper(EventToken token) = 0;
 
-    /// The developer killed last (a safe answer, logged, while none is).
+    /// The developer killed last; the first developer place's safe answer when none is.
     virtual Developer Last() const = 0;
     /// How many developers were killed in the current slot.
     virtual int Count() const = 0;

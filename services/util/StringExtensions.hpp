@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Application.hpp"
 #include "engine/Math.hpp"
 
 namespace Engine {
@@ -24,13 +23,6 @@ public:
     static std::string ToSnakeCase(std::string_view input);
     /// The first character in upper case, the rest unchanged; "" for an empty text.
     static std::string FirstCharToUpper(std::string_view input);
-};
-
-/// The platform the game runs on, as the engine names it ("Linux").
-class PlatformUtils {
-public:
-    static std::string Platform() { return Engine::Application::PlatformName(); }
-    static bool CheckPlatform(std::string_view platform) { return platform == Platform(); }
 };
 
 /// Time helpers.
