@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/camera/CameraTypes.hpp"
+#include "engine/effects/EffectTypes.hpp"
 #include "engine/inputmap/InputMapData.hpp"
 #include "engine/localization/LocalizationTypes.hpp"
 #include "engine/particles/ParticleTypes.hpp"
@@ -53,6 +55,8 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterInputMapTypes();
+    RegisterCameraTypes();
+    RegisterEffectTypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.
