@@ -131,18 +131,16 @@ struct E_WhistlePedestalActivated {
 struct E_LoweredBridge {};
 
 // The value records of the bus (each default is all zero, false or empty). What an event means
-// belongs to the components that raise and hear it. Records whose payload is a type of a later
-// subsystem (the ending markers, particle kinds, input animations, raffle modes, donor lists,
-// first-use funnel steps) and those that belong to a class of one (the cheat codes, the
-// resolution manager, the skin jails) are declared with them.
+// belongs to the components that raise and hear it. Declared elsewhere, once each: with the
+// service contracts E_OnOptionsClosed, E_SkinSelectionClosed and E_FTUX; with the run
+// E_MilestoneAchieved and E_TriggerEndingOnGameplay; with the arena E_CollapseArenaBridge.
+// Records whose payload is a type of a later subsystem (the ending markers, particle kinds, input
+// animations, raffle modes, donor lists) and those that belong to a class of one (the cheat codes,
+// the resolution manager, the skin jails) come with them.
 
 // --- run, hero, items and endings ---
 struct E_EndingTriggered {
     EndingTypes ending = EndingTypes::None;
-};
-struct E_TriggerEndingOnGameplay {
-    EndingTypes ending = EndingTypes::None;
-    float delay = 0;  // seconds
 };
 struct E_ItemPicked {
     ItemTypes item = ItemTypes::None;
@@ -159,9 +157,6 @@ struct E_MapPicked {
 };
 struct E_ShotgunPicked {};
 struct E_HintPicked {};
-struct E_MilestoneAchieved {
-    MilestoneTypes milestone = MilestoneTypes::None;
-};
 struct E_GottaGoFast {};
 struct E_DeactivateCurrentPedestal {};
 struct E_ActivateTornado {
@@ -223,13 +218,11 @@ struct E_VisibleCameraZone {
 };
 
 // --- level ---
-struct E_CollapseArenaBridge {};
 struct E_MinionKilled {};
 struct E_DestroyGame {};
 
 // --- menus, options and touch controls ---
 struct E_OnOptionsOpened {};
-struct E_OnOptionsClosed {};
 struct E_OnGamePaused {};
 struct E_OnGameUnpaused {};
 struct E_PointerVisibilityChanged {
@@ -241,7 +234,6 @@ struct E_UIInputAdjustmentModeChanged : IEvent {
 
 // --- skins, streamer mode, card-game campaign and first-time-user funnel ---
 struct E_SkinSelectionOpened {};
-struct E_SkinSelectionClosed {};
 struct E_SpriteModChanged {
     std::string mod;
     bool isDefault = false;

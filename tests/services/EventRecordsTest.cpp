@@ -37,20 +37,19 @@ protected:
 };
 
 TEST_F(EventRecordsTest, EveryDeclaredRecordTravelsTheBusUnderItsName) {
-    ExpectEachTravelsAlone<E_EndingTriggered, E_TriggerEndingOnGameplay, E_ItemPicked, E_SetItemPicked, E_CancelAction,
-                           E_CompassPicked, E_MapPicked, E_ShotgunPicked, E_HintPicked, E_MilestoneAchieved,
-                           E_GottaGoFast, E_DeactivateCurrentPedestal, E_ActivateTornado, E_TriggerInitialCinematic,
-                           E_TriggerRespawnCinematic, E_InitialCinematicEnded, E_PauseAvailabilityChanged,
-                           E_UITimer_SetTime, E_UITimer_Hide>(
-        {"E_EndingTriggered", "E_TriggerEndingOnGameplay", "E_ItemPicked", "E_SetItemPicked", "E_CancelAction",
-         "E_CompassPicked", "E_MapPicked", "E_ShotgunPicked", "E_HintPicked", "E_MilestoneAchieved", "E_GottaGoFast",
-         "E_DeactivateCurrentPedestal", "E_ActivateTornado", "E_TriggerInitialCinematic", "E_TriggerRespawnCinematic",
-         "E_InitialCinematicEnded", "E_PauseAvailabilityChanged", "E_UITimer_SetTime", "E_UITimer_Hide"});
+    ExpectEachTravelsAlone<E_EndingTriggered, E_ItemPicked, E_SetItemPicked, E_CancelAction, E_CompassPicked,
+                           E_MapPicked, E_ShotgunPicked, E_HintPicked, E_GottaGoFast, E_DeactivateCurrentPedestal,
+                           E_ActivateTornado, E_TriggerInitialCinematic, E_TriggerRespawnCinematic,
+                           E_InitialCinematicEnded, E_PauseAvailabilityChanged, E_UITimer_SetTime, E_UITimer_Hide>(
+        {"E_EndingTriggered", "E_ItemPicked", "E_SetItemPicked", "E_CancelAction", "E_CompassPicked", "E_MapPicked",
+         "E_ShotgunPicked", "E_HintPicked", "E_GottaGoFast", "E_DeactivateCurrentPedestal", "E_ActivateTornado",
+         "E_TriggerInitialCinematic", "E_TriggerRespawnCinematic", "E_InitialCinematicEnded",
+         "E_PauseAvailabilityChanged", "E_UITimer_SetTime", "E_UITimer_Hide"});
     ExpectEachTravelsAlone<E_StopNarration, E_VanishNarration, E_NarrationFinished, E_ShowInteraction,
                            E_CinematicTriggered, E_CinematicEnded, E_SkipCinematic, E_SetSkipButton, E_WaitingInput,
                            E_StartFinalCinematic, E_CameraTransitionExit, E_CameraTransitionEnter,
                            E_CameraPrepareForCredits, E_CameraShake, E_CameraShakeComplete, E_CameraOnRoomEnter,
-                           E_VisibleCameraZone, E_CollapseArenaBridge, E_MinionKilled, E_DestroyGame, E_LoweredBridge>(
+                           E_VisibleCameraZone, E_MinionKilled, E_DestroyGame, E_LoweredBridge>(
         {"E_StopNarration",
          "E_VanishNarration",
          "E_NarrationFinished",
@@ -68,47 +67,29 @@ TEST_F(EventRecordsTest, EveryDeclaredRecordTravelsTheBusUnderItsName) {
          "E_CameraShakeComplete",
          "E_CameraOnRoomEnter",
          "E_VisibleCameraZone",
-         "E_CollapseArenaBridge",
          "E_MinionKilled",
          "E_DestroyGame",
          "E_LoweredBridge"});
-    ExpectEachTravelsAlone<E_OnOptionsOpened, E_OnOptionsClosed, E_OnGamePaused, E_OnGameUnpaused,
-                           E_PointerVisibilityChanged, E_UIInputAdjustmentModeChanged, E_SkinSelectionOpened,
-                           E_SkinSelectionClosed, E_SpriteModChanged, E_SwitchStreamerUI, E_StreamerModeConnection,
-                           E_StreamerModeError, E_StreamHeroChange, E_OnBitsReceived, E_UpdateJoinedHeroes,
-                           CardGameCampaign_OnDeadDeveloper, DevsShotgunPassURLEvent, DevsShotgunBadEndEvent,
-                           DevsShotgunPacificEndEvent, E_FTUXControllerDataRetrieved, E_PauseProto>(
-        {"E_OnOptionsOpened",
-         "E_OnOptionsClosed",
-         "E_OnGamePaused",
-         "E_OnGameUnpaused",
-         "E_PointerVisibilityChanged",
-         "E_UIInputAdjustmentModeChanged",
-         "E_SkinSelectionOpened",
-         "E_SkinSelectionClosed",
-         "E_SpriteModChanged",
-         "E_SwitchStreamerUI",
-         "E_StreamerModeConnection",
-         "E_StreamerModeError",
-         "E_StreamHeroChange",
-         "E_OnBitsReceived",
-         "E_UpdateJoinedHeroes",
-         "CardGameCampaign_OnDeadDeveloper",
-         "DevsShotgunPassURLEvent",
-         "DevsShotgunBadEndEvent",
-         "DevsShotgunPacificEndEvent",
-         "E_FTUXControllerDataRetrieved",
-         "E_PauseProto"});
+    ExpectEachTravelsAlone<E_OnOptionsOpened, E_OnGamePaused, E_OnGameUnpaused, E_PointerVisibilityChanged,
+                           E_UIInputAdjustmentModeChanged, E_SkinSelectionOpened, E_SpriteModChanged,
+                           E_SwitchStreamerUI, E_StreamerModeConnection, E_StreamerModeError, E_StreamHeroChange,
+                           E_OnBitsReceived, E_UpdateJoinedHeroes, CardGameCampaign_OnDeadDeveloper,
+                           DevsShotgunPassURLEvent, DevsShotgunBadEndEvent, DevsShotgunPacificEndEvent,
+                           E_FTUXControllerDataRetrieved, E_PauseProto>(
+        {"E_OnOptionsOpened", "E_OnGamePaused", "E_OnGameUnpaused", "E_PointerVisibilityChanged",
+         "E_UIInputAdjustmentModeChanged", "E_SkinSelectionOpened", "E_SpriteModChanged", "E_SwitchStreamerUI",
+         "E_StreamerModeConnection", "E_StreamerModeError", "E_StreamHeroChange", "E_OnBitsReceived",
+         "E_UpdateJoinedHeroes", "CardGameCampaign_OnDeadDeveloper", "DevsShotgunPassURLEvent",
+         "DevsShotgunBadEndEvent", "DevsShotgunPacificEndEvent", "E_FTUXControllerDataRetrieved", "E_PauseProto"});
     EXPECT_EQ(TypeOf<E_ItemPicked>().FullName(), "Brem.Services.E_ItemPicked");
 }
 
 TEST_F(EventRecordsTest, PayloadsReachTheListenersAsTriggered) {
     Engine::SceneObject* listener = world->CreateObject("Listener");
-    E_TriggerEndingOnGameplay ending;
-    Events::Subscribe<E_TriggerEndingOnGameplay>(listener, [&](const E_TriggerEndingOnGameplay& e) { ending = e; });
-    Events::Trigger<E_TriggerEndingOnGameplay>({EndingTypes::HugDragon, 1.5f});
+    E_EndingTriggered ending;
+    Events::Subscribe<E_EndingTriggered>(listener, [&](const E_EndingTriggered& e) { ending = e; });
+    Events::Trigger<E_EndingTriggered>({EndingTypes::HugDragon});
     EXPECT_EQ(ending.ending, EndingTypes::HugDragon);
-    EXPECT_EQ(ending.delay, 1.5f);
 
     E_CameraOnRoomEnter room;
     Events::Subscribe<E_CameraOnRoomEnter>(listener, [&](const E_CameraOnRoomEnter& e) { room = e; });
@@ -135,7 +116,7 @@ TEST_F(EventRecordsTest, PayloadsReachTheListenersAsTriggered) {
 
 TEST_F(EventRecordsTest, NewRecordsHoldNothingAndTwoCarryTheEventMarker) {
     EXPECT_EQ(E_EndingTriggered{}.ending, EndingTypes::None);
-    EXPECT_EQ(E_MilestoneAchieved{}.milestone, MilestoneTypes::None);
+    EXPECT_EQ(E_ItemPicked{}.item, ItemTypes::None);
     EXPECT_FALSE(E_CameraTransitionExit{}.blocked);
     EXPECT_FALSE(E_CameraTransitionExit{}.OnTransitionExitEnded);
     EXPECT_EQ(E_CameraPrepareForCredits{}.target, Engine::Rect{});
