@@ -6,6 +6,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 namespace Engine {
 namespace {
@@ -57,7 +58,7 @@ std::unique_ptr<PreparedScene> CodeSceneSource::Prepare(const std::string& scene
     return std::make_unique<CodePreparedScene>(it->second);
 }
 
-World::World() {
+World::World() : tweens_(std::make_unique<TweenManager>(*this)) {
     previous_ = g_current;
     g_current = this;
 }
@@ -68,6 +69,7 @@ World::~World() {
     for (auto& r : routines_) Routine::DestroyChain(r.handle);
     routines_.clear();
     systems_.clear();
+    tweens_.reset();
     if (g_current == this) g_current = previous_;
 }
 
@@ -89,7 +91,7 @@ template <class F> void World::ForEachComponent(const std::vector<Component*>& l
     }
 }
 
-void World::Step(float realDeltaSeconds) {
+void World::Step(float realDeltaSeconds, bool draw) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     TimeState& t = time_;
     t.frameCount++;
@@ -109,6 +111,7 @@ void World::Step(float realDeltaSeconds) {
     });
     RunRoutines();
     RunInvokes();
+    tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
     ForEachComponent(lateUpdates_, [this](Component* c) {
         if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
         Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -116,7 +119,8 @@ void World::Step(float realDeltaSeconds) {
     for (auto& s : systems_) s->OnLateFrameEnd(*this);
     ProcessDestroys(false);
     ProcessSceneLoad();
-    for (auto& s : systems_) s->OnRender(*this);
+    if (draw)
+        for (auto& s : systems_) s->OnRender(*this);
 }
 
 void World::RunStarts() {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class TweenManager;
 class World;
 
 /// An engine-wide service that takes part in the frame (physics, input, rendering, audio).
@@ -134,10 +135,14 @@ public:
     static World* Current();
 
     // --- frame ---
-    /// Runs one frame that took `realDeltaSeconds` of real time.
-    void Step(float realDeltaSeconds);
+    /// Runs one frame that took `realDeltaSeconds` of real time. Without `draw` the frame skips
+    /// its last step (render and present): a frame that a later one replaces before the screen
+    /// shows it (see FrameStepper).
+    void Step(float realDeltaSeconds, bool draw = true);
     TimeState& GetTime() { return time_; }
     const TimeState& GetTime() const { return time_; }
+    /// The world's tweens, moved once a frame after routines and delayed calls.
+    TweenManager& GetTweens() { return *tweens_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     /// True while the world is being destroyed (its objects are going away one by one).
@@ -262,6 +267,7 @@ private:
     std::string ResolveScene(int buildIndex) const;
 
     TimeState time_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> ordered_;  // every component, by (order, creation)
