@@ -41,10 +41,12 @@ void TilemapRenderer::Draw(RenderView& view) {
     if (!CellsInView(view, 2, true, x0, x1, y0, y1)) return;
     const Tilemap* map = GetComponent<Tilemap>();
     Affine2 toWorld = Affine2::Of(GetTransform());
+    const int tileKinds = static_cast<int>(map->tileSet.size());
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            if (!map->HasTile(x, y)) continue;
-            const Sprite& s = *map->tileSet[static_cast<size_t>(map->GetTile(x, y))];
+            const int tile = map->GetTile(x, y);  // HasTile, read once
+            if (tile < 0 || tile >= tileKinds || !map->tileSet[static_cast<size_t>(tile)]) continue;
+            const Sprite& s = *map->tileSet[static_cast<size_t>(tile)];
             view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
         }
 }
