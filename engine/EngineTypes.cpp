@@ -12,6 +12,7 @@
 #include "engine/render/TilemapRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextTypes.hpp"
+#include "engine/ui/UITypes.hpp"
 
 namespace Engine {
 
@@ -53,6 +54,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterInputMapTypes();
+    RegisterUITypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.
