@@ -219,8 +219,9 @@ void EventSystem::ProcessMouse() {
     left.button = PointerButton::Left;
     left.Reset();
     Aim(left);
-    ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
+    // Onto something and pressed in one frame: it is entered before it is pressed.
     ExitAndEnter(left, left.pointerCurrentRaycast.object.Get());
+    ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
     ProcessDrag(left);
 
     const int ids[2] = {kMouseRight, kMouseMiddle};

@@ -86,7 +86,11 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
-    if (g_focused.Get() == this) EndEdit(false);
+    if (g_focused.Get() == this) {
+        // A field switched off ends its edit; one going with its world just stops.
+        if (GetWorld().IsTearingDown()) g_focused.Reset();
+        else EndEdit(false);
+    }
     Selectable::OnDisable();
 }
 

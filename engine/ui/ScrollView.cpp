@@ -162,7 +162,8 @@ void ScrollView::OnEnable() {
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left || !IsActiveAndEnabled() || !content) return;
-    if (!UIGeometry::ScreenToLocalPoint(*View(), e.position, pointerStart_)) return;
+    // From where the pointer went down, so that the content keeps under the finger.
+    if (!UIGeometry::ScreenToLocalPoint(*View(), e.pressPosition, pointerStart_)) return;
     contentStart_ = content->AnchoredPosition();
     velocity_ = {};
     dragging_ = true;

@@ -19,21 +19,22 @@ void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOf
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     SetGroup(group.Get());
-    if (isOn && registered_) registered_->NotifyOn(this, false);
+    if (ToggleGroup* g = registered_.Get(); g && isOn) g->NotifyOn(this, false);
     ShowGraphic(true);
 }
 
 void Toggle::OnDisable() {
-    if (registered_) registered_->Unregister(this);
-    registered_ = nullptr;
+    if (ToggleGroup* g = registered_.Get()) g->Unregister(this);
+    registered_.Reset();
     Selectable::OnDisable();
 }
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     group = newGroup;
-    if (registered_ == newGroup) return;
-    if (registered_) registered_->Unregister(this);
-    registered_ = nullptr;
+    ToggleGroup* old = registered_.Get();
+    if (old == newGroup && old) return;
+    if (old) old->Unregister(this);
+    registered_.Reset();
     if (newGroup && IsActiveAndEnabled()) {
         newGroup->Register(this);
         registered_ = newGroup;
@@ -46,9 +47,9 @@ void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
 void Toggle::Set(bool value, bool notify) {
     if (isOn == value) return;
     isOn = value;
-    if (registered_ && IsActiveAndEnabled()) {
-        if (isOn) registered_->NotifyOn(this, notify);
-        else if (!registered_->AnyTogglesOn() && !registered_->allowSwitchOff) {
+    if (ToggleGroup* g = registered_.Get(); g && IsActiveAndEnabled()) {
+        if (isOn) g->NotifyOn(this, notify);
+        else if (!g->AnyTogglesOn() && !g->allowSwitchOff) {
             // The group keeps one toggle on.
             isOn = true;
             return;

@@ -38,7 +38,7 @@ private:
     void Set(bool value, bool notify);
     void ShowGraphic(bool instant);
     void Flip();
-    ToggleGroup* registered_ = nullptr;
+    Handle<ToggleGroup> registered_;
 };
 
 /// Toggles of which at most one is on; unless switching off is allowed, the one that is on
