@@ -233,7 +233,9 @@ void Canvas::DrawOrder(const World& world, std::vector<Canvas*>& out) {
     const size_t start = out.size();
     for (Canvas* c : EnabledCanvases())
         if (&c->GetWorld() == &world && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), [](Canvas* a, Canvas* b) {
+    // A total order (creation serials are unique), sorted without the temporary buffer of a
+    // stable sort so that a frame allocates nothing.
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), [](Canvas* a, Canvas* b) {
         const bool ao = a->renderMode == CanvasRenderMode::ScreenOverlay;
         const bool bo = b->renderMode == CanvasRenderMode::ScreenOverlay;
         if (ao != bo) return bo;  // world canvases first: the overlays cover them

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Engine {
 
@@ -14,16 +15,15 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
 
 namespace {
 
+// A canvas group is a UI component: its object has a RectTransform, which knows it.
 template <class F> bool AllGroups(const SceneObject& object, F&& allows) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-        bool stop = false;
-        for (const auto& c : t->Owner().Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || !g->IsActiveAndEnabled()) continue;
-            if (!allows(*g)) return false;
-            stop = stop || g->ignoreParentGroups;
-        }
-        if (stop) break;
+        RectTransform* r = RectTransform::Of(t->Owner());
+        if (!r) break;  // above the UI
+        const CanvasGroup* g = r->GetParts().group.Get();
+        if (!g || !g->IsActiveAndEnabled()) continue;
+        if (!allows(*g)) return false;
+        if (g->ignoreParentGroups) break;
     }
     return true;
 }

@@ -50,9 +50,34 @@ RectInt CanvasPainter::Bounds(const CanvasItem& item) const {
     return RectInt{x0, y0, x1 - x0, y1 - y0}.Intersect(view_);
 }
 
+bool CanvasPainter::UnturnedPixels(const CanvasItem& item, const Rect& r, RectInt& out) const {
+    const Affine2& m = item.toScreen;
+    if (std::fabs(m.b) >= 1e-6f || std::fabs(m.c) >= 1e-6f) return false;
+    const float ax = m.a * r.xMin() + m.tx, bx = m.a * r.xMax() + m.tx;
+    const float ay = m.d * r.yMin() + m.ty, by = m.d * r.yMax() + m.ty;
+    const int x0 = RoundPixel(std::min(ax, bx)), x1 = RoundPixel(std::max(ax, bx));
+    const int y0 = RoundPixel(std::min(ay, by)), y1 = RoundPixel(std::max(ay, by));
+    const RectInt clip = target_.Clip();  // rows from the top
+    const RectInt clipScreen{clip.x, target_.Height() - clip.y - clip.height, clip.width, clip.height};
+    out = RectInt{x0, y0, x1 - x0, y1 - y0}.Intersect(Bounds(item)).Intersect(clipScreen);
+    return true;
+}
+
 void CanvasPainter::FillRect(const CanvasItem& item, const Rect& local, Color color, const FillMask* mask) {
     const Color32 c = Faded(color, item.alpha);
-    if (c.a == 0) return;
+    if (c.a == 0 || !(local.width > 0) || !(local.height > 0)) return;
+    RectInt px;
+    if (!mask && UnturnedPixels(item, local, px)) {
+        // The common case, a plain rectangle: row by row.
+        Image& image = target_.GetImage();
+        for (int y = px.y; y < px.y + px.height; ++y) {
+            Color32* row = image.Row(target_.Height() - 1 - y) + px.x;
+            if (c.a == 255) std::fill(row, row + px.width, c);
+            else
+                for (int x = 0; x < px.width; ++x) row[x] = Framebuffer::Blend(row[x], c);
+        }
+        return;
+    }
     Cover(item, local, [&](int x, int row, float u, float v) {
         if (mask && !mask->Contains(u, v)) return;
         target_.BlendPixel(x, row, c);

@@ -67,6 +67,9 @@ public:
 
 private:
     RectInt Bounds(const CanvasItem& item) const;
+    /// For an unturned item: the screen pixels (bottom-left origin) a rectangle covers, within
+    /// the bounds and the framebuffer's clip. False when the item is turned or skewed.
+    bool UnturnedPixels(const CanvasItem& item, const Rect& local, RectInt& out) const;
 
     Framebuffer& target_;
     RectInt view_;

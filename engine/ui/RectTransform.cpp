@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
+#include <typeinfo>
+
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
@@ -8,6 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/UIBehaviour.hpp"
@@ -23,8 +26,13 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 }
 
 RectTransform* RectTransform::Of(const SceneObject& object) {
-    // Usually the first component of a UI object.
-    for (const auto& c : object.Components())
+    const auto& components = object.Components();
+    // Usually the first component of a UI object; asked for many times a frame, so the exact type
+    // is checked before the general cast.
+    for (const auto& c : components)
+        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyRequested())
+            return static_cast<RectTransform*>(c.get());
+    for (const auto& c : components)
         if (auto* r = dynamic_cast<RectTransform*>(c.get()); r && !r->IsDestroyRequested()) return r;
     return nullptr;
 }
@@ -51,6 +59,9 @@ Vec2 RectTransform::Reference(const Rect& parent) const {
 }
 
 Rect RectTransform::GetRect() const {
+    // The size put in place last is current unless the object moved to another parent since.
+    if (sized_ && GetTransform().PoseStamp() == sizeStamp_)
+        return {-pivot_.x * appliedSize_.x, -pivot_.y * appliedSize_.y, appliedSize_.x, appliedSize_.y};
     const Rect parent = ParentRectangle();
     const float w = (anchorMax_.x - anchorMin_.x) * parent.width + sizeDelta_.x;
     const float h = (anchorMax_.y - anchorMin_.y) * parent.height + sizeDelta_.y;
@@ -182,6 +193,7 @@ void RectTransform::Apply() {
     const bool geometryChanged = sizeChanged || pivot_ != appliedPivot_;
     const bool first = !sized_;
     sized_ = true;
+    sizeStamp_ = stamp_;
     appliedSize_ = size;
     appliedPivot_ = pivot_;
     if (geometryChanged) {
@@ -208,13 +220,21 @@ void RectTransform::NotifySizeChanged() {
     notifying_ = false;
 }
 
+bool RectTransform::LayoutPart::Live() const {
+    const Component* c = component.Get();
+    return c && c->IsActiveAndEnabled() && !c->IsDestroyRequested();
+}
+
 const RectTransform::Parts& RectTransform::GetParts() {
     const auto& components = Owner().Components();
     const uint64_t last = components.empty() ? 0 : components.back()->CreationSerial();
     if (components.size() == partsCount_ && last == partsLast_) return parts_;
     partsCount_ = components.size();
     partsLast_ = last;
+    std::vector<LayoutPart> layouts = std::move(parts_.layouts);
+    layouts.clear();
     parts_ = {};
+    parts_.layouts = std::move(layouts);
     for (const auto& c : components) {
         Component* comp = c.get();
         if (comp->IsDestroyRequested()) continue;
@@ -227,7 +247,12 @@ const RectTransform::Parts& RectTransform::GetParts() {
         if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && !parts_.group) parts_.group = g;
         if (auto* m = dynamic_cast<RectMask*>(comp); m && !parts_.mask) parts_.mask = m;
         if (auto* cv = dynamic_cast<Canvas*>(comp); cv && !parts_.canvas) parts_.canvas = cv;
-        if (dynamic_cast<ILayoutElement*>(comp) || dynamic_cast<ILayoutController*>(comp)) parts_.layout = true;
+        if (auto* e = dynamic_cast<LayoutElement*>(comp); e && !parts_.layoutElement) parts_.layoutElement = e;
+        auto* element = dynamic_cast<ILayoutElement*>(comp);
+        auto* controller = dynamic_cast<ILayoutController*>(comp);
+        if (element || controller)
+            parts_.layouts.push_back(
+                {comp, element, controller, dynamic_cast<ILayoutSelfController*>(comp) != nullptr});
     }
     return parts_;
 }

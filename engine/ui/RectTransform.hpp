@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
@@ -16,6 +17,9 @@ class TextLabel;
 class CanvasGroup;
 class RectMask;
 class Canvas;
+class LayoutElement;
+class ILayoutElement;
+class ILayoutController;
 
 /// The rectangle of a UI element, placed in the rectangle of its parent's RectTransform.
 ///
@@ -80,14 +84,24 @@ public:
 
     static void Describe(TypeBuilder<RectTransform>& t);
 
-    // --- for the canvas: the UI components of the object, looked up when they change ---
+    // --- for the canvas: the UI components of the object, looked up again only when the
+    // object's components change (a frame then needs no type tests) ---
+    struct LayoutPart {
+        Handle<Component> component;
+        ILayoutElement* element = nullptr;
+        ILayoutController* controller = nullptr;
+        bool self = false;  // a controller of its own rectangle
+        /// The part's interfaces while its component is enabled and alive; else none.
+        bool Live() const;
+    };
     struct Parts {
         Handle<Graphic> graphic;
         Handle<TextLabel> label;
         Handle<CanvasGroup> group;
         Handle<RectMask> mask;
         Handle<Canvas> canvas;
-        bool layout = false;  // some component of the object takes part in layouts
+        Handle<LayoutElement> layoutElement;
+        std::vector<LayoutPart> layouts;  // the components that take part in layouts
     };
     const Parts& GetParts();
 
@@ -117,6 +131,7 @@ private:
     Vec2 appliedSize_{};
     Vec2 appliedPivot_{};
     bool sized_ = false;
+    uint64_t sizeStamp_ = 0;  // the Transform's stamp when the size was put in place
     bool notifying_ = false;
 
     Parts parts_;

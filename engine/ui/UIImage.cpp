@@ -40,6 +40,18 @@ void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
     }
     const SpriteRef& s = ActiveSprite();
     if (!s) {
+        if (filled && fillMethod != FillMethod::Radial360) {
+            // A bar of one colour is a shorter rectangle.
+            const float a = mask.amount;
+            if (fillMethod == FillMethod::Horizontal)
+                r = fillOrigin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
+                                                    : Rect{r.x, r.y, r.width * a, r.height};
+            else
+                r = fillOrigin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
+                                                  : Rect{r.x, r.y, r.width, r.height * a};
+            painter.FillRect(item, r, c);
+            return;
+        }
         painter.FillRect(item, r, c, filled ? &mask : nullptr);
         return;
     }

@@ -47,18 +47,17 @@ float Query(RectTransform& rect, int axis, Which which) {
             any = true;
         }
     };
-    for (const auto& c : rect.Owner().Components()) {
-        Component* comp = c.get();
-        if (!comp->IsActiveAndEnabled() || comp->IsDestroyRequested()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(comp)) {
-            const float v = which == Which::Min         ? e->MinSize(axis)
-                            : which == Which::Preferred ? e->PreferredSize(axis)
-                                                        : e->FlexibleSize(axis);
-            offer(v, e->LayoutPriority());
-        } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
-            offer(TextSize(*label, axis, which, rect.GetRect().width), 0);
-        }
+    const RectTransform::Parts& parts = rect.GetParts();
+    for (const RectTransform::LayoutPart& part : parts.layouts) {
+        if (!part.element || !part.Live()) continue;
+        const ILayoutElement* e = part.element;
+        const float v = which == Which::Min         ? e->MinSize(axis)
+                        : which == Which::Preferred ? e->PreferredSize(axis)
+                                                    : e->FlexibleSize(axis);
+        offer(v, e->LayoutPriority());
     }
+    if (TextLabel* label = parts.label.Get(); label && label->IsActiveAndEnabled())
+        offer(TextSize(*label, axis, which, rect.GetRect().width), 0);
     return any ? best : 0;
 }
 
@@ -89,10 +88,8 @@ float UILayout::PreferredSize(RectTransform& rect, int axis) {
 float UILayout::FlexibleSize(RectTransform& rect, int axis) { return Query(rect, axis, Which::Flexible); }
 
 bool UILayout::IgnoresLayout(RectTransform& rect) {
-    for (const auto& c : rect.Owner().Components())
-        if (auto* e = dynamic_cast<LayoutElement*>(c.get()); e && e->IsActiveAndEnabled() && e->ignoreLayout)
-            return true;
-    return false;
+    LayoutElement* e = rect.GetParts().layoutElement.Get();
+    return e && e->IsActiveAndEnabled() && e->ignoreLayout;
 }
 
 void UILayout::CountLayoutComponent(int delta) { g_layoutComponents += delta; }
@@ -109,27 +106,22 @@ void UILayout::Rebuild(RectTransform& root) {
     for (int axis = 0; axis < 2; ++axis) {
         auto input = [axis](Transform& t) {
             RectTransform* r = RectTransform::Of(t.Owner());
-            if (!r || !r->GetParts().layout) return;
-            const auto& components = t.Owner().Components();
-            for (size_t i = 0; i < components.size(); ++i) {
-                Component* c = components[i].get();
-                if (!c->IsActiveAndEnabled()) continue;
-                if (auto* e = dynamic_cast<ILayoutElement*>(c)) e->CalculateLayoutInput(axis);
+            if (!r) return;
+            // By index: the parts are looked up again if a callback changes the components.
+            for (size_t i = 0; i < r->GetParts().layouts.size(); ++i) {
+                const RectTransform::LayoutPart& part = r->GetParts().layouts[i];
+                if (part.element && part.Live()) part.element->CalculateLayoutInput(axis);
             }
         };
         PostOrder(root.GetTransform(), input);
         auto set = [axis](Transform& t) {
             RectTransform* r = RectTransform::Of(t.Owner());
-            if (!r || !r->GetParts().layout) return;
-            const auto& components = t.Owner().Components();
+            if (!r) return;
             for (int pass = 0; pass < 2; ++pass)
-                for (size_t i = 0; i < components.size(); ++i) {
-                    Component* c = components[i].get();
-                    if (!c->IsActiveAndEnabled()) continue;
-                    auto* controller = dynamic_cast<ILayoutController*>(c);
-                    if (!controller) continue;
-                    const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-                    if (self == (pass == 0)) controller->SetLayout(axis);
+                for (size_t i = 0; i < r->GetParts().layouts.size(); ++i) {
+                    const RectTransform::LayoutPart& part = r->GetParts().layouts[i];
+                    if (!part.controller || part.self != (pass == 0) || !part.Live()) continue;
+                    part.controller->SetLayout(axis);
                 }
         };
         PreOrder(root.GetTransform(), set);

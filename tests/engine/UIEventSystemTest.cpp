@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "UIFixture.hpp"
 #include "engine/inputmap/InputMap.hpp"
 #include "engine/inputmap/InputMapData.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UIEventBindings.hpp"
-#include "UIFixture.hpp"
 
 using namespace Engine;
 using UITest::UIFixture;
@@ -97,7 +97,7 @@ TEST_F(UINavigation, KeyboardMovesTheSelectionAcrossTheGridAndSubmits) {
     };
     const Move moves[] = {
         {KeyCode::RightArrow, "B10"}, {KeyCode::RightArrow, "B20"}, {KeyCode::RightArrow, "B20"},  // no wrap
-        {KeyCode::DownArrow, "B21"},  {KeyCode::LeftArrow, "B11"},  {KeyCode::S, "B12"},  // WASD too
+        {KeyCode::DownArrow, "B21"},  {KeyCode::LeftArrow, "B11"},  {KeyCode::S, "B12"},           // WASD too
         {KeyCode::UpArrow, "B11"},    {KeyCode::A, "B01"},
     };
     for (const Move& m : moves) {

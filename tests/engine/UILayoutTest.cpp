@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "UIFixture.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/AspectRatioFitter.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UILayout.hpp"
-#include "UIFixture.hpp"
 
 using namespace Engine;
 using UITest::UIFixture;
@@ -127,7 +127,8 @@ TEST_F(UILayouts, AContentSizeFitterGrowsWithItsGroupAndItsText) {
     group->childForceExpandHeight = false;
     auto* fitter = container->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = FitMode::PreferredSize;
-    for (int i = 0; i < 3; ++i) Add("Row" + std::to_string(i), {10, 10}).Owner().AddComponent<LayoutElement>()->preferredHeight = 12;
+    for (int i = 0; i < 3; ++i)
+        Add("Row" + std::to_string(i), {10, 10}).Owner().AddComponent<LayoutElement>()->preferredHeight = 12;
     Layout();
     EXPECT_EQ(RectTransform::Of(*container)->Size(), Vec2(100, 36));
     Add("Row3", {10, 10}).Owner().AddComponent<LayoutElement>()->preferredHeight = 12;
@@ -167,16 +168,12 @@ TEST_F(UILayouts, AnAspectRatioFitterKeepsItsProportions) {
         fitter->aspectRatio = 3;
         Layout();
         EXPECT_EQ(child.Size(), c.size) << "mode " << static_cast<int>(c.mode);
-        if (c.mode == AspectMode::FitInParent) {
-            EXPECT_EQ(Placed(child).x, (c.parent.x - c.size.x) / 2);
-        }
+        if (c.mode == AspectMode::FitInParent) { EXPECT_EQ(Placed(child).x, (c.parent.x - c.size.x) / 2); }
         // Switched off, it leaves the rectangle as it made it.
         fitter->SetEnabled(false);
         RectTransform::Of(*container)->SetSizeDelta(c.parent * 2);
         Layout();
-        if (c.mode == AspectMode::WidthControlsHeight) {
-            EXPECT_EQ(child.Size(), c.size);
-        }
+        if (c.mode == AspectMode::WidthControlsHeight) { EXPECT_EQ(child.Size(), c.size); }
         world->DestroyImmediate(&child.Owner());
     }
 }

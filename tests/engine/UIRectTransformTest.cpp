@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UIFixture.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/UIGeometry.hpp"
-#include "UIFixture.hpp"
 
 using namespace Engine;
 using UITest::UIFixture;
@@ -31,7 +31,9 @@ protected:
         parentObject = Element("Parent", nullptr, {0, 0}, {200, 100});
         parent = RectTransform::Of(*parentObject);
     }
-    RectTransform& Child(const std::string& name = "Child") { return *RectTransform::Of(*Element(name, parentObject, {0, 0}, {0, 0})); }
+    RectTransform& Child(const std::string& name = "Child") {
+        return *RectTransform::Of(*Element(name, parentObject, {0, 0}, {0, 0}));
+    }
 
     SceneObject* parentObject = nullptr;
     RectTransform* parent = nullptr;
@@ -46,13 +48,53 @@ TEST_F(UIRect, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
         Rect rect;           // in the element's own space
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {0, 0}, {-20, -10, 40, 20}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {40, 20},
+         {0, 0},
+         {-20, -10, 40, 20}},
         {"bottom-left corner", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {10, 5}, {40, 20}, {-90, -45}, {0, 0, 40, 20}},
         {"top-right corner", {0.5f, 0.5f}, {1, 1}, {1, 1}, {1, 1}, {-10, -5}, {40, 20}, {90, 45}, {-40, -20, 40, 20}},
-        {"stretched, inset", {0.5f, 0.5f}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0}, {-90, -45, 180, 90}},
-        {"strip along the top", {0.5f, 0.5f}, {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {-8, 16}, {0, 46}, {-96, -16, 192, 16}},
-        {"part of the parent", {0.5f, 0.5f}, {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {2, 3}, {0, 0}, {-48, -47}, {0, 0, 100, 50}},
-        {"parent pivot at its corner", {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}, {100, 50}, {-5, -5, 10, 10}},
+        {"stretched, inset",
+         {0.5f, 0.5f},
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -10},
+         {0, 0},
+         {-90, -45, 180, 90}},
+        {"strip along the top",
+         {0.5f, 0.5f},
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -4},
+         {-8, 16},
+         {0, 46},
+         {-96, -16, 192, 16}},
+        {"part of the parent",
+         {0.5f, 0.5f},
+         {0.25f, 0},
+         {0.75f, 0.5f},
+         {0, 0},
+         {2, 3},
+         {0, 0},
+         {-48, -47},
+         {0, 0, 100, 50}},
+        {"parent pivot at its corner",
+         {0, 0},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {10, 10},
+         {100, 50},
+         {-5, -5, 10, 10}},
     };
     for (const Case& c : cases) {
         parent->SetPivot(c.parentPivot);
@@ -137,7 +179,8 @@ TEST_F(UIRect, FieldsWrittenByNameTakeEffectOnRefreshAndEachFrame) {
     EXPECT_EQ(r.GetTransform().LocalPosition().xy(), Vec2(7, 8));
     FieldAccess::SetJson(r, "anchoredPosition", "[1, 2]");
     Step();
-    EXPECT_EQ(r.GetTransform().LocalPosition().xy(), Vec2(1, 2)) << "the canvas refreshes its rectangles before drawing";
+    EXPECT_EQ(r.GetTransform().LocalPosition().xy(), Vec2(1, 2))
+        << "the canvas refreshes its rectangles before drawing";
     EXPECT_EQ(FieldAccess::GetJson(r, "pivot"), "[0.5,0.5]");
 }
 
@@ -148,9 +191,9 @@ TEST_F(UIRect, WorldPointsMapToCanvasPointsThroughTheCamera) {
         Vec2 inCanvas;  // from the canvas's centre, in pixels
     };
     const Case cases[] = {
-        {{10, 5, 0}, {0, 0}},        // the camera's centre is the screen's centre
-        {{12, 5, 0}, {16, 0}},       // 8 pixels a unit
-        {{10, 3.5f, 0}, {0, -12}},   //
+        {{10, 5, 0}, {0, 0}},            // the camera's centre is the screen's centre
+        {{12, 5, 0}, {16, 0}},           // 8 pixels a unit
+        {{10, 3.5f, 0}, {0, -12}},       //
         {{-10, 16.25f, 0}, {-160, 90}},  // the top-left corner of the view
     };
     RectTransform& root = canvas->GetRectTransform();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UIFixture.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/InputField.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "UIFixture.hpp"
 
 using namespace Engine;
 using UITest::UIFixture;
@@ -46,16 +46,26 @@ TEST_F(UIWidgets, EachStateShowsItsTintOnTheTargetGraphic) {
         Color32 pixel;
     };
     const Step_ steps[] = {
-        {"pointer over", [&] { Script().MoveMouse(Screen({0, 0})); }, SelectionState::Highlighted, {255, 0, 0, 255}},
+        {"pointer over",
+         [&] {
+             Script().MoveMouse(Screen({0, 0}));
+         },
+         SelectionState::Highlighted,
+         {255, 0, 0, 255}},
         {"pressed", [&] { Script().PressMouseButton(0); }, SelectionState::Pressed, {0, 255, 0, 255}},
         {"released: selected", [&] { Script().ReleaseMouseButton(0); }, SelectionState::Selected, {0, 0, 255, 255}},
-        {"pointer gone, still selected", [&] { Script().MoveMouse(Screen({100, 0})); }, SelectionState::Selected,
+        {"pointer gone, still selected",
+         [&] {
+             Script().MoveMouse(Screen({100, 0}));
+         },
+         SelectionState::Selected,
          {0, 0, 255, 255}},
         {"deselected", [&] { eventSystem->ClearSelection(); }, SelectionState::Normal, {255, 255, 255, 255}},
         {"not interactable", [&] { button->SetInteractable(false); }, SelectionState::Disabled, {128, 128, 128, 255}},
         {"interactable again", [&] { button->SetInteractable(true); }, SelectionState::Normal, {255, 255, 255, 255}},
         {"a group that is not interactable",
-         [&] { image->Owner().AddComponent<CanvasGroup>()->interactable = false; }, SelectionState::Disabled,
+         [&] { image->Owner().AddComponent<CanvasGroup>()->interactable = false; },
+         SelectionState::Disabled,
          {128, 128, 128, 255}},
     };
     for (const Step_& s : steps) {
