@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasRaycaster.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
@@ -65,7 +64,6 @@ void RegisterUITypes() {
     TypeRegistry::Component<Selectable>("Selectable");
     TypeRegistry::Component<Button, Selectable>("Button");
     TypeRegistry::Component<Toggle, Selectable>("Toggle");
-    TypeRegistry::Component<ToggleGroup>("ToggleGroup");
     TypeRegistry::Component<Slider, Selectable>("Slider");
     TypeRegistry::Component<InputField, Selectable>("InputField");
     TypeRegistry::Component<ScrollView>("ScrollView");
@@ -77,7 +75,6 @@ void RegisterUITypes() {
     TypeRegistry::Component<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup");
     TypeRegistry::Component<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup");
     TypeRegistry::Component<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
-    TypeRegistry::Component<ContentSizeFitter>("ContentSizeFitter");
     TypeRegistry::Component<AspectRatioFitter>("AspectRatioFitter");
 
     // Events.

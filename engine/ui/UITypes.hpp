@@ -54,9 +54,6 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 /// elastically, or stop at the edge.
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
-/// What a content size fitter makes of its rectangle's size along one axis.
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
-
 /// How an aspect-ratio fitter keeps its rectangle's proportions.
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
@@ -194,13 +191,6 @@ template <> struct Engine::EnumInfo<Engine::ScrollMovement> {
         {{Engine::ScrollMovement::Unrestricted, "Unrestricted"},
          {Engine::ScrollMovement::Elastic, "Elastic"},
          {Engine::ScrollMovement::Clamped, "Clamped"}}};
-};
-
-template <> struct Engine::EnumInfo<Engine::FitMode> {
-    static constexpr std::array<Engine::EnumEntry<Engine::FitMode>, 3> entries{
-        {{Engine::FitMode::Unconstrained, "Unconstrained"},
-         {Engine::FitMode::MinSize, "MinSize"},
-         {Engine::FitMode::PreferredSize, "PreferredSize"}}};
 };
 
 template <> struct Engine::EnumInfo<Engine::AspectMode> {

@@ -5,7 +5,6 @@
 #include "UIFixture.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/AspectRatioFitter.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UILayout.hpp"
@@ -120,30 +119,36 @@ TEST_F(UILayouts, AGridFillsRowsFromItsStartCornerWithAFixedColumnCount) {
     EXPECT_EQ(Placed(*cells[4]), (Rect{0, 12, 20, 10}));
 }
 
-TEST_F(UILayouts, AContentSizeFitterGrowsWithItsGroupAndItsText) {
+TEST_F(UILayouts, NestedGroupsAndTextsOfferTheSizesTheirContentNeeds) {
     ASSERT_NE(Font::Default(), nullptr);
-    auto* group = container->AddComponent<VerticalLayoutGroup>();
-    group->childControlHeight = true;
-    group->childForceExpandHeight = false;
-    auto* fitter = container->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = FitMode::PreferredSize;
-    for (int i = 0; i < 3; ++i)
-        Add("Row" + std::to_string(i), {10, 10}).Owner().AddComponent<LayoutElement>()->preferredHeight = 12;
+    auto* outer = container->AddComponent<VerticalLayoutGroup>();
+    outer->childForceExpandHeight = false;
+    outer->spacing = 2;
+    // A row holding a label and a fixed icon side by side.
+    SceneObject* row = &Add("Row", {0, 0}).Owner();
+    auto* inner = row->AddComponent<HorizontalLayoutGroup>();
+    inner->padding = {1, 1, 1, 1};
+    inner->childForceExpandWidth = false;
+    inner->childForceExpandHeight = false;
+    SceneObject* label = Element("Label", row, {0, 0}, {0, 0});
+    label->AddComponent<TextLabel>()->text = "Hello";  // 40 x 16 in Unifont
+    SceneObject* icon = Element("Icon", row, {0, 0}, {0, 0});
+    icon->AddComponent<UIImage>()->sprite = Sprites::Solid(8, 6, Color32(255, 0, 0, 255));
+    RectTransform& second = Add("Second", {0, 0});
+    second.Owner().AddComponent<LayoutElement>()->preferredHeight = 5;
     Layout();
-    EXPECT_EQ(RectTransform::Of(*container)->Size(), Vec2(100, 36));
-    Add("Row3", {10, 10}).Owner().AddComponent<LayoutElement>()->preferredHeight = 12;
-    Layout();
-    EXPECT_EQ(RectTransform::Of(*container)->Size(), Vec2(100, 48));
-
-    // A label that fits its text: "Hello" in Unifont is 40 x 16.
-    SceneObject* tag = Element("Tag", nullptr, {0, 0}, {5, 5});
-    tag->AddComponent<TextLabel>()->text = "Hello";
-    auto* tagFitter = tag->AddComponent<ContentSizeFitter>();
-    tagFitter->horizontalFit = FitMode::PreferredSize;
-    tagFitter->verticalFit = FitMode::PreferredSize;
-    Layout();
-    EXPECT_EQ(RectTransform::Of(*tag)->Size(), Vec2(40, 16));
-    EXPECT_EQ(UILayout::PreferredSize(*RectTransform::Of(*tag), 0), 40);
+    EXPECT_EQ(UILayout::PreferredSize(*RectTransform::Of(*label), 0), 40);
+    EXPECT_EQ(UILayout::PreferredSize(*RectTransform::Of(*label), 1), 16);
+    EXPECT_EQ(inner->PreferredSize(0), 1 + 40 + 8 + 1);
+    EXPECT_EQ(inner->PreferredSize(1), 1 + 16 + 1);
+    EXPECT_EQ(outer->PreferredSize(1), 18 + 2 + 5);
+    EXPECT_EQ(Placed(*RectTransform::Of(*row)), (Rect{0, 0, 100, 18}));
+    EXPECT_EQ(Placed(second), (Rect{0, 20, 100, 5}));
+    EXPECT_EQ(RectTransform::Of(*icon)->Size(), Vec2(8, 6)) << "an image's preferred size is its sprite's";
+    // A wrapped text grows taller in a narrow rectangle.
+    RectTransform& narrow = *RectTransform::Of(*Element("Narrow", nullptr, {0, 0}, {48, 10}));
+    narrow.Owner().AddComponent<TextLabel>()->text = "Hello there";
+    EXPECT_EQ(UILayout::PreferredSize(narrow, 1), 16 * 2) << "two lines of 16";
 }
 
 TEST_F(UILayouts, AnAspectRatioFitterKeepsItsProportions) {

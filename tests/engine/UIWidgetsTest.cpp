@@ -213,51 +213,36 @@ TEST_F(UISlider, ValuesAreClampedRoundedAndReportedOnlyWhenTheyChange) {
 
 // -------------------------------------------------------------------------------------- toggle
 
-TEST_F(UIWidgets, TogglesFlipOnClickAndAGroupKeepsOneOn) {
-    auto makeToggle = [&](const std::string& name, Vec2 at) {
-        UIImage* box = Panel(name, nullptr, at, {20, 20}, Color(0.2f, 0.2f, 0.2f, 1));
-        Toggle* t = box->Owner().AddComponent<Toggle>();
-        t->transition = SelectableTransition::None;
-        UIImage* check = Panel(name + "Check", &box->Owner(), {0, 0}, {10, 10}, Color(0, 1, 0, 1));
-        check->raycastTarget = false;
-        t->graphic = check;
-        return t;
-    };
-    Toggle* a = makeToggle("A", {-40, 0});
-    Toggle* b = makeToggle("B", {40, 0});
-    std::vector<std::string> changes;
-    a->onValueChanged.AddListener([&](bool on) { changes.push_back(std::string("A ") + (on ? "on" : "off")); });
-    b->onValueChanged.AddListener([&](bool on) { changes.push_back(std::string("B ") + (on ? "on" : "off")); });
+TEST_F(UIWidgets, TogglesFlipOnClickAndSubmitAndShowTheirCheckMark) {
+    UIImage* box = Panel("Box", nullptr, {-40, 0}, {20, 20}, Color(0.2f, 0.2f, 0.2f, 1));
+    Toggle* toggle = box->Owner().AddComponent<Toggle>();
+    toggle->transition = SelectableTransition::None;
+    UIImage* check = Panel("Check", &box->Owner(), {0, 0}, {10, 10}, Color(0, 1, 0, 1));
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    std::vector<bool> changes;
+    toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+    Step();
+    EXPECT_EQ(Pixel(120, 90), Color32(51, 51, 51, 255)) << "off: no check mark";
     Click(Screen({-40, 0}));
-    EXPECT_TRUE(a->IsOn());
+    EXPECT_TRUE(toggle->IsOn());
     Step(10);
     EXPECT_EQ(Pixel(120, 90), Color32(0, 255, 0, 255)) << "the check mark shows";
     Click(Screen({-40, 0}));
-    EXPECT_FALSE(a->IsOn());
+    EXPECT_FALSE(toggle->IsOn());
     Step(10);
     EXPECT_EQ(Pixel(120, 90), Color32(51, 51, 51, 255));
-    EXPECT_EQ(changes, (std::vector<std::string>{"A on", "A off"}));
-
-    SceneObject* g = world->CreateObject("Group");
-    ToggleGroup* group = g->AddComponent<ToggleGroup>();
-    a->SetGroup(group);
-    b->SetGroup(group);
-    changes.clear();
-    a->SetIsOn(true);
-    b->SetIsOn(true);
-    EXPECT_FALSE(a->IsOn());
-    EXPECT_EQ(group->ActiveToggle(), b);
-    Click(Screen({40, 0}));
-    EXPECT_TRUE(b->IsOn()) << "the one that is on stays on";
-    group->allowSwitchOff = true;
-    Click(Screen({40, 0}));
-    EXPECT_FALSE(group->AnyTogglesOn());
-    EXPECT_EQ(changes, (std::vector<std::string>{"A on", "A off", "B on", "B off"}));
-    // A submit flips it as a click does.
-    eventSystem->SetSelected(&a->Owner());
+    // A submit flips it as a click does; a value set in code reports only a change.
     Script().TapKey(KeyCode::Return);
     Step();
-    EXPECT_TRUE(a->IsOn());
+    EXPECT_TRUE(toggle->IsOn());
+    toggle->SetIsOn(true);
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+    // One that cannot be used does not flip.
+    toggle->SetInteractable(false);
+    Click(Screen({-40, 0}));
+    EXPECT_FALSE(toggle->IsOn());
 }
 
 // --------------------------------------------------------------------------------- input field
