@@ -100,7 +100,11 @@ Canvas* Canvas::RootCanvas() {
 Camera* Canvas::EventCamera() const {
     if (renderMode != CanvasRenderMode::WorldSpace) return nullptr;
     if (Camera* c = worldCamera.Get(); c && c->IsActiveAndEnabled()) return c;
-    return Camera::Main();
+    // Looking the main camera up searches the world: it is kept while it stays usable.
+    if (Camera* c = mainCamera_.Get(); c && c->IsActiveAndEnabled()) return c;
+    Camera* c = Camera::Main();
+    mainCamera_ = c;
+    return c;
 }
 
 Affine2 Canvas::WorldToScreen() const {

@@ -33,8 +33,8 @@ class World;
 class Canvas : public Renderer {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenOverlay;
-    /// For a world canvas: the camera through which pointers reach it (the main camera when
-    /// unset).
+    /// For a world canvas: the camera through which pointers reach it (when unset, the main
+    /// camera, looked up when it is first needed and kept while it stays enabled).
     Handle<Camera> worldCamera;
 
     /// Whether no canvas encloses this one.
@@ -87,6 +87,7 @@ private:
     void Paint(CanvasPainter& painter);
 
     std::vector<CanvasItem> items_;
+    mutable Handle<Camera> mainCamera_;
 };
 
 }  // namespace Engine
