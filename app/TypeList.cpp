@@ -25,6 +25,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
 #include "services/events/EventBindings.hpp"
@@ -95,6 +96,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterHealthTypes();
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
+    Brem::RegisterRunTypes();
     RegisterAppTypes();
 }
 

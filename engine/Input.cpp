@@ -227,10 +227,11 @@ ScriptedInput& ScriptedInput::Scroll(Vec2 amount) {
     state_.Push(std::move(e));
     return *this;
 }
-ScriptedInput& ScriptedInput::ConnectJoystick(int joystick, std::string name) {
+ScriptedInput& ScriptedInput::ConnectJoystick(int joystick, std::string name, int vibrationMotors) {
     auto e = Ev(T::JoystickConnected);
     e.index = joystick;
     e.name = std::move(name);
+    e.vibrationMotors = vibrationMotors;
     state_.Push(std::move(e));
     return *this;
 }
@@ -372,6 +373,7 @@ void InputState::Apply(const InputEvent& e) {
             if (!joysticks_[e.index].connected) joysticks_[e.index].connectedThisFrame = true;
             joysticks_[e.index].connected = true;
             joysticks_[e.index].name = e.name;
+            joysticks_[e.index].vibrationMotors = std::clamp(e.vibrationMotors, 0, 2);
             break;
         case T::JoystickDisconnected: {
             if (!validJoystick() || !joysticks_[e.index].connected) break;
@@ -381,6 +383,7 @@ void InputState::Apply(const InputEvent& e) {
             j.disconnectedThisFrame = true;
             j.axes.fill(0);
             j.name.clear();
+            j.vibrationMotors = 0;
             break;
         }
         case T::JoystickButtonDown:
@@ -681,6 +684,9 @@ bool Input::GetJoystickButtonDown(int joystick, int button) {
 }
 bool Input::GetJoystickButtonUp(int joystick, int button) {
     return ValidJoystick(joystick) && GetKeyUp(JoystickButtonKey(joystick, button));
+}
+int Input::JoystickVibrationMotors(int joystick) {
+    return IsJoystickConnected(joystick) ? State().joysticks_[joystick].vibrationMotors : 0;
 }
 void Input::SetVibration(int joystick, float lowFrequency, float highFrequency, float seconds) {
     if (!IsJoystickConnected(joystick)) return;

@@ -235,11 +235,12 @@ struct InputEvent {
     };
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
-    int index = 0;     // joystick (0-3), mouse button (0-6) or finger id
-    int button = 0;    // controller button (0-19) or axis (1-8)
-    float value = 0;   // axis value
-    Vec2 position;     // mouse or touch position, or scroll amount
-    std::string name;  // controller name, overridden axis name or typed text
+    int index = 0;            // joystick (0-3), mouse button (0-6) or finger id
+    int button = 0;           // controller button (0-19) or axis (1-8)
+    float value = 0;          // axis value
+    Vec2 position;            // mouse or touch position, or scroll amount
+    std::string name;         // controller name, overridden axis name or typed text
+    int vibrationMotors = 0;  // JoystickConnected: how many rumble motors the controller has (0-2)
 };
 
 class InputState;
@@ -258,7 +259,8 @@ public:
     ScriptedInput& PressMouseButton(int button);
     ScriptedInput& ReleaseMouseButton(int button);
     ScriptedInput& Scroll(Vec2 amount);
-    ScriptedInput& ConnectJoystick(int joystick, std::string name = "Scripted Controller");
+    /// A controller that can rumble has two motors; 0 makes one that cannot.
+    ScriptedInput& ConnectJoystick(int joystick, std::string name = "Scripted Controller", int vibrationMotors = 2);
     ScriptedInput& DisconnectJoystick(int joystick);
     ScriptedInput& PressJoystickButton(int joystick, int button);
     ScriptedInput& ReleaseJoystickButton(int joystick, int button);
@@ -311,6 +313,7 @@ private:
         bool connected = false;
         bool connectedThisFrame = false;
         bool disconnectedThisFrame = false;
+        int vibrationMotors = 0;
         std::string name;
         std::array<float, kJoystickAxes> axes{};
     };
@@ -395,7 +398,11 @@ public:
     static bool GetJoystickButton(int joystick, int button);
     static bool GetJoystickButtonDown(int joystick, int button);
     static bool GetJoystickButtonUp(int joystick, int button);
-    /// Rumble of a controller (0..1 motors) for a time; ignored when nothing can vibrate.
+    /// How many rumble motors the controller has: 2 (low and high frequency), or 0 when it
+    /// cannot rumble or is not connected.
+    static int JoystickVibrationMotors(int joystick);
+    /// Rumble of a controller (0..1 motors) for a time (infinity: until set again); ignored
+    /// when nothing can vibrate.
     static void SetVibration(int joystick, float lowFrequency, float highFrequency, float seconds);
 
     // --- mouse (framebuffer pixels, origin bottom left) ---

@@ -33,6 +33,8 @@ void RegisterSmallComponentTypes() {
     TypeRegistry::Component<DummyBehaviour>("DummyBehaviour");
     TypeRegistry::Component<Note>("Note").Field("note", &Note::note);
     TypeRegistry::Component<SpriteForwarder>("SpriteForwarder").Field("proxyRenderer", &SpriteForwarder::proxyRenderer);
+    TypeRegistry::Component<script>("script");
+    TypeRegistry::Component<ToSnakeCaseTest>("ToSnakeCaseTest");
 }
 
 }  // namespace Brem
