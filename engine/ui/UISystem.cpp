@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasRaycaster.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UITypes.hpp"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ bool PlacedByCanvas(TextLabel& label) {
 
 UISystem::UISystem(World& world) : world_(world) {
     TextLabel::SetCanvasPlacementCheck(&PlacedByCanvas);
+    RegisterUITweenProperties();
     order_.reserve(16);
 }
 

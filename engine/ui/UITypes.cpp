@@ -4,6 +4,7 @@
 
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/tween/TweenProperties.hpp"
 #include "engine/ui/AspectRatioFitter.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -37,7 +38,33 @@ void UIEventCall::Describe(TypeBuilder<UIEventCall>& t) {
     t.Field("target", &UIEventCall::target).Field("message", &UIEventCall::message);
 }
 
+void RegisterUITweenProperties() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TweenProperties::Register<Graphic>(
+        TweenProperty::Color, [](Graphic& g) { return g.GetColor(); },
+        [](Graphic& g, const TweenValue& v) { g.SetColor(v.ToColor()); });
+    TweenProperties::Register<Graphic>(
+        TweenProperty::Alpha, [](Graphic& g) { return g.Alpha(); },
+        [](Graphic& g, const TweenValue& v) { g.SetAlpha(v.Float()); });
+    TweenProperties::Register<CanvasGroup>(
+        TweenProperty::Alpha, [](CanvasGroup& g) { return g.Alpha(); },
+        [](CanvasGroup& g, const TweenValue& v) { g.SetAlpha(v.Float()); });
+    TweenProperties::Register<UIImage>(
+        TweenProperty::FillAmount, [](UIImage& i) { return i.FillAmount(); },
+        [](UIImage& i, const TweenValue& v) { i.SetFillAmount(v.Float()); });
+    TweenProperties::Register<RectTransform>(
+        TweenProperty::AnchoredPosition, [](RectTransform& r) { return r.AnchoredPosition(); },
+        [](RectTransform& r, const TweenValue& v) { r.SetAnchoredPosition(v.ToVec2()); });
+    TweenProperties::Register<RectTransform>(
+        TweenProperty::Size, [](RectTransform& r) { return r.SizeDelta(); },
+        [](RectTransform& r, const TweenValue& v) { r.SetSizeDelta(v.ToVec2()); });
+}
+
 void RegisterUITypes() {
+    RegisterUITweenProperties();
+
     // Records used by the components' fields.
     TypeRegistry::Record<RectPadding>("RectPadding");
     TypeRegistry::Record<UIEventCall>("UIEventCall");

@@ -93,8 +93,14 @@ struct RectPadding {
 };
 
 /// Registers every UI component and record with the type registry (see UITypes.cpp for the list
-/// and the serialized fields). Calling it again changes nothing.
+/// and the serialized fields), and what tweens drive on them (RegisterUITweenProperties).
+/// Calling it again changes nothing.
 void RegisterUITypes();
+
+/// Tells the tween library what it drives on UI components: the colour and alpha of graphics,
+/// the alpha of canvas groups, the fill amount of images, and the anchored position and size
+/// (size delta) of rectangles. Done by RegisterUITypes and by the first canvas of a world.
+void RegisterUITweenProperties();
 
 }  // namespace Engine
 

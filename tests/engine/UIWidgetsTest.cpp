@@ -5,6 +5,7 @@
 
 #include "UIFixture.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectMask.hpp"
@@ -110,6 +111,28 @@ TEST_F(UIWidgets, ASpriteSwapShowsTheSpriteOfEachState) {
     Step();
     EXPECT_EQ(image->ActiveSprite(), button->spriteState.disabledSprite);
     EXPECT_EQ(image->sprite, normal) << "the swap leaves the image's own sprite alone";
+}
+
+TEST_F(UIWidgets, TweensDriveColourAlphaFillAndPlacesOfUIElements) {
+    UIImage* bar = Panel("Bar", nullptr, {0, 0}, {40, 10}, Color::White());
+    bar->imageType = ImageType::Filled;
+    CanvasGroup* group = bar->Owner().AddComponent<CanvasGroup>();
+    RectTransform& r = bar->GetRectTransform();
+    Tweens::Fill(*bar, 0.5f, 1.0).SetEase(Ease::Linear);
+    Tweens::Color(*bar, Color(1, 0, 0, 1), 1.0).SetEase(Ease::Linear);
+    Tweens::Fade(*group, 0.25f, 1.0).SetEase(Ease::Linear);
+    Tweens::AnchorPosition(r, {20, -10}, 1.0).SetEase(Ease::Linear);
+    Tweens::Size(r, {80, 20}, 1.0).SetEase(Ease::Linear);
+    Step(70);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f);
+    EXPECT_EQ(bar->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
+    EXPECT_EQ(r.AnchoredPosition(), Vec2(20, -10));
+    EXPECT_EQ(r.Size(), Vec2(80, 20));
+    // The alpha of an image without a group fades through its colour.
+    Tweens::Fade(*bar, 0, 0.5).SetEase(Ease::Linear);
+    Step(40);
+    EXPECT_EQ(bar->GetColor(), Color(1, 0, 0, 0));
 }
 
 // -------------------------------------------------------------------------------------- slider
