@@ -6,29 +6,22 @@
 #include <vector>
 
 #include "engine/Object.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
 
 namespace Engine {
 
 template <class T> class TypeBuilder;
 
-/// A call that an event makes by name, set in a scene or template file: the by-name message
-/// `message` sent to the object `target` (its components that receive it; see Messages). An
-/// event with one argument passes it with the message.
-struct UIEventCall {
-    Handle<SceneObject> target;
-    std::string message;
-
-    static void Describe(TypeBuilder<UIEventCall>& t);
-};
-
-/// An event of a UI component (a button's click, a slider's new value): the calls set in files
-/// (`calls`, serialized) and the listeners added in code. Invoke runs the file's calls in their
-/// order, then the code listeners in the order they were added. Listeners added or removed
-/// while the event runs take effect from its next run. A call whose target is gone is skipped.
+/// An event of a UI component (a button's click, a slider's new value): the calls bound in files
+/// (`calls`, serialized in the form of SceneEvent: {"calls": [{"target": ..., "method": ...}]})
+/// and the listeners added in code. Invoke sends the bound calls in their order (by-name messages,
+/// see Messages; an event with one argument passes it with the message), then runs the code
+/// listeners in the order they were added. Listeners added or removed while the event runs take
+/// effect from its next run. A call whose object is gone or inactive does nothing.
 template <class... Args> class UIEvent {
 public:
-    std::vector<UIEventCall> calls;
+    std::vector<SceneCall> calls;
 
     /// Adds a listener; returns an id for RemoveListener (never 0).
     int AddListener(std::function<void(Args...)> listener) {
@@ -60,12 +53,12 @@ public:
     }
 
     void Invoke(Args... args) {
-        for (const UIEventCall& call : calls) {
-            SceneObject* target = call.target.Get();
-            if (!target || call.message.empty()) continue;
-            if constexpr (sizeof...(Args) == 0) target->SendMessage(call.message);
-            else if constexpr (sizeof...(Args) == 1) target->SendMessage(call.message, std::any(args...));
-            else target->SendMessage(call.message);
+        // By index: a call may change the list.
+        for (size_t i = 0; i < calls.size(); ++i) {
+            SceneObject* target = calls[i].target.Get();
+            if (!target || !target->ActiveInHierarchy() || calls[i].method.empty()) continue;
+            if constexpr (sizeof...(Args) == 1) target->SendMessage(calls[i].method, std::any(args...));
+            else target->SendMessage(calls[i].method);
         }
         ++depth_;
         const size_t count = listeners_.size();

@@ -34,10 +34,6 @@ void RectPadding::Describe(TypeBuilder<RectPadding>& t) {
         .Field("bottom", &RectPadding::bottom);
 }
 
-void UIEventCall::Describe(TypeBuilder<UIEventCall>& t) {
-    t.Field("target", &UIEventCall::target).Field("message", &UIEventCall::message);
-}
-
 void RegisterUITweenProperties() {
     static bool done = false;
     if (done) return;
@@ -67,7 +63,6 @@ void RegisterUITypes() {
 
     // Records used by the components' fields.
     TypeRegistry::Record<RectPadding>("RectPadding");
-    TypeRegistry::Record<UIEventCall>("UIEventCall");
     TypeRegistry::Record<UIEvent<>>("UIEvent");
     TypeRegistry::Record<UIEvent<bool>>("UIEventBool");
     TypeRegistry::Record<UIEvent<float>>("UIEventFloat");

@@ -38,7 +38,7 @@ TEST_F(UISerialization, EveryUIComponentIsMadeByNameAndItsFieldsAreWrittenAsRead
         {"Button", "transition", "\"SpriteSwap\""},
         {"Button", "navigation",
          R"({"mode":"Explicit","selectOnUp":"Other","selectOnDown":null,"selectOnLeft":null,"selectOnRight":null})"},
-        {"Button", "onClick", R"({"calls":[{"target":"Other","message":"Open"}]})"},
+        {"Button", "onClick", R"({"calls":[{"target":"Other","method":"Open"}]})"},
         {"Toggle", "isOn", "true"},
         {"Slider", "direction", "\"TopToBottom\""},
         {"Slider", "wholeNumbers", "true"},
