@@ -25,6 +25,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/KitTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
 #include "services/events/EventBindings.hpp"
@@ -50,8 +51,8 @@ void RegisterAppTypes() {
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
-    TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
-    TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
+    TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
@@ -95,6 +96,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterHealthTypes();
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
+    Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }
 
