@@ -6,6 +6,7 @@
 
 #include "character/CharacterTypes.hpp"
 #include "character/core/Character.hpp"
+#include "character/core/IMob.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/HealthTypes.hpp"
 #include "character/input/Input.hpp"
@@ -54,6 +55,39 @@ public:
     bool LoadInputData(const std::string&) override { return false; }
     void LoadInputData(const Stridekit::StandardInputData&) override {}
 };
+
+/// A mob with fixed answers (facing `lastFaced`); as such no component.
+class MobStub : public Stridekit::IMob {
+public:
+    int lastFaced = 1;
+    Stridekit::AnimationState GetAnimationState() const override { return Stridekit::AnimationState::IDLE; }
+    int FacingDirection() const override { return lastFaced; }
+    int LastFacedDirection() const override { return lastFaced; }
+    Engine::Vec2 Velocity() const override { return {}; }
+    Engine::Vec2 PreviousVelocity() const override { return {}; }
+    float SlopeTargetRotation() const override { return 0; }
+    float SlopeActualRotation() const override { return 0; }
+    float PreviousRotation() const override { return 0; }
+    float IgnoredSlope() const override { return 0; }
+    void SetIgnoredSlope(float) override {}
+    float MinSideAngle() const override { return 0; }
+    int ZLayer() const override { return 0; }
+    void SetZLayer(int) override {}
+    bool Grounded() const override { return true; }
+    int GroundLayer() const override { return -1; }
+    float Gravity() const override { return 0; }
+    float Friction() const override { return 0; }
+    void SetFriction(float) override {}
+    void SetVelocityX(float) override {}
+    void SetVelocityY(float) override {}
+    void Translate(float, float, bool) override {}
+    bool IsColliderIgnored(const Engine::Collider2D*) const override { return false; }
+    AnimationHandlers::Id AddChangeAnimationStateHandler(AnimationHandlers::Handler) override { return 0; }
+    bool RemoveChangeAnimationStateHandler(AnimationHandlers::Id) override { return false; }
+};
+
+/// The same on a scene object.
+class MobComponent : public Engine::Component, public MobStub {};
 
 /// A character that neither moves nor collides by itself: the kit only needs it to be there,
 /// to die, to respawn and to announce that it leaves the scene.
