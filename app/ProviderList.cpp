@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "run/optional/OptionalProgressionProvider.hpp"
+#include "run/progression/KilledDevsProvider.hpp"
+#include "run/progression/ProgressionProvider.hpp"
+#include "run/session/SessionProvider.hpp"
 #include "services/container/EngineService.hpp"
+#include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/contracts/Pending.hpp"
+#include "services/contracts/WorldServices.hpp"
 #include "services/database/DatabaseBremProvider.hpp"
 #include "services/database/ISaveSlotService.hpp"
 #include "services/database/SaveSlotProvider.hpp"
@@ -15,6 +21,8 @@
 #include "services/scenes/SceneProvider.hpp"
 #include "services/util/FPSCounter.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "world/arena/ArenaSpawnRules.hpp"
+#include "world/arena/GameplayArenaZoneService.hpp"
 
 namespace Brem {
 
@@ -99,10 +107,9 @@ public:
         const std::shared_ptr<ArenaZoneSpawningBehaviourData>& arena = RequireData(data).gameplayArenaSpawning;
         if (!arena) return std::make_shared<InfiniteArenaSpawn>();
         switch (arena->spawningBehaviour) {
-            case GameplayArenaZoneSpawningType::FPSControlled:
-                return std::make_shared<Later::FPSControlledArenaSpawn>(arena);
+            case GameplayArenaZoneSpawningType::FPSControlled: return std::make_shared<FPSControlledArenaSpawn>(arena);
             case GameplayArenaZoneSpawningType::MaxEnemies:
-                return std::make_shared<Later::MaxEnemiesGameplayArenaSpawn>(arena);
+                return std::make_shared<MaxEnemiesGameplayArenaSpawn>(arena);
             default: return std::make_shared<InfiniteArenaSpawn>();
         }
     }
@@ -167,7 +174,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())               // 8
         .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
         .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
-        .Add(Make<BremProviderClass<Later::GameplayArenaZoneService>>())                                      // 11
+        .Add(Make<BremProviderClass<GameplayArenaZoneService>>())                                             // 11
         .Add(Make<DatabaseBremProvider>())                                                                    // 12
         .Add(Make<DatabaseOptionsBremProvider>())                                                             // 13
         .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())  // 14
@@ -185,16 +192,16 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<JailSpawnBremProvider>())                                                                   // 26
         .Add(Make<OptionsBremProvider>())                                                                     // 27
         .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())             // 28
-        .Add(Make<BremProviderInterface<IProgressionService, Later::ProgressionProvider>>())                  // 29
-        .Add(Make<BremProviderInterface<IOptionalProgressionService, Later::OptionalProgressionProvider>>())  // 30
+        .Add(Make<BremProviderInterface<IProgressionService, ProgressionProvider>>())                         // 29
+        .Add(Make<BremProviderInterface<IOptionalProgressionService, OptionalProgressionProvider>>())         // 30
         .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())                    // 31
         .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())   // 32
-        .Add(Make<BremProviderInterface<ISessionService, Later::SessionProvider>>())                          // 33
+        .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())                                 // 33
         .Add(Make<AnalyticsBremProvider>())                                                                   // 34
         .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                            // 35
         .Add(Make<SceneBremProvider>())                                                                       // 36
         .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                           // 37
-        .Add(Make<BremProviderInterface<IKilledDevsService, Later::KilledDevsProvider>>())                    // 38
+        .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())                           // 38
         .Add(Make<CardGameEventBremProvider>());                                                              // 39
 }
 

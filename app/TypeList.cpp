@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
 #include "services/events/EventBindings.hpp"
@@ -96,6 +97,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterHealthTypes();
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
+    Brem::RegisterRunTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/camera/CameraTypes.hpp"
+#include "engine/effects/EffectTypes.hpp"
 #include "engine/inputmap/InputMapData.hpp"
 #include "engine/localization/LocalizationTypes.hpp"
 #include "engine/particles/ParticleTypes.hpp"
@@ -12,6 +14,7 @@
 #include "engine/render/TilemapRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextTypes.hpp"
+#include "engine/tween/TweenRegistration.hpp"
 
 namespace Engine {
 
@@ -53,6 +56,9 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterInputMapTypes();
+    RegisterTweenTypes();
+    RegisterCameraTypes();
+    RegisterEffectTypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.

@@ -5,6 +5,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 namespace Engine {
 namespace {
@@ -35,7 +36,7 @@ std::unique_ptr<PreparedScene> CodeSceneSource::Prepare(const std::string& scene
     return std::make_unique<CodePreparedScene>(it->second);
 }
 
-World::World() {
+World::World() : tweens_(std::make_unique<TweenManager>(*this)) {
     previous_ = g_current;
     g_current = this;
 }
@@ -46,6 +47,7 @@ World::~World() {
     for (auto& r : routines_) Routine::DestroyChain(r.handle);
     routines_.clear();
     systems_.clear();
+    tweens_.reset();
     if (g_current == this) g_current = previous_;
 }
 
@@ -75,6 +77,7 @@ void World::Step(float realDeltaSeconds) {
     }
     RunRoutines();
     RunInvokes();
+    tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
     Snapshot();
     for (auto& h : snapshot_) {
         Component* c = h.Get();

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class TweenManager;
 class World;
 
 /// An engine-wide service that takes part in the frame (physics, input, rendering, audio).
@@ -96,6 +97,8 @@ public:
     void Step(float realDeltaSeconds);
     TimeState& GetTime() { return time_; }
     const TimeState& GetTime() const { return time_; }
+    /// The world's tweens, moved once a frame after routines and delayed calls.
+    TweenManager& GetTweens() { return *tweens_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     /// True while the world is being destroyed (its objects are going away one by one).
@@ -196,6 +199,7 @@ private:
     std::string ResolveScene(int buildIndex) const;
 
     TimeState time_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> ordered_;  // every component, by (order, creation)

@@ -4,6 +4,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraEffect.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace Engine {
@@ -43,6 +44,7 @@ void RenderSystem::Render(World& world) {
             if (!camera->DrawsLayer(renderer->Owner().Layer())) continue;
             world.Guard(*renderer, "Draw", [&] { renderer->Draw(view); });
         }
+        ApplyEffects(world, *camera, view);
     }
     frame_.ResetClip();
 
@@ -54,6 +56,19 @@ void RenderSystem::Render(World& world) {
         } catch (const std::exception& e) { Console::Error(std::string("A render pass failed: ") + e.what()); }
         frame_.ResetClip();
     }
+}
+
+void RenderSystem::ApplyEffects(World& world, Camera& camera, RenderView& view) {
+    effects_.clear();
+    camera.Owner().GetComponents(effects_);
+    std::erase_if(effects_, [](CameraEffect* e) { return !e->IsActiveAndEnabled(); });
+    if (effects_.empty()) return;
+    // In effect order, then in the order they were added (an insertion sort: a handful of
+    // effects, and no buffer to allocate as a stable sort would).
+    for (size_t i = 1; i < effects_.size(); ++i)
+        for (size_t j = i; j > 0 && effects_[j - 1]->EffectOrder() > effects_[j]->EffectOrder(); --j)
+            std::swap(effects_[j - 1], effects_[j]);
+    for (CameraEffect* effect : effects_) world.Guard(*effect, "Apply", [&] { effect->Apply(view); });
 }
 
 int RenderSystem::AddPass(int order, Pass pass) {

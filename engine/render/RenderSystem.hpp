@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+class Camera;
+class CameraEffect;
+struct RenderView;
+
 /// Shows a finished frame (the window); nothing presents in a headless run.
 class FramePresenter {
 public:
@@ -16,9 +20,11 @@ public:
 };
 
 /// Draws the world into the framebuffer at the end of every frame: each enabled camera in
-/// increasing depth clears its viewport and draws the renderers of the layers it shows, in
-/// increasing sorting order and then creation order; then the passes run (overlays and
-/// whole-picture effects) and the frame is presented when there is a presenter.
+/// increasing depth clears its viewport, draws the renderers of the layers it shows, in
+/// increasing sorting order and then creation order, and runs the effects on its object
+/// (CameraEffect: grading, bloom, letterbox, screen transition) inside its viewport; then the
+/// passes run (overlays such as the interface canvases, over every camera) and the frame is
+/// presented when there is a presenter.
 class RenderSystem : public WorldSystem {
 public:
     using Pass = std::function<void(World&, Framebuffer&)>;
@@ -42,6 +48,8 @@ public:
     void RemovePass(int id);
 
 private:
+    void ApplyEffects(World& world, Camera& camera, RenderView& view);
+
     struct PassEntry {
         int id;
         int order;
@@ -51,6 +59,7 @@ private:
     FramePresenter* presenter_ = nullptr;
     std::vector<PassEntry> passes_;
     int nextPassId_ = 1;
+    std::vector<CameraEffect*> effects_;  // kept between frames so that a frame allocates nothing
 };
 
 }  // namespace Engine

@@ -11,8 +11,8 @@ namespace {
 
 // The system's namespaces. A later subsystem that opens a namespace of its own adds it here, so
 // that its nested records are told apart from namespaced ones.
-constexpr std::array<std::string_view, 6> kNamespaces = {
-    "Brem", "Brem::Services", "Brem::Services::Bootstrapper", "Brem::Services::Pending", "Stridekit", "Engine",
+constexpr std::array<std::string_view, 7> kNamespaces = {
+    "Brem", "Brem::Services", "Brem::Services::Bootstrapper", "Brem::Services::Pending", "Stridekit", "Engine", "Proto",
 };
 
 constexpr std::string_view kAnonymous = "(anonymous namespace)";

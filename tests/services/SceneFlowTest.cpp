@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ContainerTestFixture.hpp"
+#include "NullRunServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -37,13 +38,13 @@ private:
     std::string name_;
 };
 
-class FakeProgression : public IProgressionService {
+class FakeProgression : public ServicesTest::NullProgression {
 public:
     int endings = 0;
     int UnlockedEndingsCount() const override { return endings; }
 };
 
-class FakeSession : public ISessionService {
+class FakeSession : public ServicesTest::NullSession {
 public:
     bool allDiscovered = false;
     bool respawn = false;
