@@ -111,9 +111,6 @@ struct E_PlaceChild {
     int siblingIndex = 0;
 };
 
-enum class UIInputFunctionality { Enable = 0, Disable = 1 };
-enum class UIInputType { Pause = 1, Controls = 2, All = 3 };
-
 struct E_UIInputFunctionality {
     static constexpr bool ByReference = true;
     UIInputFunctionality functionality = UIInputFunctionality::Enable;
