@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "run/optional/OptionalProgressionProvider.hpp"
+#include "run/progression/KilledDevsProvider.hpp"
+#include "run/progression/ProgressionProvider.hpp"
+#include "run/session/SessionProvider.hpp"
 #include "services/container/EngineService.hpp"
+#include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/contracts/Pending.hpp"
+#include "services/contracts/WorldServices.hpp"
 #include "services/database/DatabaseBremProvider.hpp"
 #include "services/database/ISaveSlotService.hpp"
 #include "services/database/SaveSlotProvider.hpp"
@@ -15,6 +21,8 @@
 #include "services/scenes/SceneProvider.hpp"
 #include "services/util/FPSCounter.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "world/arena/ArenaSpawnRules.hpp"
+#include "world/arena/GameplayArenaZoneService.hpp"
 
 namespace Brem {
 
@@ -99,10 +107,9 @@ public:
         const std::shared_ptr<ArenaZoneSpawningBehaviourData>& arena = RequireData(data).gameplayArenaSpawning;
         if (!arena) return std::make_shared<InfiniteArenaSpawn>();
         switch (arena->spawningBehaviour) {
-            case GameplayArenaZoneSpawningType::FPSControlled:
-                return std::make_shared<Later::FPSControlledArenaSpawn>(arena);
+            case GameplayArenaZoneSpawningType::FPSControlled: return std::make_shared<FPSControlledArenaSpawn>(arena);
             case GameplayArenaZoneSpawningType::MaxEnemies:
-                return std::make_shared<Later::MaxEnemiesGameplayArenaSpawn>(arena);
+                return std::make_shared<MaxEnemiesGameplayArenaSpawn>(arena);
             default: return std::make_shared<InfiniteArenaSpawn>();
         }
     }
@@ -168,7 +175,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())
         .Add(Make<BremProviderClass<EngineService>>())
         .Add(Make<BremProviderClass<FPSCounter>>())
-        .Add(Make<BremProviderClass<Later::GameplayArenaZoneService>>())
+        .Add(Make<BremProviderClass<GameplayArenaZoneService>>())
         .Add(Make<DatabaseBremProvider>())
         .Add(Make<DatabaseOptionsBremProvider>())
         .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())
@@ -186,16 +193,16 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<JailSpawnBremProvider>())
         .Add(Make<OptionsBremProvider>())
         .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())
-        .Add(Make<BremProviderInterface<IProgressionService, Later::ProgressionProvider>>())
-        .Add(Make<BremProviderInterface<IOptionalProgressionService, Later::OptionalProgressionProvider>>())
+        .Add(Make<BremProviderInterface<IProgressionService, ProgressionProvider>>())
+        .Add(Make<BremProviderInterface<IOptionalProgressionService, OptionalProgressionProvider>>())
         .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())
         .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())
-        .Add(Make<BremProviderInterface<ISessionService, Later::SessionProvider>>())
+        .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())
         .Add(Make<AnalyticsBremProvider>())
         .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())
         .Add(Make<SceneBremProvider>())
         .Add(Make<BremProviderClass<Later::SkinSelectorService>>())
-        .Add(Make<BremProviderInterface<IKilledDevsService, Later::KilledDevsProvider>>())
+        .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())
         .Add(Make<CardGameEventBremProvider>());
 }
 

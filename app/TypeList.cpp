@@ -15,6 +15,8 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/KitTypes.hpp"
+#include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
 #include "services/events/EventBindings.hpp"
@@ -33,8 +35,8 @@ void RegisterAppTypes() {
     TypeRegistry::Component<Hazard>("Hazard");
     TypeRegistry::Component<TrainingDummy>("TrainingDummy");
     TypeRegistry::Component<RopeSection>("RopeSection");
-    TypeRegistry::Component<RespawnPoint>("RespawnPoint");
-    TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
+    TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<Water>("Water");
     TypeRegistry::Component<ToneSound>("ToneSound");
 }
@@ -50,6 +52,8 @@ void RegisterAllTypes() {
     Brem::Services::RegisterLocalizationServiceTypes();
     Brem::RegisterUtilTypes();
     Stridekit::RegisterCharacterTypes();
+    Brem::RegisterRunTypes();
+    Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }
 

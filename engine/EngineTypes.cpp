@@ -1,7 +1,10 @@
 #include "engine/EngineTypes.hpp"
 
+#include "engine/SceneEvent.hpp"
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/camera/CameraTypes.hpp"
+#include "engine/effects/EffectTypes.hpp"
 #include "engine/inputmap/InputMapData.hpp"
 #include "engine/localization/LocalizationTypes.hpp"
 #include "engine/particles/ParticleTypes.hpp"
@@ -12,6 +15,8 @@
 #include "engine/render/TilemapRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextTypes.hpp"
+#include "engine/tween/TweenRegistration.hpp"
+#include "engine/ui/UITypes.hpp"
 
 namespace Engine {
 
@@ -27,6 +32,8 @@ void RegisterRenderTypes() {
 }
 
 void RegisterEngineTypes() {
+    TypeRegistry::Record<SceneCall>("SceneCall");
+    TypeRegistry::Record<SceneEvent>("SceneEvent");
     RegisterRenderTypes();
     RegisterTextTypes();
     RegisterLocalizationTypes();
@@ -34,6 +41,10 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterInputMapTypes();
+    RegisterTweenTypes();
+    RegisterCameraTypes();
+    RegisterEffectTypes();
+    RegisterUITypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.

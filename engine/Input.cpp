@@ -227,10 +227,11 @@ ScriptedInput& ScriptedInput::Scroll(Vec2 amount) {
     state_.Push(std::move(e));
     return *this;
 }
-ScriptedInput& ScriptedInput::ConnectJoystick(int joystick, std::string name) {
+ScriptedInput& ScriptedInput::ConnectJoystick(int joystick, std::string name, int vibrationMotors) {
     auto e = Ev(T::JoystickConnected);
     e.index = joystick;
     e.name = std::move(name);
+    e.vibrationMotors = vibrationMotors;
     state_.Push(std::move(e));
     return *this;
 }
@@ -296,6 +297,12 @@ ScriptedInput& ScriptedInput::TouchUp(int fingerId, Vec2 position) {
     state_.Push(std::move(e));
     return *this;
 }
+ScriptedInput& ScriptedInput::TypeText(std::string utf8) {
+    auto e = Ev(T::TextInput);
+    e.name = std::move(utf8);
+    state_.Push(std::move(e));
+    return *this;
+}
 ScriptedInput& ScriptedInput::TouchCancel(int fingerId) {
     auto e = Ev(T::TouchCancel);
     e.index = fingerId;
@@ -321,6 +328,7 @@ void InputState::Reset() {
     axisOverrides_.clear();
     mousePosition_ = {};
     mouseScroll_ = {};
+    typed_.clear();
     touches_.clear();
 }
 
@@ -365,6 +373,7 @@ void InputState::Apply(const InputEvent& e) {
             if (!joysticks_[e.index].connected) joysticks_[e.index].connectedThisFrame = true;
             joysticks_[e.index].connected = true;
             joysticks_[e.index].name = e.name;
+            joysticks_[e.index].vibrationMotors = std::clamp(e.vibrationMotors, 0, 2);
             break;
         case T::JoystickDisconnected: {
             if (!validJoystick() || !joysticks_[e.index].connected) break;
@@ -374,6 +383,7 @@ void InputState::Apply(const InputEvent& e) {
             j.disconnectedThisFrame = true;
             j.axes.fill(0);
             j.name.clear();
+            j.vibrationMotors = 0;
             break;
         }
         case T::JoystickButtonDown:
@@ -394,6 +404,7 @@ void InputState::Apply(const InputEvent& e) {
             break;
         }
         case T::AxisOverrideClear: std::erase_if(axisOverrides_, [&](auto& o) { return o.first == e.name; }); break;
+        case T::TextInput: typed_ += e.name; break;
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp:
@@ -491,6 +502,7 @@ void InputState::EndFrame() {
     up_.fill(false);
     anyKeyDown_ = false;
     mouseScroll_ = {};
+    typed_.clear();
     for (Joystick& j : joysticks_) j.connectedThisFrame = j.disconnectedThisFrame = false;
     std::erase_if(touches_,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -673,6 +685,9 @@ bool Input::GetJoystickButtonDown(int joystick, int button) {
 bool Input::GetJoystickButtonUp(int joystick, int button) {
     return ValidJoystick(joystick) && GetKeyUp(JoystickButtonKey(joystick, button));
 }
+int Input::JoystickVibrationMotors(int joystick) {
+    return IsJoystickConnected(joystick) ? State().joysticks_[joystick].vibrationMotors : 0;
+}
 void Input::SetVibration(int joystick, float lowFrequency, float highFrequency, float seconds) {
     if (!IsJoystickConnected(joystick)) return;
     auto& handler = State().vibrationHandler;
@@ -682,6 +697,7 @@ void Input::SetVibration(int joystick, float lowFrequency, float highFrequency, 
 
 Vec2 Input::MousePosition() { return State().mousePosition_; }
 Vec2 Input::MouseScrollDelta() { return State().mouseScroll_; }
+const std::string& Input::InputString() { return State().typed_; }
 namespace {
 KeyCode MouseKey(int button) {
     return button >= 0 && button < kMouseButtons ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)

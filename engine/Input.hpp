@@ -231,14 +231,17 @@ struct InputEvent {
         TouchCancel,
         AxisOverride,
         AxisOverrideClear,
+        /// Characters typed on the keyboard (UTF-8 in `name`), as the platform composes them.
+        TextInput,
     };
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
-    int index = 0;     // joystick (0-3), mouse button (0-6) or finger id
-    int button = 0;    // controller button (0-19) or axis (1-8)
-    float value = 0;   // axis value
-    Vec2 position;     // mouse or touch position, or scroll amount
-    std::string name;  // controller name or overridden axis name
+    int index = 0;            // joystick (0-3), mouse button (0-6) or finger id
+    int button = 0;           // controller button (0-19) or axis (1-8)
+    float value = 0;          // axis value
+    Vec2 position;            // mouse or touch position, or scroll amount
+    std::string name;         // controller name, overridden axis name or typed text
+    int vibrationMotors = 0;  // JoystickConnected: how many rumble motors the controller has (0-2)
 };
 
 class InputState;
@@ -257,7 +260,8 @@ public:
     ScriptedInput& PressMouseButton(int button);
     ScriptedInput& ReleaseMouseButton(int button);
     ScriptedInput& Scroll(Vec2 amount);
-    ScriptedInput& ConnectJoystick(int joystick, std::string name = "Scripted Controller");
+    /// A controller that can rumble has two motors; 0 makes one that cannot.
+    ScriptedInput& ConnectJoystick(int joystick, std::string name = "Scripted Controller", int vibrationMotors = 2);
     ScriptedInput& DisconnectJoystick(int joystick);
     ScriptedInput& PressJoystickButton(int joystick, int button);
     ScriptedInput& ReleaseJoystickButton(int joystick, int button);
@@ -270,6 +274,8 @@ public:
     ScriptedInput& TouchMove(int fingerId, Vec2 position);
     ScriptedInput& TouchUp(int fingerId, Vec2 position);
     ScriptedInput& TouchCancel(int fingerId);
+    /// Characters typed on the keyboard (UTF-8), as a text field reads them.
+    ScriptedInput& TypeText(std::string utf8);
 
 private:
     InputState& state_;
@@ -308,6 +314,7 @@ private:
         bool connected = false;
         bool connectedThisFrame = false;
         bool disconnectedThisFrame = false;
+        int vibrationMotors = 0;
         std::string name;
         std::array<float, kJoystickAxes> axes{};
     };
@@ -340,6 +347,7 @@ private:
     std::vector<std::pair<std::string, float>> axisOverrides_;
     Vec2 mousePosition_;
     Vec2 mouseScroll_;
+    std::string typed_;  // this frame's typed text
     std::vector<Touch> touches_;
     mutable std::set<std::string, std::less<>> reported_;
 };
@@ -391,7 +399,11 @@ public:
     static bool GetJoystickButton(int joystick, int button);
     static bool GetJoystickButtonDown(int joystick, int button);
     static bool GetJoystickButtonUp(int joystick, int button);
-    /// Rumble of a controller (0..1 motors) for a time; ignored when nothing can vibrate.
+    /// How many rumble motors the controller has: 2 (low and high frequency), or 0 when it
+    /// cannot rumble or is not connected.
+    static int JoystickVibrationMotors(int joystick);
+    /// Rumble of a controller (0..1 motors) for a time (infinity: until set again); ignored
+    /// when nothing can vibrate.
     static void SetVibration(int joystick, float lowFrequency, float highFrequency, float seconds);
 
     // --- mouse (framebuffer pixels, origin bottom left) ---
@@ -400,6 +412,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // --- typed text ---
+    /// The characters typed on the keyboard in this frame (UTF-8), in order; empty when none.
+    static const std::string& InputString();
 
     // --- touches, in the order the fingers came down ---
     static int TouchCount();

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTypes.hpp"
 
 #include "engine/animation/Animation.hpp"
+#include "engine/animation/AnimationCurve.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorOverrideController.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -8,6 +9,9 @@
 namespace Engine {
 
 void RegisterAnimationTypes() {
+    // The character engine registers its own linear curve under the plain names.
+    TypeRegistry::Record<Keyframe>("Engine.Keyframe");
+    TypeRegistry::Record<AnimationCurve>("Engine.AnimationCurve");
     TypeRegistry::Record<AnimationEvent>("AnimationEvent");
     TypeRegistry::Asset<AnimationClip>("AnimationClip");
 

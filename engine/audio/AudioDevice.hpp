@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+/// The fastest a sound plays: a higher pitch plays at this one (the output resamples no faster).
+constexpr float kMaxPitch = 8;
+
 /// How one sound is played right now on the output.
 struct VoiceSettings {
     float gain = 1;
@@ -35,6 +38,13 @@ public:
     /// Called once a frame after the voices were brought up to date (frees what is unused).
     virtual void EndFrame() {}
     virtual size_t VoiceCount() const = 0;
+    /// A device that plays into memory mixes the next `frames` frames of its output (mono, -1..1)
+    /// into `out` and answers true; a device that plays to a speaker or not at all answers false.
+    virtual bool Render(float* out, size_t frames) {
+        (void)out;
+        (void)frames;
+        return false;
+    }
 };
 
 /// The device of a machine without sound output, and of tests: it keeps track of its voices
@@ -62,5 +72,10 @@ private:
 
 /// Opens the system's default output through OpenAL; nullptr when there is none.
 std::unique_ptr<AudioDevice> OpenOpenAlDevice();
+/// An OpenAL output that plays into memory at `frequency` frames a second, mixed by Render:
+/// the same resampling, gains and filters as a speaker gets, without one (offline rendering,
+/// and tests of what is heard). nullptr when OpenAL cannot make one. Like any OpenAL output it
+/// takes the process's one OpenAL context while it is open.
+std::unique_ptr<AudioDevice> OpenOpenAlRenderDevice(int frequency);
 
 }  // namespace Engine

@@ -109,7 +109,7 @@ void AudioSource::Update() { AdvanceVoices(GetWorld().GetTime().unscaledDeltaTim
 
 void AudioSource::AdvanceVoices(float realSeconds, int64_t frame) {
     if (paused_) return;
-    const double rate = std::isnan(pitch) ? 0.0 : std::max(0.0f, pitch);
+    const double rate = std::isnan(pitch) ? 0.0 : std::clamp(pitch, 0.0f, kMaxPitch);
     const double step = std::max(0.0f, realSeconds) * rate;
     // A sound started during this frame begins to move in the next one, whichever of this
     // source and its starter ran first.

@@ -4,6 +4,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/AudioMixer.hpp"
 
 namespace Engine {
@@ -22,8 +23,8 @@ public:
 
     /// 0..1 (clamped when used).
     float volume = 1;
-    /// Playback rate: 2 plays twice as fast (and an octave higher). Below 0 counts as 0, which
-    /// holds the sound where it is.
+    /// Playback rate: 2 plays twice as fast (and an octave higher), up to kMaxPitch. Below 0
+    /// counts as 0, which holds the sound where it is.
     float pitch = 1;
     bool loop = false;
     bool playOnAwake = true;

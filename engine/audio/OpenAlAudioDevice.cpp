@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 
 #include <algorithm>
@@ -19,7 +20,8 @@ namespace {
 /// the extension. Sounds are not placed in space: every source sits on the listener.
 class OpenAlAudioDevice : public AudioDevice {
 public:
-    OpenAlAudioDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+    OpenAlAudioDevice(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT render = nullptr)
+        : device_(device), context_(context), render_(render) {
         const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
         name_ = name ? name : "OpenAL";
         if (alcIsExtensionPresent(device_, "ALC_EXT_EFX")) {
@@ -41,7 +43,7 @@ public:
         alcCloseDevice(device_);
     }
 
-    bool IsSilent() const override { return false; }
+    bool IsSilent() const override { return render_ != nullptr; }
     const std::string& Name() const override { return name_; }
     size_t VoiceCount() const override { return voices_.size(); }
 
@@ -86,6 +88,12 @@ public:
         if (it == voices_.end()) return;
         Release(it->second);
         voices_.erase(it);
+    }
+
+    bool Render(float* out, size_t frames) override {
+        if (!render_ || !out) return false;
+        render_(device_, out, static_cast<ALCsizei>(frames));
+        return true;
     }
 
     void EndFrame() override {
@@ -138,7 +146,7 @@ private:
 
     void Apply(Voice& v, const VoiceSettings& s, bool first) {
         alSourcef(v.source, AL_GAIN, std::max(0.0f, s.gain));
-        alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.01f, 8.0f));
+        alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.01f, kMaxPitch));
         alSourcei(v.source, AL_LOOPING, s.looping ? AL_TRUE : AL_FALSE);
         if (v.filter && std::fabs(s.highFrequencyGain - v.gainHF) > 1e-4f) {
             v.gainHF = s.highFrequencyGain;
@@ -173,6 +181,7 @@ private:
     LPALDELETEFILTERS deleteFilters_ = nullptr;
     LPALFILTERI filteri_ = nullptr;
     LPALFILTERF filterf_ = nullptr;
+    LPALCRENDERSAMPLESSOFT render_ = nullptr;  // set for an output into memory
     std::unordered_map<VoiceId, Voice> voices_;
     std::map<const AudioClip*, Buffer> buffers_;
     VoiceId next_ = 0;
@@ -190,6 +199,30 @@ std::unique_ptr<AudioDevice> OpenOpenAlDevice() {
         return nullptr;
     }
     return std::make_unique<OpenAlAudioDevice>(device, context);
+}
+
+std::unique_ptr<AudioDevice> OpenOpenAlRenderDevice(int frequency) {
+    if (frequency < 1 || !alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !supported || !render) return nullptr;
+    ALCdevice* device = open(nullptr);
+    if (!device) return nullptr;
+    if (!supported(device, frequency, ALC_MONO_SOFT, ALC_FLOAT_SOFT)) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, frequency, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<OpenAlAudioDevice>(device, context, render);
 }
 
 }  // namespace Engine

@@ -1,12 +1,15 @@
 #include "engine/inputmap/InputMap.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/inputmap/InputMapCheck.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/serialization/SerializationError.hpp"
 
 namespace Engine {
+
+using InputMapDetail::At;
+using InputMapDetail::Checker;
 
 namespace {
 
@@ -15,83 +18,86 @@ std::vector<InputMapSystem*>& LiveSystems() {
     return systems;
 }
 
-/// Names the place of a fault in the configuration: the file (or "input map data" for data made
-/// in code) and the field path.
-class Checker {
-public:
-    explicit Checker(const InputMapData& data) {
-        if (data.ResourcePath().empty()) {
-            source_ = "input map data";
-            return;
+bool ValidControllerType(ControllerType t) { return t == ControllerType::Keyboard || t == ControllerType::Joystick; }
+
+std::shared_ptr<InputCatalogue> CheckCatalogue(const Checker& check, const InputMapData& data) {
+    auto catalogue = std::make_shared<InputCatalogue>();
+    for (size_t i = 0; i < data.actions.size(); ++i) {
+        const InputActionData& a = data.actions[i];
+        const std::string where = At("", "actions", i);
+        if (a.name.empty()) check.Fail(where + ".name", "an action needs a name");
+        if (a.actionType != InputActionType::Axis && a.actionType != InputActionType::Button)
+            check.Fail(where + ".actionType", "must be Axis or Button");
+        if (catalogue->IndexOf(a.id) != InputCatalogue::npos)
+            check.Fail(where + ".id", "the id " + std::to_string(a.id) + " is used by another action");
+        if (!catalogue->Add(InputAction{a.id, a.name, a.actionType}))
+            check.Fail(where + ".name", "the name '" + a.name + "' is used by another action");
+    }
+    for (size_t i = 0; i < data.categories.size(); ++i) {
+        const MapCategoryData& c = data.categories[i];
+        const std::string where = At("", "categories", i);
+        if (c.name.empty()) check.Fail(where + ".name", "a category needs a name");
+        if (catalogue->FindCategory(c.id))
+            check.Fail(where + ".id", "the id " + std::to_string(c.id) + " is used by another category");
+        if (!catalogue->AddCategory(c))
+            check.Fail(where + ".name", "the name '" + c.name + "' is used by another category");
+    }
+    if (data.categories.empty()) catalogue->AddCategory(MapCategoryData{0, "Default"});
+    for (size_t i = 0; i < data.layouts.size(); ++i) {
+        const MapLayoutData& l = data.layouts[i];
+        const std::string where = At("", "layouts", i);
+        if (!ValidControllerType(l.controllerType))
+            check.Fail(where + ".controllerType", "must be Keyboard or Joystick");
+        if (l.name.empty()) check.Fail(where + ".name", "a layout needs a name");
+        if (catalogue->FindLayout(l.controllerType, l.id))
+            check.Fail(where + ".id", "the id " + std::to_string(l.id) + " is used by another layout of this kind");
+        if (!catalogue->AddLayout(l))
+            check.Fail(where + ".name", "the name '" + l.name + "' is used by another layout of this kind");
+    }
+    for (ControllerType type : {ControllerType::Keyboard, ControllerType::Joystick}) {
+        const bool listed = std::any_of(data.layouts.begin(), data.layouts.end(),
+                                        [&](const MapLayoutData& l) { return l.controllerType == type; });
+        if (!listed) catalogue->AddLayout(MapLayoutData{type, 0, "Default"});
+    }
+    return catalogue;
+}
+
+std::vector<std::shared_ptr<const InputRuleSet>> CheckRuleSets(const Checker& check, const InputMapData& data,
+                                                               const InputCatalogue& catalogue) {
+    std::vector<std::shared_ptr<const InputRuleSet>> out;
+    for (size_t i = 0; i < data.ruleSets.size(); ++i) {
+        const InputRuleSet& set = data.ruleSets[i];
+        const std::string where = At("", "ruleSets", i);
+        if (set.name.empty()) check.Fail(where + ".name", "a rule set needs a name");
+        for (const auto& other : out)
+            if (other->name == set.name)
+                check.Fail(where + ".name", "the name '" + set.name + "' is used by another rule set");
+        for (size_t r = 0; r < set.rules.size(); ++r) {
+            const MapRule& rule = set.rules[r];
+            const std::string ruleWhere = At(where, "rules", r);
+            if (!ValidControllerType(rule.controllerType))
+                check.Fail(ruleWhere + ".controllerType", "must be Keyboard or Joystick");
+            if (!rule.category.empty() && !catalogue.FindCategory(rule.category))
+                check.Fail(ruleWhere + ".category", "unknown category '" + rule.category + "'");
+            if (!rule.layout.empty() && !catalogue.FindLayout(rule.controllerType, rule.layout))
+                check.Fail(ruleWhere + ".layout",
+                           "unknown layout '" + rule.layout + "' for " +
+                               (rule.controllerType == ControllerType::Keyboard ? "keyboard" : "controller") + " maps");
         }
-        try {
-            source_ = Resources::DisplayName(Resources::FileOf(data.ResourcePath()));
-        } catch (const std::exception&) { source_ = data.ResourcePath(); }
+        out.push_back(std::make_shared<const InputRuleSet>(set));
     }
-    [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
-        throw SerializationError(source_ + ": field '" + field + "': " + what);
-    }
-
-private:
-    std::string source_;
-};
-
-std::string At(const std::string& base, const char* member, size_t index) {
-    return base + (base.empty() ? "" : ".") + member + "[" + std::to_string(index) + "]";
-}
-
-bool IsKeyboardKey(KeyCode key) {
-    const int code = static_cast<int>(key);
-    return code > 0 && code < static_cast<int>(KeyCode::Mouse0);
-}
-
-ActionElementMap CheckElement(const Checker& check, const std::string& where, const ActionElementData& e,
-                              ControllerType controller, const InputActionTable& actions) {
-    const size_t index = actions.IndexOf(e.action);
-    if (index == InputActionTable::npos) check.Fail(where + ".action", "unknown action '" + e.action + "'");
-    const InputAction& action = actions.Actions()[index];
-    if (e.axisContribution != AxisPole::Positive && e.axisContribution != AxisPole::Negative)
-        check.Fail(where + ".axisContribution", "must be 0 (positive) or 1 (negative)");
-    if (!std::isfinite(e.deadZone) || e.deadZone < 0 || e.deadZone >= 1)
-        check.Fail(where + ".deadZone", "must be at least 0 and below 1");
-
-    ActionElementMap out;
-    out.actionId = action.id;
-    out.axisContribution = e.axisContribution;
-    out.invert = e.invert;
-    out.deadZone = e.deadZone;
-    if (controller == ControllerType::Keyboard) {
-        if (e.button != -1 || e.axis != 0)
-            check.Fail(where, "a keyboard map's element names a key, not a controller button or axis");
-        auto key = KeyCodeFromName(e.key);
-        if (!key) check.Fail(where + ".key", "unknown key '" + e.key + "'");
-        if (!IsKeyboardKey(*key)) check.Fail(where + ".key", "'" + e.key + "' is not a keyboard key");
-        out.elementType = ControllerElementType::Button;
-        out.key = *key;
-        return out;
-    }
-    if (!e.key.empty()) check.Fail(where + ".key", "a controller map's element names a button or an axis, not a key");
-    const bool hasButton = e.button != -1;
-    const bool hasAxis = e.axis != 0;
-    if (hasButton == hasAxis) check.Fail(where, "a controller map's element names exactly one button or axis");
-    if (hasButton) {
-        if (e.button < 0 || e.button >= kJoystickButtons)
-            check.Fail(where + ".button", "must be from 0 to " + std::to_string(kJoystickButtons - 1));
-        out.elementType = ControllerElementType::Button;
-        out.elementIndex = e.button;
-        return out;
-    }
-    if (e.axis < 1 || e.axis > kJoystickAxes)
-        check.Fail(where + ".axis", "must be from 1 to " + std::to_string(kJoystickAxes));
-    if (action.type != InputActionType::Axis)
-        check.Fail(where + ".axis",
-                   "a controller axis can only drive an axis action, and '" + action.name + "' is a button action");
-    out.elementType = ControllerElementType::Axis;
-    out.elementIndex = e.axis;
     return out;
 }
 
 }  // namespace
+
+InputMap::InputMap()
+    : keyboard_(std::make_shared<InputController>(ControllerType::Keyboard, 0)),
+      catalogue_(std::make_shared<InputCatalogue>()) {
+    for (int j = 0; j < kMaxJoysticks; ++j)
+        joysticks_[static_cast<size_t>(j)] = std::make_shared<InputController>(ControllerType::Joystick, j);
+    systemPlayer_ = BareSystemPlayer(catalogue_, keyboard_);
+}
 
 InputMap& InputMap::Current() {
     static InputMap idle;
@@ -99,59 +105,42 @@ InputMap& InputMap::Current() {
     return live.empty() ? idle : live.back()->Map();
 }
 
+std::shared_ptr<InputPlayer> InputMap::BareSystemPlayer(std::shared_ptr<const InputCatalogue> catalogue,
+                                                        std::shared_ptr<InputController> keyboard) {
+    return std::make_shared<InputPlayer>(SystemPlayerId, "System", kMaxJoysticks, std::vector<ControllerMap>{},
+                                         std::vector<ControllerMap>{}, std::move(catalogue), std::move(keyboard));
+}
+
 void InputMap::Configure(const InputMapData& data) {
-    const Checker check(data);
-    auto actions = std::make_shared<InputActionTable>();
-    for (size_t i = 0; i < data.actions.size(); ++i) {
-        const InputActionData& a = data.actions[i];
-        const std::string where = At("", "actions", i);
-        if (a.name.empty()) check.Fail(where + ".name", "an action needs a name");
-        if (a.actionType != InputActionType::Axis && a.actionType != InputActionType::Button)
-            check.Fail(where + ".actionType", "must be 0 (axis) or 1 (button)");
-        if (actions->IndexOf(a.id) != InputActionTable::npos)
-            check.Fail(where + ".id", "the id " + std::to_string(a.id) + " is used by another action");
-        if (!actions->Add(InputAction{a.id, a.name, a.actionType}))
-            check.Fail(where + ".name", "the name '" + a.name + "' is used by another action");
-    }
+    const Checker check = Checker::For(data);
+    auto catalogue = CheckCatalogue(check, data);
+    auto rules = CheckRuleSets(check, data, *catalogue);
 
     std::vector<std::shared_ptr<InputPlayer>> players;
+    std::shared_ptr<InputPlayer> system;
     for (size_t p = 0; p < data.players.size(); ++p) {
         const InputPlayerData& pd = data.players[p];
         const std::string where = At("", "players", p);
-        for (const auto& other : players)
-            if (other->Id() == pd.id)
+        for (size_t q = 0; q < p; ++q)
+            if (data.players[q].id == pd.id)
                 check.Fail(where + ".id", "the id " + std::to_string(pd.id) + " is used by another player");
         if (pd.maxJoysticks < 0) check.Fail(where + ".maxJoysticks", "must not be negative");
-        std::vector<ControllerMap> maps;
+        std::vector<ControllerMap> keyboardMaps, joystickMaps;
         for (size_t m = 0; m < pd.maps.size(); ++m) {
-            const ControllerMapData& md = pd.maps[m];
-            const std::string mapWhere = At(where, "maps", m);
-            if (md.controllerType != ControllerType::Keyboard && md.controllerType != ControllerType::Joystick)
-                check.Fail(mapWhere + ".controllerType", "must be 0 (keyboard) or 1 (controller)");
-            ControllerMap map;
-            map.controllerType = md.controllerType;
-            map.category = md.category;
-            map.layout = md.layout;
-            map.enabled = md.enabled;
-            for (size_t e = 0; e < md.elements.size(); ++e)
-                map.elements.push_back(
-                    CheckElement(check, At(mapWhere, "elements", e), md.elements[e], md.controllerType, *actions));
-            maps.push_back(std::move(map));
+            ControllerMap map = InputMapDetail::BuildMap(check, At(where, "maps", m), pd.maps[m], *catalogue);
+            (map.controllerType == ControllerType::Keyboard ? keyboardMaps : joystickMaps).push_back(std::move(map));
         }
-        players.push_back(std::make_shared<InputPlayer>(pd.id, pd.name, pd.maxJoysticks, std::move(maps), actions));
+        const bool isSystem = pd.id == SystemPlayerId;
+        auto player =
+            std::make_shared<InputPlayer>(pd.id, pd.name, isSystem ? kMaxJoysticks : pd.maxJoysticks,
+                                          std::move(keyboardMaps), std::move(joystickMaps), catalogue, keyboard_);
+        if (isSystem) system = std::move(player);
+        else players.push_back(std::move(player));
     }
     std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
-
+    if (!system) system = BareSystemPlayer(catalogue, keyboard_);
     // Everything checked: the new configuration replaces the old one.
-    for (auto& old : players_) old->Detach();
-    actions_ = std::move(actions);
-    players_ = std::move(players);
-    for (int j = 0; j < kMaxJoysticks; ++j) {
-        known_[j] = Input::IsJoystickConnected(j);
-        owner_[j] = -1;
-        names_[j] = known_[j] ? Input::JoystickName(j) : std::string();
-    }
-    AssignFreeJoysticks(false);
+    Install(std::move(catalogue), std::move(rules), std::move(players), std::move(system));
 }
 
 void InputMap::Configure(const std::string& resourcePath) {
@@ -164,23 +153,47 @@ void InputMap::Configure(const std::string& resourcePath) {
 }
 
 void InputMap::Clear() {
+    auto catalogue = std::make_shared<InputCatalogue>();
+    auto system = BareSystemPlayer(catalogue, keyboard_);
+    Install(std::move(catalogue), {}, {}, std::move(system));
+}
+
+void InputMap::Install(std::shared_ptr<const InputCatalogue> catalogue,
+                       std::vector<std::shared_ptr<const InputRuleSet>> rules,
+                       std::vector<std::shared_ptr<InputPlayer>> players, std::shared_ptr<InputPlayer> system) {
     for (auto& old : players_) old->Detach();
-    players_.clear();
-    actions_ = std::make_shared<InputActionTable>();
-    owner_.fill(-1);
+    systemPlayer_->Detach();
+    catalogue_ = std::move(catalogue);
+    ruleSets_ = std::move(rules);
+    players_ = std::move(players);
+    systemPlayer_ = std::move(system);
+    for (int j = 0; j < kMaxJoysticks; ++j) {
+        known_[j] = Input::IsJoystickConnected(j);
+        owner_[j] = -1;
+        names_[j] = known_[j] ? Input::JoystickName(j) : std::string();
+        if (known_[j]) systemPlayer_->AddJoystick(joysticks_[static_cast<size_t>(j)]);
+    }
+    AssignFreeJoysticks(false);
 }
 
 const InputAction* InputMap::FindAction(std::string_view name) const {
-    size_t i = actions_->IndexOf(name);
-    return i == InputActionTable::npos ? nullptr : &actions_->Actions()[i];
+    size_t i = catalogue_->IndexOf(name);
+    return i == InputCatalogue::npos ? nullptr : &catalogue_->Actions()[i];
 }
 
 const InputAction* InputMap::FindAction(int id) const {
-    size_t i = actions_->IndexOf(id);
-    return i == InputActionTable::npos ? nullptr : &actions_->Actions()[i];
+    size_t i = catalogue_->IndexOf(id);
+    return i == InputCatalogue::npos ? nullptr : &catalogue_->Actions()[i];
+}
+
+std::shared_ptr<const InputRuleSet> InputMap::GetRuleSet(std::string_view name) const {
+    for (const auto& r : ruleSets_)
+        if (r->name == name) return r;
+    return nullptr;
 }
 
 std::shared_ptr<InputPlayer> InputMap::GetPlayer(int id) const {
+    if (id == SystemPlayerId) return systemPlayer_;
     for (const auto& p : players_)
         if (p->Id() == id) return p;
     return nullptr;
@@ -188,6 +201,10 @@ std::shared_ptr<InputPlayer> InputMap::GetPlayer(int id) const {
 
 int InputMap::JoystickOwner(int joystick) const {
     return joystick >= 0 && joystick < kMaxJoysticks ? owner_[static_cast<size_t>(joystick)] : -1;
+}
+
+InputController* InputMap::Joystick(int joystick) const {
+    return joystick >= 0 && joystick < kMaxJoysticks ? joysticks_[static_cast<size_t>(joystick)].get() : nullptr;
 }
 
 InputPlayer* InputMap::Owner(int joystick) const {
@@ -203,7 +220,7 @@ void InputMap::AssignFreeJoysticks(bool raiseEvents) {
         if (!known_[j] || owner_[j] >= 0) continue;
         for (const auto& p : players_) {
             if (p->JoystickCount() >= p->MaxJoysticks()) continue;
-            p->AddJoystick(j);
+            p->AddJoystick(joysticks_[static_cast<size_t>(j)]);
             owner_[j] = p->Id();
             if (raiseEvents)
                 p->ControllerAdded().Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], p->Id()});
@@ -212,7 +229,7 @@ void InputMap::AssignFreeJoysticks(bool raiseEvents) {
     }
 }
 
-void InputMap::Update() {
+void InputMap::Update(float unscaledDelta) {
     std::array<bool, kMaxJoysticks> arrived{};
     bool changed = false;
     // Removals first, so that a controller unplugged in the same frame frees its place.
@@ -223,6 +240,7 @@ void InputMap::Update() {
         if (known_[j] && (!now || cycled)) {
             changed = true;
             known_[j] = false;
+            joysticks_[static_cast<size_t>(j)]->Forget();
             InputPlayer* owner = Owner(j);
             const ControllerEvent event{ControllerType::Joystick, j, names_[j], owner ? owner->Id() : -1};
             owner_[j] = -1;
@@ -230,6 +248,9 @@ void InputMap::Update() {
                 owner->RemoveJoystick(j);
                 owner->ControllerRemoved().Raise(event);
             }
+            systemPlayer_->RemoveJoystick(j);
+            systemPlayer_->ControllerRemoved().Raise(
+                ControllerEvent{ControllerType::Joystick, j, names_[j], SystemPlayerId});
             disconnected_.Raise(event);
         }
         if (now && !known_[j]) {
@@ -241,10 +262,18 @@ void InputMap::Update() {
     }
     if (changed) {
         AssignFreeJoysticks(true);
-        for (int j = 0; j < kMaxJoysticks; ++j)
-            if (arrived[j]) connected_.Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], owner_[j]});
+        for (int j = 0; j < kMaxJoysticks; ++j) {
+            if (!arrived[j]) continue;
+            systemPlayer_->AddJoystick(joysticks_[static_cast<size_t>(j)]);
+            systemPlayer_->ControllerAdded().Raise(
+                ControllerEvent{ControllerType::Joystick, j, names_[j], SystemPlayerId});
+            connected_.Raise(ControllerEvent{ControllerType::Joystick, j, names_[j], owner_[j]});
+        }
     }
+    keyboard_->Update(unscaledDelta);
+    for (const auto& c : joysticks_) c->Update(unscaledDelta);
     for (const auto& p : players_) p->Update();
+    systemPlayer_->Update();
 }
 
 // --------------------------------------------------------------------------------------------
@@ -257,6 +286,6 @@ InputMapSystem::~InputMapSystem() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-void InputMapSystem::OnFrameBegin(World&) { map_.Update(); }
+void InputMapSystem::OnFrameBegin(World& world) { map_.Update(world.GetTime().unscaledDeltaTime); }
 
 }  // namespace Engine

@@ -4,21 +4,23 @@
 
 namespace Engine {
 
-void RegisterInputMapTypes() {
-    TypeRegistry::Record<InputActionData>("InputActionData");
-    TypeRegistry::Record<ActionElementData>("ActionElementData");
-    TypeRegistry::Record<ControllerMapData>("ControllerMapData");
-    TypeRegistry::Record<InputPlayerData>("InputPlayerData");
-    TypeRegistry::Asset<InputMapData>("InputMapData");
-}
-
-void InputActionData::Describe(Engine::TypeBuilder<InputActionData>& t) {
+void InputActionData::Describe(TypeBuilder<InputActionData>& t) {
     t.Field("id", &InputActionData::id)
         .Field("name", &InputActionData::name)
         .Field("actionType", &InputActionData::actionType);
 }
 
-void ActionElementData::Describe(Engine::TypeBuilder<ActionElementData>& t) {
+void MapCategoryData::Describe(TypeBuilder<MapCategoryData>& t) {
+    t.Field("id", &MapCategoryData::id).Field("name", &MapCategoryData::name);
+}
+
+void MapLayoutData::Describe(TypeBuilder<MapLayoutData>& t) {
+    t.Field("controllerType", &MapLayoutData::controllerType)
+        .Field("id", &MapLayoutData::id)
+        .Field("name", &MapLayoutData::name);
+}
+
+void ActionElementData::Describe(TypeBuilder<ActionElementData>& t) {
     t.Field("action", &ActionElementData::action)
         .Field("key", &ActionElementData::key)
         .Field("button", &ActionElementData::button)
@@ -28,7 +30,7 @@ void ActionElementData::Describe(Engine::TypeBuilder<ActionElementData>& t) {
         .Field("deadZone", &ActionElementData::deadZone);
 }
 
-void ControllerMapData::Describe(Engine::TypeBuilder<ControllerMapData>& t) {
+void ControllerMapData::Describe(TypeBuilder<ControllerMapData>& t) {
     t.Field("controllerType", &ControllerMapData::controllerType)
         .Field("category", &ControllerMapData::category)
         .Field("layout", &ControllerMapData::layout)
@@ -36,15 +38,36 @@ void ControllerMapData::Describe(Engine::TypeBuilder<ControllerMapData>& t) {
         .Field("elements", &ControllerMapData::elements);
 }
 
-void InputPlayerData::Describe(Engine::TypeBuilder<InputPlayerData>& t) {
+void InputPlayerData::Describe(TypeBuilder<InputPlayerData>& t) {
     t.Field("id", &InputPlayerData::id)
         .Field("name", &InputPlayerData::name)
         .Field("maxJoysticks", &InputPlayerData::maxJoysticks)
         .Field("maps", &InputPlayerData::maps);
 }
 
-void InputMapData::Describe(Engine::TypeBuilder<InputMapData>& t) {
-    t.Field("actions", &InputMapData::actions).Field("players", &InputMapData::players);
+void SavedInputMapsData::Describe(TypeBuilder<SavedInputMapsData>& t) {
+    t.Field("keyboard", &SavedInputMapsData::keyboard).Field("joystick", &SavedInputMapsData::joystick);
+}
+
+void InputMapData::Describe(TypeBuilder<InputMapData>& t) {
+    t.Field("actions", &InputMapData::actions)
+        .Field("categories", &InputMapData::categories)
+        .Field("layouts", &InputMapData::layouts)
+        .Field("ruleSets", &InputMapData::ruleSets)
+        .Field("players", &InputMapData::players);
+}
+
+void RegisterInputMapTypes() {
+    TypeRegistry::Record<InputActionData>("InputActionData");
+    TypeRegistry::Record<MapCategoryData>("MapCategoryData");
+    TypeRegistry::Record<MapLayoutData>("MapLayoutData");
+    TypeRegistry::Record<ActionElementData>("ActionElementData");
+    TypeRegistry::Record<ControllerMapData>("ControllerMapData");
+    TypeRegistry::Record<MapRule>("MapRule");
+    TypeRegistry::Record<InputRuleSet>("InputRuleSet");
+    TypeRegistry::Record<InputPlayerData>("InputPlayerData");
+    TypeRegistry::Record<SavedInputMapsData>("SavedInputMapsData");
+    TypeRegistry::Asset<InputMapData>("InputMapData");
 }
 
 }  // namespace Engine

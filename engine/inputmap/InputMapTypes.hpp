@@ -24,6 +24,10 @@ enum class ControllerType : int32_t { Keyboard = 0, Joystick = 1 };
 /// What an element of a controller map reads: a key or controller button, or a controller axis.
 enum class ControllerElementType : int32_t { Button = 0, Axis = 1 };
 
+/// The player that reads every controller and the keyboard, beside the numbered players; menus
+/// read it so that whichever device the person holds works there.
+constexpr int kSystemPlayerId = 9999999;
+
 /// One action of the input map, found by its id or its name.
 struct InputAction {
     int id = 0;
@@ -36,7 +40,9 @@ struct ControllerEvent {
     ControllerType controllerType = ControllerType::Joystick;
     int joystick = -1;  ///< the engine's controller slot (0-3)
     std::string name;   ///< the controller's name as the platform gives it
-    int playerId = -1;  ///< the player it belongs to, -1 when none
+    /// The player it belongs to, -1 when none. The system player, which holds every controller,
+    /// is named only in its own ControllerAdded / ControllerRemoved events.
+    int playerId = -1;
 };
 
 /// Callbacks for controller events. Listeners may add or remove listeners while being called;
@@ -72,26 +78,19 @@ private:
 
 }  // namespace Engine
 
-template <> struct Engine::EnumInfo<Engine::AxisPole> {
-    using T = Engine::AxisPole;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Positive, "Positive"},
-        {T::Negative, "Negative"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Engine::ControllerType> {
-    using T = Engine::ControllerType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Keyboard, "Keyboard"},
-        {T::Joystick, "Joystick"},
-    }};
-};
-
 template <> struct Engine::EnumInfo<Engine::InputActionType> {
-    using T = Engine::InputActionType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Axis, "Axis"},
-        {T::Button, "Button"},
-    }};
+    static constexpr std::array<Engine::EnumEntry<Engine::InputActionType>, 2> entries{
+        {{Engine::InputActionType::Axis, "Axis"}, {Engine::InputActionType::Button, "Button"}}};
+};
+template <> struct Engine::EnumInfo<Engine::AxisPole> {
+    static constexpr std::array<Engine::EnumEntry<Engine::AxisPole>, 2> entries{
+        {{Engine::AxisPole::Positive, "Positive"}, {Engine::AxisPole::Negative, "Negative"}}};
+};
+template <> struct Engine::EnumInfo<Engine::ControllerType> {
+    static constexpr std::array<Engine::EnumEntry<Engine::ControllerType>, 2> entries{
+        {{Engine::ControllerType::Keyboard, "Keyboard"}, {Engine::ControllerType::Joystick, "Joystick"}}};
+};
+template <> struct Engine::EnumInfo<Engine::ControllerElementType> {
+    static constexpr std::array<Engine::EnumEntry<Engine::ControllerElementType>, 2> entries{
+        {{Engine::ControllerElementType::Button, "Button"}, {Engine::ControllerElementType::Axis, "Axis"}}};
 };

@@ -115,6 +115,14 @@ int Localization::Reload() {
         listed.push_back({std::string(code), std::string(name), lineNumber});
     }
 
+    // Further table files of each language, one sub-folder per group of texts.
+    std::vector<std::filesystem::path> subFolders;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(sourceFolder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec)) subFolders.push_back(it->path());
+    std::sort(subFolders.begin(), subFolders.end());
+
     for (auto& language : listed) {
         const std::filesystem::path file = sourceFolder_ / (language.code + ".txt");
         std::string text;
@@ -128,6 +136,17 @@ int Localization::Reload() {
         }
         auto table = std::make_unique<LanguageTable>(language.code, language.name);
         problems += table->Parse(text, file.filename().string());
+        for (const std::filesystem::path& folder : subFolders) {
+            const std::filesystem::path part = folder / (language.code + ".txt");
+            if (!FileSystem::Exists(part)) continue;
+            const std::string partName = (folder.filename() / part.filename()).generic_string();
+            try {
+                problems += table->Parse(FileSystem::ReadAllText(part), partName);
+            } catch (const FileError& e) {
+                Console::Error(partName + ": cannot be read (" + e.what() + "); its terms are left out");
+                ++problems;
+            }
+        }
         languages_.push_back(std::move(table));
     }
     EnsureCurrentLanguage();

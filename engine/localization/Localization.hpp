@@ -33,7 +33,10 @@ struct TranslateOptions {
 /// The tables live in one folder (by default "Localization" in the content folder):
 /// "languages.txt" lists the languages in order, one "code = name" line each (blank lines and
 /// '#' comments skipped; a line starting with '-' names a disabled language, which is not
-/// loaded), and each language's terms are in "<code>.txt" (see LanguageTable for that format).
+/// loaded), and each language's terms are in "<code>.txt" (see LanguageTable for that format),
+/// followed by the "<code>.txt" of each sub-folder that has one, in the order of the folders'
+/// names, so that large groups of texts (the endings) keep files of their own. A term defined
+/// in two of a language's files is a fault; the first text is kept.
 /// The first language listed is the fallback language unless another is set.
 ///
 /// Main thread only. Several instances may live (tests); the newest one alive is Current().

@@ -98,3 +98,11 @@ template <> struct Engine::EnumInfo<Engine::BodyType> {
         {T::Static, "Static"},
     }};
 };
+
+template <> struct Engine::EnumInfo<Engine::ForceMode2D> {
+    using T = Engine::ForceMode2D;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Force, "Force"},
+        {T::Impulse, "Impulse"},
+    }};
+};

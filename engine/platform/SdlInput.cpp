@@ -107,4 +107,17 @@ Vec2 Letterbox::ToScreen(float x, float y, int frameHeight) const {
     return {fx, static_cast<float>(frameHeight) - fy};
 }
 
+RumbleRequest RumbleRequest::From(float low, float high, float seconds) {
+    auto level = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    RumbleRequest r;
+    if (std::isnan(seconds) || seconds <= 0) return r;  // no time: nothing runs
+    r.low = level(low);
+    r.high = level(high);
+    if (std::isinf(seconds)) return r;  // 0 ms: SDL keeps it going until the next request
+    constexpr double kLongest = 65535;
+    r.milliseconds =
+        static_cast<uint32_t>(std::clamp(std::round(static_cast<double>(seconds) * 1000.0), 1.0, kLongest));
+    return r;
+}
+
 }  // namespace Engine

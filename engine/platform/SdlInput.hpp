@@ -18,6 +18,17 @@ public:
     static float AxisValueFromSdl(int sdlAxis, int16_t raw);
 };
 
+/// A rumble request as SDL takes it: both motors at once, for a number of milliseconds where 0
+/// means "until the next request". Ours says "until stopped" with an infinite time, and a time of
+/// 0 (or less) means no rumble at all; SDL caps a timed rumble at 65535 ms.
+struct RumbleRequest {
+    float low = 0;
+    float high = 0;
+    uint32_t milliseconds = 0;
+
+    static RumbleRequest From(float low, float high, float seconds);
+};
+
 /// Where the framebuffer is shown in a window's drawable area: as large as fits, by a whole
 /// multiple when the window is at least the picture's size, centred with black bars.
 struct Letterbox {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/Console.hpp"
+#include "engine/platform/ScreenSleep.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace Engine {
@@ -81,11 +82,13 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     Window* raw = w.get();
     Screen::SetFullScreenHandler([raw](bool on) { raw->SetFullScreen(on); });
     Screen::NotifyFullScreen(w->fullScreen_);
+    ScreenSleep::SetHandler([](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); });
     return w;
 }
 
 Window::~Window() {
     Screen::SetFullScreenHandler(nullptr);
+    ScreenSleep::SetHandler(nullptr);
     for (auto*& c : controllers_)
         if (c) SDL_GameControllerClose(c);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -183,6 +186,11 @@ void Window::PumpEvents(World& world, InputState& state) {
                 if (e.key != KeyCode::None) state.Push(e);
                 break;
             }
+            case SDL_TEXTINPUT:
+                e.type = T::TextInput;
+                e.name = ev.text.text;
+                state.Push(e);
+                break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
                 e.type = T::MouseMove;
@@ -253,6 +261,7 @@ void Window::PumpEvents(World& world, InputState& state) {
                 e.index = slot;
                 const char* name = SDL_GameControllerName(c);
                 e.name = name ? name : "Controller";
+                e.vibrationMotors = SDL_GameControllerHasRumble(c) ? 2 : 0;
                 state.Push(e);
                 break;
             }
@@ -320,8 +329,8 @@ void Window::PumpEvents(World& world, InputState& state) {
 void Window::Vibrate(int joystick, float low, float high, float seconds) {
     if (joystick < 0 || joystick >= kMaxJoysticks || !controllers_[joystick]) return;
     auto motor = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
-    Uint32 ms = static_cast<Uint32>(std::lround(std::clamp(seconds, 0.0f, 60.0f) * 1000.0f));
-    SDL_GameControllerRumble(controllers_[joystick], motor(low), motor(high), ms);
+    const RumbleRequest r = RumbleRequest::From(low, high, seconds);
+    SDL_GameControllerRumble(controllers_[joystick], motor(r.low), motor(r.high), r.milliseconds);
 }
 
 void Window::Present(const Framebuffer& frame) {

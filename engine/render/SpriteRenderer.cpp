@@ -8,6 +8,10 @@ void SpriteRenderer::Draw(RenderView& view) {
     view.DrawSprite(*sprite, Affine2::Of(GetTransform()), color, flipX, flipY);
 }
 
+bool SpriteRenderer::CoversView(const RenderView& view) const {
+    return sprite && view.SpriteCoversView(*sprite, Affine2::Of(GetTransform()), color, flipX, flipY);
+}
+
 void SpriteRenderer::Describe(Engine::TypeBuilder<SpriteRenderer>& t) {
     t.Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)

@@ -159,7 +159,7 @@ std::shared_ptr<Resource> Resources::LoadResource(const std::string& path) {
     }
 }
 
-std::vector<std::shared_ptr<Resource>> Resources::LoadAllResources(const std::string& folder) {
+std::vector<std::string> Resources::ResourcePaths(const std::string& folder) {
     std::string base = folder;
     while (!base.empty() && base.back() == '/') base.pop_back();
     std::vector<std::string> paths;
@@ -182,9 +182,34 @@ std::vector<std::shared_ptr<Resource>> Resources::LoadAllResources(const std::st
     }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+std::vector<std::shared_ptr<Resource>> Resources::LoadAllResources(const std::string& folder) {
     std::vector<std::shared_ptr<Resource>> out;
-    for (const std::string& p : paths)
+    for (const std::string& p : ResourcePaths(folder))
         if (auto r = LoadResource(p)) out.push_back(std::move(r));
+    return out;
+}
+
+std::vector<std::shared_ptr<Resource>> Resources::LoadAllAssets(const std::string& folder, std::type_index assetType) {
+    std::vector<std::shared_ptr<Resource>> out;
+    Cache& cache = TheCache();
+    for (const std::string& p : ResourcePaths(folder)) {
+        const std::filesystem::path file = FileOf(p);
+        if (auto it = cache.byFile.find(CacheKey(file)); it != cache.byFile.end()) {
+            if (it->second) out.push_back(it->second);
+            continue;
+        }
+        // Only the file's "type" is looked at before deciding to build it.
+        Json j = ReadJsonFile(file, DisplayName(file));
+        if (!j.is_object()) continue;
+        auto t = j.find("type");
+        if (t == j.end() || !t->is_string()) continue;
+        const TypeInfo* info = TypeRegistry::Find(t->get_ref<const std::string&>());
+        if (!info || info->Category() != TypeCategory::Asset || !info->IsA(assetType)) continue;
+        if (auto r = LoadResource(p)) out.push_back(std::move(r));
+    }
     return out;
 }
 

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/serialization/ObjectTemplate.hpp"
@@ -33,15 +35,27 @@ public:
     }
     /// Every resource of type T at the path: the file at the path itself and every file in the
     /// folder at the path and its sub-folders, ordered by resource path. "" is the content root.
+    /// For a data-asset type, only the files whose "type" names a registered asset type derived
+    /// from T are built: other files (templates, scenes, assets of other types) are not read
+    /// as resources, so a template elsewhere in the folder never stops the search.
     template <class T> static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
         std::vector<std::shared_ptr<T>> out;
-        for (auto& r : LoadAllResources(folder))
+        std::vector<std::shared_ptr<Resource>> found;
+        if constexpr (std::is_base_of_v<DataAsset, T> && !std::is_same_v<T, DataAsset>)
+            found = LoadAllAssets(folder, typeid(T));
+        else found = LoadAllResources(folder);
+        for (auto& r : found)
             if (auto t = std::dynamic_pointer_cast<T>(r)) out.push_back(std::move(t));
         return out;
     }
 
     static std::shared_ptr<Resource> LoadResource(const std::string& path);
     static std::vector<std::shared_ptr<Resource>> LoadAllResources(const std::string& folder);
+    /// The data assets at the path whose registered type is `assetType` or derives from it.
+    static std::vector<std::shared_ptr<Resource>> LoadAllAssets(const std::string& folder, std::type_index assetType);
+    /// The resource paths that LoadAll visits for the path, ordered, without loading them; for
+    /// callers that load each one and carry on past a faulty file.
+    static std::vector<std::string> ResourcePaths(const std::string& folder);
     /// Drops every cached resource and the sprites read from files (the next load reads the
     /// files again).
     static void ClearCache();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Application.hpp"
+#include "engine/platform/ScreenSleep.hpp"
 
 namespace Brem::Services::Bootstrapper {
 
@@ -17,5 +18,7 @@ std::string Utils::GenerateSavePath(const std::string& fileName) {
 std::string Utils::WrongServiceText(const std::string& service, const std::string& replacement) {
     return "You are using " + service + " in incompatible platform! Using " + replacement + " insthead";
 }
+
+void Utils::ProvideToSpecificPlatform() { Engine::ScreenSleep::SetAllowed(false); }
 
 }  // namespace Brem::Services::Bootstrapper

@@ -24,6 +24,9 @@ public:
         Engine::Console::Warning(WrongServiceText(TypeOf<TService>().Name(), TypeOf<TReplacement>().Name()));
     }
     static std::string WrongServiceText(const std::string& service, const std::string& replacement);
+
+    /// Keeps the screen from dimming or sleeping while the game runs.
+    static void ProvideToSpecificPlatform();
 };
 
 }  // namespace Brem::Services::Bootstrapper

@@ -5,15 +5,17 @@
 // class lands.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/TypeNamespace.hpp"
-#include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GlobalUpdate.hpp"
 #include "services/contracts/LaterServices.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/PrototypeServices.hpp"
 #include "services/contracts/RunServices.hpp"
-#include "services/contracts/WorldServices.hpp"
 
 namespace Brem::Services::Pending {
 
@@ -21,69 +23,90 @@ inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
 // Run, hero and endings.
 class GameplaySceneService : public IGameplaySceneService {};
-class KilledDevsProvider : public IKilledDevsService {
-public:
-    int Count() const override { return 0; }
-};
-class ProgressionProvider : public IProgressionService {
-public:
-    int UnlockedEndingsCount() const override { return 0; }
-};
-class OptionalProgressionProvider : public IOptionalProgressionService {};
-class SessionProvider : public ISessionService {
-public:
-    bool HasAllEndingsUnlockedDiscovered() const override { return true; }
-    bool HasRespawn() const override { return false; }
-    void IncreaseRespawnUses() override {}
-    void ResetRespawnData() override {}
-    void ResetRespawnUses() override {}
-};
 class EndingProvider : public IEndingService {};
 
-// Level world: the arena service is registered by its own class.
-class GameplayArenaZoneService {};
-class FPSControlledArenaSpawn : public IGameplayArenaSpawnBehaviour {
-public:
-    explicit FPSControlledArenaSpawn(std::shared_ptr<ArenaZoneSpawningBehaviourData> data) : data_(std::move(data)) {}
-    bool CanSpawn() override { return true; }
-    const ArenaZoneSpawningBehaviourData* Data() const { return data_.get(); }
-
-private:
-    std::shared_ptr<ArenaZoneSpawningBehaviourData> data_;
-};
-class MaxEnemiesGameplayArenaSpawn : public IGameplayArenaSpawnBehaviour {
-public:
-    explicit MaxEnemiesGameplayArenaSpawn(std::shared_ptr<ArenaZoneSpawningBehaviourData> data)
-        : data_(std::move(data)) {}
-    bool CanSpawn() override { return true; }
-    const ArenaZoneSpawningBehaviourData* Data() const { return data_.get(); }
-
-private:
-    std::shared_ptr<ArenaZoneSpawningBehaviourData> data_;
-};
-
 // Menus, options and controls.
-class RemapInputProvider : public IInputService {};
+class RemapInputProvider : public IInputService {
+public:
+    bool AnyKeyDown() const override { return false; }
+    bool AnyDown() const override { return false; }
+    bool GetKeyDown(std::string_view) const override { return false; }
+    KeyboardInputActions KeyboardActions() const override { return {}; }
+    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
+    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
+};
 class GlobalCanvasProvider : public IGlobalCanvasService {};
-class MainDatabaseOptionsProvider : public IMainDatabaseOptionsService {};
-class SlotOptionsProvider : public ISlotOptionsService {};
-class UIInputProvider : public IUIInputService {};
-class StandaloneOptionsProvider : public IOptionsService {};
-class ConsoleOptionsProvider : public IOptionsService {};
+class MainDatabaseOptionsProvider : public IMainDatabaseOptionsService {
+public:
+    bool ScreamersAllowed() const override { return false; }
+};
+class SlotOptionsProvider : public ISlotOptionsService {
+public:
+    float TextSpeedScale() const override { return SlotOptionsData{}.textSpeedScale; }
+    EventToken AddOnDataChanged(std::function<void(const SlotOptionsData&)>) override { return 0; }
+    bool RemoveOnDataChanged(EventToken) override { return false; }
+};
+/// Until the touch controls exist, an edition that asks for them gets none.
+class UIInputProvider : public DummyUIInputProvider {};
+class StandaloneOptionsProvider : public IOptionsService {
+public:
+    PaletteTypes Palette() const override { return PaletteTypes::Default; }
+    void DisplayOptions() override {}
+    void UnlockAllCharacterCustomization() override {}
+};
+class ConsoleOptionsProvider : public StandaloneOptionsProvider {};
 
 // Skins, mods, streamer mode and platform services; the skin selector is registered by class.
-class HeroSkinsProvider : public IHeroSkinsService {};
-class HeroSkinsModProvider : public IHeroSkinsService {};
+class HeroSkinsProvider : public IHeroSkinsService {
+public:
+    SkinDataInfo Current() const override { return SkinDataInfo(HeroSkinTypes::Normal); }
+    Engine::Promise<void> Set(HeroSkinTypes) override { return Engine::Promise<void>::Resolved(); }
+    Engine::Promise<void> Set(const SkinDataInfo&) override { return Engine::Promise<void>::Resolved(); }
+    void Refresh() override {}
+};
+class HeroSkinsModProvider : public HeroSkinsProvider {};
 class SkinJailProvider : public ISkinJailService {};
 class SimulatedStatisticProvider : public IStatisticService {};
-class EngineAnalyticsService : public IAnalyticsService {};
+class EngineAnalyticsService : public IAnalyticsService {
+public:
+    bool SendEndingUnlockedEvent(const AE_EndingUnlocked&) override { return false; }
+    bool SendFTUXEvent(const std::string&) override { return false; }
+};
 class CardGameCampaignProvider : public ICardGameCampaignService {
 public:
     Developer FirstKilledDeveloper() const override { return Developer::Quessan; }
 };
-class SkinSelectorService {};
+class SkinSelectorService {
+public:
+    /// Shows the skin selector when it is hidden.
+    void TryDisplay() {}
+};
 
 // Prototype mini-game.
-class PrototypeProvider : public IPrototypeService {};
+/// Looks up the scene and input services and steps every frame through the per-frame
+/// registry, which must therefore hold a live instance when the service is first looked up.
+/// Until the mini-game's pause popup exists the step has nothing to toggle.
+class PrototypeProvider : public IPrototypeService {
+public:
+    PrototypeProvider() : scenes_(Core::Get<ISceneService>()), input_(Core::Get<IInputService>()) {
+        update_ = GlobalUpdate::Add([this] { Step(); });
+    }
+    ~PrototypeProvider() override {
+        if (GlobalUpdate::Instance()) GlobalUpdate::Remove(update_);
+    }
+    PrototypeProvider(const PrototypeProvider&) = delete;
+    PrototypeProvider& operator=(const PrototypeProvider&) = delete;
+
+    /// A scene of the prototype family is current.
+    bool Loaded() const { return scenes_->CurrentScene().family == SceneFamilies::Prototype; }
+
+private:
+    // The pause key toggles the mini-game's pause popup, which does not exist yet.
+    void Step() {}
+
+    std::shared_ptr<ISceneService> scenes_;
+    std::shared_ptr<IInputService> input_;
+    EventToken update_ = 0;
+};
 
 }  // namespace Brem::Services::Pending

@@ -27,6 +27,8 @@ void RegisterEventTypes() {
     TypeRegistry::Component<SimpleEventController>("SimpleEventController");
     TypeRegistry::Record<E_LoweredBridge>("E_LoweredBridge");
     TypeRegistry::Record<LoweredBridgeEvent, IEventWraper>("LoweredBridgeEvent");
+    TypeRegistry::Record<E_CameraShake>("E_CameraShake");
+    TypeRegistry::Record<ScreenShakeEvent, IEventWraper>("ScreenShakeEvent");
     TypeRegistry::Component<EventServiceTriggerer>("EventServiceTriggerer");
     TypeRegistry::Component<EventServiceSubscriber>("EventServiceSubscriber");
     Engine::Messages::Register<EventServiceTriggerer>("TriggerEvent", &EventServiceTriggerer::TriggerEvent);
@@ -42,7 +44,8 @@ void EventServiceTriggerer::Describe(Engine::TypeBuilder<EventServiceTriggerer>&
 }
 
 void EventServiceSubscriber::Describe(Engine::TypeBuilder<EventServiceSubscriber>& t) {
-    t.Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe);
+    t.Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe)
+        .Field("OnEventTriggered", &EventServiceSubscriber::OnEventTriggered);
 }
 
 }  // namespace Brem::Services

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/Component.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/MulticastEvent.hpp"
 #include "services/events/EventRecords.hpp"
@@ -48,6 +50,14 @@ public:
     static void Describe(Engine::TypeBuilder<LoweredBridgeEvent>& t);
 };
 
+/// A camera shake whose preset the scene sets.
+class ScreenShakeEvent : public SimpleEventContainer<E_CameraShake> {
+public:
+    static void Describe(Engine::TypeBuilder<ScreenShakeEvent>& t) {
+        t.Field("eventInstance", &ScreenShakeEvent::eventInstance);
+    }
+};
+
 /// Triggers its held event when asked (by scene-bound events or code), once or every time.
 class EventServiceTriggerer : public Engine::Component {
 public:
@@ -63,13 +73,14 @@ private:
     bool triggered_ = false;
 };
 
-/// Runs its actions whenever its held event is triggered, while its object exists.
+/// Runs its actions whenever its held event is triggered, while its object exists. The actions
+/// are bound in the scene (calls by name, see Engine::SceneEvent) or added in code.
 class EventServiceSubscriber : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<EventServiceSubscriber>& t);
 
     std::shared_ptr<IEventWraper> eventToSubscribe;
-    MulticastEvent<> OnEventTriggered;
+    Engine::SceneEvent OnEventTriggered;
 
 protected:
     void Awake() override;

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "services/contracts/RunServices.hpp"
 #include "services/util/EnumUtils.hpp"
 
 namespace Brem {
@@ -174,6 +173,79 @@ enum class MilestoneTypes : int {
 /// The colour palettes; Default is the default colour grading and is never registered.
 enum class PaletteTypes : int { Default = 0, GreenBoy = 1, Spectre = 2, Outline = 3, Pala8 = 4, Upwell = 5 };
 
+/// The built-in hero skins. Endings give them, the skins service puts them on; the name is
+/// part of the skin's sprite folder and of its display name's term.
+enum class HeroSkinTypes : int {
+    Normal = 0,
+    Bald = 1,
+    Boulder = 2,
+    Brother = 3,
+    Cousin = 4,
+    Dark = 5,
+    Devil = 6,
+    Hat = 7,
+    Minion = 8,
+    Naked = 9,
+    Old = 10,
+    OtherCousin = 11,
+    Plumber = 12,
+    Queen = 13,
+    Ninja = 14,
+    Young = 15,
+    Boneless = 16,
+    Zubra = 17,
+    Morsk = 18,
+    Santa = 19,
+    Fat = 20,
+    Hypoxia = 21,
+    Pirate = 22,
+    Cook = 23,
+    Chicken = 24,
+    Vexhollow = 25,
+    Alien = 26,
+    SuperDark = 27,
+    Drubin = 28,
+    Hobo = 29,
+    Zombie = 30,
+    Injured = 31,
+    Burnt = 32,
+    Ash = 33,
+    Mafia = 34,
+    Impaled = 35,
+    Tidewalker = 36,
+    Spiked = 37,
+    Eyeless = 38,
+    Yabbit = 39,
+    Conjoined = 40,
+    Lonkette = 41,
+    Anvil = 42,
+    Mimic = 43,
+    Super = 44,
+    Beauty = 45,
+    Kitten = 46,
+    Vantrel = 47,
+    Hennick = 48,
+    Scaleborn = 49,
+    OstraVell = 50,
+    Plexor = 51,
+    Placeholder = 52,
+    Zarezedi = 53,
+    Egg = 54,
+    Flattened = 55
+};
+
+namespace Services {
+
+/// The killable developer characters; their names, lower-cased, complete the term
+/// "parameters/developers/" + name.
+enum class Developer { Orvel = 0, Quessan = 1, Tobrek = 2, Ferrow = 3, Ilket = 4 };
+
+/// Groups of on-screen touch controls, and switching them on or off.
+enum class UIInputType : int { Pause = 1, Controls = 2, All = 3 };
+enum class UIInputFunctionality : int { Enable = 0, Disable = 1 };
+
+}  // namespace Services
+
 }  // namespace Brem
 
 template <> struct Engine::EnumInfo<Brem::EndingTypes> {
@@ -331,6 +403,66 @@ template <> struct Engine::EnumInfo<Brem::PaletteTypes> {
          {Brem::PaletteTypes::Upwell, "Upwell"}}};
 };
 
+template <> struct Engine::EnumInfo<Brem::HeroSkinTypes> {
+    static constexpr std::array<Engine::EnumEntry<Brem::HeroSkinTypes>, 56> entries{
+        {{Brem::HeroSkinTypes::Normal, "Normal"},
+         {Brem::HeroSkinTypes::Bald, "Bald"},
+         {Brem::HeroSkinTypes::Boulder, "Boulder"},
+         {Brem::HeroSkinTypes::Brother, "Brother"},
+         {Brem::HeroSkinTypes::Cousin, "Cousin"},
+         {Brem::HeroSkinTypes::Dark, "Dark"},
+         {Brem::HeroSkinTypes::Devil, "Devil"},
+         {Brem::HeroSkinTypes::Hat, "Hat"},
+         {Brem::HeroSkinTypes::Minion, "Minion"},
+         {Brem::HeroSkinTypes::Naked, "Naked"},
+         {Brem::HeroSkinTypes::Old, "Old"},
+         {Brem::HeroSkinTypes::OtherCousin, "OtherCousin"},
+         {Brem::HeroSkinTypes::Plumber, "Plumber"},
+         {Brem::HeroSkinTypes::Queen, "Queen"},
+         {Brem::HeroSkinTypes::Ninja, "Ninja"},
+         {Brem::HeroSkinTypes::Young, "Young"},
+         {Brem::HeroSkinTypes::Boneless, "Boneless"},
+         {Brem::HeroSkinTypes::Zubra, "Zubra"},
+         {Brem::HeroSkinTypes::Morsk, "Morsk"},
+         {Brem::HeroSkinTypes::Santa, "Santa"},
+         {Brem::HeroSkinTypes::Fat, "Fat"},
+         {Brem::HeroSkinTypes::Hypoxia, "Hypoxia"},
+         {Brem::HeroSkinTypes::Pirate, "Pirate"},
+         {Brem::HeroSkinTypes::Cook, "Cook"},
+         {Brem::HeroSkinTypes::Chicken, "Chicken"},
+         {Brem::HeroSkinTypes::Vexhollow, "Vexhollow"},
+         {Brem::HeroSkinTypes::Alien, "Alien"},
+         {Brem::HeroSkinTypes::SuperDark, "SuperDark"},
+         {Brem::HeroSkinTypes::Drubin, "Drubin"},
+         {Brem::HeroSkinTypes::Hobo, "Hobo"},
+         {Brem::HeroSkinTypes::Zombie, "Zombie"},
+         {Brem::HeroSkinTypes::Injured, "Injured"},
+         {Brem::HeroSkinTypes::Burnt, "Burnt"},
+         {Brem::HeroSkinTypes::Ash, "Ash"},
+         {Brem::HeroSkinTypes::Mafia, "Mafia"},
+         {Brem::HeroSkinTypes::Impaled, "Impaled"},
+         {Brem::HeroSkinTypes::Tidewalker, "Tidewalker"},
+         {Brem::HeroSkinTypes::Spiked, "Spiked"},
+         {Brem::HeroSkinTypes::Eyeless, "Eyeless"},
+         {Brem::HeroSkinTypes::Yabbit, "Yabbit"},
+         {Brem::HeroSkinTypes::Conjoined, "Conjoined"},
+         {Brem::HeroSkinTypes::Lonkette, "Lonkette"},
+         {Brem::HeroSkinTypes::Anvil, "Anvil"},
+         {Brem::HeroSkinTypes::Mimic, "Mimic"},
+         {Brem::HeroSkinTypes::Super, "Super"},
+         {Brem::HeroSkinTypes::Beauty, "Beauty"},
+         {Brem::HeroSkinTypes::Kitten, "Kitten"},
+         {Brem::HeroSkinTypes::Vantrel, "Vantrel"},
+         {Brem::HeroSkinTypes::Hennick, "Hennick"},
+         {Brem::HeroSkinTypes::Scaleborn, "Scaleborn"},
+         {Brem::HeroSkinTypes::OstraVell, "OstraVell"},
+         {Brem::HeroSkinTypes::Plexor, "Plexor"},
+         {Brem::HeroSkinTypes::Placeholder, "Placeholder"},
+         {Brem::HeroSkinTypes::Zarezedi, "Zarezedi"},
+         {Brem::HeroSkinTypes::Egg, "Egg"},
+         {Brem::HeroSkinTypes::Flattened, "Flattened"}}};
+};
+
 template <> struct Engine::EnumInfo<Brem::Services::Developer> {
     static constexpr std::array<Engine::EnumEntry<Brem::Services::Developer>, 5> entries{
         {{Brem::Services::Developer::Orvel, "Orvel"},
@@ -339,5 +471,3 @@ template <> struct Engine::EnumInfo<Brem::Services::Developer> {
          {Brem::Services::Developer::Ferrow, "Ferrow"},
          {Brem::Services::Developer::Ilket, "Ilket"}}};
 };
-
-namespace Brem {}  // namespace Brem

@@ -31,6 +31,8 @@ void RegisterSmallComponentTypes() {
     TypeRegistry::Component<DummyBehaviour>("DummyBehaviour");
     TypeRegistry::Component<Note>("Note");
     TypeRegistry::Component<SpriteForwarder>("SpriteForwarder");
+    TypeRegistry::Component<script>("script");
+    TypeRegistry::Component<ToSnakeCaseTest>("ToSnakeCaseTest");
 }
 
 void OnAwakeEnabler::Describe(Engine::TypeBuilder<OnAwakeEnabler>& t) {

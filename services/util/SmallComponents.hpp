@@ -51,6 +51,10 @@ public:
     Engine::Handle<Engine::SpriteRenderer> proxyRenderer;
 };
 
+/// Leftover placeholder components that scenes may still carry; they have no behaviour.
+class script : public Engine::Component {};
+class ToSnakeCaseTest : public Engine::Component {};
+
 /// Registers the components above with the type registry (once).
 void RegisterSmallComponentTypes();
 

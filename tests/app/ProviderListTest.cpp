@@ -10,9 +10,14 @@
 #include "app/ProviderList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "run/optional/OptionalProgressionProvider.hpp"
+#include "run/progression/KilledDevsProvider.hpp"
+#include "run/progression/ProgressionProvider.hpp"
+#include "run/session/SessionProvider.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/EngineService.hpp"
 #include "services/container/GameInitializer.hpp"
+#include "services/container/GlobalUpdate.hpp"
 #include "services/contracts/Pending.hpp"
 #include "services/database/BinaryFileDatabase.hpp"
 #include "services/database/ISaveSlotService.hpp"
@@ -26,6 +31,8 @@
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
 #include "support/EngineFixture.hpp"
+#include "world/arena/ArenaSpawnRules.hpp"
+#include "world/arena/GameplayArenaZoneService.hpp"
 
 namespace {
 
@@ -69,7 +76,7 @@ const std::vector<std::string>& ServicesInOrder() {
         "Brem.Services.IGameplaySceneService",
         "Brem.EngineService",
         "Brem.FPSCounter",
-        "Brem.Services.Pending.GameplayArenaZoneService",
+        "Brem.GameplayArenaZoneService",
         "Brem.Services.IDataBase",
         "Brem.Services.IOptionsDatabase",
         "Brem.Services.IMainDatabaseOptionsService",
@@ -200,9 +207,9 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         {"no arena asset", [](Data&) {}, Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
         {"frame-rate arena",
          [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::FPSControlled); },
-         Built<IGameplayArenaSpawnBehaviour>, typeid(Later::FPSControlledArenaSpawn), ""},
+         Built<IGameplayArenaSpawnBehaviour>, typeid(FPSControlledArenaSpawn), ""},
         {"capped arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::MaxEnemies); },
-         Built<IGameplayArenaSpawnBehaviour>, typeid(Later::MaxEnemiesGameplayArenaSpawn), ""},
+         Built<IGameplayArenaSpawnBehaviour>, typeid(MaxEnemiesGameplayArenaSpawn), ""},
         {"infinite arena", [&](Data& d) { d.gameplayArenaSpawning = arena(GameplayArenaZoneSpawningType::Infinite); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
         {"unknown arena",
@@ -245,6 +252,8 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
 
 TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     Register(NewData());
+    // The prototype service steps through the per-frame registry of the first scene.
+    world->CreateObject("GlobalUpdate")->AddComponent<GlobalUpdate>();
     const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
         {Built<IInputService>, &typeid(Later::RemapInputProvider)},
         {Built<IResourceService>, &typeid(ResourceProvider)},
@@ -254,17 +263,17 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IMainDatabaseOptionsService>, &typeid(Later::MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(Later::SlotOptionsProvider)},
         {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
-        {Built<IProgressionService>, &typeid(Later::ProgressionProvider)},
-        {Built<IOptionalProgressionService>, &typeid(Later::OptionalProgressionProvider)},
+        {Built<IProgressionService>, &typeid(ProgressionProvider)},
+        {Built<IOptionalProgressionService>, &typeid(OptionalProgressionProvider)},
         {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},
         {Built<ILocalizationParametersService>, &typeid(LocalizationParametersProvider)},
-        {Built<ISessionService>, &typeid(Later::SessionProvider)},
+        {Built<ISessionService>, &typeid(SessionProvider)},
         {Built<IEndingService>, &typeid(Later::EndingProvider)},
-        {Built<IKilledDevsService>, &typeid(Later::KilledDevsProvider)},
+        {Built<IKilledDevsService>, &typeid(KilledDevsProvider)},
         {Built<IEventService>, &typeid(EventProvider)},
     };
     for (const auto& [lookup, expected] : cases) EXPECT_EQ(lookup(), *expected) << expected->name();
-    EXPECT_NE(Core::Get<Later::GameplayArenaZoneService>(), nullptr);
+    EXPECT_NE(Core::Get<GameplayArenaZoneService>(), nullptr);
     EXPECT_NE(Core::Get<Later::SkinSelectorService>(), nullptr);
     EXPECT_NE(Core::Get<ISaveSlotService>(), nullptr);
 }

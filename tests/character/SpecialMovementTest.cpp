@@ -436,6 +436,28 @@ TEST_F(GrapplingHook, AMissReturnsControl) {
     EXPECT_NE(rig.character->ActiveMovement(), movement);
 }
 
+TEST_F(GrapplingHook, TheHookHoldsWhereItIsWhenToldOrIsCancelledInFlight) {
+    Build(0);
+    Fire();
+    Step(2);
+    ASSERT_EQ(movement->State(), GrapplingHookState::LAUNCHING);
+    const float flown = movement->Hook()->GetTransform().Position().y;
+    ASSERT_GT(flown, 1.5f);
+    movement->Latch();
+    EXPECT_TRUE(movement->Swinging());
+    EXPECT_NEAR(movement->Anchor().y, flown, 1e-4f) << "held at the hook, not at its target";
+
+    world = std::make_unique<Engine::World>();
+    Build(0);
+    Fire();
+    Step(2);
+    movement->CancelGrapple();
+    EXPECT_EQ(movement->State(), GrapplingHookState::NONE);
+    EXPECT_FALSE(movement->Hook()->ActiveSelf());
+    Step();
+    EXPECT_NE(rig.character->ActiveMovement(), movement);
+}
+
 TEST_F(GrapplingHook, UpReelsInAndAutoRetractReelsByItself) {
     Build(4);
     Fire();

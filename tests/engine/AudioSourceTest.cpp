@@ -64,6 +64,7 @@ TEST_F(AudioSourceTest, PlaybackMovesWithRealTimeAndPitch) {
         {"pitch 0.5", 0.5f, 1, 10, 0.1f},
         {"pitch 0 holds", 0, 1, 10, 0},
         {"a negative pitch holds", -1, 1, 10, 0},
+        {"a pitch above the fastest plays at the fastest", 12, 1, 10, 0.2f * kMaxPitch},
         {"the time scale does not slow sound", 1, 0, 10, 0.2f},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioLowPassFilter.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -168,6 +169,32 @@ TEST_F(AudioSystemTest, VoicesOfDisabledInactiveOrDestroyedSourcesStop) {
         Step();
         EXPECT_TRUE(rec.Live().empty());
     }
+}
+
+TEST_F(AudioSystemTest, FadesPitchBendsAndCutoffChangesReachTheDeviceFrameByFrame) {
+    auto mixer = std::make_shared<AudioMixer>();
+    auto music = mixer->AddGroup("Music");
+    AudioSource* s = MakeSource(Clip("Song", 10));
+    s->outputAudioMixerGroup = music;
+    auto* filter = s->Owner().AddComponent<AudioLowPassFilter>();
+    s->Play();
+    Step();
+    Tweens::Volume(*s, 0.5f, 0.1).SetEase(Ease::Linear);
+    Tweens::Pitch(*s, 2, 0.1).SetEase(Ease::Linear);
+    Tweens::Cutoff(*filter, 600, 0.1).SetEase(Ease::Linear);
+    Tweens::MixerVolume(music, -6.0206f, 0.1).SetEase(Ease::Linear);
+    float lastGain = rec.Only().settings.gain, lastPitch = rec.Only().settings.pitch;
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        const VoiceSettings& now = rec.Only().settings;
+        EXPECT_LT(now.gain, lastGain);
+        EXPECT_GT(now.pitch, lastPitch);
+        lastGain = now.gain;
+        lastPitch = now.pitch;
+    }
+    EXPECT_NEAR(rec.Only().settings.gain, 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(rec.Only().settings.pitch, 2);
+    EXPECT_NEAR(rec.Only().settings.highFrequencyGain, AudioLowPassFilter::HighFrequencyGain(600), 1e-6f);
 }
 
 TEST(AudioSystemOutputTest, TheSilentOutputNeverOpensADevice) {

@@ -113,7 +113,18 @@ TEST_F(InputMapTest, ButtonActionsFollowKeysAndControllerButtons) {
          false,
          {Act::Press, Act::Nothing, Act::Release, Act::Nothing},
          {{true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}}},
-        {"key tapped within one poll", false, {Act::Tap, Act::Nothing}, {{false, true, true}, {false, false, false}}},
+        {"key tapped within one poll: down, then up",
+         false,
+         {Act::Tap, Act::Nothing, Act::Nothing},
+         {{true, true, false}, {false, false, true}, {false, false, false}}},
+        {"two taps in two polls in a row: no press is lost",
+         false,
+         {Act::Tap, Act::Tap, Act::Nothing, Act::Nothing},
+         {{true, true, false}, {false, false, true}, {true, true, false}, {false, false, true}}},
+        {"tapped, then pressed and held",
+         false,
+         {Act::Tap, Act::Press, Act::Nothing, Act::Release},
+         {{true, true, false}, {false, false, true}, {true, true, false}, {false, false, true}}},
         {"controller button press, hold, release",
          true,
          {Act::Press, Act::Nothing, Act::Release},
@@ -278,12 +289,12 @@ TEST_F(InputMapTest, MapsAndElementsChangedAtRunTimeTakeEffectNextFrame) {
     InputPlayer& p = Player(0);
     ASSERT_TRUE(p.GetButton("Jump"));
     // Inverting flips the axis and the pole together, so sticks and pad buttons both turn round.
-    ControllerMap* pad = p.GetMap(ControllerType::Joystick, "Default", "Default");
+    auto pad = p.GetMap(ControllerType::Joystick, "Default", "Default");
     ASSERT_NE(pad, nullptr);
-    std::vector<ActionElementMap*> move;
+    std::vector<std::shared_ptr<ActionElementMap>> move;
     pad->ElementMapsWithAction(2, move);
     ASSERT_EQ(move.size(), 3u);
-    for (ActionElementMap* e : move) {
+    for (const auto& e : move) {
         e->invert = !e->invert;
         e->axisContribution = e->axisContribution == AxisPole::Positive ? AxisPole::Negative : AxisPole::Positive;
     }
@@ -297,7 +308,7 @@ TEST_F(InputMapTest, MapsAndElementsChangedAtRunTimeTakeEffectNextFrame) {
     EXPECT_FLOAT_EQ(p.GetAxis("Move"), -1.0f);
     EXPECT_EQ(move[0]->ElementIdentifierName(), "Axis1");
     EXPECT_EQ(move[1]->ElementIdentifierName(), "Button13");
-    EXPECT_EQ(p.Maps()[0].elements[1].ElementIdentifierName(), "RightArrow");
+    EXPECT_EQ(p.KeyboardMaps()[0]->elements[1]->ElementIdentifierName(), "RightArrow");
 }
 
 TEST_F(InputMapTest, UnknownActionsAreReportedOnceAndReadNeutral) {
@@ -333,7 +344,8 @@ TEST_F(InputMapTest, VibrationGoesToThePlayersControllers) {
     EXPECT_FLOAT_EQ(p.GetVibration(1, 0), 1.0f);
     p.StopVibration();
     using V = std::tuple<int, float, float, float>;
-    const std::vector<V> expected = {V{1, 1.0f, 0.0f, 1.0f}, V{1, 1.0f, 0.5f, 2.0f}, V{1, 1.0f, 0.0f, 0.0f},
+    // One duration for both motors: the longest time a running motor has left.
+    const std::vector<V> expected = {V{1, 1.0f, 0.0f, 1.0f}, V{1, 1.0f, 0.5f, 2.0f}, V{1, 1.0f, 0.0f, 1.0f},
                                      V{1, 0.0f, 0.0f, 0.0f}};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(p.GetVibration(1, 0), 0);

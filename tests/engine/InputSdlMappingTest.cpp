@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/platform/SdlInput.hpp"
 
@@ -70,6 +71,33 @@ TEST(SdlKeyMapping, ControllerAxesAreNumberedWithUpPositiveAndRestAsZero) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(SdlInput::AxisValueFromSdl(c.axis, c.raw), c.value, 1e-4f) << c.axis << " " << c.raw;
+}
+
+TEST(SdlRumble, RequestsRunForTheirTimeUntilStoppedOrNotAtAll) {
+    constexpr float forever = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float low, high, seconds;
+        RumbleRequest expected;
+    };
+    const Case cases[] = {
+        {"timed", 0.5f, 1.0f, 0.25f, {0.5f, 1.0f, 250}},
+        {"until stopped: SDL's 0 ms", 0.5f, 0.0f, forever, {0.5f, 0.0f, 0}},
+        {"no time is no rumble", 1.0f, 1.0f, 0.0f, {0.0f, 0.0f, 0}},
+        {"a negative time is no rumble", 1.0f, 1.0f, -2.0f, {0.0f, 0.0f, 0}},
+        {"a time that is no number is no rumble", 1.0f, 1.0f, nan, {0.0f, 0.0f, 0}},
+        {"levels clamped", 3.0f, -1.0f, 1.0f, {1.0f, 0.0f, 1000}},
+        {"a level that is no number is 0", nan, 0.5f, 1.0f, {0.0f, 0.5f, 1000}},
+        {"a very short rumble still runs", 1.0f, 0.0f, 0.0001f, {1.0f, 0.0f, 1}},
+        {"SDL's longest", 1.0f, 0.0f, 600.0f, {1.0f, 0.0f, 65535}},
+    };
+    for (const Case& c : cases) {
+        const RumbleRequest r = RumbleRequest::From(c.low, c.high, c.seconds);
+        EXPECT_EQ(r.low, c.expected.low) << c.name;
+        EXPECT_EQ(r.high, c.expected.high) << c.name;
+        EXPECT_EQ(r.milliseconds, c.expected.milliseconds) << c.name;
+    }
 }
 
 }  // namespace

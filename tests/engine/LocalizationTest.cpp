@@ -116,6 +116,22 @@ TEST_F(LocalizationTables, FaultsInTheLanguageListAreReportedAndSkipped) {
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "languages.txt:5: the table of 'de' cannot be read"));
 }
 
+TEST_F(LocalizationTables, GroupsOfTermsInSubFoldersJoinTheirLanguage) {
+    std::filesystem::create_directories(TempDir() / "Endings");
+    std::filesystem::create_directories(TempDir() / "Rooms");
+    Write("Endings/en.txt", "endings/7/title = Hot Feet\ngreeting = Hello again\n");
+    Write("Endings/es.txt", "endings/7/title = Pies calientes\n");
+    Write("Rooms/en.txt", "rooms/cave = Drip Cave\n");
+    console.Clear();
+    EXPECT_EQ(tables.Reload(), 1);
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Endings/en.txt:2: term 'greeting' is already defined"));
+    EXPECT_EQ(tables.FindLanguage("en")->Size(), 7u);
+    EXPECT_EQ(*tables.FindLanguage("en")->Find("greeting"), "Hello") << "the language's own file comes first";
+    EXPECT_EQ(*tables.FindLanguage("en")->Find("rooms/cave"), "Drip Cave");
+    EXPECT_EQ(*tables.FindLanguage("es")->Find("endings/7/title"), "Pies calientes");
+    EXPECT_FALSE(tables.FindLanguage("es")->Contains("rooms/cave")) << "a folder without the language adds nothing";
+}
+
 TEST_F(LocalizationTables, WithoutLanguagesTheDefaultLanguageStandsIn) {
     for (bool listExists : {false, true}) {
         SCOPED_TRACE(listExists ? "list naming a missing table" : "no list");

@@ -42,18 +42,18 @@ protected:
 TEST_F(LocalizationScreenshot, TheLabelShowsItsTextWithTheHerosNameInEachLanguage) {
     auto localization = Core::Get<ILocalizationService>();
     ASSERT_EQ(localization->CurrentLanguage(), "en");
-    EXPECT_EQ(label->text, "Well rested and ready, Tarn sets off again.");
+    EXPECT_EQ(label->text, "Tarn packs lighter now.");
     const auto english = TextPixels();
     EXPECT_GT(english.size(), 100u);
 
     localization->SetCurrentLanguage("es");
-    EXPECT_EQ(label->text, "Descansado y listo, Tarn parte de nuevo.");
+    EXPECT_EQ(label->text, "Ahora Tarn viaja ligero.");
     const auto spanish = TextPixels();
     EXPECT_GT(spanish.size(), 100u);
     EXPECT_NE(spanish, english);
 
     Core::Get<ILocalizationParametersService>()->SetItem(LocalizationParameterKeys::hero, "Bob");
-    EXPECT_EQ(label->text, "Descansado y listo, Bob parte de nuevo.");
+    EXPECT_EQ(label->text, "Ahora Bob viaja ligero.");
     EXPECT_NE(TextPixels(), spanish);
 }
 

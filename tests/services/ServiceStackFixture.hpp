@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ContainerTestFixture.hpp"
+#include "NullRunServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/localization/Localization.hpp"
@@ -10,7 +11,6 @@
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/Data.hpp"
-#include "services/contracts/Pending.hpp"
 #include "services/contracts/PlatformServices.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "services/database/MemoryDatabase.hpp"
@@ -50,10 +50,10 @@ protected:
         Core::Provide<ILocalizationService>([this] { return std::make_shared<LocalizationLexProvider>(tables); });
         Core::Provide<ILocalizationParametersService>(
             [] { return std::make_shared<LocalizationParametersProvider>(); });
-        Core::Provide<IKilledDevsService>([] { return std::make_shared<Pending::KilledDevsProvider>(); });
+        Core::Provide<IKilledDevsService>([] { return std::make_shared<NullKilledDevs>(); });
         Core::Provide<ICardGameCampaignService>([] { return std::make_shared<DummyCardGameCampaignProvider>(); });
-        Core::Provide<IProgressionService>([] { return std::make_shared<Pending::ProgressionProvider>(); });
-        Core::Provide<ISessionService>([] { return std::make_shared<Pending::SessionProvider>(); });
+        Core::Provide<IProgressionService>([] { return std::make_shared<NullProgression>(); });
+        Core::Provide<ISessionService>([] { return std::make_shared<NullSession>(); });
     }
     ~ServiceStackFixture() override {
         // The scene's components and the services listen to the tables: they go first.

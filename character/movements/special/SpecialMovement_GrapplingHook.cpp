@@ -96,7 +96,7 @@ void SpecialMovement_GrapplingHook::Launch() {
 }
 
 void SpecialMovement_GrapplingHook::Latch() {
-    anchor = hookTarget;
+    anchor = hookPosition;
     ropeLength = Engine::Vec2::Distance(HandPosition(), anchor);
     if (ropeLength < MinimumRopeLength) ropeLength = MinimumRopeLength;
     if (ropeLength > maxDistance) ropeLength = maxDistance;

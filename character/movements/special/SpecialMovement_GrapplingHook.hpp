@@ -101,10 +101,14 @@ public:
     Engine::SceneObject* Hook() const { return hook.Get(); }
     Engine::SceneObject* Rope() const { return rope.Get(); }
 
+    /// Holds on where the hook is now (the hook projectile calls it when it hits scenery).
+    void Latch();
+    /// Lets go of the hook (the hook projectile calls it when it flew too far).
+    void CancelGrapple() { Release(false); }
+
 private:
     void Setup();
     void Launch();
-    void Latch();
     void Swing(float dt);
     /// Lets go of the rope; with `launch` the release multiplier and boost are applied.
     void Release(bool launch);

@@ -1,0 +1,49 @@
+#include "run/RunTypes.hpp"
+
+#include "engine/Messages.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "run/endings/EndingBehaviour.hpp"
+#include "run/endings/EndingData.hpp"
+#include "run/optional/OptionalProgressionComponent.hpp"
+#include "run/optional/OptionalProgressionGameplayHint.hpp"
+#include "run/optional/OptionalProgressionSet.hpp"
+#include "run/progression/KilledDevsProvider.hpp"
+#include "run/progression/ProgressionServiceInitializer.hpp"
+
+namespace Brem {
+
+void RegisterRunTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using Engine::Messages;
+    using Engine::TypeRegistry;
+
+    TypeRegistry::Record<EndingData>("EndingData");
+    TypeRegistry::Component<EndingBehaviour>("EndingBehaviour");
+    Messages::Register<EndingBehaviour>("AnimationCompleted", &EndingBehaviour::AnimationCompleted);
+
+    TypeRegistry::Record<KilledDevsData>("KilledDevsData");
+    TypeRegistry::Component<ProgressionServiceInitializer>("ProgressionServiceInitializer");
+
+    TypeRegistry::Record<OptionalProgressionDataElement>("OptionalProgressionDataElement");
+    TypeRegistry::Record<OptionalProgressionData>("OptionalProgressionData");
+    TypeRegistry::Asset<OptionalProgressionSet>("OptionalProgressionSet");
+    TypeRegistry::Asset<CommonOptionalProgressionData, OptionalProgressionSet>("CommonOptionalProgressionData");
+    TypeRegistry::Asset<GenericOptionalProressionData, CommonOptionalProgressionData>("GenericOptionalProressionData");
+    TypeRegistry::Asset<DarkTowerOptionalProgressionData, CommonOptionalProgressionData>(
+        "DarkTowerOptionalProgressionData");
+    TypeRegistry::Asset<LegacyOptionalProgressionData, OptionalProgressionSet>("LegacyOptionalProgressionData");
+    TypeRegistry::Asset<PrototypeEndingsOptionalProgression, OptionalProgressionSet>(
+        "PrototypeEndingsOptionalProgression");
+
+    TypeRegistry::Component<OptionalProgressionComponent>("OptionalProgressionComponent");
+    TypeRegistry::Component<GenericOptionalProgressionComponent, OptionalProgressionComponent>(
+        "GenericOptionalProgressionComponent");
+    Messages::Register<OptionalProgressionComponent>("Unlock", &OptionalProgressionComponent::Unlock);
+    Messages::Register<GenericOptionalProgressionComponent>("TriggerUnlock",
+                                                            &GenericOptionalProgressionComponent::TriggerUnlock);
+    TypeRegistry::Component<OptionalProgressionGameplayHint>("OptionalProgressionGameplayHint");
+}
+
+}  // namespace Brem
