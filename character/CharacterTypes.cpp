@@ -51,6 +51,7 @@ void RegisterCharacterTypes() {
 
     // --- input sources ---
     TypeRegistry::Component<StandardInput>("StandardInput");
+    TypeRegistry::Component<TriggerAsButtonInput, StandardInput>("TriggerAsButtonInput");
     TypeRegistry::Component<EngineInput>("EngineInput");
     TypeRegistry::Component<BufferedInput>("BufferedInput");
     TypeRegistry::Component<MultiInput>("MultiInput");
