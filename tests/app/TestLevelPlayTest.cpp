@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "PlayedLevel.hpp"
+#include "app/TrainingDummy.hpp"
+#include "character/core/DamageMovement.hpp"
+#include "character/movements/air/AirMovement_Variable.hpp"
+#include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"
+#include "character/movements/special/Breath.hpp"
+#include "character/movements/special/SpecialMovement_Swim.hpp"
+
+namespace {
+
+using namespace Engine;
+using Stridekit::AnimationState;
+
+// The moves of the test level as a player makes them, at the game's 60 frames a second.
+class TestLevelPlay : public TestSupport::PlayedLevel {
+protected:
+    bool Walking() const { return InControl<Stridekit::GroundMovement_DigitalWithRun>(); }
+};
+
+TEST_F(TestLevelPlay, WalkingAndRunningOverEverySlopeKeepsTheFeetOnTheGround) {
+    struct Case {
+        const char* what;
+        float from, to, y;  // start x, end x, start height
+        bool run;
+    };
+    const Case cases[] = {
+        {"up the first slope", 32, 43, 0, false},        {"running up the first slope", 32, 43, 0, true},
+        {"down the second slope", 43, 60, 4, false},     {"running down the second slope", 43, 60, 4, true},
+        {"back up the second slope", 60, 47, 0, false},  {"running back up the second slope", 60, 47, 0, true},
+        {"back down the first slope", 47, 30, 4, false}, {"running back down the first slope", 47, 30, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place({c.from, c.y});
+        const KeyCode way = c.to > c.from ? KeyCode::RightArrow : KeyCode::LeftArrow;
+        Keys().PressKey(way);
+        if (c.run) Keys().PressKey(RunKey);
+        const float speed = c.run ? 8.5f : 5.0f;
+        int airborne = 0;
+        int frames = 0;
+        for (; frames < 400 && (c.to > c.from ? At().x < c.to : At().x > c.to); ++frames) {
+            const float x0 = At().x;
+            Step();
+            if (!OnTheGround() || !Walking()) {
+                ++airborne;
+                ADD_FAILURE() << "left the ground on frame " << frames << " " << Where();
+                if (airborne > 3) break;
+            }
+            if (frames > 0) {
+                EXPECT_NEAR(std::abs(At().x - x0), speed * dt, 1e-3f) << "the ground movement's speed " << Where();
+            }
+            // (While the run key also punches, the punch shows over the run.)
+            if (hero->GetAnimationState() != AnimationState::ATTACK_PUNCH) {
+                EXPECT_EQ(hero->GetAnimationState(), c.run ? AnimationState::RUN : AnimationState::WALK) << Where();
+            }
+        }
+        Keys().ReleaseKey(way);
+        Keys().ReleaseKey(RunKey);
+        EXPECT_EQ(airborne, 0);
+        EXPECT_LT(frames, 400) << "got there";
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, EveryJumpPressedRunningDownTheSlopeIsTaken) {
+    App::ToneSound* jump = Sound("Jump");
+    ASSERT_NE(jump, nullptr);
+    int pressed = 0;
+    // A press on each few frames of the run down, from the top to near the foot.
+    for (int when = 2; when < 50; when += 4) {
+        SCOPED_TRACE(when);
+        Place({48, 4});
+        Keys().PressKey(KeyCode::RightArrow);
+        Keys().PressKey(RunKey);
+        Step(when);
+        ASSERT_TRUE(OnTheGround()) << Where();
+        const int plays = jump->Plays();
+        const bool attacking = hero->IsAttacking();  // a punch shows over the jump (run key)
+        const float y0 = At().y;
+        Press(JumpKey, 8);
+        ++pressed;
+        if (!attacking) { EXPECT_EQ(jump->Plays(), plays + 1) << "the jump sounds once"; }
+        EXPECT_GT(At().y, y0 + 0.5f) << "rising " << Where();
+        EXPECT_TRUE(InControl<Stridekit::AirMovement_Variable>()) << Where();
+        EXPECT_TRUE(StepUntil([&] { return OnTheGround() && Walking(); }, 120)) << Where();
+        Keys().ReleaseKey(KeyCode::RightArrow);
+        Keys().ReleaseKey(RunKey);
+    }
+    EXPECT_EQ(pressed, 12);
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, TheGroundedLeewayLastsItsTenthOfASecondAfterWalkingOffALedge) {
+    // Off the right end of the first plank, walking: the jump is still taken within the leeway.
+    const Bounds plank = BoundsOf("Level/Platform 1");
+    const float leeway = Movement<Stridekit::AirMovement_Variable>()->groundedLeeway;
+    ASSERT_GT(leeway, 0.05f);
+    struct Case {
+        int framesAfter;  // frames after the last one on the plank
+        bool taken;
+    };
+    const int within = static_cast<int>(std::floor(leeway / dt)) - 1;
+    const Case cases[] = {{1, true}, {within, true}, {within + 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.framesAfter);
+        Place({plank.Max().x - 1.0f, plank.Max().y});
+        ASSERT_TRUE(OnTheGround()) << Where();
+        Keys().PressKey(KeyCode::RightArrow);
+        ASSERT_TRUE(StepUntil([&] { return !OnTheGround(); }, 60)) << Where();
+        Step(c.framesAfter - 1);
+        const float vy = hero->Velocity().y;
+        Press(JumpKey, 10);
+        Keys().ReleaseKey(KeyCode::RightArrow);
+        if (c.taken) {
+            EXPECT_GT(hero->Velocity().y, 0.0f) << "jumped off the ledge " << Where();
+        } else {
+            EXPECT_LT(hero->Velocity().y, vy) << "fell on " << Where();
+        }
+        StepUntil([&] { return OnTheGround(); }, 120);
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, FallsOntoAPlankLandAndStayAtLongFrames) {
+    // A slow machine can hand the character long frames (up to the time manager's cap); the
+    // plank must hold the hero in every one of them, not only in the frame that lands it.
+    const Bounds plank = BoundsOf("Level/Platform 2");
+    for (float frame : {1.0f / 60.0f, 0.05f, 0.075f, 0.1f}) {
+        for (float from : {1.0f, 2.5f, 4.0f}) {
+            SCOPED_TRACE(std::to_string(frame) + " s frames, from " + std::to_string(from) + " above");
+            dt = 1.0f / 60.0f;
+            Place({plank.center.x, plank.Max().y + from}, 1);
+            dt = frame;
+            ASSERT_TRUE(StepUntil([&] { return OnTheGround(); }, 200)) << Where();
+            for (int i = 0; i < 30; ++i) {
+                Step();
+                ASSERT_NEAR(At().y, plank.Max().y, 1e-3f) << "frame " << i << " after landing " << Where();
+                ASSERT_TRUE(OnTheGround()) << "frame " << i << " after landing " << Where();
+            }
+            EXPECT_TRUE(Walking()) << Where();
+            EXPECT_EQ(hero->GroundLayer(), LayerMask::NameToLayer("Platforms"));
+        }
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, AJumpFromBelowPassesUpThroughAPlankAndLandsOnIt) {
+    const Bounds plank = BoundsOf("Level/Platform 1");
+    Place({plank.center.x, 0});
+    Press(JumpKey, 30);
+    ASSERT_TRUE(StepUntil([&] { return OnTheGround(); }, 120)) << Where();
+    // Many frames after the landing, still on top.
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        ASSERT_NEAR(At().y, plank.Max().y, 1e-3f) << "frame " << i << " " << Where();
+    }
+    EXPECT_EQ(hero->GroundLayer(), LayerMask::NameToLayer("Platforms"));
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, OutOfBreathUnderWaterHurtsAtTheBreathRateWithoutPushesUntilTheHeroDrowns) {
+    auto* breath = Movement<Stridekit::Breath>();
+    auto* swim = Movement<Stridekit::SpecialMovement_Swim>();
+    ASSERT_NE(breath, nullptr);
+    ASSERT_NE(swim, nullptr);
+    const Bounds pool = BoundsOf("Level/Pool");
+    Place({pool.Max().x - 4, pool.Min().y + 0.5f}, 2);
+    ASSERT_TRUE(InControl<Stridekit::SpecialMovement_Swim>()) << Where();
+    const int rate = static_cast<int>(std::lround(breath->damageRate / dt));
+    std::vector<int> hitFrames;
+    int lastHealth = health->CurrentHealth();
+    float deathY = 0;
+    int frame = 0;
+    for (; frame < 60 * 20 && !health->IsDying(); ++frame) {
+        const Vec2 before = At();
+        Step();
+        if (health->CurrentHealth() < lastHealth) {
+            lastHealth = health->CurrentHealth();
+            hitFrames.push_back(frame);
+            deathY = At().y;
+        }
+        if (!hitFrames.empty()) {
+            EXPECT_TRUE(swim->SwimStarted() || health->IsDying()) << "still in the water on frame " << frame;
+            EXPECT_NEAR(At().x, before.x, 1e-3f) << "a hit from no direction pushes nowhere, frame " << frame;
+            EXPECT_LE(At().y, before.y + 1e-3f) << "nothing lifts the hero, frame " << frame << " " << Where();
+        }
+        if (breath->CurrentBreath() > 0 && !hitFrames.empty() && !health->IsDying())
+            ADD_FAILURE() << "breathed under water, whatever moves the hero, on frame " << frame << " " << Where();
+    }
+    ASSERT_TRUE(health->IsDying()) << Where();
+    // The meter empties in maxBreath / loseRate seconds; then a hit every damageRate seconds,
+    // some absorbed by the invulnerability after each hit: the hits land on the breath's beat.
+    ASSERT_EQ(hitFrames.size(), 3u);
+    EXPECT_NEAR(hitFrames[0], breath->maxBreath / breath->loseRate / dt, 4);  // from the placing
+    for (size_t i = 1; i < hitFrames.size(); ++i) {
+        const int gap = hitFrames[i] - hitFrames[i - 1];
+        EXPECT_GE(gap, rate - 1);
+        EXPECT_LE(std::abs(gap - rate * std::lround(static_cast<double>(gap) / rate)), 1) << "gap " << gap;
+    }
+    // Drowning is no exit from the water: the dying hero does not jump up out of it.
+    float highest = At().y;
+    for (int i = 0; i < 50; ++i) {
+        Step();
+        highest = std::max(highest, At().y);
+    }
+    EXPECT_LE(highest, deathY + 1e-3f) << Where();
+}
+
+TEST_F(TestLevelPlay, OnePunchPlaysItsToneOnce) {
+    App::ToneSound* tone = Sound("Punch");
+    ASSERT_NE(tone, nullptr);
+    Place(BoundsOf("Dummy").center + Vec2{-3, -1});
+    for (int punch = 1; punch <= 3; ++punch) {
+        SCOPED_TRACE(punch);
+        const int before = tone->Plays();
+        Press(PunchKey);
+        Step(40);  // the punch, its cool-down and the state after it
+        EXPECT_EQ(tone->Plays(), before + 1);
+    }
+    ExpectNoErrors();
+}
+
+}  // namespace
