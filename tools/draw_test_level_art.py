@@ -257,6 +257,11 @@ def plank(x, y):
     return NONE
 
 
+def plank_low(x, y):
+    """The plank's board in the lower half of its tile, for planks whose top is at a half unit."""
+    return plank(x, y - 4) if y >= 4 else NONE
+
+
 def ladder(x, y):
     if x in (1, 6):
         return WOOD_DARK if x == 6 else WOOD
@@ -277,7 +282,7 @@ def bars(x, y):
         return METAL_LIGHT if x % 2 == 0 else METAL
     if y == 4:
         return METAL_DARK
-    if x % 4 == 1 and y < 7:
+    if x % 4 == 1:  # the bars' ends reach the underside that is hung from
         return METAL_DARK
     return NONE
 
@@ -720,7 +725,7 @@ GROUND = [
     (42, LEVEL_BOTTOM, 50, 4),     # the plateau between the slopes
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
-    (96, LEVEL_BOTTOM, 98, -1.5),  # a step out of the pool
+    (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
     (98, LEVEL_BOTTOM, 144, 0),    # ladder, ceiling, rope and walls
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
@@ -789,8 +794,14 @@ def tile_grid():
             for y in range(cell(y0), cell(y1)):
                 terrain[y][x] = T_BRICK0 + (y % 2)
     for x0, x1, y in PLATFORMS:
+        # The board is half a unit thick, its top on the plank's top: in the upper half of the
+        # tile below a whole-unit top, in the lower half of the tile holding a half-unit one.
+        whole = float(y).is_integer()
         for x in range(x0, x1):
-            terrain[cell(y) - 1][x] = T_PLANK
+            if whole:
+                terrain[cell(y) - 1][x] = T_PLANK
+            else:
+                terrain[cell(y)][x] = T_PLANK_LOW
     for x0, x1, y in CEILINGS:
         for x in range(x0, x1):
             terrain[cell(y)][x] = T_BARS
@@ -812,9 +823,9 @@ def tile_grid():
 
 # tile indices of the tile sets below
 T_GRASS0, T_GRASS1, T_DIRT0, T_DIRT1, T_STONE, T_BRICK0, T_BRICK1, T_PLANK, T_BARS, \
-    T_SLOPE_UP_LOW, T_SLOPE_UP_HIGH, T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH = range(13)
+    T_SLOPE_UP_LOW, T_SLOPE_UP_HIGH, T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH, T_PLANK_LOW = range(14)
 TERRAIN_TILES = ["Grass0", "Grass1", "Dirt0", "Dirt1", "Stone", "Brick0", "Brick1", "Plank", "Bars",
-                 "SlopeUpLow", "SlopeUpHigh", "SlopeDownLow", "SlopeDownHigh"]
+                 "SlopeUpLow", "SlopeUpHigh", "SlopeDownLow", "SlopeDownHigh", "PlankLow"]
 D_LADDER, D_SPIKES = range(2)
 DECOR_TILES = ["Ladder", "Spikes"]
 F_WATER_TOP, F_WATER = range(2)
@@ -998,6 +1009,7 @@ def draw_level_art():
     write_png(LEVEL_ART, "Brick0", 8, 8, brick(0))
     write_png(LEVEL_ART, "Brick1", 8, 8, brick(1))
     write_png(LEVEL_ART, "Plank", 8, 8, plank)
+    write_png(LEVEL_ART, "PlankLow", 8, 8, plank_low)
     write_png(LEVEL_ART, "Bars", 8, 8, bars)
     write_png(LEVEL_ART, "SlopeUpLow", 8, 8, slope(False, True))
     write_png(LEVEL_ART, "SlopeUpHigh", 8, 8, slope(True, True))
