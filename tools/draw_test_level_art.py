@@ -736,17 +736,17 @@ SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up pe
 WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends are walls too)
     (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
     (142, LEVEL_BOTTOM, 144, LEVEL_TOP),
-    (128, 0, 130, 14),
-    (133, 0, 135, 18),
+    (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
+    (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
     (16, 20, 5),
     (22, 27, 7.5),
-    (135, 142, 18),
+    (134, 142, 18),
     (106, 114, 9),                 # the landing at the top of the ladder
 ]
-CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at y
+CEILINGS = [(115, 123, 5)]         # (x0, x1, y): the underside to hang from at y, clear of the walls
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
 ROPES = [(102.5, 13, 4, 2)]        # (x, top, bottom, anchor): the top `anchor` units hold the rope
 SPIKES = [(61, 65)]                # (x0, x1) on the floor

@@ -12,6 +12,7 @@
 #include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"
 #include "character/movements/special/Breath.hpp"
 #include "character/movements/special/SpecialMovement_Swim.hpp"
+#include "character/movements/wallclimb/WallMovement_WallJump.hpp"
 
 namespace {
 
@@ -224,6 +225,47 @@ TEST_F(TestLevelPlay, OnePunchPlaysItsToneOnce) {
         Step(40);  // the punch, its cool-down and the state after it
         EXPECT_EQ(tone->Plays(), before + 1);
     }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, TheShaftIsClimbedByJumpingFromWallToWall) {
+    // Through the doorway under the left wall into the shaft, then up it jump by jump: a press
+    // whenever the hero slides down a wall, holding the way out at the top.
+    const Bounds left = BoundsOf("Level/Wall 3");
+    const Bounds right = BoundsOf("Level/Wall 4");
+    const Bounds top = BoundsOf("Level/Platform 4");
+    Place({left.Min().x - 4, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x > left.Max().x + 0.5f; }, 120)) << "under the wall " << Where();
+    EXPECT_TRUE(OnTheGround());
+    EXPECT_FALSE(InControl<Stridekit::WallMovement_WallJump>()) << "walked in, not stuck on the wall";
+    // Up against the right wall, then only the jump button.
+    Keys().PressKey(JumpKey);
+    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::WallMovement_WallJump>(); }, 60)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Keys().ReleaseKey(JumpKey);
+    int wallJumps = 0, slides = 0;
+    float highest = 0;
+    bool onTop = false;
+    for (int frame = 0; frame < 900 && !onTop; ++frame) {
+        if (InControl<Stridekit::WallMovement_WallJump>() && hero->GetAnimationState() == AnimationState::WALL_SLIDE &&
+            hero->Velocity().y <= 0) {
+            ++slides;
+            Press(JumpKey, 6);
+            ++wallJumps;
+        } else {
+            Step();
+        }
+        highest = std::max(highest, At().y);
+        if (At().y > right.Max().y - 2) Keys().PressKey(KeyCode::RightArrow);  // the way out
+        onTop = OnTheGround() && At().y >= right.Max().y - 1e-3f;
+        ASSERT_GT(At().x, left.Max().x - 0.1f) << "inside the shaft " << Where();
+    }
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_TRUE(onTop) << "up to the top, highest " << highest << " after " << wallJumps << " wall jumps " << Where();
+    EXPECT_GE(wallJumps, 4) << "jumped from wall to wall";
+    EXPECT_GT(slides, 0);
+    EXPECT_NEAR(At().y, top.Max().y, 1e-3f);
     ExpectNoErrors();
 }
 
