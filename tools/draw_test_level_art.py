@@ -571,8 +571,11 @@ def hanging(phase):
     c = Canvas(FRAME, FRAME)
     top = 4
     reach = (phase == 1)
-    line(c, 6, top + 5, 5 + (1 if reach else 0), 0, SKIN)
-    line(c, 10, top + 5, 11 - (1 if reach else 0) + (1 if reach else 0), 0, SKIN)
+    # The hands, outline and all, stay within the head's reach (the rays at +-0.3 units that
+    # hold the hang), so that at a ceiling's end no hand is drawn beyond it; climbing along,
+    # one hand reaches up while the other holds.
+    line(c, 7, top + 5, 7, 1 if reach else 0, SKIN)
+    line(c, 8, top + 5, 8, 0 if reach else 1, SKIN)
     c.rect(6, top, 5, 5, SKIN)
     c.rect(6, top - 1, 5, 1, HAIR)
     c.rect(5, top, 2, 3, HAIR)
