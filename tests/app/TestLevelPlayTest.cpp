@@ -11,8 +11,11 @@
 #include "character/movements/air/AirMovement_Variable.hpp"
 #include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"
 #include "character/movements/special/Breath.hpp"
+#include "character/movements/special/SpecialMovement_HangFromCeiling.hpp"
 #include "character/movements/special/SpecialMovement_Swim.hpp"
+#include "character/movements/wallclimb/LadderMovement_Digital.hpp"
 #include "character/movements/wallclimb/WallMovement_WallJump.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace {
 
@@ -23,6 +26,33 @@ using Stridekit::AnimationState;
 class TestLevelPlay : public TestSupport::PlayedLevel {
 protected:
     bool Walking() const { return InControl<Stridekit::GroundMovement_DigitalWithRun>(); }
+    /// The world x range of the hero's drawn pixels in the topmost drawn row (its raised hands
+    /// while it hangs).
+    std::pair<float, float> TopRowOfTheArt() const {
+        SceneObject* art = world->Find("Hero/Art");
+        const auto* renderer = art->GetComponent<SpriteRenderer>();
+        const Sprite& sprite = *renderer->sprite;
+        const bool mirrored = renderer->flipX != (art->GetTransform().LossyScale().x < 0);
+        for (int y = 0; y < sprite.rect.height; ++y) {
+            int lo = sprite.rect.width, hi = -1;
+            for (int x = 0; x < sprite.rect.width; ++x)
+                if (sprite.PixelAt(x, y).a > 0) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            if (hi < 0) continue;
+            const float left = art->GetTransform().Position2D().x - sprite.pivot.x * sprite.Size().x;
+            float a = left + lo / sprite.pixelsPerUnit, b = left + (hi + 1) / sprite.pixelsPerUnit;
+            if (mirrored) {
+                const float centre = art->GetTransform().Position2D().x;
+                const float a2 = 2 * centre - b, b2 = 2 * centre - a;
+                a = a2;
+                b = b2;
+            }
+            return {a, b};
+        }
+        return {0, 0};
+    }
 };
 
 TEST_F(TestLevelPlay, WalkingAndRunningOverEverySlopeKeepsTheFeetOnTheGround) {
@@ -266,6 +296,87 @@ TEST_F(TestLevelPlay, TheShaftIsClimbedByJumpingFromWallToWall) {
     EXPECT_GE(wallJumps, 4) << "jumped from wall to wall";
     EXPECT_GT(slides, 0);
     EXPECT_NEAR(At().y, top.Max().y, 1e-3f);
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, AtEitherEndOfTheGratingBothHandsHoldTheBars) {
+    const Bounds grating = BoundsOf("Level/Ceiling 1");
+    struct Case {
+        const char* end;
+        KeyCode way;
+    };
+    for (const Case& c : {Case{"right", KeyCode::RightArrow}, Case{"left", KeyCode::LeftArrow}}) {
+        SCOPED_TRACE(c.end);
+        Place({grating.center.x, 0});
+        Keys().PressKey(JumpKey);
+        ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::SpecialMovement_HangFromCeiling>(); }, 60)) << Where();
+        Keys().ReleaseKey(JumpKey);
+        Keys().PressKey(c.way);
+        const float start = At().x;
+        ASSERT_TRUE(StepUntil([&] { return std::abs(At().x - start) > 1; }, 60)) << "climbs along " << Where();
+        float last = At().x;
+        int still = 0;  // frames without moving on
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                still = std::abs(At().x - last) < 1e-5f ? still + 1 : 0;
+                last = At().x;
+                return still >= 10;
+            },
+            300))
+            << Where();
+        EXPECT_TRUE(InControl<Stridekit::SpecialMovement_HangFromCeiling>()) << "still hanging " << Where();
+        const auto [from, to] = TopRowOfTheArt();
+        EXPECT_GE(from, grating.Min().x - 1e-3f) << "hands from " << from << " to " << to;
+        EXPECT_LE(to, grating.Max().x + 1e-3f) << "hands from " << from << " to " << to;
+        Keys().ReleaseKey(c.way);
+        Keys().PressKey(KeyCode::DownArrow);
+        ASSERT_TRUE(StepUntil([&] { return Walking(); }, 100)) << Where();
+        Keys().ReleaseKey(KeyCode::DownArrow);
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevelPlay, LettingGoOfTheLadderWithTheLegsInTheLandingClimbsOutOfIt) {
+    const Bounds ladder = BoundsOf("Level/Ladder 1");
+    const Bounds landing = BoundsOf("Level/Platform 5");
+    ASSERT_NEAR(landing.Max().y, ladder.Max().y, 1e-4f) << "the ladder leads onto the landing";
+    struct Case {
+        const char* what;
+        float letGoAt;  // feet height where Up is let go
+        bool onTop;
+    };
+    const Case cases[] = {
+        {"half way up", ladder.Max().y - 4, false},
+        {"with the feet just into the landing", landing.Min().y + 0.1f, true},
+        {"with the feet nearly out", landing.Max().y - 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place({ladder.center.x, 0});
+        Keys().PressKey(KeyCode::UpArrow);
+        ASSERT_TRUE(StepUntil([&] { return At().y >= c.letGoAt; }, 300)) << Where();
+        Keys().ReleaseKey(KeyCode::UpArrow);
+        const float at = At().y;
+        Step(30);
+        const bool inLanding = At().y > landing.Min().y + 1e-3f && At().y < landing.Max().y - 1e-3f;
+        EXPECT_FALSE(inLanding) << "the legs are not left inside the landing " << Where();
+        if (c.onTop) {
+            EXPECT_NEAR(At().y, landing.Max().y, 1e-3f) << Where();
+            EXPECT_TRUE(Walking()) << Where();
+        } else {
+            EXPECT_NEAR(At().y, at, 0.1f) << "holds on where it was let go";
+            EXPECT_TRUE(InControl<Stridekit::LadderMovement_Digital>());
+            EXPECT_EQ(hero->GetAnimationState(), AnimationState::CLIMB_HOLD);
+        }
+    }
+    // Down from the landing, let go with the legs in it: on down out of it.
+    Place({ladder.center.x, landing.Max().y});
+    Keys().PressKey(KeyCode::DownArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().y < landing.Max().y - 0.2f; }, 100)) << Where();
+    Keys().ReleaseKey(KeyCode::DownArrow);
+    Step(30);
+    EXPECT_LE(At().y, landing.Min().y + 1e-3f) << Where();
+    EXPECT_TRUE(InControl<Stridekit::LadderMovement_Digital>()) << Where();
     ExpectNoErrors();
 }
 
