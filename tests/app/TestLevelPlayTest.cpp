@@ -244,15 +244,30 @@ TEST_F(TestLevelPlay, OutOfBreathUnderWaterHurtsAtTheBreathRateWithoutPushesUnti
     EXPECT_LE(highest, deathY + 1e-3f) << Where();
 }
 
-TEST_F(TestLevelPlay, OnePunchPlaysItsToneOnce) {
+TEST_F(TestLevelPlay, OnePunchIsOneToneAndOneHitOnTheDummyFromEitherSide) {
     App::ToneSound* tone = Sound("Punch");
+    auto* dummy = world->Find("Dummy")->GetComponent<App::TrainingDummy>();
     ASSERT_NE(tone, nullptr);
-    Place(BoundsOf("Dummy").center + Vec2{-3, -1});
-    for (int punch = 1; punch <= 3; ++punch) {
-        SCOPED_TRACE(punch);
+    ASSERT_NE(dummy, nullptr);
+    const Vec2 at = world->Find("Dummy")->GetTransform().Position2D();
+    struct Case {
+        float side;  // where the hero stands from the dummy
+        KeyCode face;
+        int hits;  // the dummy's count after the punch
+    };
+    // Out of reach the punch still sounds once and hits nothing.
+    const Case cases[] = {{-1.2f, KeyCode::RightArrow, 1}, {1.2f, KeyCode::LeftArrow, 2}, {-3, KeyCode::RightArrow, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Place(at + Vec2{c.side, 0});
+        Press(c.face);
+        Step(2);
         const int before = tone->Plays();
         Press(PunchKey);
         Step(40);  // the punch, its cool-down and the state after it
+        EXPECT_EQ(tone->Plays(), before + 1) << "one punch, one tone";
+        EXPECT_EQ(dummy->Hits(), c.hits) << "one punch, at most one hit";
+        Step(30);
         EXPECT_EQ(tone->Plays(), before + 1);
     }
     ExpectNoErrors();
