@@ -298,7 +298,7 @@ public:
     virtual void DoBaseCollisions(RaycastType typeMask);
     virtual void UpdateClosestColliders(RaycastType typeMask);
     /// The grounded flag, from the feet pass or from the movement that does without it. Run after
-    /// every collision pass; the timers that measure it advance once a frame (AdvanceTimers).
+    /// every collision pass; the timers that measure it advance once a frame (AdvanceGroundedTimers).
     virtual void SetGrounded();
     /// The grounded, ladder and falling timers, advanced by one frame time. Once per update: the
     /// leeways measured on them are seconds, however many passes a frame takes.
