@@ -196,10 +196,10 @@ TEST_F(FrameRate, WalkingAndRunningDownTheSecondSlopeKeepsTheFeetOnTheGroundOnEv
                 if (hero->GroundedFootCount() == 0) ++airborne;
             };
             Keys().PressKey(KeyCode::RightArrow);
-            if (run) Keys().PressKey(KeyCode::X);
+            if (run) Keys().PressKey(KeyCode::LeftShift);
             Play(fps, 5 * fps / 2, {}, nullptr);
             Keys().ReleaseKey(KeyCode::RightArrow);
-            Keys().ReleaseKey(KeyCode::X);
+            Keys().ReleaseKey(KeyCode::LeftShift);
             probe->onFrame = nullptr;
             EXPECT_GT(frames, 60) << "down the whole slope";
             EXPECT_EQ(airborne, 0) << "of " << frames << " world frames";

@@ -59,7 +59,7 @@ protected:
     }
 
     /// The keys of the game: run is held while walking, punch is pressed.
-    static constexpr Engine::KeyCode RunKey = Engine::KeyCode::X;
+    static constexpr Engine::KeyCode RunKey = Engine::KeyCode::LeftShift;
     static constexpr Engine::KeyCode PunchKey = Engine::KeyCode::X;
     static constexpr Engine::KeyCode JumpKey = Engine::KeyCode::Z;
 

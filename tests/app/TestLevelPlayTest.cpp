@@ -84,11 +84,8 @@ TEST_F(TestLevelPlay, WalkingAndRunningOverEverySlopeKeepsTheFeetOnTheGround) {
                 ADD_FAILURE() << "left the ground on frame " << frames << " " << Where();
                 if (airborne > 3) break;
             }
-            if (frames > 0) {
+            if (frames > 0) {  // the keys are seen from the frame after the press
                 EXPECT_NEAR(std::abs(At().x - x0), speed * dt, 1e-3f) << "the ground movement's speed " << Where();
-            }
-            // (While the run key also punches, the punch shows over the run.)
-            if (hero->GetAnimationState() != AnimationState::ATTACK_PUNCH) {
                 EXPECT_EQ(hero->GetAnimationState(), c.run ? AnimationState::RUN : AnimationState::WALK) << Where();
             }
         }
@@ -113,11 +110,11 @@ TEST_F(TestLevelPlay, EveryJumpPressedRunningDownTheSlopeIsTaken) {
         Step(when);
         ASSERT_TRUE(OnTheGround()) << Where();
         const int plays = jump->Plays();
-        const bool attacking = hero->IsAttacking();  // a punch shows over the jump (run key)
+        EXPECT_FALSE(hero->IsAttacking()) << "running throws no punch";
         const float y0 = At().y;
         Press(JumpKey, 8);
         ++pressed;
-        if (!attacking) { EXPECT_EQ(jump->Plays(), plays + 1) << "the jump sounds once"; }
+        EXPECT_EQ(jump->Plays(), plays + 1) << "the jump sounds once";
         EXPECT_GT(At().y, y0 + 0.5f) << "rising " << Where();
         EXPECT_TRUE(InControl<Stridekit::AirMovement_Variable>()) << Where();
         EXPECT_TRUE(StepUntil([&] { return OnTheGround() && Walking(); }, 120)) << Where();
