@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "run/endings/EndingProvider.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -198,7 +199,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())   // 32
         .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())                                 // 33
         .Add(Make<AnalyticsBremProvider>())                                                                   // 34
-        .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                            // 35
+        .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())                                   // 35
         .Add(Make<SceneBremProvider>())                                                                       // 36
         .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                           // 37
         .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())                           // 38

@@ -20,7 +20,6 @@ namespace Brem::Services::Pending {
 
 // Run, hero and endings.
 class GameplaySceneService : public IGameplaySceneService {};
-class EndingProvider : public IEndingService {};
 
 // Menus, options and controls.
 class RemapInputProvider : public IInputService {

@@ -10,6 +10,7 @@
 #include "app/ProviderList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "run/endings/EndingProvider.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -262,7 +263,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},
         {Built<ILocalizationParametersService>, &typeid(LocalizationParametersProvider)},
         {Built<ISessionService>, &typeid(SessionProvider)},
-        {Built<IEndingService>, &typeid(Later::EndingProvider)},
+        {Built<IEndingService>, &typeid(EndingProvider)},
         {Built<IKilledDevsService>, &typeid(KilledDevsProvider)},
         {Built<IEventService>, &typeid(EventProvider)},
     };
