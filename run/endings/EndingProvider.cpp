@@ -1,9 +1,9 @@
 #include "run/endings/EndingProvider.hpp"
 
-#include "run/RunEvents.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PlatformServices.hpp"
+#include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 #include "services/scenes/ISceneService.hpp"
 

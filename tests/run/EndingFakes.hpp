@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "run/RunEvents.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PlatformServices.hpp"
+#include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 #include "services/scenes/ISceneService.hpp"
 
@@ -83,16 +83,15 @@ public:
 /// The camera's side of the screen-closing requests: it keeps each request, so that a test
 /// decides when the screen has closed (Close) or closes it at once (closeAtOnce).
 struct ScreenCloser {
-    std::vector<Brem::E_CameraTransitionExit> requests;
+    std::vector<Brem::Services::E_CameraTransitionExit> requests;
     bool closeAtOnce = false;
 
     void Listen(Engine::SceneObject* subscriber) {
-        Brem::Services::Events::Subscribe<Brem::E_CameraTransitionExit>(subscriber,
-                                                                        [this](const Brem::E_CameraTransitionExit& e) {
-                                                                            requests.push_back(e);
-                                                                            if (closeAtOnce && e.OnTransitionExitEnded)
-                                                                                e.OnTransitionExitEnded();
-                                                                        });
+        Brem::Services::Events::Subscribe<Brem::Services::E_CameraTransitionExit>(
+            subscriber, [this](const Brem::Services::E_CameraTransitionExit& e) {
+                requests.push_back(e);
+                if (closeAtOnce && e.OnTransitionExitEnded) e.OnTransitionExitEnded();
+            });
     }
     /// Runs the completion of the last request.
     void Close() {
