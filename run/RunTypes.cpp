@@ -4,6 +4,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/endings/EndingBehaviour.hpp"
 #include "run/endings/EndingData.hpp"
+#include "run/endingscene/EndingDirector.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -22,6 +23,8 @@ void RegisterRunTypes() {
     TypeRegistry::Record<EndingData>("EndingData");
     TypeRegistry::Component<EndingBehaviour>("EndingBehaviour");
     Messages::Register<EndingBehaviour>("AnimationCompleted", &EndingBehaviour::AnimationCompleted);
+    TypeRegistry::Component<EndingDirector>("EndingDirector");
+    Messages::Register<EndingDirector>("Initialize", &EndingDirector::Initialize);
 
     TypeRegistry::Record<KilledDevsData>("KilledDevsData");
     TypeRegistry::Component<ProgressionServiceInitializer>("ProgressionServiceInitializer");
