@@ -3,8 +3,10 @@
 #include "app/Bob.hpp"
 #include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
+#include "app/FirstScreenStart.hpp"
 #include "app/Hazard.hpp"
 #include "app/LevelManager.hpp"
+#include "app/LoadingScreenStandIn.hpp"
 #include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
@@ -61,6 +63,8 @@ void RegisterAppTypes() {
         .Field("endHertz", &ToneSound::endHertz)
         .Field("seconds", &ToneSound::seconds)
         .Field("volume", &ToneSound::volume);
+    TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
+    TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
     // The character engine's source over the input map, which its own registration does not
     // name yet: the hero reads the game's key and controller bindings through it.
     using Stridekit::Wrappers::RemapInputWrapper;

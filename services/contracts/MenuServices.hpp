@@ -114,6 +114,24 @@ public:
     void SetFunctionality(UIInputType, UIInputFunctionality) override {}
 };
 
+/// The gallery menu around the endings gallery, a scene component of the menus. The gallery
+/// reaches the menu's Play through this hook, which the loaded gallery menu fills while it is
+/// enabled.
+class GalleryMenu {
+public:
+    /// The gallery menu's Play: closes the screen and starts the next run through the loading
+    /// screen; nothing when no gallery menu is loaded.
+    static void PlayGame() {
+        if (playGame_) playGame_();
+    }
+    /// Registers the loaded menu's Play; an empty function when the menu goes.
+    static void SetPlayGame(std::function<void()> play) { playGame_ = std::move(play); }
+    static bool Loaded() { return static_cast<bool>(playGame_); }
+
+private:
+    static inline std::function<void()> playGame_;
+};
+
 /// The pop-up that asks to connect a controller.
 class IControllerConnectionPopupService {
 public:
