@@ -5,11 +5,16 @@
 #include "run/endings/EndingBehaviour.hpp"
 #include "run/endings/EndingData.hpp"
 #include "run/endingscene/EndingDirector.hpp"
+#include "run/gallery/EndingCellController.hpp"
+#include "run/gallery/EndingGridLayoutScaler.hpp"
+#include "run/gallery/EndingsGridController.hpp"
+#include "run/gallery/GalleryController.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionServiceInitializer.hpp"
+#include "services/util/DoubleClickEvent.hpp"
 
 namespace Brem {
 
@@ -25,6 +30,13 @@ void RegisterRunTypes() {
     Messages::Register<EndingBehaviour>("AnimationCompleted", &EndingBehaviour::AnimationCompleted);
     TypeRegistry::Component<EndingDirector>("EndingDirector");
     Messages::Register<EndingDirector>("Initialize", &EndingDirector::Initialize);
+    // The gallery's cells carry the double-click detector, and are copied with it.
+    RegisterDoubleClickTypes();
+    TypeRegistry::Component<GalleryController>("GalleryController");
+    Messages::Register<GalleryController>("PlayEnding", &GalleryController::PlayEnding);
+    TypeRegistry::Component<EndingsGridController>("EndingsGridController");
+    TypeRegistry::Component<EndingCellController, Engine::Selectable>("EndingCellController");
+    TypeRegistry::Component<EndingGridLayoutScaler>("EndingGridLayoutScaler");
 
     TypeRegistry::Record<KilledDevsData>("KilledDevsData");
     TypeRegistry::Component<ProgressionServiceInitializer>("ProgressionServiceInitializer");
