@@ -4,6 +4,7 @@
 #include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
 #include "app/FirstScreenStart.hpp"
+#include "app/GalleryMenuStandIn.hpp"
 #include "app/Hazard.hpp"
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
@@ -66,6 +67,7 @@ void RegisterAppTypes() {
         .Field("volume", &ToneSound::volume);
     TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
     TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
+    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
     // The character engine's source over the input map, which its own registration does not
     // name yet: the hero reads the game's key and controller bindings through it.
     using Stridekit::Wrappers::RemapInputWrapper;

@@ -372,8 +372,195 @@ def main():
     write_scenes()
 
 
+# --- scenes -----------------------------------------------------------------------------------
+
+# Text alignments of the labels (TextAlignment by value).
+TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = range(9)
+CREAM = [0.96, 0.92, 0.8, 1]
+GOLD = [1, 0.89, 0.48, 1]
+
+
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (1, 1), size=(-2 * inset, -2 * inset))
+
+
+def label(text="", alignment=TOP_LEFT, color=CREAM, **extra):
+    c = {"type": "TextLabel", "text": text, "alignment": alignment, "color": color}
+    c.update(extra)
+    return c
+
+
+def image(name, color=(1, 1, 1, 1), **extra):
+    c = {"type": "UIImage", "sprite": "Sprites/EndingScreens/%s.png" % name, "color": list(color)}
+    c.update(extra)
+    return c
+
+
+def common():
+    return [
+        {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
+        {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
+        {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+    ]
+
+
+def ending_scene():
+    endings = []
+    for value, name in enumerate(ENDINGS, start=1):
+        column = (value - 1) % ITEMS_PER_ROW - 1
+        row = -((value - 1) // ITEMS_PER_ROW)
+        endings.append({"template": "Endings/Prefabs/" + name, "position": [column * SPACING, row * SPACING]})
+    camera = {
+        "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [
+            # Twice the game's scale: the tableaux are small.
+            {"type": "Camera", "orthographicSize": 5.625, "backgroundColor": [0.06, 0.05, 0.1, 1]},
+            # The tableau sits a little above the middle, over the narration.
+            {"type": "CameraRig", "offset": [0, -1.25], "snapToPixels": True},
+            {"type": "ScreenTransition", "style": "Fade", "startClosed": True},
+            {"type": "CameraTransitionStandIn"},
+        ],
+    }
+    canvas = {
+        "name": "Canvas",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"}],
+        "children": [
+            {"name": "TitleAnchor", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -2), (300, 20))],
+             "children": [
+                 # Starts above the screen; the director drops it to its place.
+                 {"name": "TitlePanel", "position": [0, 40], "components": [stretch()],
+                  "children": [{"name": "Title", "components": [stretch(), label(alignment=TOP, color=GOLD)]}]},
+             ]},
+            {"name": "Number", "components": [rect((1, 1), (1, 1), (1, 1), (-4, -2), (60, 18)),
+                                              label(alignment=TOP_RIGHT, color=CREAM)]},
+            {"name": "Narration", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 4), (304, 50)),
+                                                 label(alignment=TOP, color=CREAM)]},
+            {"name": "PressAnyKey", "active": False,
+             "components": [rect((1, 0), (1, 0), (1, 0), (-4, 2), (140, 18)),
+                            label(alignment=BOTTOM_RIGHT, color=GOLD), {"type": "Localize", "term": "endingscene/pressanykey"}]},
+            {"name": "ContinueContainer", "active": False,
+             "components": [rect((1, 0), (1, 0), (1, 0), (-4, 4), (96, 24))],
+             "children": [
+                 {"name": "ContinueButton", "components": [stretch(), image("Panel"), {"type": "Button"}],
+                  "children": [{"name": "Label", "components": [
+                      stretch(), label(alignment=CENTER), {"type": "Localize", "term": "endingscene/continue"}]}]},
+             ]},
+        ],
+    }
+    director = {
+        "name": "EndingDirector",
+        "components": [{
+            "type": "EndingDirector",
+            "endingsCollection": "Endings",
+            "endHaikuText": "Canvas/Narration",
+            "endIndexText": "Canvas/Number",
+            "gameOverText": "Canvas/TitleAnchor/TitlePanel/Title",
+            "pressAnyKey": "Canvas/PressAnyKey",
+            "mobileContinueButton": "Canvas/ContinueContainer/ContinueButton",
+            "gameOverTextPanel": "Canvas/TitleAnchor/TitlePanel",
+            "endingNumber": "endingscene/number",
+            "itemsPerRow": ITEMS_PER_ROW,
+        }],
+    }
+    return {"objects": common() + [camera, {"name": "Endings", "children": endings}, canvas, director]}
+
+
+def gallery_scene():
+    cell = {
+        "name": "CellTemplate", "active": False,
+        "components": [{"type": "RectTransform"}, image("Locked"),
+                       {"type": "EndingCellController", "transition": "None",
+                        "highlighter": "Canvas/Grid/Viewport/Cells/CellTemplate/Highlighter",
+                        "preview": "Canvas/Grid/Viewport/Cells/CellTemplate/Background/Preview",
+                        "background": "Canvas/Grid/Viewport/Cells/CellTemplate/Background",
+                        "hintIcon": "Canvas/Grid/Viewport/Cells/CellTemplate/Background/HintIcon",
+                        "hintIconAnimated": "Canvas/Grid/Viewport/Cells/CellTemplate/Background/HintIconAnimated",
+                        "frame": "Canvas/Grid/Viewport/Cells/CellTemplate/Background/Frame",
+                        "nail": "Canvas/Grid/Viewport/Cells/CellTemplate/Background/Nail",
+                        "shadow": "Canvas/Grid/Viewport/Cells/CellTemplate/Shadow"}],
+        "children": [
+            {"name": "Shadow", "components": [rect((0, 0), (1, 1), position=(2, -2)), image("Shadow", raycastTarget=False)]},
+            {"name": "Background", "components": [stretch(), image("CellBackground", raycastTarget=False)],
+             "children": [
+                 {"name": "Preview", "components": [stretch(2), image("Locked", raycastTarget=False)]},
+                 {"name": "Frame", "components": [stretch(), image("CellFrame", raycastTarget=False)]},
+                 {"name": "Nail", "components": [rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -2), (4, 4)),
+                                                 image("Nail", raycastTarget=False)]},
+                 {"name": "HintIcon", "active": False,
+                  "components": [rect((0.5, 0.5), (0.5, 0.5), size=(10, 10)), image("HintIcon", raycastTarget=False)]},
+                 {"name": "HintIconAnimated", "active": False,
+                  "components": [rect((0.5, 0.5), (0.5, 0.5), size=(10, 10)),
+                                 image("HintIconAnimated", raycastTarget=False)]},
+             ]},
+            {"name": "Highlighter", "components": [stretch(-2), image("Highlighter", raycastTarget=False)]},
+        ],
+    }
+    canvas = {
+        "name": "Canvas",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"},
+                       {"type": "CanvasGroup"},
+                       {"type": "GalleryController",
+                        "endingsUnlockedText": "Canvas/Header/Count",
+                        "endingTitle": "Canvas/Panel/Title",
+                        "endingHint": "Canvas/Panel/Hint",
+                        "scrollController": "Canvas/Grid/Viewport",
+                        "lockedColor": [0.55, 0.55, 0.6, 1], "unlockedColor": GOLD,
+                        "soonColor": [0.5, 0.75, 1, 1]}],
+        "children": [
+            {"name": "Header", "components": [rect((0, 1), (0, 1), (0, 1), (4, -2), (196, 18))],
+             "children": [
+                 {"name": "Title", "components": [stretch(), label(alignment=TOP_LEFT, color=GOLD),
+                                                  {"type": "Localize", "term": "gallery/title"}]},
+                 {"name": "Count", "components": [stretch(), label(alignment=TOP_RIGHT, color=CREAM)]},
+             ]},
+            {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -22), (192, -26))],
+             "children": [
+                 {"name": "Viewport",
+                  "components": [stretch(), {"type": "RectMask"},
+                                 {"type": "ScrollView", "content": "Canvas/Grid/Viewport/Cells", "horizontal": False,
+                                  "movementType": "Clamped"},
+                                 {"type": "EndingsGridController", "gridLayout": "Canvas/Grid/Viewport/Cells"}],
+                  "children": [
+                      {"name": "Cells",
+                       "components": [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
+                                      {"type": "GridLayoutGroup", "cellSize": [28, 28], "spacing": [4, 4],
+                                       "padding": {"left": 2, "right": 0, "top": 2, "bottom": 2},
+                                       "constraint": "FixedColumnCount", "constraintCount": 6},
+                                      {"type": "EndingGridLayoutScaler", "gridLayout": "Canvas/Grid/Viewport/Cells"}],
+                       "children": [cell]},
+                  ]},
+             ]},
+            {"name": "Panel", "components": [rect((1, 0), (1, 1), (1, 0.5), (-4, -10), (116, -24)), image("Panel")],
+             "children": [
+                 {"name": "Title", "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -4), (-8, 54)),
+                                                  label(alignment=TOP_LEFT)]},
+                 {"name": "Hint", "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -62), (-8, -100)),
+                                                 label(alignment=TOP_LEFT, color=CREAM)]},
+                 # The keys of the gallery menu's stand-in.
+                 {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 2), (-8, 34)),
+                                                 label(alignment=BOTTOM_LEFT, color=[0.7, 0.7, 0.75, 1]),
+                                                 {"type": "Localize", "term": "gallery/help"}]},
+             ]},
+        ],
+    }
+    camera = {
+        "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"type": "Camera", "backgroundColor": [0.09, 0.07, 0.13, 1]},
+                       {"type": "CameraTransitionStandIn"}],
+    }
+    menu = {"name": "GalleryMenu", "components": [{"type": "GalleryMenuStandIn", "galleryController": "Canvas"}]}
+    return {"objects": common() + [camera, canvas, menu]}
+
+
 def write_scenes():
-    pass
+    write_json(os.path.join(ROOT, "Scenes", "Ending.json"), ending_scene())
+    write_json(os.path.join(ROOT, "Scenes", "Galery.json"), gallery_scene())
 
 
 if __name__ == "__main__":
