@@ -434,7 +434,7 @@ def ending_scene():
             {"name": "TitleAnchor", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -2), (300, 20))],
              "children": [
                  # Starts above the screen; the director drops it to its place.
-                 {"name": "TitlePanel", "position": [0, 40], "components": [stretch()],
+                 {"name": "TitlePanel", "components": [rect((0, 0), (1, 1), (0.5, 1), (0, 40))],
                   "children": [{"name": "Title", "components": [stretch(), label(alignment=TOP, color=GOLD)]}]},
              ]},
             {"name": "Number", "components": [rect((1, 1), (1, 1), (1, 1), (-4, -2), (60, 18)),
@@ -540,11 +540,11 @@ def gallery_scene():
              "children": [
                  {"name": "Title", "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -4), (-8, 54)),
                                                   label(alignment=TOP_LEFT)]},
-                 {"name": "Hint", "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -62), (-8, -100)),
+                 {"name": "Hint", "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -62), (-8, -108)),
                                                  label(alignment=TOP_LEFT, color=CREAM)]},
                  # The keys of the gallery menu's stand-in.
-                 {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 2), (-8, 34)),
-                                                 label(alignment=BOTTOM_LEFT, color=[0.7, 0.7, 0.75, 1]),
+                 {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 4), (-8, 40)),
+                                                 label(alignment=TOP_LEFT, color=[0.7, 0.7, 0.75, 1]),
                                                  {"type": "Localize", "term": "gallery/help"}]},
              ]},
         ],
