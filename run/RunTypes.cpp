@@ -4,6 +4,8 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/endings/EndingBehaviour.hpp"
 #include "run/endings/EndingData.hpp"
+#include "run/endings/EndingPointsManager.hpp"
+#include "run/endings/EndingPositionMarker.hpp"
 #include "run/endingscene/EndingDirector.hpp"
 #include "run/gallery/EndingCellController.hpp"
 #include "run/gallery/EndingGridLayoutScaler.hpp"
@@ -28,6 +30,8 @@ void RegisterRunTypes() {
     TypeRegistry::Record<EndingData>("EndingData");
     TypeRegistry::Component<EndingBehaviour>("EndingBehaviour");
     Messages::Register<EndingBehaviour>("AnimationCompleted", &EndingBehaviour::AnimationCompleted);
+    TypeRegistry::Component<EndingPointsManager>("EndingPointsManager");
+    TypeRegistry::Component<EndingPositionMarker>("EndingPositionMarker");
     TypeRegistry::Component<EndingDirector>("EndingDirector");
     Messages::Register<EndingDirector>("Initialize", &EndingDirector::Initialize);
     // The gallery's cells carry the double-click detector, and are copied with it.

@@ -26,7 +26,6 @@ protected:
     void Start() override;
 
 public:
-
     static void Describe(Engine::TypeBuilder<EndingBehaviour>& t) {
         t.Field("endingData", &EndingBehaviour::endingData);
     }
