@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -171,7 +172,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                               // 5
         .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())                // 6
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                      // 7
-        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())               // 8
+        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())                      // 8
         .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
         .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
         .Add(Make<BremProviderClass<GameplayArenaZoneService>>())                                             // 11

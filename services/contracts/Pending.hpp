@@ -19,8 +19,20 @@
 namespace Brem::Services::Pending {
 
 // Run, hero and endings.
-class GameplaySceneService : public IGameplaySceneService {};
-class EndingProvider : public IEndingService {};
+/// Keeps the configuration it is given; the run is not finalized and no scene changes.
+class EndingProvider : public IEndingService {
+public:
+    std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const override { return configuration_; }
+    void FinalizeRun(float, std::shared_ptr<EndingCinematicConfiguration> configuration, bool) override {
+        configuration_ = std::move(configuration);
+    }
+    void LoadEnding(std::shared_ptr<EndingCinematicConfiguration> configuration, bool, std::function<void()>) override {
+        configuration_ = std::move(configuration);
+    }
+
+private:
+    std::shared_ptr<EndingCinematicConfiguration> configuration_;
+};
 
 // Menus, options and controls.
 class RemapInputProvider : public IInputService {

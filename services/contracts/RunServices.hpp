@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,15 @@ struct RespawnState {
 
 namespace Services {
 
-/// The non-player characters killed in the current gameplay scene.
+/// The non-player characters killed in the current gameplay scene (by their ids). The run
+/// director empties the set when each gameplay scene wakes.
 class IGameplaySceneService {
 public:
     virtual ~IGameplaySceneService() = default;
+    virtual const std::set<std::string>& KilledNPCs() const = 0;
+    virtual void KillNPC(const std::string& id) = 0;
+    virtual void ClearState() = 0;
+    virtual bool IsKilled(const std::string& id) const = 0;
 };
 
 /// The developers killed in the current save slot, in the order of killing.
@@ -191,10 +197,31 @@ public:
     virtual void ResetRespawnUses() = 0;
 };
 
+/// The ending to show in the ending scene: made by the caller, kept by the ending service and
+/// read (and changed) by the ending scene while it plays.
+struct EndingCinematicConfiguration {
+    EndingTypes ending = EndingTypes::None;
+    /// The ending had been unlocked before: the ending scene may be left early.
+    bool skippable = false;
+    /// The ending scene's time scale; LoadEnding sets it to the slot's text-speed scale.
+    float timeScale = 1;
+};
+
 /// Ends a run with an ending and hands over to the ending scene.
 class IEndingService {
 public:
     virtual ~IEndingService() = default;
+    /// The configuration stored by the last LoadEnding; nullptr before the first.
+    virtual std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const = 0;
+    /// Ends the current run with `configuration->ending`: announces it, closes the screen when
+    /// `useTransition` is set, unlocks the ending once the screen is closed and changes to the
+    /// ending scene.
+    virtual void FinalizeRun(float runTime, std::shared_ptr<EndingCinematicConfiguration> configuration,
+                             bool useTransition) = 0;
+    /// Prepares the ending scene and starts the change to it; `onTransitionEnded` (the change to
+    /// the ending scene when empty) runs once the screen is closed, or at once without transition.
+    virtual void LoadEnding(std::shared_ptr<EndingCinematicConfiguration> configuration, bool useTransition,
+                            std::function<void()> onTransitionEnded) = 0;
 };
 
 }  // namespace Services

@@ -10,6 +10,7 @@
 #include "app/ProviderList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -253,7 +254,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(Later::GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
-        {Built<IGameplaySceneService>, &typeid(Later::GameplaySceneService)},
+        {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
         {Built<IMainDatabaseOptionsService>, &typeid(Later::MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(Later::SlotOptionsProvider)},
         {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
