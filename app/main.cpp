@@ -1,8 +1,10 @@
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
+#include "engine/FrameStepper.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "engine/platform/Window.hpp"
@@ -39,10 +42,6 @@ constexpr const char* kUsage =
 constexpr const char* kTestLevel = "Scenes/TestLevel";
 
 constexpr int kDefaultHeadlessFrames = 120;
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
-// A frame that took longer than this (a pause in the debugger, a dragged window) counts as this
-// long, so that the game does not leap ahead.
-constexpr float kMaxFrameDelta = 0.1f;
 
 struct Options {
     bool headless = false;
@@ -101,9 +100,36 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     return o;
 }
 
+// Whether the screenshot can be written where it is asked for, told before the first frame
+// rather than after the last.
+bool CheckScreenshotPlace(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path shot = fs::absolute(file, ec);
+    const fs::path folder = shot.parent_path();
+    std::string problem;
+    if (!fs::is_directory(folder, ec))
+        problem = fs::exists(folder, ec) ? "'" + folder.string() + "' is not a folder"
+                                         : "the folder '" + folder.string() + "' does not exist";
+    else if (fs::is_directory(shot, ec)) problem = "it is a folder";
+    if (problem.empty()) return true;
+    std::fprintf(stderr, "pixelrun: cannot write the screenshot to %s: %s\n", file.c_str(), problem.c_str());
+    return false;
+}
+
 int Run(const Options& options) {
     // Before anything reads or writes a file of the data folder.
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    try {
+        (void)Engine::Application::PersistentDataPath();  // made now when it is missing
+    } catch (const std::exception& e) {
+        std::fprintf(stderr,
+                     "pixelrun: the data folder cannot be used: %s\n"
+                     "Give another one with --data-dir DIR.\n",
+                     Engine::Console::Printable(e.what()).c_str());
+        return 1;
+    }
+    if (!options.screenshot.empty() && !CheckScreenshotPlace(options.screenshot)) return 1;
     const std::filesystem::path content = Engine::Application::ContentPath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(content / "BuildList.json", ec)) {
@@ -147,23 +173,25 @@ int Run(const Options& options) {
     world.LoadSceneImmediate(kTestLevel);
 
     const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (options.headless) {
-            world.Step(kHeadlessDelta);
-        } else {
-            auto now = Clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
+    // Every world frame is one fixed step of game time, on any display; a headless run steps
+    // once per frame without waiting, so it repeats exactly.
+    Engine::FrameStepper stepper(world);
+    if (options.headless) {
+        for (long long frame = 0; frame < frames && !world.QuitRequested(); ++frame) stepper.StepOnce();
+    } else {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        while ((frames < 0 || stepper.StepsRun() < frames) && !world.QuitRequested()) {
+            const auto now = Clock::now();
+            const double real = std::chrono::duration<double>(now - last).count();
             last = now;
-            world.Step(std::min(dt, kMaxFrameDelta));
-            if (!window->HasVSync()) {
-                // Without a display-paced present, hold to about 60 frames a second.
-                auto next = now + std::chrono::microseconds(16667);
-                std::this_thread::sleep_until(next);
-            }
+            const long long limit = frames < 0 ? std::numeric_limits<long long>::max() : frames - stepper.StepsRun();
+            const int ran = stepper.Advance(real, limit);
+            // A display-paced present has waited for the screen already; otherwise (no step due
+            // yet on a fast display, or no vertical sync) wait for the next step.
+            if (ran == 0 || !window->HasVSync())
+                std::this_thread::sleep_for(std::chrono::duration<double>(stepper.SecondsUntilNextStep()));
         }
-        if (world.QuitRequested()) break;
     }
 
     // A failed save is on the console; the run still ends as a failure so that it is noticed.
@@ -172,7 +200,7 @@ int Run(const Options& options) {
         try {
             systems.render->GetFramebuffer().GetImage().SavePng(options.screenshot);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "pixelrun: %s\n", e.what());
+            std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
             return 1;
         }
         std::printf("Screenshot written to %s\n", options.screenshot.c_str());
@@ -183,6 +211,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails and is reported like a full disk, instead of
+    // ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<Options> options = Parse(args);
     if (!options) return 2;
@@ -193,7 +224,7 @@ int main(int argc, char** argv) {
     try {
         return Run(*options);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "pixelrun: %s\n", e.what());
+        std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
         return 1;
     }
 }

@@ -26,7 +26,54 @@ void Console::Error(std::string_view text) { Write(ConsoleLevel::Error, text); }
 
 void Console::Write(ConsoleLevel level, std::string_view text) {
     for (ConsoleCapture* c : Captures()) c->entries_.push_back({level, std::string(text)});
-    if (g_echo) { std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data()); }
+    if (g_echo) {
+        const std::string shown = Printable(text);
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(shown.size()), shown.data());
+    }
+}
+
+std::string Console::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](const char* format, unsigned value) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, format, value);
+        out += buffer;
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            if ((b < 0x20 && b != '\t' && b != '\n') || b == 0x7f) escape("\\x%02x", b);
+            else out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The length and smallest code point of a sequence by its lead byte.
+        size_t length = 0;
+        unsigned code = 0, least = 0;
+        if (b >= 0xc2 && b <= 0xdf) length = 2, code = b & 0x1fu, least = 0x80;
+        else if (b >= 0xe0 && b <= 0xef) length = 3, code = b & 0x0fu, least = 0x800;
+        else if (b >= 0xf0 && b <= 0xf4) length = 4, code = b & 0x07u, least = 0x10000;
+        bool valid = length > 0 && i + length <= n;
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (p[i + k] & 0xc0) == 0x80;
+            code = (code << 6) | (p[i + k] & 0x3fu);
+        }
+        valid = valid && code >= least && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff);
+        if (!valid) {
+            escape("\\x%02x", b);
+            ++i;
+        } else if (code < 0xa0) {
+            escape("\\u%04x", code);  // the C1 controls
+            i += length;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
 }
 
 void Console::SetEcho(bool echo) { g_echo = echo; }

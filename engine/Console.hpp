@@ -14,7 +14,8 @@ struct ConsoleEntry {
 };
 
 /// The engine console: where the engine and the game report what happens. Lines go to standard
-/// error unless silenced, and to every active capture (tests read them back).
+/// error unless silenced (see Printable), and to every active capture (tests read them back as
+/// they were written).
 class Console {
 public:
     static void Info(std::string_view text);
@@ -25,6 +26,11 @@ public:
     /// Whether lines are echoed to standard error (on by default).
     static void SetEcho(bool echo);
     static bool Echo();
+
+    /// The text as it is echoed: bytes that are not valid UTF-8 and control characters other
+    /// than tab and line feed are written as escapes ("\xff", "\u009b"), so that text taken from
+    /// a file can neither garble the terminal nor drive it.
+    static std::string Printable(std::string_view text);
 };
 
 /// Collects every console line written while it lives. Captures nest.

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.hpp"
 
+#include "engine/SceneEvent.hpp"
 #include "engine/animation/AnimationTypes.hpp"
 #include "engine/audio/AudioTypes.hpp"
 #include "engine/camera/CameraTypes.hpp"
@@ -49,6 +50,8 @@ void RegisterRenderTypes() {
 }
 
 void RegisterEngineTypes() {
+    TypeRegistry::Record<SceneCall>("SceneCall");
+    TypeRegistry::Record<SceneEvent>("SceneEvent");
     RegisterRenderTypes();
     RegisterTextTypes();
     RegisterLocalizationTypes();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -67,6 +68,29 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 FileError::FileError(std::string_view what, const fs::path& path, std::string_view reason)
     : std::runtime_error(Describe(what, path, reason)), path_(path) {}
 
+namespace {
+std::string Size(std::uint64_t bytes) {
+    const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    while (value >= 1024 && unit < 4) {
+        value /= 1024;
+        ++unit;
+    }
+    char text[48];
+    if (unit == 0) std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
+    else if (value == static_cast<double>(static_cast<std::uint64_t>(value)))
+        std::snprintf(text, sizeof text, "%.0f %s", value, units[unit]);
+    else std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    return text;
+}
+}  // namespace
+
+FileTooLargeError::FileTooLargeError(const fs::path& path, std::uint64_t length, std::uint64_t limit)
+    : FileError("Cannot read file", path, "it is " + Size(length) + ", larger than the " + Size(limit) + " allowed"),
+      length_(length),
+      limit_(limit) {}
+
 bool FileSystem::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(path, ec);
@@ -77,13 +101,13 @@ bool FileSystem::IsDirectory(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
-std::vector<std::uint8_t> FileSystem::ReadAllBytes(const fs::path& path) {
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const fs::path& path, std::uint64_t maxBytes) {
     FileStream stream(path, FileStream::Mode::Open);
-    return stream.ReadToEnd();
+    return stream.ReadToEnd(maxBytes);
 }
 
-std::string FileSystem::ReadAllText(const fs::path& path) {
-    auto bytes = ReadAllBytes(path);
+std::string FileSystem::ReadAllText(const fs::path& path, std::uint64_t maxBytes) {
+    auto bytes = ReadAllBytes(path, maxBytes);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -111,9 +135,7 @@ void FileSystem::WriteDurable(const fs::path& path, std::span<const std::uint8_t
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        std::string name = ".";
-        name += path.filename().string();
-        name += '.';
+        std::string name = DurableTemporaryPrefix(path);
         name += RandomFileName();
         temp = folder / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -184,6 +206,33 @@ std::string FileSystem::RandomFileName() {
     name += '.';
     for (int i = 0; i < 3; ++i) name += alphabet[pick(engine)];
     return name;
+}
+
+bool FileSystem::IsRandomFileName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    if (name.size() != 12 || name[8] != '.') return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i != 8 && !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+int FileSystem::RemoveTemporaryFiles(const fs::path& folder, std::string_view prefix) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || !IsRandomFileName(it->path().filename().string(), prefix)) continue;
+        if (fs::remove(it->path(), entryError)) ++removed;
+    }
+    return removed;
+}
+
+std::string FileSystem::DurableTemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,14 +314,20 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
     return total;
 }
 
-std::vector<std::uint8_t> FileStream::ReadToEnd() {
+std::vector<std::uint8_t> FileStream::ReadToEnd(std::uint64_t maxBytes) {
     std::vector<std::uint8_t> bytes;
-    std::uint64_t length = Length();
-    if (length > position_) bytes.resize(static_cast<std::size_t>(length - position_));
+    const std::uint64_t length = Length();
+    const std::uint64_t left = length > position_ ? length - position_ : 0;
+    // Told before anything is read, so that a huge file costs no memory.
+    if (left > maxBytes) throw FileTooLargeError(path_, length, maxBytes);
+    bytes.resize(static_cast<std::size_t>(left));
     bytes.resize(Read(bytes));
     // The file may have grown since its length was read.
     std::uint8_t chunk[4096];
-    for (std::size_t n; (n = Read(chunk)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    for (std::size_t n; (n = Read(chunk)) > 0;) {
+        if (bytes.size() + n > maxBytes) throw FileTooLargeError(path_, position_, maxBytes);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
     return bytes;
 }
 

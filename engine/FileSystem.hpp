@@ -21,15 +21,34 @@ private:
     std::filesystem::path path_;
 };
 
+/// A file that is longer than a reader accepts. The file itself may be fine: it is neither
+/// damaged nor moved by the refusal.
+class FileTooLargeError : public FileError {
+public:
+    FileTooLargeError(const std::filesystem::path& path, std::uint64_t length, std::uint64_t limit);
+    std::uint64_t Length() const { return length_; }
+    std::uint64_t Limit() const { return limit_; }
+
+private:
+    std::uint64_t length_;
+    std::uint64_t limit_;
+};
+
 /// File operations of the engine. Everything that fails throws FileError, except where a bool
 /// result is documented. Main thread only.
 class FileSystem {
 public:
+    /// The longest file read whole unless a reader gives its own limit: far beyond any file the
+    /// game reads, and small enough that a runaway or hostile file cannot take the memory.
+    static constexpr std::uint64_t DefaultMaxReadBytes = std::uint64_t{64} << 20;
+
     static bool Exists(const std::filesystem::path& path);
     static bool IsDirectory(const std::filesystem::path& path);
 
-    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
-    static std::string ReadAllText(const std::filesystem::path& path);
+    /// The whole file; FileTooLargeError when it is longer than `maxBytes`.
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path,
+                                                  std::uint64_t maxBytes = DefaultMaxReadBytes);
+    static std::string ReadAllText(const std::filesystem::path& path, std::uint64_t maxBytes = DefaultMaxReadBytes);
 
     /// Creates or truncates the file and writes `bytes` into it (not durable: see WriteDurable).
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
@@ -61,6 +80,15 @@ public:
     /// A new random file name without a folder, of the form "k3j2h4x1.tmp" (8 lower-case
     /// letters or digits, a dot, 3 more).
     static std::string RandomFileName();
+    /// Whether `name` is `prefix` followed by a name of RandomFileName's form.
+    static bool IsRandomFileName(std::string_view name, std::string_view prefix);
+    /// Removes the files of `folder` named `prefix` + a random file name: the temporary files
+    /// that interrupted writes of one store left behind (WriteDurable's are "." + the target's
+    /// name + "."). Call it only while no write of that store is under way. Files that cannot be
+    /// removed are left; returns how many were removed.
+    static int RemoveTemporaryFiles(const std::filesystem::path& folder, std::string_view prefix);
+    /// The prefix of WriteDurable's temporary files for `target`.
+    static std::string DurableTemporaryPrefix(const std::filesystem::path& target);
 };
 
 /// An open file for reading and writing at a position. Closed by its destructor.
@@ -91,8 +119,8 @@ public:
 
     /// Reads up to `buffer.size()` bytes at the position; returns how many were read (0 at the end).
     std::size_t Read(std::span<std::uint8_t> buffer);
-    /// Reads from the position to the end.
-    std::vector<std::uint8_t> ReadToEnd();
+    /// Reads from the position to the end; FileTooLargeError when that is more than `maxBytes`.
+    std::vector<std::uint8_t> ReadToEnd(std::uint64_t maxBytes = FileSystem::DefaultMaxReadBytes);
     /// Writes all of `bytes` at the position (at the end in Append mode).
     void Write(std::span<const std::uint8_t> bytes);
     void Write(std::string_view text);

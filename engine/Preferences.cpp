@@ -26,8 +26,11 @@ using Value = std::variant<std::string, int, float>;
 struct Store {
     bool loaded = false;
     std::map<std::string, Value, std::less<>> values;
-    // A file that could not be read nor set aside: it must not be overwritten until it is moved.
+    // A damaged file that could not be set aside: it must not be overwritten until it is moved.
     fs::path pendingSetAside;
+    // Why the file could not be read when the store was opened (empty when it could): nothing
+    // is written over it.
+    std::string unreadable;
 };
 
 Store& TheStore() {
@@ -84,10 +87,22 @@ std::map<std::string, Value, std::less<>> Parse(const std::string& text) {
     return values;
 }
 
-fs::path CorruptedPath(const fs::path& file) { return fs::path(file.string() + kCorruptedSuffix); }
+// The first free name for a set-aside copy: "prefs.json_corrupted", then "_corrupted_1", ...
+// An earlier copy keeps its name, so that no set-aside file is ever written over.
+fs::path CorruptedPath(const fs::path& file) {
+    fs::path target = file.string() + kCorruptedSuffix;
+    for (int n = 1; FileSystem::Exists(target) && n <= 1000; ++n)
+        target = file.string() + kCorruptedSuffix + "_" + std::to_string(n);
+    return target;
+}
 
-// Moves an unreadable file out of the way so that nothing overwrites it.
-void SetAside(const fs::path& file) { FileSystem::Move(file, CorruptedPath(file)); }
+// Moves a malformed file out of the way so that nothing overwrites it; returns where it went.
+fs::path SetAside(const fs::path& file) {
+    const fs::path target = CorruptedPath(file);
+    if (FileSystem::Exists(target)) throw FileError("Cannot set aside", file, "every numbered name is taken");
+    FileSystem::Move(file, target);
+    return target;
+}
 
 Store& Loaded() {
     Store& store = TheStore();
@@ -95,6 +110,7 @@ Store& Loaded() {
     store.loaded = true;
     store.values.clear();
     store.pendingSetAside.clear();
+    store.unreadable.clear();
 
     fs::path file;
     try {
@@ -103,19 +119,36 @@ Store& Loaded() {
         Console::Warning(std::string("Preferences: no data folder, starting empty: ") + e.what());
         return store;
     }
+    // No write is under way while the store opens: temporary files are leftovers of writes
+    // that were cut short.
+    FileSystem::RemoveTemporaryFiles(file.parent_path(), FileSystem::DurableTemporaryPrefix(file));
     if (!FileSystem::Exists(file)) return store;
+    std::string text;
     try {
-        store.values = Parse(FileSystem::ReadAllText(file));
+        text = FileSystem::ReadAllText(file, Preferences::MaxFileBytes);
+    } catch (const FileError& e) {
+        // Not a damaged file but one that cannot be read now (permissions, descriptors, a folder
+        // in its place) or that is too large to read: it may hold the player's settings, so it
+        // stays where it is and is not written over.
+        store.unreadable = e.what();
+        Console::Error("Preferences: cannot read " + file.string() + " (" + e.what() +
+                       "); started with the defaults. The file is left as it is, and the preferences are not "
+                       "saved over it while the game runs");
+        return store;
+    }
+    try {
+        store.values = Parse(text);
     } catch (const std::exception& e) {
         store.values.clear();
         std::string reason = e.what();
         try {
-            SetAside(file);
-            Console::Warning("Preferences: cannot read " + file.string() + " (" + reason + "); moved it aside to " +
-                             CorruptedPath(file).string() + " and started empty");
+            const fs::path target = SetAside(file);
+            Console::Warning("Preferences: " + file.string() + " is damaged (" + reason + "); moved it aside to " +
+                             target.string() + " and started empty");
         } catch (const FileError& moveError) {
-            Console::Error("Preferences: cannot read " + file.string() + " (" + reason + ") nor move it aside (" +
-                           moveError.what() + "); started empty, the file is kept and not overwritten");
+            Console::Error("Preferences: " + file.string() + " is damaged (" + reason +
+                           ") and cannot be moved aside (" + moveError.what() +
+                           "); started empty, the file is kept and not overwritten");
             store.pendingSetAside = file;
         }
     }
@@ -169,6 +202,11 @@ void Preferences::DeleteAll() { Loaded().values.clear(); }
 
 bool Preferences::Save() {
     Store& store = Loaded();
+    if (!store.unreadable.empty()) {
+        Console::Error("Preferences: not saved: the file could not be read when the game started (" + store.unreadable +
+                       "), so it is not written over");
+        return false;
+    }
     try {
         fs::path file = FilePath();
         if (!store.pendingSetAside.empty()) {
@@ -194,6 +232,7 @@ void Preferences::Reload() {
     store.loaded = false;
     store.values.clear();
     store.pendingSetAside.clear();
+    store.unreadable.clear();
 }
 
 fs::path Preferences::FilePath() { return Application::PersistentDataPath() / kFileName; }

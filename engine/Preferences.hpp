@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,8 +9,17 @@ namespace Engine {
 /// The engine's preferences store: strings, ints and floats by key, kept in "prefs.json" in the
 /// persistent data folder. Read lazily on first use; written only by Save(). A value read with
 /// another type than it was set with reads as the default. Main thread only.
+///
+/// A damaged file is moved aside ("prefs.json_corrupted", then "prefs.json_corrupted_1", ...) and
+/// the store starts empty. A file that cannot be read now (permissions, no descriptors left, a
+/// folder in its place) or that is larger than MaxFileBytes is not damaged: it is left as it is,
+/// the store starts empty and Save() refuses to write over it. Opening the store removes the
+/// temporary files that interrupted saves left behind.
 class Preferences {
 public:
+    /// The largest preferences file that is read (a real one holds a few kilobytes).
+    static constexpr std::uint64_t MaxFileBytes = std::uint64_t{16} << 20;
+
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

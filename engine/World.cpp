@@ -55,7 +55,7 @@ World* World::Current() { return g_current; }
 
 // ---------------------------------------------------------------- frame
 
-void World::Step(float realDeltaSeconds) {
+void World::Step(float realDeltaSeconds, bool draw) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     TimeState& t = time_;
     t.frameCount++;
@@ -87,7 +87,8 @@ void World::Step(float realDeltaSeconds) {
     for (auto& s : systems_) s->OnLateFrameEnd(*this);
     ProcessDestroys(false);
     ProcessSceneLoad();
-    for (auto& s : systems_) s->OnRender(*this);
+    if (draw)
+        for (auto& s : systems_) s->OnRender(*this);
 }
 
 void World::Snapshot() {

@@ -93,8 +93,10 @@ public:
     static World* Current();
 
     // --- frame ---
-    /// Runs one frame that took `realDeltaSeconds` of real time.
-    void Step(float realDeltaSeconds);
+    /// Runs one frame that took `realDeltaSeconds` of real time. Without `draw` the frame skips
+    /// its last step (render and present): a frame that a later one replaces before the screen
+    /// shows it (see FrameStepper).
+    void Step(float realDeltaSeconds, bool draw = true);
     TimeState& GetTime() { return time_; }
     const TimeState& GetTime() const { return time_; }
     /// The world's tweens, moved once a frame after routines and delayed calls.

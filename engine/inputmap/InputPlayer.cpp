@@ -383,18 +383,41 @@ void InputPlayer::Update() {
         ActionState& s = states_[i];
         const bool wasHeld = s.held;
         if (actions[i].type == InputActionType::Button) {
-            s.held = a.held;
-            s.value = s.rawValue = a.held ? 1.0f : 0.0f;
-        } else {
-            const float digital = std::clamp(a.digital, -1.0f, 1.0f);
-            s.value = MaxMagnitude(digital, a.analogue);
-            s.rawValue = MaxMagnitude(digital, a.analogueRaw);
-            s.held = s.value != 0;
+            UpdateButton(s, a.held, a.pressedInPoll);
+            continue;
         }
+        const float digital = std::clamp(a.digital, -1.0f, 1.0f);
+        s.value = MaxMagnitude(digital, a.analogue);
+        s.rawValue = MaxMagnitude(digital, a.analogueRaw);
+        s.held = s.value != 0;
         // A press and release within one poll leaves nothing held but still reads down and up.
         s.down = !wasHeld && (s.held || a.pressedInPoll);
         s.up = !s.held && (wasHeld || a.pressedInPoll);
     }
+}
+
+void InputPlayer::UpdateButton(ActionState& s, bool held, bool pressedInPoll) {
+    const bool wasHeld = s.held;
+    s.down = s.up = false;
+    if (s.releaseNext) {
+        // The press shown last frame had ended within its poll: it is released now. A press
+        // made since waits for the next frame, so that it still reads down.
+        s.releaseNext = false;
+        s.pressNext = held || pressedInPoll;
+        s.held = false;
+        s.up = true;
+    } else if (s.pressNext || (!wasHeld && (held || pressedInPoll))) {
+        // A press, even one released again before the poll, reads down (and held) for one frame;
+        // when it has ended already it reads up in the next.
+        s.pressNext = false;
+        s.releaseNext = !held;
+        s.held = true;
+        s.down = true;
+    } else {
+        s.held = held;
+        s.up = wasHeld && !held;
+    }
+    s.value = s.rawValue = s.held ? 1.0f : 0.0f;
 }
 
 void InputPlayer::Detach() {

@@ -55,8 +55,10 @@ private:
 /// States are worked out once per frame, before any component runs, so every read in a frame
 /// gives the same answer. A button action is held while one of its keys or buttons is held; an
 /// axis action is held while its value is not 0. GetButtonDown reads true in the frame an action
-/// became held, GetButtonUp in the frame it stopped; a key pressed and released within one poll
-/// reads both in that frame. An axis action's value is the sum of its keys and buttons (-1 to 1)
+/// became held, GetButtonUp in the frame it stopped. No press of a button action is lost: a key
+/// pressed and released within one poll (between two frames) reads down and held in that frame
+/// and up in the next, like a finger's quick tap on the screen; an axis action reads down and up
+/// in that one frame. An axis action's value is the sum of its keys and buttons (-1 to 1)
 /// or its controller axis of largest magnitude, whichever is larger in magnitude (the keys and
 /// buttons on a tie).
 ///
@@ -167,6 +169,8 @@ private:
         bool held = false;
         bool down = false;
         bool up = false;
+        bool releaseNext = false;  // held this frame for a press that ended within its poll
+        bool pressNext = false;    // a press that waits for the release shown this frame
     };
     struct Accumulator {
         float digital = 0;
@@ -177,6 +181,7 @@ private:
     };
 
     void Update();
+    void UpdateButton(ActionState& state, bool held, bool pressedInPoll);
     /// Forgets every state and controller (when the configuration is replaced).
     void Detach();
     void AddJoystick(std::shared_ptr<InputController> controller);

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/FileSystem.hpp"
 
 namespace Engine {
 namespace {
@@ -47,7 +47,7 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) { Fail(source, std::string("not valid JSON (") + e.what() + ")"); }
+    } catch (const Json::exception& e) { Fail(source, std::string("not valid JSON (") + e.what() + ")"); }
     if (!root.is_object()) Fail(source, "the settings must be a JSON object");
     PhysicsSettings s;
     // Layer names first, so that collision pairs can name them whatever the member order.
@@ -94,11 +94,13 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
 }
 
 PhysicsSettings PhysicsSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": physics settings: the file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    try {
+        text = FileSystem::ReadAllText(path);
+    } catch (const FileError& e) {
+        throw std::runtime_error(path + ": physics settings: the file cannot be read (" + e.what() + ")");
+    }
+    return Parse(text, path);
 }
 
 void PhysicsSettings::Apply() const {

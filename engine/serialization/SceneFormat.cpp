@@ -262,9 +262,23 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::string& display)
     try {
         text = FileSystem::ReadAllText(file);
     } catch (const std::exception& e) { throw SerializationError(display + ": cannot be read: " + e.what()); }
+    // Reading a file into objects recurses once per level: a file nested without bound would
+    // overflow the stack instead of being refused.
+    struct TooDeep {};
+    const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        if (depth >= kMaxJsonDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            throw TooDeep{};
+        return true;
+    };
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) { throw SerializationError(display + ": malformed JSON: " + e.what()); }
+        return Json::parse(text, limitDepth);
+    } catch (const TooDeep&) {
+        throw SerializationError(display + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers out of range ("1e999") alike.
+        throw SerializationError(display + ": malformed JSON: " + e.what());
+    }
 }
 
 std::shared_ptr<FileNodes> ParseObjects(const Json& objects, const std::string& file) {

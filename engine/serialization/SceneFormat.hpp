@@ -75,8 +75,11 @@ struct FileNodes {
 /// Members of a component in a file that are not fields.
 extern const std::vector<std::string> kComponentReservedMembers;
 
-/// Reads and parses a JSON file; unreadable or malformed text is a SerializationError naming
-/// `display`.
+/// The deepest nesting of arrays and objects a content file may have.
+constexpr int kMaxJsonDepth = 256;
+
+/// Reads and parses a JSON file; an unreadable, too large (FileSystem::DefaultMaxReadBytes),
+/// too deeply nested (kMaxJsonDepth) or malformed file is a SerializationError naming `display`.
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& display);
 
 /// Parses the objects of a file (`objects` is the array of root objects) and checks every

@@ -20,7 +20,14 @@ fs::path BinaryFileDatabase::BackupPath() const { return fs::path(Metadata().fol
 
 fs::path BinaryFileDatabase::BackupFilePath() const { return BackupPath() / (oldFilePrefix + Metadata().name()); }
 
-void BinaryFileDatabase::OnPreLoad() { CreateBackupDirectory(); }
+void BinaryFileDatabase::OnPreLoad() {
+    CreateBackupDirectory();
+    // Nothing writes while the database opens: temporary files beside it are what writes cut
+    // short (a crash, a kill) left behind.
+    Engine::FileSystem::RemoveTemporaryFiles(Metadata().folder(), TemporaryPrefix());
+}
+
+std::string BinaryFileDatabase::TemporaryPrefix() const { return Metadata().name() + "."; }
 
 void BinaryFileDatabase::CreateBackupDirectory() {
     try {
@@ -33,19 +40,37 @@ void BinaryFileDatabase::CreateBackupDirectory() {
 
 DatabaseCache::Map BinaryFileDatabase::Load() { return LoadData(FilePath()); }
 
+std::vector<std::uint8_t> BinaryFileDatabase::ReadFile(const fs::path& path) {
+    if (!Engine::FileSystem::Exists(path)) {
+        // As the first start does: the file is made, empty.
+        Engine::FileStream created(path, Engine::FileStream::Mode::OpenOrCreate);
+        return {};
+    }
+    // Read-only is enough to read: a save file without write permission is still the player's.
+    Engine::FileStream file(path, Engine::FileStream::Mode::Open);
+    return file.ReadToEnd(MaxFileBytes);
+}
+
 DatabaseCache::Map BinaryFileDatabase::LoadData(const fs::path& path) {
     const bool isBackup = path == BackupFilePath();
+    std::vector<std::uint8_t> bytes;
     try {
-        std::vector<std::uint8_t> bytes;
-        {
-            Engine::FileStream file(path, Engine::FileStream::Mode::OpenOrCreate);
-            bytes = file.ReadToEnd();
-        }
-        if (bytes.empty()) {
-            if (isBackup) return {};
-            databaseFileIsGood_ = false;
-            return LoadData(BackupFilePath());
-        }
+        bytes = ReadFile(path);
+    } catch (const Engine::FileError& e) {
+        // Not a damaged file but one that cannot be read now, or is too large to read: it may be
+        // the player's progress, so it is neither set aside nor written over.
+        if (unreadable_.empty()) unreadable_ = e.what();
+        Engine::Console::Warning(std::string(warningPrefix) + "cannot read the save (" + e.what() +
+                                 "); it is left as it is, and nothing is saved until the game starts again");
+        // The backup's entries are still worth having for this session.
+        return isBackup ? DatabaseCache::Map{} : LoadData(BackupFilePath());
+    }
+    if (bytes.empty()) {
+        if (isBackup) return {};
+        databaseFileIsGood_ = false;
+        return LoadData(BackupFilePath());
+    }
+    try {
         return SaveFileFormat::Decode(bytes);
     } catch (const std::exception& e) {
         Engine::Console::Warning(std::string(warningPrefix) + e.what());
@@ -53,7 +78,8 @@ DatabaseCache::Map BinaryFileDatabase::LoadData(const fs::path& path) {
             databaseFileIsGood_ = false;
             return LoadData(BackupFilePath());
         }
-        SetAsideCorruptedBackup();
+        // While some file could not be read nothing is moved: the database writes nothing.
+        if (unreadable_.empty()) SetAsideCorruptedBackup();
         return {};
     }
 }
@@ -75,7 +101,7 @@ fs::path BinaryFileDatabase::NewTemporaryPath() const {
     fs::path folder = Metadata().folder();
     fs::path temp;
     do {
-        temp = folder / (Metadata().name() + "." + Engine::FileSystem::RandomFileName());
+        temp = folder / (TemporaryPrefix() + Engine::FileSystem::RandomFileName());
     } while (Engine::FileSystem::Exists(temp));
     return temp;
 }
@@ -111,6 +137,11 @@ void BinaryFileDatabase::ChangeToOriginalFilename(const fs::path& provisionalNam
 }
 
 bool BinaryFileDatabase::SaveBytes(const std::string& body) {
+    if (!unreadable_.empty()) {
+        Engine::Console::Warning(std::string(warningPrefix) + "not saved: the save could not be read at the start (" +
+                                 unreadable_ + "), so nothing is written over it");
+        return false;
+    }
     fs::path temp;
     try {
         temp = NewTemporaryPath();

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/database/AbstractDatabase.hpp"
 #include "services/database/IDataBase.hpp"
@@ -21,9 +23,17 @@ struct BinaryMetadata : IDatabaseMetadata {
 /// The database kept in one save file (see SaveFileFormat) with one backup of the previous file
 /// in the folder "Backup" beside it, named "old_" + the file's name.
 ///
-/// Reading: an empty file uses the backup; an unreadable file logs "File Database: " + the
-/// reason and uses the backup; an unreadable backup is set aside under its name + "_corrupted"
-/// and the database starts empty.
+/// Reading: an empty file uses the backup; a damaged file logs "File Database: " + the reason
+/// and uses the backup; a damaged backup is set aside under its name + "_corrupted" (then
+/// "_corrupted_1", ... so that no earlier copy is replaced) and the database starts empty.
+///
+/// A file that cannot be read now (permissions, no descriptors left, a folder in its place) or
+/// that is larger than MaxFileBytes is not damaged: it may hold the player's progress. Then
+/// nothing is set aside, the entries come from the backup when that can be read (else the
+/// database starts empty), a warning says so, and every write of this session is refused with a
+/// warning, so that no file that could not be read is written over.
+///
+/// Opening the database removes the temporary files that interrupted writes left beside it.
 ///
 /// Writing: the body goes to a new temporary file in the same folder, which is flushed to disk;
 /// then the database file becomes the backup and the temporary file becomes the database file,
@@ -40,6 +50,8 @@ public:
     static constexpr const char* encodingKey = "db_encoding";
     static constexpr const char* corruptedSuffix = "_corrupted";
     static constexpr const char* warningPrefix = "File Database: ";
+    /// The largest save file that is read (the game's saves hold a few kilobytes).
+    static constexpr std::uint64_t MaxFileBytes = std::uint64_t{64} << 20;
 
     /// The steps of a write, in order, for tests that stop or fail a write part-way.
     enum class WriteStep {
@@ -63,6 +75,9 @@ public:
 
     /// Called at each step of every write; a hook that throws makes that step fail. For tests.
     void SetWriteStepHook(WriteStepHook hook) { writeStepHook_ = std::move(hook); }
+    /// Why a file of the database could not be read when it opened; empty when all could be.
+    /// While it is set the database writes nothing.
+    const std::string& UnreadableReason() const { return unreadable_; }
 
 protected:
     void OnPreLoad() override;
@@ -73,6 +88,8 @@ protected:
 private:
     void CreateBackupDirectory();
     DatabaseCache::Map LoadData(const std::filesystem::path& path);
+    std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
+    std::string TemporaryPrefix() const;
     void WriteFile(const std::filesystem::path& path, const std::string& body);
     void ChangeToOriginalFilename(const std::filesystem::path& provisionalName, bool& installed);
     void SetAsideCorruptedBackup();
@@ -83,6 +100,7 @@ private:
     // False while the database file is not what the entries were read from (it was empty or
     // unreadable): it must not be moved over the backup.
     bool databaseFileIsGood_ = true;
+    std::string unreadable_;
 };
 
 }  // namespace Brem::Services

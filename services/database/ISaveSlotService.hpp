@@ -64,9 +64,9 @@ public:
     virtual Engine::Promise<bool> IsSlotEmpty(int slot) const = 0;
     virtual Engine::Promise<bool> HasEntry(const std::string& id) const = 0;
     virtual Engine::Promise<bool> HasEntry(int slot, const std::string& id) const = 0;
-    /// The UTC time of the slot's last save (SaveTime::Earliest() for none); shown in local time
-    /// by whoever displays it.
-    virtual Engine::Promise<SaveTime::TimePoint> GetSlotSaveTime(int slot) const = 0;
+    /// The local time of the slot's last save, as the player is shown it (the stored form is
+    /// UTC); SaveTime::EarliestLocal() for none.
+    virtual Engine::Promise<SaveTime::LocalTimePoint> GetSlotSaveTime(int slot) const = 0;
     virtual void AddNotSaveableSlot(int slot) = 0;
     virtual void SetAllNotSaveable() = 0;
     virtual Engine::Promise<bool> IsSaveableSlot(int slot) const = 0;

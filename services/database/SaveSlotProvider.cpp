@@ -53,10 +53,11 @@ Engine::Promise<bool> SaveSlotProvider::HasEntry(int slot, const std::string& id
     return dataBase_->HasEntry(GetSlotKey(slot, id));
 }
 
-Engine::Promise<SaveTime::TimePoint> SaveSlotProvider::GetSlotSaveTime(int slot) const {
-    if (!IsSaveableSlotInternal(slot)) return Engine::Promise<SaveTime::TimePoint>::Resolved(SaveTime::Earliest());
+Engine::Promise<SaveTime::LocalTimePoint> SaveSlotProvider::GetSlotSaveTime(int slot) const {
+    if (!IsSaveableSlotInternal(slot))
+        return Engine::Promise<SaveTime::LocalTimePoint>::Resolved(SaveTime::EarliestLocal());
     return dataBase_->Load<std::string>(GetSlotKey(slot, LastSaveTimeKey), std::string())
-        .Then([](const std::string& t) { return t.empty() ? SaveTime::Earliest() : GetDefaultDate(t); });
+        .Then([](const std::string& t) { return t.empty() ? SaveTime::EarliestLocal() : GetDefaultDate(t); });
 }
 
 void SaveSlotProvider::AddNotSaveableSlot(int slot) { SlotsWithoutSaving().insert(slot); }
@@ -77,8 +78,9 @@ Engine::Promise<bool> SaveSlotProvider::RemoveSlot(int slot) {
 
 bool SaveSlotProvider::IsSaveableSlotInternal(int slot) { return SlotsWithoutSaving().count(slot) == 0; }
 
-SaveTime::TimePoint SaveSlotProvider::GetDefaultDate(const std::string& saveTime) {
-    return SaveTime::Parse(saveTime).value_or(SaveTime::Earliest());
+SaveTime::LocalTimePoint SaveSlotProvider::GetDefaultDate(const std::string& saveTime) {
+    const std::optional<SaveTime::TimePoint> utc = SaveTime::Parse(saveTime);
+    return utc ? SaveTime::ToLocal(*utc) : SaveTime::EarliestLocal();
 }
 
 void SaveSlotProvider::ClearNotSaveableSlots() { SlotsWithoutSaving().clear(); }

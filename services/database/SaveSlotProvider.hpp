@@ -33,16 +33,16 @@ public:
     Engine::Promise<bool> IsSlotEmpty(int slot) const override;
     Engine::Promise<bool> HasEntry(const std::string& id) const override;
     Engine::Promise<bool> HasEntry(int slot, const std::string& id) const override;
-    Engine::Promise<SaveTime::TimePoint> GetSlotSaveTime(int slot) const override;
+    Engine::Promise<SaveTime::LocalTimePoint> GetSlotSaveTime(int slot) const override;
     void AddNotSaveableSlot(int slot) override;
     void SetAllNotSaveable() override;
     Engine::Promise<bool> IsSaveableSlot(int slot) const override;
     Engine::Promise<bool> RemoveSlot(int slot) override;
 
     static bool IsSaveableSlotInternal(int slot);
-    /// The stored save time read back: the fixed form, or an older culture form that reads one
-    /// way only; SaveTime::Earliest() for anything else.
-    static SaveTime::TimePoint GetDefaultDate(const std::string& saveTime);
+    /// The stored save time read back in local time: the fixed UTC form, or an older culture
+    /// form that reads one way only; SaveTime::EarliestLocal() for anything else.
+    static SaveTime::LocalTimePoint GetDefaultDate(const std::string& saveTime);
     /// Makes every slot saveable again. The set lives for the process; tests start over with it.
     static void ClearNotSaveableSlots();
 

@@ -1,6 +1,7 @@
 #include "services/database/SaveTime.hpp"
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace Brem::Services {
@@ -140,6 +141,15 @@ std::optional<SaveTime::TimePoint> ParseCulture(std::string_view t) {
 }  // namespace
 
 SaveTime::TimePoint SaveTime::Earliest() { return sys_days(year{1} / January / 1); }
+
+SaveTime::LocalTimePoint SaveTime::EarliestLocal() { return LocalTimePoint(Earliest().time_since_epoch()); }
+
+SaveTime::LocalTimePoint SaveTime::ToLocal(TimePoint time) {
+    const std::time_t t = static_cast<std::time_t>(time.time_since_epoch().count());
+    std::tm parts{};
+    if (!localtime_r(&t, &parts)) return LocalTimePoint(time.time_since_epoch());
+    return LocalTimePoint(time.time_since_epoch() + seconds(parts.tm_gmtoff));
+}
 
 std::string SaveTime::Format(TimePoint time) {
     const sys_days day = floor<days>(time);

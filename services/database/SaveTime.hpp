@@ -17,9 +17,15 @@ namespace Brem::Services {
 class SaveTime {
 public:
     using TimePoint = std::chrono::sys_seconds;
+    /// A reading of the device's clock in its time zone, as the player is shown it.
+    using LocalTimePoint = std::chrono::local_seconds;
 
     /// 0001-01-01T00:00:00Z, the time of a slot that has none.
     static TimePoint Earliest();
+    /// 0001-01-01 00:00:00 as a local reading (not converted: it stands for "no time").
+    static LocalTimePoint EarliestLocal();
+    /// The local reading of a UTC time, in the device's time zone (TZ) at that time.
+    static LocalTimePoint ToLocal(TimePoint time);
     static std::string Format(TimePoint time);
     static std::optional<TimePoint> Parse(std::string_view text);
     /// The current UTC time, to the second.

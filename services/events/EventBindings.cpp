@@ -28,11 +28,14 @@ void RegisterEventTypes() {
     TypeRegistry::Record<E_LoweredBridge>("E_LoweredBridge");
     TypeRegistry::Record<LoweredBridgeEvent, IEventWraper>("LoweredBridgeEvent")
         .Field("eventInstance", &LoweredBridgeEvent::eventInstance);
+    TypeRegistry::Record<E_CameraShake>("E_CameraShake");
+    TypeRegistry::Record<ScreenShakeEvent, IEventWraper>("ScreenShakeEvent");
     TypeRegistry::Component<EventServiceTriggerer>("EventServiceTriggerer")
         .Field("eventToTrigger", &EventServiceTriggerer::eventToTrigger)
         .Field("triggerOnce", &EventServiceTriggerer::triggerOnce);
     TypeRegistry::Component<EventServiceSubscriber>("EventServiceSubscriber")
-        .Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe);
+        .Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe)
+        .Field("OnEventTriggered", &EventServiceSubscriber::OnEventTriggered);
     Engine::Messages::Register<EventServiceTriggerer>("TriggerEvent", &EventServiceTriggerer::TriggerEvent);
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/Component.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/MulticastEvent.hpp"
 #include "services/events/EventRecords.hpp"
@@ -41,6 +43,14 @@ public:
 
 class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {};
 
+/// A camera shake whose preset the scene sets.
+class ScreenShakeEvent : public SimpleEventContainer<E_CameraShake> {
+public:
+    static void Describe(Engine::TypeBuilder<ScreenShakeEvent>& t) {
+        t.Field("eventInstance", &ScreenShakeEvent::eventInstance);
+    }
+};
+
 /// Triggers its held event when asked (by scene-bound events or code), once or every time.
 class EventServiceTriggerer : public Engine::Component {
 public:
@@ -54,11 +64,12 @@ private:
     bool triggered_ = false;
 };
 
-/// Runs its actions whenever its held event is triggered, while its object exists.
+/// Runs its actions whenever its held event is triggered, while its object exists. The actions
+/// are bound in the scene (calls by name, see Engine::SceneEvent) or added in code.
 class EventServiceSubscriber : public Engine::Component {
 public:
     std::shared_ptr<IEventWraper> eventToSubscribe;
-    MulticastEvent<> OnEventTriggered;
+    Engine::SceneEvent OnEventTriggered;
 
 protected:
     void Awake() override;

@@ -1,12 +1,16 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/camera/CameraTypes.hpp"
+#include "services/util/SharedTypes.hpp"
 
 namespace Brem {
 
@@ -125,6 +129,148 @@ struct E_WhistlePedestalActivated {
 
 /// A bridge lowered; raised and heard only through scene bindings.
 struct E_LoweredBridge {};
+
+// The value records of the bus (each default is all zero, false or empty). What an event means
+// belongs to the components that raise and hear it. Declared elsewhere, once each: with the
+// service contracts E_OnOptionsClosed, E_SkinSelectionClosed and E_FTUX; with the run
+// E_MilestoneAchieved and E_TriggerEndingOnGameplay; with the arena E_CollapseArenaBridge.
+// Records whose payload is a type of a later subsystem (the ending markers, particle kinds, input
+// animations, raffle modes, donor lists) and those that belong to a class of one (the cheat codes,
+// the resolution manager, the skin jails) come with them.
+
+// --- run, hero, items and endings ---
+struct E_EndingTriggered {
+    EndingTypes ending = EndingTypes::None;
+};
+struct E_ItemPicked {
+    ItemTypes item = ItemTypes::None;
+};
+struct E_SetItemPicked {
+    ItemTypes item = ItemTypes::None;
+};
+struct E_CancelAction {};
+struct E_CompassPicked {
+    bool picked = false;
+};
+struct E_MapPicked {
+    bool picked = false;
+};
+struct E_ShotgunPicked {};
+struct E_HintPicked {};
+struct E_GottaGoFast {};
+struct E_DeactivateCurrentPedestal {};
+struct E_ActivateTornado {
+    Engine::Vec3 point;
+    std::function<void()> tornadoOnPointAction;
+    std::function<void()> tornadoEndedAction;
+};
+struct E_TriggerInitialCinematic {};
+struct E_TriggerRespawnCinematic {};
+struct E_InitialCinematicEnded {};
+struct E_PauseAvailabilityChanged {
+    bool available = false;
+};
+struct E_UITimer_SetTime {
+    float time = 0;  // seconds
+};
+struct E_UITimer_Hide {};
+
+// --- cinematics, narration and dialogue ---
+struct E_StopNarration {};
+struct E_VanishNarration {};
+struct E_NarrationFinished {};
+struct E_ShowInteraction {};
+struct E_CinematicTriggered {};
+struct E_CinematicEnded {};
+struct E_SkipCinematic {};
+struct E_SetSkipButton {
+    bool visible = false;
+};
+struct E_WaitingInput {};
+struct E_StartFinalCinematic {};
+
+// --- camera ---
+struct E_CameraTransitionExit {
+    std::function<void()> OnTransitionExitEnded;
+    bool blocked = false;
+};
+struct E_CameraTransitionEnter {
+    std::function<void()> OnTransitionEnterEnded;
+    std::function<void()> OnTransitionEnterStarted;
+};
+struct E_CameraPrepareForCredits {
+    float timeToMove = 0;  // seconds
+    Engine::Rect target;   // viewport rectangle
+};
+/// A shake of the camera; scenes pick the preset through a ScreenShakeEvent binding.
+struct E_CameraShake {
+    Engine::ShakePreset shakePreset;
+
+    static void Describe(Engine::TypeBuilder<E_CameraShake>& t);
+};
+struct E_CameraShakeComplete {};
+struct E_CameraOnRoomEnter {
+    int id = 0;        // room index
+    std::string name;  // room id
+};
+struct E_VisibleCameraZone {
+    bool visible = false;
+};
+
+// --- level ---
+struct E_MinionKilled {};
+struct E_DestroyGame {};
+
+// --- menus, options and touch controls ---
+struct E_OnOptionsOpened {};
+struct E_OnGamePaused {};
+struct E_OnGameUnpaused {};
+struct E_PointerVisibilityChanged {
+    bool visible = false;
+};
+struct E_UIInputAdjustmentModeChanged : IEvent {
+    bool active = false;
+};
+
+// --- skins, streamer mode, card-game campaign and first-time-user funnel ---
+struct E_SkinSelectionOpened {};
+struct E_SpriteModChanged {
+    std::string mod;
+    bool isDefault = false;
+};
+struct E_SwitchStreamerUI {
+    bool active = false;
+};
+struct E_StreamerModeConnection {
+    bool connected = false;
+};
+struct E_StreamerModeError {
+    std::exception_ptr exception;
+    std::string nonLocalizedMessage;
+    std::string localizedMessageKey;
+};
+struct E_StreamHeroChange {
+    std::string username;
+};
+struct E_OnBitsReceived {
+    std::string username;
+    int bitsUsed = 0;
+};
+struct E_UpdateJoinedHeroes {
+    std::vector<std::string> joinedHeroes;
+};
+struct CardGameCampaign_OnDeadDeveloper : IEvent {};
+struct DevsShotgunPassURLEvent {
+    std::string url;
+};
+struct DevsShotgunBadEndEvent {};
+struct DevsShotgunPacificEndEvent {};
+struct E_FTUXControllerDataRetrieved {};
+
+// --- prototype mini-game ---
+struct E_PauseProto {
+    bool pause = false;
+};
 
 }  // namespace Services
 }  // namespace Brem

@@ -1,5 +1,6 @@
 #include "services/scenes/ArcadeModeComponents.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -39,6 +40,8 @@ void RegisterArcadeModeTypes() {
     registered = true;
     using Engine::TypeRegistry;
     TypeRegistry::Component<ArcadeModeTimeout>("ArcadeModeTimeout");
+    // Called by a timer of the scene: a delayed call or an event bound in the scene's data.
+    Engine::Messages::Register<ArcadeModeTimeout>("TriggerTimeout", &ArcadeModeTimeout::TriggerTimeout);
     TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic")
         .Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
     TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator")

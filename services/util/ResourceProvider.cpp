@@ -76,9 +76,7 @@ void RegisterResourceTypes() {
     if (registered) return;
     registered = true;
     using Engine::TypeRegistry;
-    TypeRegistry::Record<LutInfo>("LutInfo")
-        .Field("lookupTexture", &LutInfo::lookupTexture)
-        .Field("contribution", &LutInfo::contribution);
+    TypeRegistry::Record<LutInfo>("LutInfo");
     TypeRegistry::Asset<PaletteObject>("PaletteObject")
         .Field("paletteType", &PaletteObject::paletteType)
         .Field("milestoneAssociated", &PaletteObject::milestoneAssociated)

@@ -24,7 +24,14 @@ bool CharWroteRule::IsInIgnoredNextChar(char16_t nextChar) const {
 TextWriter::TextWriter(Engine::TextLabel* UIText, float writeSpeed) : TextWriter(UIText, {}, writeSpeed) {}
 
 TextWriter::TextWriter(Engine::TextLabel* UIText, std::vector<CharWroteRule> charWroteRules, float writeSpeed)
-    : UIText_(UIText), charWroteRules_(std::move(charWroteRules)), speed_(writeSpeed) {
+    : TextWriter(UIText, std::move(charWroteRules), writeSpeed, 0) {}
+
+TextWriter::TextWriter(Engine::TextLabel* UIText, std::vector<CharWroteRule> charWroteRules, float writeSpeed,
+                       float inputPressIncreaseFactor)
+    : UIText_(UIText),
+      charWroteRules_(std::move(charWroteRules)),
+      speed_(writeSpeed),
+      inputPressIncreaseFactor_(inputPressIncreaseFactor) {
     Clear();
 }
 

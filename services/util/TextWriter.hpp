@@ -28,6 +28,9 @@ class TextWriter {
 public:
     TextWriter(Engine::TextLabel* UIText, float writeSpeed);
     TextWriter(Engine::TextLabel* UIText, std::vector<CharWroteRule> charWroteRules, float writeSpeed);
+    /// `inputPressIncreaseFactor` is kept for the owners that pass it; the reveal does not use it.
+    TextWriter(Engine::TextLabel* UIText, std::vector<CharWroteRule> charWroteRules, float writeSpeed,
+               float inputPressIncreaseFactor);
 
     void Clear();
     void SetSpeed(float value) { speed_ = value; }
@@ -52,6 +55,7 @@ public:
     const std::string& CurrentText() const { return currentText_; }
     const std::vector<CharWroteRule>& Rules() const { return charWroteRules_; }
     Engine::TextLabel* Label() const { return UIText_.Get(); }
+    float InputPressIncreaseFactor() const { return inputPressIncreaseFactor_; }
 
     /// The pacing of the ending scene's narration and the between-runs screen: a pause after
     /// ',' (2 per second), '?' and '!' (1), and '.' (1) unless a '0' follows.
@@ -61,6 +65,7 @@ private:
     Engine::Handle<Engine::TextLabel> UIText_;
     std::vector<CharWroteRule> charWroteRules_;
     float speed_ = 0;
+    float inputPressIncreaseFactor_ = 0;
     bool skipped_ = false;
     bool hasText_ = false;
     std::string currentText_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,10 +40,10 @@ std::string ReadAll(const fs::path& file) {
     return s.str();
 }
 
-// Starts the game's executable (no shell between) with the arguments and the environment
-// changes (an empty value removes the variable), and waits for it to end.
-RunResult RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                  const fs::path& scratch) {
+// Starts a program (no shell between) with the arguments and the environment changes (an empty
+// value removes the variable), and waits for it to end.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& env, const fs::path& scratch) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -55,7 +56,7 @@ RunResult RunGame(const std::vector<std::string>& args, const std::map<std::stri
     for (std::string& e : envText) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argText = {PIXELRUN_EXECUTABLE};
+    std::vector<std::string> argText = {program};
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argText) argv.push_back(a.data());
@@ -81,6 +82,11 @@ RunResult RunGame(const std::vector<std::string>& args, const std::map<std::stri
     r.out = ReadAll(out);
     r.err = ReadAll(err);
     return r;
+}
+
+RunResult RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                  const fs::path& scratch) {
+    return RunProgram(PIXELRUN_EXECUTABLE, args, env, scratch);
 }
 
 class HeadlessRun : public TestSupport::EngineFixture {
@@ -188,6 +194,113 @@ TEST_F(HeadlessRun, MissingOrBrokenContentEndsTheRunWithAMessage) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Scenes/TestLevel.json: object 'Dummy'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;
+}
+
+// The file-size limit of the shell (ulimit -f) stops a write part-way, as a full disk would: the
+// game reports it and fails the run instead of being killed by the signal.
+TEST_F(HeadlessRun, AWriteStoppedByTheFileSizeLimitIsReportedAndFailsTheRun) {
+    const fs::path data = TempDir() / "data";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Through a pipe, which the limit does not cover, so that the messages get out.
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[0]);
+        close(out[1]);
+        rlimit limit{2, 2};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setenv("XDG_DATA_HOME", (TempDir() / "xdg").c_str(), 1);
+        unsetenv("PIXELRUN_CONTENT_DIR");
+        execl(PIXELRUN_EXECUTABLE, PIXELRUN_EXECUTABLE, "--headless", "--frames", "1", "--data-dir", data.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+                                   << text;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+    EXPECT_NE(text.find("Preferences: cannot save"), std::string::npos) << text;
+    EXPECT_NE(text.find("File too large"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(data / "prefs.json")) << "no cut-off file in place";
+}
+
+// Both are told at once, before any frame runs (a long run would otherwise be lost at its end).
+TEST_F(HeadlessRun, AScreenshotFolderOrDataFolderThatCannotBeUsedIsToldBeforeTheFirstFrame) {
+    const fs::path file = TempDir() / "a file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"screenshot into a missing folder",
+         {"--screenshot", (TempDir() / "missing" / "shot.png").string()},
+         "the folder '" + (TempDir() / "missing").string() + "' does not exist"},
+        {"screenshot into a file", {"--screenshot", (file / "shot.png").string()}, "is not a folder"},
+        {"screenshot onto a folder", {"--screenshot", TempDir().string()}, "it is a folder"},
+        {"data folder that is a file", {"--data-dir", file.string()}, "the data folder cannot be used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--headless", "--frames", "100000000"};  // hours, were it run
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(TempDir() / "xdg" / "pixelrun" / "prefs.json")) << "nothing ran";
+}
+
+// ./play builds the game and starts it; listing the options needs no display. The set-up, the
+// build tool and the game are stand-ins here, so only the script's own decisions run.
+TEST_F(HeadlessRun, ThePlayScriptListsTheOptionsWithoutADisplay) {
+    const fs::path tree = TempDir() / "tree";
+    const fs::path tools = TempDir() / "bin";
+    fs::create_directories(tree / "tools");
+    fs::create_directories(tree / "build" / "release");
+    fs::create_directories(tools);
+    fs::copy_file(fs::path(PIXELRUN_TEST_SOURCE_DIR) / ".." / "play", tree / "play");
+    auto script = [](const fs::path& path, const std::string& body) {
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+    };
+    script(tree / "tools" / "setup.sh", "exit 0");
+    script(tools / "cmake", "exit 0");
+    script(tree / "build" / "release" / "pixelrun", "echo \"the game with: $*\"");
+    env["DISPLAY"] = "";
+    env["WAYLAND_DISPLAY"] = "";
+    env["PATH"] = tools.string() + ":/usr/bin:/bin";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* stdoutHas;
+        const char* stderrHas;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "the game with: --help", ""},
+        {{"-h"}, 0, "the game with: -h", ""},
+        {{"--headless", "--frames", "2"}, 0, "the game with: --headless --frames 2", ""},
+        {{}, 1, "", "No display found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args[0]);
+        std::vector<std::string> args = {(tree / "play").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = RunProgram("/bin/bash", args, env, TempDir());
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.out.find(c.stdoutHas), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

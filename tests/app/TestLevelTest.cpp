@@ -77,8 +77,7 @@ protected:
     }
 
     ScriptedInput& Keys() { return systems.input->State().Script(); }
-    /// Presses a key for a number of frames, then lets it go (a press and release within one
-    /// frame is no press for the input map).
+    /// Presses a key for a number of frames, then lets it go.
     void Press(KeyCode key, int frames = 1) {
         Keys().PressKey(key);
         Step(frames);

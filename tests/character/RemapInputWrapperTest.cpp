@@ -91,9 +91,9 @@ TEST_F(RemapInputTest, ButtonsFollowThePlayersActions) {
         {"press, hold, release",
          {Act::Press, Act::Nothing, Act::Release, Act::Nothing},
          {ButtonState::DOWN, ButtonState::HELD, ButtonState::UP, ButtonState::NONE}},
-        {"a press and release within one frame reads UP",
-         {Act::Tap, Act::Nothing},
-         {ButtonState::UP, ButtonState::NONE}},
+        {"a press and release within one frame reads DOWN, then UP",
+         {Act::Tap, Act::Nothing, Act::Nothing},
+         {ButtonState::DOWN, ButtonState::UP, ButtonState::NONE}},
     };
     auto* input = Make();
     Step();

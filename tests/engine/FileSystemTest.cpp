@@ -165,6 +165,45 @@ TEST_F(FileSystemTest, RandomFileNamesHaveTheTemporaryFormAndDiffer) {
     EXPECT_EQ(seen.size(), 50u);
 }
 
+TEST_F(FileSystemTest, OnlyNamesOfARandomFileAfterThePrefixCountAsTemporary) {
+    EXPECT_TRUE(FileSystem::IsRandomFileName(".a.json." + FileSystem::RandomFileName(), ".a.json."));
+    EXPECT_TRUE(FileSystem::IsRandomFileName("data.sav.0a1b2c3d.x9z", "data.sav."));
+    for (const char* name : {"data.sav.0a1b2c3d.x9", "data.sav.0a1b2c3dx.x9z", "data.sav.0A1b2c3d.x9z",
+                             "data.sav.0a1b2c3d.x9z.old", "data.sav", "old_data.sav.0a1b2c3d.x9z"})
+        EXPECT_FALSE(FileSystem::IsRandomFileName(name, "data.sav.")) << name;
+    // A durable write's temporary file is one of them.
+    EXPECT_EQ(FileSystem::DurableTemporaryPrefix(dir / "prefs.json"), ".prefs.json.");
+}
+
+TEST_F(FileSystemTest, RemovingTemporaryFilesTakesOnlyThoseOfTheGivenStore) {
+    for (const char* name :
+         {"data.sav.aaaaaaaa.tmp", "data.sav.12345678.abc", "data.sav", "data.sav.keep", "options.sav.aaaaaaaa.tmp"})
+        FileSystem::WriteAllText(dir / name, "x");
+    FileSystem::CreateDirectory(dir / "data.sav.bbbbbbbb.tmp");  // a folder is never ours
+    EXPECT_EQ(FileSystem::RemoveTemporaryFiles(dir, "data.sav."), 2);
+    EXPECT_EQ(Names(), (std::set<std::string>{"data.sav", "data.sav.keep", "options.sav.aaaaaaaa.tmp",
+                                              "data.sav.bbbbbbbb.tmp"}));
+    EXPECT_EQ(FileSystem::RemoveTemporaryFiles(dir / "missing", "data.sav."), 0);
+}
+
+TEST_F(FileSystemTest, AWholeFileReadRefusesAFileLongerThanItsLimitBeforeReadingIt) {
+    FileSystem::WriteAllText(dir / "big", "");
+    FileSystem::Truncate(dir / "big", FileSystem::DefaultMaxReadBytes + 1);  // sparse
+    try {
+        FileSystem::ReadAllBytes(dir / "big");
+        ADD_FAILURE() << "read a file over the limit";
+    } catch (const FileTooLargeError& e) {
+        EXPECT_EQ(e.Path(), dir / "big");
+        EXPECT_EQ(e.Length(), FileSystem::DefaultMaxReadBytes + 1);
+        EXPECT_NE(std::string(e.what()).find("it is 64.0 MB, larger than the 64 MB allowed"), std::string::npos)
+            << e.what();
+    }
+    FileSystem::WriteAllText(dir / "small", "12345");
+    EXPECT_EQ(FileSystem::ReadAllText(dir / "small", 5), "12345") << "a file of exactly the limit is read";
+    EXPECT_THROW(FileSystem::ReadAllText(dir / "small", 4), FileTooLargeError);
+    EXPECT_THROW(FileSystem::ReadAllText(dir / "small", 4), FileError) << "a kind of file error";
+}
+
 TEST_F(FileSystemTest, DurableWriteCreatesOrReplacesAndLeavesNothingElse) {
     FileSystem::WriteDurable(dir / "data.sav", "first");
     EXPECT_EQ(FileSystem::ReadAllText(dir / "data.sav"), "first");

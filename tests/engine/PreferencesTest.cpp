@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -199,8 +202,9 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PreferencesTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     FileSystem::WriteAllText(File(), "{broken");
-    // A folder in the way of the set-aside name makes the move fail.
-    FileSystem::CreateDirectory(Corrupted() / "blocker");
+    // Every name a set-aside copy may take is taken.
+    FileSystem::WriteAllText(Corrupted(), "older");
+    for (int n = 1; n <= 1000; ++n) FileSystem::WriteAllText(Corrupted().string() + "_" + std::to_string(n), "older");
     Preferences::Reload();
 
     EXPECT_FALSE(Preferences::HasKey("x"));
@@ -212,7 +216,7 @@ TEST_F(PreferencesTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     EXPECT_EQ(FileSystem::ReadAllText(File()), "{broken");
 
     // Once the way is clear the next save sets the file aside and writes the store.
-    fs::remove_all(Corrupted());
+    FileSystem::Delete(Corrupted());
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(FileSystem::ReadAllText(Corrupted()), "{broken");
     Preferences::Reload();
@@ -225,6 +229,92 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheValues) {
     EXPECT_FALSE(Preferences::Save());
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences: cannot save"));
     EXPECT_EQ(Preferences::GetInt("x"), 5);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderANewNumberedName) {
+    const char* damaged[] = {"{first", "{second", "{third"};
+    for (const char* content : damaged) {
+        FileSystem::WriteAllText(File(), content);
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::HasKey("k"));
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(Corrupted()), "{first");
+    EXPECT_EQ(FileSystem::ReadAllText(Corrupted().string() + "_1"), "{second");
+    EXPECT_EQ(FileSystem::ReadAllText(Corrupted().string() + "_2"), "{third");
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "prefs.json_corrupted_2"));
+}
+
+// A file that cannot be read now may hold the player's key bindings: it is not damaged, so
+// it is neither moved aside nor replaced by the defaults. (Root ignores file modes, so the
+// faults are made another way: a folder where the file should be, no descriptors left.)
+TEST_F(PreferencesTest, AFileThatCannotBeReadNowIsNeitherSetAsideNorWrittenOver) {
+    FileSystem::CreateDirectory(File() / "settings");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("volume", 7), 7) << "the defaults";
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences: cannot read"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "not saved over it"));
+    Preferences::SetInt("volume", 3);
+    console.Clear();
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Preferences: not saved"));
+    EXPECT_TRUE(fs::is_directory(File() / "settings"));
+    EXPECT_FALSE(fs::exists(Corrupted()));
+}
+
+TEST_F(PreferencesTest, WithNoFileDescriptorLeftTheFileIsKeptAsItWas) {
+    Preferences::SetInt("jump", 32);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string saved = FileSystem::ReadAllText(File());
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The sanitizers need descriptors of their own the first time they check a type: let them
+        // meet the file error before none are left.
+        try {
+            (void)Engine::FileSystem::ReadAllBytes("/no/such/file");
+        } catch (const Engine::FileError& e) { (void)e.what(); }
+        Preferences::Reload();
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_NOFILE, &none);
+        int code = Preferences::GetInt("jump", -1) == -1 ? 0 : 1;  // not read: the defaults
+        Preferences::SetInt("jump", 1);
+        code |= Preferences::Save() ? 2 : 0;
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file was read, 2: the save went through";
+    EXPECT_EQ(FileSystem::ReadAllText(File()), saved);
+    EXPECT_FALSE(fs::exists(Corrupted()));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("jump"), 32);
+}
+
+TEST_F(PreferencesTest, AFileTooLargeToReadIsRefusedAndKept) {
+    FileSystem::WriteAllText(File(), "{}");
+    FileSystem::Truncate(File(), Preferences::MaxFileBytes + 1);  // sparse: no disk space taken
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("k"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "larger than the 16 MB allowed"));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(FileSystem::Length(File()), Preferences::MaxFileBytes + 1);
+    EXPECT_FALSE(fs::exists(Corrupted())) << "nothing is set aside for its size alone";
+}
+
+TEST_F(PreferencesTest, OpeningTheStoreRemovesTheTemporaryFilesOfInterruptedSaves) {
+    const char* ours[] = {".prefs.json.k3j2h4x1.tmp", ".prefs.json.00000000.abc"};
+    const char* others[] = {".prefs.json.K3J2H4X1.tmp", ".prefs.json.k3j2h4x.tmp", "prefs.json.k3j2h4x1.tmp",
+                            ".other.json.k3j2h4x1.tmp", ".prefs.json.k3j2h4x1.tmp.keep"};
+    for (const char* name : ours) FileSystem::WriteAllText(dir / name, "cut short");
+    for (const char* name : others) FileSystem::WriteAllText(dir / name, "not ours");
+    Preferences::SetInt("k", 1);
+    ASSERT_TRUE(Preferences::Save());
+    for (const char* name : ours) FileSystem::WriteAllText(dir / name, "cut short");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("k"), 1);
+    for (const char* name : ours) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const char* name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resources.hpp"
@@ -425,6 +427,65 @@ TEST_F(SerializationScene, BadAssetFailsEveryTimeNamingFileAndField) {
             }
         }
     }
+}
+
+// Content made to break the reader (or by a tool gone wrong) is refused with the file's name,
+// not with a crash or a message that does not say where.
+TEST_F(SerializationScene, FilesTooDeepTooLargeOrWithNumbersOutOfRangeAreRefusedNamingTheFile) {
+    const std::filesystem::path root = TempDir() / "content";
+    Application::SetContentPath(root);
+    std::filesystem::create_directories(root / "Scenes");
+    std::filesystem::create_directories(root / "Data");
+    auto nested = [](int levels) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < levels; ++i) text += R"({"name": "A", "children": [)";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text + "]}";
+    };
+    FileSystem::WriteAllText(root / "Scenes/Deep.json", nested(20000));
+    FileSystem::WriteAllText(root / "Scenes/Overflow.json",
+                             R"({"objects": [{"name": "Level", "components": [{"type": "Door", "speed": 1e999}]}]})");
+    FileSystem::WriteAllText(root / "Scenes/Huge.json", "{}");
+    FileSystem::Truncate(root / "Scenes/Huge.json", FileSystem::DefaultMaxReadBytes + 1);  // sparse
+    std::string deepAsset = R"({"type": "GameMode", "title": )";
+    for (int i = 0; i < 300; ++i) deepAsset += "[";
+    for (int i = 0; i < 300; ++i) deepAsset += "]";
+    FileSystem::WriteAllText(root / "Data/Deep.json", deepAsset + "}");
+
+    struct Case {
+        const char* scene;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Scenes/Deep", "content/Scenes/Deep.json: nested deeper than 256 levels"},
+        {"Scenes/Overflow", "content/Scenes/Overflow.json: malformed JSON"},
+        {"Scenes/Huge", "content/Scenes/Huge.json: cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::string error = PrepareError(c.scene);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    EXPECT_NE(PrepareError("Scenes/Overflow").find("1e999"), std::string::npos);
+    EXPECT_NE(PrepareError("Scenes/Huge").find("larger than the 64 MB allowed"), std::string::npos);
+    try {
+        Resources::Load<GameMode>("Data/Deep");
+        ADD_FAILURE() << "expected an error";
+    } catch (const SerializationError& e) {
+        EXPECT_NE(std::string(e.what()).find("content/Data/Deep.json: nested deeper than 256 levels"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A deep hierarchy within the limit is built.
+    FileSystem::WriteAllText(root / "Scenes/DeepButFine.json", nested(100));
+    world->LoadSceneImmediate("Scenes/DeepButFine");
+    const Transform* t = &world->Roots().front()->Owner().GetTransform();
+    int depth = 1;
+    while (t->ChildCount() > 0) {
+        t = t->GetChild(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, 100);
 }
 
 TEST_F(SerializationScene, ResourcePathsStayInsideTheContentFolder) {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ContainerTestFixture.hpp"
+#include "engine/Application.hpp"
+#include "engine/EngineTypes.hpp"
+#include "engine/Messages.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/events/EventBindings.hpp"
 #include "services/events/Events.hpp"
 #include "services/events/SimpleEventController.hpp"
@@ -66,7 +73,7 @@ TEST_F(EventBindingsTest, SubscriberRunsItsActionsWhileItsObjectExists) {
     auto* subscriber = door->AddComponent<EventServiceSubscriber>();
     subscriber->eventToSubscribe = std::make_shared<LoweredBridgeEvent>();
     int opened = 0;
-    subscriber->OnEventTriggered.Add([&] { ++opened; });
+    subscriber->OnEventTriggered.AddListener([&] { ++opened; });
     door->SetActive(true);
 
     LoweredBridgeEvent bridge;
@@ -117,6 +124,70 @@ TEST(EventRecords, InteractionKindsListTheirEntries) {
 
     OptionInteraction options({{"a", "", "", {}}, {"b", "", "", {}}});
     EXPECT_EQ(options.GetInteractions().size(), 2u);
+}
+
+/// Counts the by-name calls it gets.
+class DoorProbe : public Engine::Component {
+public:
+    void Open() { ++opened; }
+    int opened = 0;
+};
+
+// The subscriber's actions as a scene file binds them: calls by name to other objects.
+TEST_F(EventBindingsTest, SubscriberRunsTheCallsItsSceneBindsInOrder) {
+    Engine::RegisterEngineTypes();
+    RegisterEventTypes();
+    Engine::TypeRegistry::Component<DoorProbe>("DoorProbe");
+    Engine::Messages::Register<DoorProbe>("Open", &DoorProbe::Open);
+    Engine::Application::SetContentPath(std::filesystem::path(PIXELRUN_TEST_SOURCE_DIR) / "services/data");
+    Engine::Resources::ClearCache();
+    world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
+    world->LoadSceneImmediate("Scenes/BoundEvent");
+    Engine::Application::SetContentPath({});
+    auto* door = world->Find("Door")->GetComponent<DoorProbe>();
+    auto* subscriber = world->Find("Bridge Listener")->GetComponent<EventServiceSubscriber>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(subscriber, nullptr);
+    ASSERT_EQ(subscriber->OnEventTriggered.calls.size(), 3u);
+    EXPECT_EQ(subscriber->OnEventTriggered.calls[0].target.Get(), world->Find("Door"));
+    std::vector<std::string> order;
+    Engine::Handle<DoorProbe> probe(door);
+    subscriber->OnEventTriggered.AddListener([&order, probe] {
+        order.push_back(probe.Get() ? "code, after " + std::to_string(probe.Get()->opened) : "code, no door");
+    });
+
+    LoweredBridgeEvent().TriggerEvent();
+    EXPECT_EQ(door->opened, 2) << "both bound calls; a name nobody answers does nothing";
+    EXPECT_EQ(order, (std::vector<std::string>{"code, after 2"}));
+    EXPECT_FALSE(console.Contains(Engine::ConsoleLevel::Error, "")) << "no error";
+
+    // A bound object that is gone is skipped.
+    world->DestroyImmediate(world->Find("Door"));
+    EXPECT_NO_THROW(LoweredBridgeEvent().TriggerEvent());
+    EXPECT_EQ(order, (std::vector<std::string>{"code, after 2", "code, no door"}));
+}
+
+// A scene picks the shake of a ScreenShakeEvent binding; the camera hears it with that preset.
+TEST_F(EventBindingsTest, AScreenShakeBindingCarriesThePresetItsSceneSets) {
+    Engine::RegisterEngineTypes();
+    RegisterEventTypes();
+    auto* triggerer = world->CreateObject("Boulder")->AddComponent<EventServiceTriggerer>();
+    Engine::FieldAccess::SetJson(*triggerer, "eventToTrigger",
+                                 R"({"type": "ScreenShakeEvent",
+                                     "eventInstance": {"shakePreset": {"name": "Landing", "duration": 0.25,
+                                                                       "strength": [0.5, 0.1]}}})");
+    Engine::ShakePreset heard;
+    int shakes = 0;
+    Events::Subscribe<E_CameraShake>(world->CreateObject("Camera"), [&](const E_CameraShake& e) {
+        heard = e.shakePreset;
+        ++shakes;
+    });
+    triggerer->TriggerEvent();
+    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(heard.name, "Landing");
+    EXPECT_EQ(heard.duration, 0.25f);
+    EXPECT_EQ(heard.strength, (Engine::Vec2{0.5f, 0.1f}));
+    EXPECT_EQ(heard.vibrato, Engine::ShakePreset{}.vibrato) << "not set: the preset's default";
 }
 
 }  // namespace

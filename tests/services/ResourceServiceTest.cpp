@@ -52,7 +52,7 @@ protected:
         auto p = std::make_shared<PaletteObject>();
         p->paletteType = type;
         p->milestoneAssociated = milestone;
-        p->lutInfo.lookupTexture = lut;
+        p->lutInfo.LutTexture = lut;
         return p;
     }
 
@@ -85,7 +85,7 @@ TEST_F(ResourceServiceTest, PalettesByKindAndMilestone) {
     resources.RegisterPallete(Palette(PaletteTypes::Spectre, MilestoneTypes::KillAllCats, "old"));
     resources.RegisterPallete(Palette(PaletteTypes::Spectre, MilestoneTypes::KillAllCats, "spectre"));
     EXPECT_EQ(&resources.GetLut(PaletteTypes::Default), &resources.DefaultLut());
-    EXPECT_EQ(resources.GetLut(PaletteTypes::Spectre).lookupTexture, "spectre") << "replaced";
+    EXPECT_EQ(resources.GetLut(PaletteTypes::Spectre).LutTexture, "spectre") << "replaced";
     EXPECT_THROW((void)resources.GetLut(PaletteTypes::Upwell), std::out_of_range);
 
     EXPECT_EQ(resources.GetPaletteTypeByMilestone(MilestoneTypes::None), PaletteTypes::Default);
@@ -97,6 +97,36 @@ TEST_F(ResourceServiceTest, PalettesByKindAndMilestone) {
         << "two palettes";
 }
 
+TEST_F(ResourceServiceTest, TheDefaultGradingAndAPalettesGradingFromItsFile) {
+    ResourceProvider resources;
+    const LutInfo& none = resources.GetLut(PaletteTypes::Default);
+    EXPECT_EQ(none.LutTexture, "");
+    EXPECT_EQ(none.Exposure, 1.0f);
+    EXPECT_EQ(none.BlendAmount, 0.5f);
+    EXPECT_EQ(none.EnterBlendTime, 1.0f);
+    EXPECT_EQ(none.Priority, 0);
+    EXPECT_TRUE(none.ShowInSceneView);
+    EXPECT_EQ(none.name, "");
+    EXPECT_EQ(none.owner.Get(), nullptr);
+    EXPECT_EQ(none.effect.Get(), nullptr);
+
+    RegisterResourceTypes();
+    std::filesystem::create_directories(TempDir() / "Palettes");
+    std::ofstream(TempDir() / "Palettes/Spectre.json")
+        << R"({"type": "PaletteObject", "paletteType": 2, "lutInfo": {"LutTexture": "Sprites/Luts/Spectre.png",
+              "BlendAmount": 1, "EnterBlendTime": 0.35, "Priority": 3, "name": "spectre"}})";
+    auto palette = Engine::Resources::Load<PaletteObject>("Palettes/Spectre");
+    ASSERT_NE(palette, nullptr);
+    resources.RegisterPallete(palette);
+    const LutInfo& spectre = resources.GetLut(PaletteTypes::Spectre);
+    EXPECT_EQ(spectre.LutTexture, "Sprites/Luts/Spectre.png");
+    EXPECT_EQ(spectre.BlendAmount, 1.0f);
+    EXPECT_EQ(spectre.EnterBlendTime, 0.35f);
+    EXPECT_EQ(spectre.Priority, 3);
+    EXPECT_EQ(spectre.Exposure, 1.0f) << "not in the file: the default";
+    EXPECT_EQ(spectre.name, "spectre");
+}
+
 TEST_F(ResourceServiceTest, ResourceInitializerRegistersItsPalettesWhenItWakes) {
     auto resources = std::make_shared<ResourceProvider>();
     Core::Provide<IResourceService>([resources] { return resources; });
@@ -104,7 +134,7 @@ TEST_F(ResourceServiceTest, ResourceInitializerRegistersItsPalettesWhenItWakes) 
     auto* init = world->CreateObject("Palettes")->AddComponent<ResourceInitializer>();
     init->palettes = {Palette(PaletteTypes::Pala8, MilestoneTypes::GotFireGem, "pala8")};
     world->EndBatch();
-    EXPECT_EQ(resources->GetLut(PaletteTypes::Pala8).lookupTexture, "pala8");
+    EXPECT_EQ(resources->GetLut(PaletteTypes::Pala8).LutTexture, "pala8");
 }
 
 TEST_F(ResourceServiceTest, LoadByClassNameFailsWithItsMessage) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DatabaseTestSupport.hpp"
+#include "engine/Json.hpp"
 #include "services/container/Core.hpp"
 #include "services/database/BinaryFileDatabase.hpp"
 #include "services/database/MemoryDatabase.hpp"
@@ -43,7 +47,7 @@ TEST_F(SaveSlots, FreshDatabaseStartsInSlotZeroWithNineEmptySlots) {
     EXPECT_EQ(slots->GetMaxSlots().Value(), 9);
     EXPECT_EQ(Entries().at("db_MaxSlots"), "9");
     for (int slot = 0; slot < 9; ++slot) EXPECT_TRUE(slots->IsSlotEmpty(slot).Value()) << slot;
-    EXPECT_EQ(slots->GetSlotSaveTime(3).Value(), SaveTime::Earliest());
+    EXPECT_EQ(slots->GetSlotSaveTime(3).Value(), SaveTime::EarliestLocal());
 }
 
 TEST_F(SaveSlots, AStoredMaxSlotsOtherThanNineReadsNineAndIsPutRight) {
@@ -63,8 +67,8 @@ TEST_F(SaveSlots, ASavedValueGoesUnderItsSlotKeyWithTheSaveTimeAndIsNotWritten) 
     EXPECT_EQ(writes, 0);
     EXPECT_FALSE(slots->IsSlotEmpty(2).Value());
     const auto saved = slots->GetSlotSaveTime(2).Value();
-    EXPECT_GE(saved, before);
-    EXPECT_LE(saved, after);
+    EXPECT_GE(saved, SaveTime::ToLocal(before));
+    EXPECT_LE(saved, SaveTime::ToLocal(after));
     EXPECT_EQ(Outcome(slots->Load<int>(2, "TimePlaying", 0)), "40");
     db->Persist();
     EXPECT_EQ(writes, 1);
@@ -115,7 +119,7 @@ TEST_F(SaveSlots, AnUnsaveableSlotStoresNothingAndReadsDefaults) {
     EXPECT_EQ(Outcome(slots->Load<int>(9, "TimePlaying", 0)), "0");
     EXPECT_EQ(Outcome(slots->Load<std::string>(9, "name", NoDefault)), "");
     EXPECT_TRUE(slots->IsSlotEmpty(9).Value());
-    EXPECT_EQ(slots->GetSlotSaveTime(9).Value(), SaveTime::Earliest());
+    EXPECT_EQ(slots->GetSlotSaveTime(9).Value(), SaveTime::EarliestLocal());
     EXPECT_TRUE(slots->RemoveSlot(9).Value());
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(Entries(), entries);
@@ -184,7 +188,47 @@ TEST(SaveTime, ReadsOlderCultureFormsOnlyWhereTheyReadOneWay) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(SaveTime::Parse(c.text), c.expected) << c.text;
-    EXPECT_EQ(SaveSlotProvider::GetDefaultDate("5/1/2024 1:02:03 PM"), SaveTime::Earliest());
+    EXPECT_EQ(SaveSlotProvider::GetDefaultDate("5/1/2024 1:02:03 PM"), SaveTime::EarliestLocal());
+}
+
+/// Sets the time zone for the length of a test, then puts the machine's back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (saved_) setenv("TZ", saved_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(SaveSlots, TheSaveTimeIsShownInLocalTimeAndStoredInUtc) {
+    db->SetJsonText("Slot_4_LastSaveTime", "\"2024-05-01T13:02:03Z\"");
+    struct Case {
+        const char* zone;
+        int hour;
+        unsigned day;
+    };
+    for (const Case c : {Case{"UTC0", 13, 1}, Case{"CEST-2", 15, 1}, Case{"EST+5", 8, 1}, Case{"NZST-12", 1, 2}}) {
+        TimeZone zone(c.zone);
+        const auto local = slots->GetSlotSaveTime(4).Value();
+        EXPECT_EQ(local, local_days(year{2024} / 5 / c.day) + hours{c.hour} + minutes{2} + seconds{3}) << c.zone;
+    }
+    // Each save still stores UTC.
+    TimeZone zone("CEST-2");
+    const auto before = SaveTime::Now();
+    slots->Save<int>(4, "TimePlaying", 1);
+    const std::string stored = Engine::FromJsonText<std::string>(Entries().at("db_Slot_4_LastSaveTime"));
+    EXPECT_EQ(stored.back(), 'Z');
+    EXPECT_LE(SaveTime::Parse(stored).value(), SaveTime::Now());
+    EXPECT_GE(SaveTime::Parse(stored).value(), before);
 }
 
 }  // namespace

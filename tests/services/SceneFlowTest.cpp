@@ -8,11 +8,14 @@
 #include "ContainerTestFixture.hpp"
 #include "NullRunServices.hpp"
 #include "engine/Application.hpp"
+#include "engine/EngineTypes.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "services/database/MemoryDatabase.hpp"
@@ -349,6 +352,35 @@ TEST_F(SceneFlowTest, TimeoutGoesToTheCurrentFamilysTitleUnlessOnTheMainTitle) {
     journal.clear();
     timeout = world->CreateObject("Timeout")->AddComponent<ArcadeModeTimeout>();
     timeout->TriggerTimeout();
+    Step();
+    EXPECT_EQ(journal, (Journal{"persist main", "persist options", "load Scenes/Prototype/Title"}));
+}
+
+// The cabinet's scenes call the timeout by name: a delayed call of the scene (its timer) or an
+// event bound in the scene's data.
+TEST_F(SceneFlowTest, TheTimeoutIsCalledByNameFromASceneTimer) {
+    RegisterArcadeModeTypes();
+    auto& p = Make<ArcadeModeSceneProvider>();
+    std::shared_ptr<ISceneService> shared(&p, [](ISceneService*) {});
+    Core::Provide<ISceneService>([shared] { return shared; });
+    p.SetSceneFamily(SceneFamilies::Prototype);
+    p.GoToTitle();
+    Step();
+    journal.clear();
+
+    ArcadeModeTimeout* timeout = world->CreateObject("Timeout")->AddComponent<ArcadeModeTimeout>();
+    world->Invoke(*timeout, "TriggerTimeout", 1.0f, -1);
+    Step(static_cast<int>(0.9f / dt));
+    EXPECT_TRUE(journal.empty()) << "not yet";
+    Step(static_cast<int>(0.2f / dt));
+    EXPECT_EQ(journal, (Journal{"persist main", "persist options", "load Scenes/Prototype/Title"}));
+
+    journal.clear();
+    Engine::RegisterEngineTypes();
+    world->CreateObject("Cabinet Timeout")->AddComponent<ArcadeModeTimeout>();
+    Engine::SceneEvent timer;
+    Engine::FieldAccess::SetJson(timer, "calls", R"([{"target": "Cabinet Timeout", "method": "TriggerTimeout"}])");
+    timer.Invoke();
     Step();
     EXPECT_EQ(journal, (Journal{"persist main", "persist options", "load Scenes/Prototype/Title"}));
 }

@@ -168,4 +168,24 @@ TEST_F(TextWriterTest, MakingAWriterClearsItsLabel) {
     EXPECT_FLOAT_EQ(writer.Speed(), 30);
 }
 
+TEST_F(TextWriterTest, TheIncreaseFactorIsKeptAndChangesNothingOfTheReveal) {
+    label->SetText("old");
+    TextWriter plain(label, TextWriter::NarrationRules(), 15);
+    TextWriter withFactor(label, TextWriter::NarrationRules(), 15, 4);
+    EXPECT_EQ(label->text, "");
+    EXPECT_FLOAT_EQ(withFactor.InputPressIncreaseFactor(), 4);
+    EXPECT_FLOAT_EQ(plain.InputPressIncreaseFactor(), 0);
+    EXPECT_EQ(withFactor.Rules().size(), plain.Rules().size());
+    std::vector<int> shown[2];
+    TextWriter* writers[2] = {&plain, &withFactor};
+    for (int w = 0; w < 2; ++w) {
+        Start(*writers[w], "Hi, you!", 15);
+        while (Running()) {
+            Step();
+            shown[w].push_back(label->maxVisibleCharacters);
+        }
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
 }  // namespace
