@@ -17,7 +17,6 @@
 #include "services/contracts/RunServices.hpp"
 #include "services/contracts/WorldServices.hpp"
 #include "services/database/IDataBase.hpp"
-#include "services/events/CameraEvents.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/IEventService.hpp"
 #include "services/localization/ILocalizationParametersService.hpp"
@@ -174,9 +173,12 @@ void GameplayDirector::Accept(EndingTypes ending, float delay) {
     endingSelected = true;
     SetPauseDisabled(true);
     Engine::Handle<GameplayDirector> self(this);
-    Engine::Tweens::NewSequence().AppendInterval(delay).AppendCallback([self, ending] {
-        if (GameplayDirector* d = self.Get()) d->HandOver(ending);
-    }).SetTarget(this);
+    Engine::Tweens::NewSequence()
+        .AppendInterval(delay)
+        .AppendCallback([self, ending] {
+            if (GameplayDirector* d = self.Get()) d->HandOver(ending);
+        })
+        .SetTarget(this);
 }
 
 void GameplayDirector::HandOver(EndingTypes ending) {
@@ -184,9 +186,9 @@ void GameplayDirector::HandOver(EndingTypes ending) {
     hide.visible = false;
     events_->Trigger<E_VisibleCameraZone>(hide);
     progression_->AddTimePlaying(run_->TimeElapsed());
-    auto configuration = std::make_shared<EndingCinematicConfiguration>();
-    configuration->ending = ending;
-    configuration->skippable = progression_->IsEndingUnlocked(ending);
+    EndingCinematicConfiguration configuration;
+    configuration.ending = ending;
+    configuration.skippable = progression_->IsEndingUnlocked(ending);
     endingService_->FinalizeRun(run_->TimeElapsed(), configuration, ending != EndingTypes::UltimateEnding);
 }
 

@@ -14,9 +14,8 @@ void GameplayEventBootstrapper::Awake() {
     auto controls = Core::Get<IUIInputService>();
     if (!controls->Available()) return;
     auto events = Core::Get<IEventService>();
-    events->Subscribe<E_StartFinalCinematic>(&Owner(), std::function<void()>([controls] {
-                                                 controls->Animate(UIInputType::All, UIInputAnimation::Hide);
-                                             }));
+    events->Subscribe<E_StartFinalCinematic>(
+        &Owner(), std::function<void()>([controls] { controls->Animate(UIInputType::All, UIInputAnimation::Hide); }));
     events->Subscribe<E_PauseAvailabilityChanged>(&Owner(), [controls](const E_PauseAvailabilityChanged& e) {
         controls->Animate(UIInputType::Pause, e.available ? UIInputAnimation::Show : UIInputAnimation::Hide);
     });
@@ -26,9 +25,8 @@ void GameplayEventBootstrapper::Awake() {
         if (choice || e->forceOptions) controls->SetFunctionality(UIInputType::Controls, UIInputFunctionality::Disable);
     });
     events->Subscribe<E_VanishNarration>(&Owner(), std::function<void()>([controls] {
-                                             controls->SetFunctionality(UIInputType::Controls,
-                                                                        UIInputFunctionality::Enable);
-                                         }));
+        controls->SetFunctionality(UIInputType::Controls, UIInputFunctionality::Enable);
+    }));
 }
 
 }  // namespace Brem

@@ -196,7 +196,8 @@ public:
     /// Up to 6 units straight up, against the "Default" layer: a wooden ceiling tile or an active
     /// hookable surface.
     std::optional<HookPoint> GetHookPoint() const;
-    /// The pick-up animation (2 seconds); `disableInput` false leaves the input to a cinematic.
+    /// The pick-up animation (2 seconds). With `disableInput` set the pick happens inside a
+    /// cinematic that controls the hero, and the input is not disabled for it.
     Engine::Sequence Pick(IPickable& pickable, bool disableInput);
     /// The shield's reaction to a blocked hit.
     void Block();
@@ -222,11 +223,15 @@ private:
     Engine::Handle<Engine::SpriteRenderer> spriteRenderer_;
     Engine::Handle<Engine::Animator> animator_;
     Engine::Handle<Engine::SceneObject> itemsContainer_;
+    /// The input source the hero gave its character last (the player's or the scripted one):
+    /// what a scripted move puts back.
+    Engine::Handle<Stridekit::Input> source_;
     std::shared_ptr<Services::IEventService> events_;
     std::shared_ptr<Services::IProgressionService> progression_;
     std::shared_ptr<InputManipulator> inputManipulator_;
     IInteractable* interactable_ = nullptr;
     Engine::Handle<Engine::Component> interactableHost_;
+    bool interactableIsComponent_ = false;
     int damagedHandler_ = -1;
     int diedHandler_ = -1;
 };

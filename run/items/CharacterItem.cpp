@@ -25,7 +25,7 @@ void CharacterItem::Describe(Engine::TypeBuilder<CharacterItem>& t) {
         .Field("hasWeight", &CharacterItem::hasWeight);
 }
 
-Hero* CharacterItem::Owner() const { return owner_.Get(); }
+Hero* CharacterItem::OwnerHero() const { return owner_.Get(); }
 
 void CharacterItem::Awake() {
     owner_ = GetComponentInParent<Hero>();
@@ -37,7 +37,7 @@ void CharacterItem::Awake() {
     if (Engine::SceneObject* active = activeObject_.Get()) active->SetActive(false);
     if (Engine::Collider2D* c = col2D_.Get()) c->SetEnabled(false);
     Engine::Handle<CharacterItem> self(this);
-    Services::Events::Subscribe<E_CancelAction>(&Engine::Component::Owner(), [self] {
+    Services::Events::Subscribe<Services::E_CancelAction>(&Owner(), [self] {
         if (CharacterItem* item = self.Get()) item->Cancel();
     });
     OnAwake();

@@ -42,7 +42,8 @@ public:
     ItemTypes ItemType() const { return itemType; }
     Engine::Vec2 DisplayPosition() const { return displayPosition; }
     Engine::SceneObject* ActiveObject() const { return activeObject_.Get(); }
-    Hero* Owner() const;
+    /// The hero carrying the item (found among its parents when it wakes).
+    Hero* OwnerHero() const;
     bool InUse() const { return inUse_; }
     bool WithdrawPrevented() const { return withdrawPrevented_; }
 

@@ -65,5 +65,6 @@ private:
 
 template <> struct Engine::EnumInfo<Brem::TriggerType> {
     using T = Brem::TriggerType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{{T::EnterAndExit, "EnterAndExit"}, {T::Stay, "Stay"}}};
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{
+        {{T::EnterAndExit, "EnterAndExit"}, {T::Stay, "Stay"}}};
 };

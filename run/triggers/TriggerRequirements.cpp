@@ -212,7 +212,8 @@ bool TriggerRequirementCollection::DebugResult(bool check) const {
 }
 
 void TriggerRequirementCollection::Describe(Engine::TypeBuilder<TriggerRequirementCollection>& t) {
-    t.Field("requirements", &TriggerRequirementCollection::requirements).Field("debug", &TriggerRequirementCollection::debug);
+    t.Field("requirements", &TriggerRequirementCollection::requirements)
+        .Field("debug", &TriggerRequirementCollection::debug);
 }
 
 bool TriggerRequirementUtils::AllRestrictionsSatisfied(const RequirementList& requirements) {

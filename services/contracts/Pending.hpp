@@ -23,11 +23,11 @@ namespace Brem::Services::Pending {
 class EndingProvider : public IEndingService {
 public:
     std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const override { return configuration_; }
-    void FinalizeRun(float, std::shared_ptr<EndingCinematicConfiguration> configuration, bool) override {
-        configuration_ = std::move(configuration);
+    void FinalizeRun(float, EndingCinematicConfiguration configuration, bool) override {
+        configuration_ = std::make_shared<EndingCinematicConfiguration>(configuration);
     }
-    void LoadEnding(std::shared_ptr<EndingCinematicConfiguration> configuration, bool, std::function<void()>) override {
-        configuration_ = std::move(configuration);
+    void LoadEnding(EndingCinematicConfiguration configuration, bool, std::function<void()>) override {
+        configuration_ = std::make_shared<EndingCinematicConfiguration>(configuration);
     }
 
 private:

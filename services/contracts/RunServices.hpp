@@ -197,13 +197,15 @@ public:
     virtual void ResetRespawnUses() = 0;
 };
 
-/// The ending to show in the ending scene: made by the caller, kept by the ending service and
-/// read (and changed) by the ending scene while it plays.
+/// What the ending scene is to show, made by whoever ends a run or replays an ending and kept by
+/// the ending service until the next one.
 struct EndingCinematicConfiguration {
     EndingTypes ending = EndingTypes::None;
-    /// The ending had been unlocked before: the ending scene may be left early.
+    /// The ending had been unlocked before: the player may leave the ending scene early, and the
+    /// hero's skin is put back afterwards.
     bool skippable = false;
-    /// The ending scene's time scale; LoadEnding sets it to the slot's text-speed scale.
+    /// The ending scene's time scale while it plays (the ending service sets the slot's
+    /// text-speed scale).
     float timeScale = 1;
 };
 
@@ -211,17 +213,19 @@ struct EndingCinematicConfiguration {
 class IEndingService {
 public:
     virtual ~IEndingService() = default;
-    /// The configuration stored by the last LoadEnding; nullptr before the first.
+
+    /// The configuration stored by the last LoadEnding; nullptr before the first. The ending
+    /// scene reads it when it wakes and may change it while it plays.
     virtual std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const = 0;
-    /// Ends the current run with `configuration->ending`: announces it, closes the screen when
-    /// `useTransition` is set, unlocks the ending once the screen is closed and changes to the
-    /// ending scene.
-    virtual void FinalizeRun(float runTime, std::shared_ptr<EndingCinematicConfiguration> configuration,
-                             bool useTransition) = 0;
-    /// Prepares the ending scene and starts the change to it; `onTransitionEnded` (the change to
-    /// the ending scene when empty) runs once the screen is closed, or at once without transition.
-    virtual void LoadEnding(std::shared_ptr<EndingCinematicConfiguration> configuration, bool useTransition,
-                            std::function<void()> onTransitionEnded) = 0;
+    /// Ends the current run with `configuration.ending`: announces it, reports a new ending to
+    /// the analytics, and once the screen is closed (at once without `useTransition`) unlocks it
+    /// in the slot and changes to the ending scene.
+    virtual void FinalizeRun(float runTime, EndingCinematicConfiguration configuration, bool useTransition) = 0;
+    /// Stores the configuration (its time scale becomes the slot's text-speed scale) and runs
+    /// `onTransitionEnded` (by default the change to the ending scene) once the screen is closed,
+    /// or at once without `useTransition`.
+    virtual void LoadEnding(EndingCinematicConfiguration configuration, bool useTransition,
+                            std::function<void()> onTransitionEnded = {}) = 0;
 };
 
 }  // namespace Services

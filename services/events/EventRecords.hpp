@@ -10,6 +10,7 @@
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/CameraTypes.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem {
@@ -111,9 +112,7 @@ struct E_PlaceChild {
     int siblingIndex = 0;
 };
 
-enum class UIInputFunctionality { Enable = 0, Disable = 1 };
-enum class UIInputType { Pause = 1, Controls = 2, All = 3 };
-
+// UIInputFunctionality and UIInputType: the touch controls' own (services/contracts/MenuServices.hpp).
 struct E_UIInputFunctionality {
     static constexpr bool ByReference = true;
     UIInputFunctionality functionality = UIInputFunctionality::Enable;
