@@ -4,12 +4,14 @@
 #include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
 #include "app/Hazard.hpp"
+#include "app/HazardMob.hpp"
 #include "app/LevelManager.hpp"
 #include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
+#include "app/TreasurePickup.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
@@ -53,6 +55,8 @@ void RegisterAppTypes() {
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<HazardMob>("HazardMob");
+    TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
