@@ -41,9 +41,7 @@ void TreasurePickup::OnItemPicked() {
     if (!hero) return;
     try {
         hero->ActivateSkill(*Brem::Core::Get<IResourceService>()->GetItem(item));
-    } catch (const std::exception& e) {
-        Engine::Console::Error(std::string("A treasure gives nothing: ") + e.what());
-    }
+    } catch (const std::exception& e) { Engine::Console::Error(std::string("A treasure gives nothing: ") + e.what()); }
 }
 
 void TreasurePickup::OnAnimationEnded() {

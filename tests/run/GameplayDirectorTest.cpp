@@ -36,7 +36,9 @@ TEST_F(GameplayDirectorTest, TheFirstAcceptedRequestOfTheSceneWins) {
     };
     const std::vector<Case> cases = {
         {"None is ignored", {}, [] { GameplayDirector::LoadEnding(EndingTypes::None, 0); }, {}},
-        {"an ending is handed over", {}, [] { GameplayDirector::LoadEnding(EndingTypes::PickupAnvil, 0.5f); },
+        {"an ending is handed over",
+         {},
+         [] { GameplayDirector::LoadEnding(EndingTypes::PickupAnvil, 0.5f); },
          {EndingTypes::PickupAnvil}},
         {"the super form bypasses endings",
          [this] { hero->isSuperViri = true; },
@@ -67,8 +69,11 @@ TEST_F(GameplayDirectorTest, TheFirstAcceptedRequestOfTheSceneWins) {
              Events::Trigger<E_TriggerEndingOnGameplay>({EndingTypes::FindTreasure, 0});
          },
          {EndingTypes::PickupAnvil}},
-        {"the bus request is the same request", {},
-         [] { Events::Trigger<E_TriggerEndingOnGameplay>({EndingTypes::FindTreasure, 0}); },
+        {"the bus request is the same request",
+         {},
+         [] {
+             Events::Trigger<E_TriggerEndingOnGameplay>({EndingTypes::FindTreasure, 0});
+         },
          {EndingTypes::FindTreasure}},
     };
     for (const Case& c : cases) {
@@ -81,12 +86,8 @@ TEST_F(GameplayDirectorTest, TheFirstAcceptedRequestOfTheSceneWins) {
         c.requests();
         Step(60);  // well past the usual half second
         EXPECT_EQ(Finalized(), c.finalized);
-        if (!c.finalized.empty()) {
-            EXPECT_EQ(endings->finalized.front().useTransition, c.useTransition);
-        }
-        if (c.log) {
-            EXPECT_EQ(console.Count(c.log), 1u);
-        }
+        if (!c.finalized.empty()) { EXPECT_EQ(endings->finalized.front().useTransition, c.useTransition); }
+        if (c.log) { EXPECT_EQ(console.Count(c.log), 1u); }
         EXPECT_EQ(director->endingSelected, !c.finalized.empty());
     }
 }
@@ -258,7 +259,11 @@ TEST_F(GameplayDirectorTest, ThePreviousEndingsSkinAndNameApplyFromTheSecondRunO
     };
     const std::vector<Case> cases = {
         {"the first run after the start", EndingTypes::DragonWithShield, 0, false, {}, {}},
-        {"a skin for the next game", EndingTypes::DragonWithShield, 1, false, {"RemovePrefix"},
+        {"a skin for the next game",
+         EndingTypes::DragonWithShield,
+         1,
+         false,
+         {"RemovePrefix"},
          {HeroSkinTypes::Flattened}},
         {"its opening was read already", EndingTypes::DragonWithShield, 1, true, {}, {}},
         {"a skin shown before the ending", EndingTypes::CrushedByOwnStuff, 1, false, {"RemovePrefix"}, {}},

@@ -55,27 +55,19 @@ TEST_F(InputManipulatorTest, TransitionsFollowTheCountOfOpenDisablesAndTheBlock)
         int counter;
     };
     const Case cases[] = {
-        {"", HeroInputState::Enabled, 0},
-        {"D", HeroInputState::Disabled, 1},
-        {"DD", HeroInputState::Disabled, 2},
-        {"DE", HeroInputState::Enabled, 0},
-        {"DDE", HeroInputState::Disabled, 1},
-        {"DDEE", HeroInputState::Enabled, 0},
-        {"E", HeroInputState::Enabled, 0},   // an end without a disable leaves the counter at 0
-        {"EEE", HeroInputState::Enabled, 0},
-        {"B", HeroInputState::Blocked, 0},
+        {"", HeroInputState::Enabled, 0},       {"D", HeroInputState::Disabled, 1},
+        {"DD", HeroInputState::Disabled, 2},    {"DE", HeroInputState::Enabled, 0},
+        {"DDE", HeroInputState::Disabled, 1},   {"DDEE", HeroInputState::Enabled, 0},
+        {"E", HeroInputState::Enabled, 0},  // an end without a disable leaves the counter at 0
+        {"EEE", HeroInputState::Enabled, 0},    {"B", HeroInputState::Blocked, 0},
         {"DB", HeroInputState::Blocked, 1},  // the counter survives the block
-        {"BD", HeroInputState::Blocked, 1},
-        {"BDE", HeroInputState::Blocked, 0},
-        {"BE", HeroInputState::Blocked, 0},  // not below 0
+        {"BD", HeroInputState::Blocked, 1},     {"BDE", HeroInputState::Blocked, 0},
+        {"BE", HeroInputState::Blocked, 0},   // not below 0
         {"DBE", HeroInputState::Blocked, 0},  // a block outlives the disable it came in
-        {"DBEU", HeroInputState::Enabled, 0},
-        {"BU", HeroInputState::Enabled, 0},
+        {"DBEU", HeroInputState::Enabled, 0},   {"BU", HeroInputState::Enabled, 0},
         {"DDBU", HeroInputState::Disabled, 2},  // unblocked with two open: still disabled
-        {"DDBUE", HeroInputState::Disabled, 1},
-        {"DDBUEE", HeroInputState::Enabled, 0},
-        {"EB", HeroInputState::Blocked, 0},
-        {"BEU", HeroInputState::Enabled, 0},
+        {"DDBUE", HeroInputState::Disabled, 1}, {"DDBUEE", HeroInputState::Enabled, 0},
+        {"EB", HeroInputState::Blocked, 0},     {"BEU", HeroInputState::Enabled, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("steps '") + c.ops + "'");
