@@ -16,8 +16,8 @@ running it again gives the same files. It writes:
 
 A run ends in the level in these ways: standing idle for two minutes after the first jump,
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
-falling down the cliff at the far end (not with the chicken), and staying a second on the dig
-patch while carrying the shovel.
+falling down the cliff at the far end (not with the chicken), and staying a second and a half on
+the dig patch while carrying the shovel.
 """
 import json
 import math
@@ -198,12 +198,12 @@ def exclamation():
 
 def dig_patch():
     """Loose earth with a few stones: soft ground a shovel digs into."""
-    c = art.Canvas(32, 4)
+    c = art.Canvas(16, 4)
     for y in range(4):
-        for x in range(32):
+        for x in range(16):
             h = art.scatter(x, y + 90)
             c.put(x, y, art.DIRT_LIGHT if h % 3 else art.DIRT)
-    for x in (5, 13, 22, 28):
+    for x in (3, 9, 13):
         c.put(x, 1, art.STONE)
     return c
 
@@ -325,15 +325,17 @@ GROUND = [  # (x0, y0, x1, y1)
 ]
 SLOPES = [(30, 42, 0, -6)]       # into the pool, so that a swimmer can walk out
 WALLS = [(0, BOTTOM, 2, TOP), (126, BOTTOM, 128, TOP)]
-PLATFORMS = [(68, 74, 2.5), (88, 94, 4.5)]
+PLATFORMS = [(88, 94, 4.5)]
 LADDERS = [(111, -20, 0, 0.5)]   # (x, y0, y1, top): out of the pit onto the far ground
 POOL = (30, 48, -0.5)
 SPIKES = (60, 63)                # (x0, x1) on the floor
-DIG = (80, 84)                   # the dig patch (x0, x1) on the floor
+DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, so that a walk over it
+                                 # takes less than its stay time
 CLIFF_FALL = (100.5, 111.5, -8, -4)  # the fall trigger inside the pit (x0, x1, y0, y1)
 HERO_START = (6, 0)
-# Items lying in the level: (kind, x, y).
-LOOSE_ITEMS = [("Sword", 14, 0), ("Shield", 52, 0), ("Bag", 71, 2.5), ("Shovel", 77, 0), ("Anvil", 86, 0),
+# Items lying in the level: (kind, x, y). A walk from the start to the cliff that jumps the spikes
+# picks five of them: the fifth crushes the hero.
+LOOSE_ITEMS = [("Sword", 14, 0), ("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0),
                ("Gem", 91, 4.5), ("Chicken", 96, 0)]
 
 
@@ -472,14 +474,16 @@ def level_scene():
 
     # The endings placed in the level.
     endings = [
-        # Spikes that kill: the hazard is the mob behind the death, and its launcher the ending.
+        # Spikes that kill: the hazard is the mob behind the death, and its launcher the ending. A
+        # hit beyond any health rather than an outright kill: a kill through the hurt box does not
+        # say who killed.
         art.box("Spikes", L["Hazards"], ((SPIKES[0] + SPIKES[1]) / 2, 0.25), (SPIKES[1] - SPIKES[0] - 0.25, 0.5),
-                trigger=True, extra=[{"type": "Hazard", "amount": 99, "damageType": 14},
+                trigger=True, extra=[{"type": "Hazard", "amount": 99},
                                      {"type": "HazardMob"},
                                      {"type": "EndLauncher", "ending": "FallIntoSpikes"}]),
-        # Soft ground: a second on it with the shovel in hand digs into a bottomless pit.
+        # Soft ground: a second and a half on it with the shovel digs into a bottomless pit.
         art.box("Dig Patch", L["Triggers"], ((DIG[0] + DIG[1]) / 2, 0.75), (DIG[1] - DIG[0], 1.5), trigger=True,
-                extra=[{"type": "EndTrigger", "triggerType": "Stay", "stayTime": 1,
+                extra=[{"type": "EndTrigger", "triggerType": "Stay", "stayTime": 1.5,
                         "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Shovel"}]},
                        {"type": "EndLauncher", "ending": "DigIntoBottomlessPit"},
                        # Drawn over the grass, its top at the floor's.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
@@ -46,7 +47,11 @@ class ProviderListTest : public TestSupport::EngineFixture {
 protected:
     ProviderListTest() { Core::Reset(); }
     ~ProviderListTest() override { Core::Reset(); }
-    void SetUp() override { Engine::Application::SetPersistentDataPath(TempDir()); }
+    void SetUp() override {
+        Engine::Application::SetPersistentDataPath(TempDir());
+        // As in the game: the content's types are known before the services read content.
+        App::RegisterAllTypes();
+    }
     void TearDown() override { Engine::Application::SetPersistentDataPath({}); }
 
     static std::shared_ptr<Data> NewData() {
