@@ -27,6 +27,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/KitTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -53,8 +54,8 @@ void RegisterAppTypes() {
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
-    TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
-    TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
+    TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
     TypeRegistry::Component<Water>("Water")
@@ -101,6 +102,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }
 

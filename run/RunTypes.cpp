@@ -9,6 +9,7 @@
 #include "run/gameplay/CameraTransitionStandIn.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/gameplay/GameplayEventBootstrapper.hpp"
+#include "run/hero/HealthDisplay.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/hero/ParticleEffects.hpp"
 #include "run/items/CharacterItem.hpp"
@@ -72,6 +73,8 @@ void RegisterRunTypes() {
     Messages::Register<Hero>("OnHeal", &Hero::OnHeal);
     TypeRegistry::Component<CharacterItem>("CharacterItem");
     Messages::Register<CharacterItem>("Withdraw", &CharacterItem::Withdraw);
+    TypeRegistry::Component<HealthDisplay>("HealthDisplay");
+    Messages::Register<HealthDisplay>("HealthChanged", &HealthDisplay::HealthChanged);
     TypeRegistry::Component<ParticleEffects>("ParticleEffects");
     Messages::Register<ParticleEffects>("PlayFootstepBloodParticles", &ParticleEffects::PlayFootstepBloodParticles);
 

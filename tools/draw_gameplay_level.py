@@ -196,6 +196,16 @@ def exclamation():
     return c.outlined()
 
 
+def heart():
+    c = art.Canvas(7, 6)
+    red, shine = C(0xE84A5F), C(0xFFB3C1)
+    for y, (x0, x1) in enumerate([(0, 2), (0, 6), (0, 6), (1, 5), (2, 4), (3, 3)]):
+        c.rect(x0, y, x1 - x0 + 1, 1, red)
+    c.rect(3, 0, 1, 1, art.NONE)
+    c.put(1, 1, shine)
+    return c.outlined()
+
+
 def dig_patch():
     """Loose earth with a few stones: soft ground a shovel digs into."""
     c = art.Canvas(16, 4)
@@ -223,6 +233,7 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "Exclamation", exclamation())
     art.save(LEVEL_ART, "DigPatch", dig_patch())
     art.save(LEVEL_ART, "Warning", warning_sign())
+    art.save(LEVEL_ART, "Heart", heart())
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -236,6 +247,7 @@ def gameplay_hero():
     hero["components"] = [c for c in hero["components"] if c["type"] != "Breath"]
     for c in hero["components"]:
         if c["type"] == "CharacterHealth":
+            c["id"] = 50
             # A death without an ending (none in this level) brings the hero back at the flag,
             # after the time an ending's hand-over takes.
             c["deathActions"] = [{"actionType": 1, "delay": 3}]
@@ -277,6 +289,24 @@ def gameplay_hero():
          "components": [{"type": "ParticleSystem", "id": 47, "playOnAwake": False, "rateOverTime": 2,
                          "startSpeed": {"min": 0.5, "max": 1}, "emitAngle": 90, "emitSpread": 20,
                          "startColor": [0.85, 0.95, 1, 1], "sortingOrder": 25}]},
+        # The hearts above the hero: a small world canvas (a canvas unit is a pixel), whose row of
+        # hearts shows when the health changes and mirrors the hero's facing.
+        {"name": "Health Canvas", "position": [0, 2.3], "scale": [0.125, 0.125, 1],
+         "components": [{"type": "RectTransform", "sizeDelta": [32, 10]},
+                        {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 40}],
+         "children": [
+             {"name": "Health",
+              "components": [{"type": "RectTransform", "sizeDelta": [32, 10]},
+                             {"type": "CanvasGroup", "alpha": 0},
+                             {"type": "HealthDisplay", "characterHealth": 50}],
+              "children": [
+                  {"name": "Hearts", "components": [{"type": "RectTransform", "sizeDelta": [32, 10]}],
+                   "children": [
+                       {"name": "Heart %d" % (i + 1),
+                        "components": [{"type": "RectTransform", "anchoredPosition": [-9 + 9 * i, 0],
+                                        "sizeDelta": [7, 6]},
+                                       {"type": "UIImage", "sprite": "Sprites/Gameplay/Heart.png"}]}
+                       for i in range(3)]}]}]},
         # The ending of a death by a plain enemy.
         {"name": "Killed By Minion", "components": [{"type": "EndLauncher", "id": 42, "ending": "KilledByMinion"}]},
         {"name": "FTUX Pickup", "components": [{"type": "FTUXComponent", "id": 43, "eventType": "PickupItem"}]},
@@ -416,7 +446,7 @@ def level_scene():
         {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
         {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
         {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
-        {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
+        {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
         # The director comes before the camera in the file; its first frame still comes after the
         # camera's, by their execution orders.
         {"name": "GameplayDirector",
@@ -520,7 +550,7 @@ def level_scene():
     objects.append({"name": "Scenery", "children": props})
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
-                        {"type": "RespawnPoint", "isDefault": True}])
+                        {"type": "TestRespawnPoint", "isDefault": True}])
     start["layer"] = L["Triggers"]
     objects.append(start)
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})

@@ -273,6 +273,15 @@ void Hero::SetVisible(bool visible) {
     SetVisibleExclamation(VisibleExclamation() && visible);
 }
 
+float Hero::FacingScaleX() const {
+    float scale = GetTransform().LocalScale().x;
+    const Engine::SpriteRenderer* sprite = spriteRenderer_.Get();
+    for (const Engine::Transform* t = sprite ? &sprite->GetTransform() : nullptr; t && t != &GetTransform();
+         t = t->Parent())
+        scale *= t->LocalScale().x;
+    return scale;
+}
+
 void Hero::SetInputState(HeroInputState state) {
     switch (state) {
         case HeroInputState::Enabled: inputManipulator_->EndDisabledInput(); break;
@@ -483,6 +492,9 @@ void Hero::OnHurt(const Stridekit::DamageInfoEventArgs& args) {
     Stridekit::DamageInfo* info = args.GetDamageInfo();
     Engine::Component* causer = info ? ComponentOf(info->DamageCauser) : nullptr;
     if (!causer || !(IsPlainCharacter(*causer) || IsPlainEnemy(*causer))) return;
+    // A hit the hero's own character is named the causer of (a plain amount of damage) has no
+    // side to be thrown away from.
+    if (causer == character_.Get()) return;
     const std::shared_ptr<Engine::ObjectTemplate>& dummyTemplate =
         isSuperViri && SuperBounceDummyTemplate ? SuperBounceDummyTemplate : bounceDummyTemplate;
     if (!dummyTemplate) return;

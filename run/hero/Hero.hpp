@@ -144,6 +144,10 @@ public:
     HeroInputState InputState() const { return inputManipulator_->State(); }
     /// Enabled ends a temporary disable, Disabled opens one, Blocked blocks.
     void SetInputState(HeroInputState state);
+    /// The side the hero's art faces, as a horizontal scale: the product of the x scales from the
+    /// hero's object down to its sprite (the character engine mirrors the art, not the hero's
+    /// object); below 0 the hero faces left.
+    float FacingScaleX() const;
     /// The cannon flight is a later part of the hero; the hero is never launched yet.
     bool Launched() const { return false; }
 

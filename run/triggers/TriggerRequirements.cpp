@@ -75,7 +75,7 @@ void JumpHeightRequirement::Describe(Engine::TypeBuilder<JumpHeightRequirement>&
 bool HeroFacingRequirement::CheckRequirement() {
     const Hero* hero = Hero::Instance();
     if (!hero) return false;
-    const bool facingLeft = hero->GetTransform().LocalScale().x < 0;
+    const bool facingLeft = hero->FacingScaleX() < 0;
     return left ? facingLeft : !facingLeft;
 }
 

@@ -89,10 +89,7 @@ public:
 
 /// How the on-screen touch controls are laid out.
 enum class UIInputMode : int { Bottom = 0, Transparent = 1, Gamepad = 2 };
-/// Groups of on-screen touch controls.
-enum class UIInputType : int { Pause = 1, Controls = 2, All = 3 };
 enum class UIInputAnimation : int { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
-enum class UIInputFunctionality : int { Enable = 0, Disable = 1 };
 
 /// The on-screen touch controls.
 class IUIInputService {

@@ -10,7 +10,6 @@
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/CameraTypes.hpp"
-#include "services/contracts/MenuServices.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem {
@@ -112,7 +111,6 @@ struct E_PlaceChild {
     int siblingIndex = 0;
 };
 
-// UIInputFunctionality and UIInputType: the touch controls' own (services/contracts/MenuServices.hpp).
 struct E_UIInputFunctionality {
     static constexpr bool ByReference = true;
     UIInputFunctionality functionality = UIInputFunctionality::Enable;

@@ -240,6 +240,10 @@ namespace Services {
 /// "parameters/developers/" + name.
 enum class Developer { Orvel = 0, Quessan = 1, Tobrek = 2, Ferrow = 3, Ilket = 4 };
 
+/// Groups of on-screen touch controls, and switching them on or off.
+enum class UIInputType : int { Pause = 1, Controls = 2, All = 3 };
+enum class UIInputFunctionality : int { Enable = 0, Disable = 1 };
+
 }  // namespace Services
 
 }  // namespace Brem
