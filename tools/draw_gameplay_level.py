@@ -290,8 +290,10 @@ def gameplay_hero():
                          "startSpeed": {"min": 0.5, "max": 1}, "emitAngle": 90, "emitSpread": 20,
                          "startColor": [0.85, 0.95, 1, 1], "sortingOrder": 25}]},
         # The hearts above the hero: a small world canvas (a canvas unit is a pixel), whose row of
-        # hearts shows when the health changes and mirrors the hero's facing.
-        {"name": "Health Canvas", "position": [0, 2.3], "scale": [0.125, 0.125, 1],
+        # hearts shows when the health changes and mirrors the hero's facing. The canvas's own
+        # rectangle places its object, so a plain object above the head carries it.
+        {"name": "Health Anchor", "position": [0, 2.4], "children": [
+        {"name": "Health Canvas", "scale": [0.125, 0.125, 1],
          "components": [{"type": "RectTransform", "sizeDelta": [32, 10]},
                         {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 40}],
          "children": [
@@ -306,7 +308,7 @@ def gameplay_hero():
                         "components": [{"type": "RectTransform", "anchoredPosition": [-9 + 9 * i, 0],
                                         "sizeDelta": [7, 6]},
                                        {"type": "UIImage", "sprite": "Sprites/Gameplay/Heart.png"}]}
-                       for i in range(3)]}]}]},
+                       for i in range(3)]}]}]}]},
         # The ending of a death by a plain enemy.
         {"name": "Killed By Minion", "components": [{"type": "EndLauncher", "id": 42, "ending": "KilledByMinion"}]},
         {"name": "FTUX Pickup", "components": [{"type": "FTUXComponent", "id": 43, "eventType": "PickupItem"}]},

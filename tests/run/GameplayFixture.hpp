@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "run/gameplay/CameraTransitionStandIn.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
@@ -267,6 +268,9 @@ protected:
         health->startingLives = 1;
         health->maxLives = 1;
         automatic = o->AddComponent<Stridekit::AutomaticInput>();
+        // The hero's art, which the character engine mirrors to the side the hero faces.
+        art = world->CreateObject("Art", &o->GetTransform());
+        art->AddComponent<Engine::SpriteRenderer>();
         hero = o->AddComponent<Brem::Hero>();
         hero->manualInput = input;
         hero->automaticInput = automatic;
@@ -327,6 +331,7 @@ protected:
     CountingPauseMenu* pauseMenu = nullptr;
     ScriptInput* input = nullptr;
     Engine::SceneObject* heroObject = nullptr;
+    Engine::SceneObject* art = nullptr;
     Stridekit::Character* character = nullptr;
     Stridekit::AirMovement_Variable* air = nullptr;
     Stridekit::GroundMovement_Digital* walk = nullptr;

@@ -305,10 +305,13 @@ TEST_F(TriggerAreaTest, EachRequirementKindAnswersFromTheGameAsItIsNow) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.requirement()->CheckRequirement(), c.expected);
     }
-    hero->GetTransform().SetLocalScale({-1, 1, 1});
+    art->GetTransform().SetLocalScale({-1, 1, 1});  // the art mirrored: facing left
     EXPECT_TRUE(facing(true)->CheckRequirement());
+    hero->GetTransform().SetLocalScale({-1, 1, 1});  // and the hero's object mirrored back
+    EXPECT_TRUE(facing(false)->CheckRequirement());
     hero->GetTransform().SetLocalScale({0, 1, 1});
     EXPECT_TRUE(facing(false)->CheckRequirement()) << "a scale of 0 faces right";
+    EXPECT_FALSE(facing(true)->CheckRequirement());
     Progression().UnlockMilestone(MilestoneTypes::CannonUsed);
     EXPECT_TRUE(milestone(MilestoneTypes::CannonUsed, false)->CheckRequirement());
 }
