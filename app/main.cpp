@@ -24,7 +24,6 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
-#include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 
 namespace {
@@ -37,7 +36,6 @@ constexpr const char* kUsage =
     "  --frames N          run N frames, then exit (default: until the window is closed)\n"
     "  --screenshot FILE   write the last frame to FILE as a PNG image\n"
     "  --data-dir DIR      keep saves, preferences and logs in DIR instead of the usual folder\n"
-    "  --scene NAME        start in that scene of the build list (for example Scenes/Gameplay)\n"
     "  --help              show this text\n";
 
 // Until the menus exist, the first scene hands straight over to this one.
@@ -50,7 +48,6 @@ struct Options {
     std::optional<long long> frames;
     std::string screenshot;
     std::string dataDir;
-    std::string scene;
     bool help = false;
 };
 
@@ -96,8 +93,6 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
-        } else if (arg == "--scene") {
-            if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
@@ -175,12 +170,7 @@ int Run(const Options& options) {
     }
     if (world.BuildList().empty()) throw std::runtime_error("the build list names no scene");
     world.LoadSceneImmediate(world.BuildList().front());
-    const std::string start = options.scene.empty() ? kTestLevel : options.scene;
-    if (world.BuildIndexOf(start) < 0) {
-        std::fprintf(stderr, "pixelrun: there is no scene '%s' in the build list\n", start.c_str());
-        return 2;
-    }
-    world.LoadSceneImmediate(start);
+    world.LoadSceneImmediate(kTestLevel);
 
     const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
     // Every world frame is one fixed step of game time, on any display; a headless run steps
@@ -234,11 +224,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        const int code = Run(*options);
-        // The services go before the program's static objects that some of them hold on to
-        // (the localization tables): not in the order static destruction would pick.
-        Brem::Core::Reset();
-        return code;
+        return Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
         return 1;
