@@ -6,6 +6,7 @@
 #include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
 #include "app/Hazard.hpp"
+#include "app/HazardMob.hpp"
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/Parallax.hpp"
@@ -13,6 +14,7 @@
 #include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
+#include "app/TreasurePickup.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
@@ -57,6 +59,8 @@ void RegisterAppTypes() {
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("TestLevelManager");
+    TypeRegistry::Component<HazardMob>("HazardMob");
+    TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
