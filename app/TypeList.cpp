@@ -25,6 +25,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -97,6 +98,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
     RegisterAppTypes();
 }
 
