@@ -25,6 +25,7 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/KitTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
@@ -52,8 +53,8 @@ void RegisterAppTypes() {
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
-    TypeRegistry::Component<RespawnPoint>("RespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
-    TypeRegistry::Component<LevelManager>("LevelManager");
+    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
+    TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
@@ -99,6 +100,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
     Brem::RegisterPresentationTypes();
+    Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }
 

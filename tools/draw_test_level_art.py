@@ -856,7 +856,7 @@ def level_scene():
     terrain, decor, front = tile_grid()
     objects = [
         {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
-        {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
+        {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
          "components": [
              {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in SKY[:3]] + [1]},
@@ -944,7 +944,7 @@ def level_scene():
     for i, (x, y, default) in enumerate(RESPAWNS):
         point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
-                        {"type": "RespawnPoint", "isDefault": default}])
+                        {"type": "TestRespawnPoint", "isDefault": default}])
         point["layer"] = L["Triggers"]
         objects.append(point)
     dummy_object = {"name": "Dummy", "layer": L["Enemies"], "position": list(DUMMY),

@@ -1,0 +1,12 @@
+#include "kit/effects/TweenMode.hpp"
+
+#include "character/core/TimeManager.hpp"
+#include "engine/Time.hpp"
+
+namespace Stridekit {
+
+float TweenerDeltaTime(bool useGameTime) {
+    return useGameTime ? TimeManager::FrameTime() : Engine::Time::UnscaledDeltaTime();
+}
+
+}  // namespace Stridekit
