@@ -13,6 +13,9 @@
 #include "presentation/camera/CameraCrop.hpp"
 #include "presentation/camera/CameraRenderedNotificator.hpp"
 #include "presentation/camera/CameraSmallComponents.hpp"
+#include "presentation/camera/CameraZoneController.hpp"
+#include "presentation/camera/CameraZoneText.hpp"
+#include "presentation/camera/LetterBoxPanel.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/camera/LinkedCamera.hpp"
 #include "presentation/camera/MultiPlatformResolutionManager.hpp"
@@ -42,6 +45,9 @@ void RegisterPresentationTypes() {
     TypeRegistry::Component<CameraBillboard>("CameraBillboard");
 
     // --- rooms and letterbox ---
+    TypeRegistry::Component<CameraZoneText>("CameraZoneText");
+    TypeRegistry::Component<CameraZoneController>("CameraZoneController");
+    TypeRegistry::Component<LetterBoxPanel>("LetterBoxPanel");
     TypeRegistry::Component<LetterboxController, Engine::CameraLetterbox>("LetterboxController");
     Messages::Register<LetterboxController>("Activate", &LetterboxController::Activate);
     Messages::Register<LetterboxController>("Deactivate", &LetterboxController::Deactivate);
