@@ -50,7 +50,8 @@ void AmbientManager::Awake() {
 void AmbientManager::Start() {
     TheInstance() = Engine::Handle<AmbientManager>(this);
     if (Engine::CameraRig* rig = Engine::CameraRig::Instance()) {
-        if (!colorEffect.Get()) colorEffect = Engine::Handle<Engine::ColorGrading>(rig->GetComponent<Engine::ColorGrading>());
+        if (!colorEffect.Get())
+            colorEffect = Engine::Handle<Engine::ColorGrading>(rig->GetComponent<Engine::ColorGrading>());
         if (!bloomEffect.Get()) bloomEffect = Engine::Handle<Engine::Bloom>(rig->GetComponent<Engine::Bloom>());
     }
     if (optionsService_ && optionsService_->Palette() != PaletteTypes::Default) OverrideLut(optionsService_->Palette());
@@ -97,8 +98,8 @@ void AmbientManager::TweenBloom(float intensity, float threeshold, float transit
     }
     if (!Engine::Mathf::Approximately(bloom->threshold, threeshold)) {
         bloomThreesholdTweener_.Kill();
-        bloomThreesholdTweener_ =
-            Engine::Tweens::Field(*bloom, &Engine::Bloom::threshold, threeshold, transitionTime).SetEase(transitionEase);
+        bloomThreesholdTweener_ = Engine::Tweens::Field(*bloom, &Engine::Bloom::threshold, threeshold, transitionTime)
+                                      .SetEase(transitionEase);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/physics/Collider2D.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+#include "engine/physics/Collider2D.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;

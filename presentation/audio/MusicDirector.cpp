@@ -133,9 +133,9 @@ void MusicDirector::SetLowPass(bool activate) {
         lowPassFade_ = {};
         return;
     }
-    lowPassFade_ = Engine::Tweens::Cutoff(*filter, activate ? lowPasssCutoffFrequency : MaxCutoffFrequency,
-                                          lowPasssFadeTime)
-                       .SetTimeDomain(Engine::TimeDomain::Unscaled);
+    lowPassFade_ =
+        Engine::Tweens::Cutoff(*filter, activate ? lowPasssCutoffFrequency : MaxCutoffFrequency, lowPasssFadeTime)
+            .SetTimeDomain(Engine::TimeDomain::Unscaled);
 }
 
 void MusicDirector::Freeze() {

@@ -1,7 +1,7 @@
 #pragma once
+#include <string>
 #include "engine/audio/AudioLowPassFilter.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include <string>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"

@@ -49,7 +49,8 @@ void CameraBottomMargin::UpdateMargin() {
 }
 
 void CameraBottomMargin::Describe(Engine::TypeBuilder<CameraBottomMargin>& t) {
-    t.Field("targetAspect", &CameraBottomMargin::targetAspect).Field("verticalOffset", &CameraBottomMargin::verticalOffset);
+    t.Field("targetAspect", &CameraBottomMargin::targetAspect)
+        .Field("verticalOffset", &CameraBottomMargin::verticalOffset);
 }
 
 }  // namespace Brem

@@ -43,7 +43,8 @@ void CameraController::OnDestroy() {
         if (std::shared_ptr<IUIInputService> input = UIInput()) input->RemoveOnDataChanged(uiInputToken_);
         uiInputToken_ = 0;
     }
-    if (Engine::CameraRooms* rooms = rooms_.Get(); rooms && roomListener_ != 0) rooms->StartedTransition().Remove(roomListener_);
+    if (Engine::CameraRooms* rooms = rooms_.Get(); rooms && roomListener_ != 0)
+        rooms->StartedTransition().Remove(roomListener_);
 }
 
 void CameraController::Start() {
@@ -99,7 +100,8 @@ void CameraController::OnStartedTransition(int to, int /*from*/) {
     E_CameraOnRoomEnter room;
     room.id = to;
     Engine::CameraRooms* rooms = rooms_.Get();
-    if (to >= 0 && rooms && to < static_cast<int>(rooms->rooms.size())) room.name = rooms->rooms[static_cast<size_t>(to)].id;
+    if (to >= 0 && rooms && to < static_cast<int>(rooms->rooms.size()))
+        room.name = rooms->rooms[static_cast<size_t>(to)].id;
     Events::Trigger<E_CameraOnRoomEnter>(room);
 }
 

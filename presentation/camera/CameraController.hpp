@@ -1,7 +1,7 @@
 #pragma once
+#include <memory>
 #include "engine/camera/CameraRig.hpp"
 #include "engine/render/Camera.hpp"
-#include <memory>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"

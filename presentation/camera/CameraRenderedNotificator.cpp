@@ -37,7 +37,8 @@ Engine::Rect CameraRenderedNotificator::WorldBounds() const {
 
 bool CameraRenderedNotificator::SeenByAnyCamera() const {
     // A renderer that does not draw is seen by nobody.
-    if (const Engine::Renderer* renderer = GetComponent<Engine::Renderer>(); renderer && !renderer->IsActiveAndEnabled())
+    if (const Engine::Renderer* renderer = GetComponent<Engine::Renderer>();
+        renderer && !renderer->IsActiveAndEnabled())
         return false;
     const Engine::Rect bounds = WorldBounds();
     const int layer = Owner().Layer();

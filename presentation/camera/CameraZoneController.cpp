@@ -33,9 +33,11 @@ void CameraZoneController::Start() {
         SetVisible(false, 0);
     }
     Engine::Handle<CameraZoneController> self(this);
-    Services::Events::Subscribe<Services::E_VisibleCameraZone>(&Owner(), [self](const Services::E_VisibleCameraZone& e) {
-        if (CameraZoneController* me = self.Get()) me->SetVisible(e.visible, me->timeToAppear);
-    });
+    Services::Events::Subscribe<Services::E_VisibleCameraZone>(&Owner(),
+                                                               [self](const Services::E_VisibleCameraZone& e) {
+                                                                   if (CameraZoneController* me = self.Get())
+                                                                       me->SetVisible(e.visible, me->timeToAppear);
+                                                               });
 }
 
 void CameraZoneController::SetVisible(bool value, float time) {

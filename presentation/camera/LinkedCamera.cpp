@@ -13,7 +13,9 @@ namespace Brem {
 
 using namespace Services;
 
-void LinkedCamera::Describe(Engine::TypeBuilder<LinkedCamera>& t) { t.Field("targetCamera", &LinkedCamera::targetCamera); }
+void LinkedCamera::Describe(Engine::TypeBuilder<LinkedCamera>& t) {
+    t.Field("targetCamera", &LinkedCamera::targetCamera);
+}
 
 void LinkedCamera::Awake() {
     if (Engine::Camera* target = targetCamera.Get())

@@ -22,7 +22,8 @@ void MultiPlatformResolutionManager::AdjustRect() {
 
 void MultiPlatformResolutionManager::Start() {
     Engine::Camera* camera = camera_.Get();
-    Services::Events::Trigger<Messages::E_OnRectChange>(Messages::E_OnRectChange{camera ? camera->viewport : mobileRect});
+    Services::Events::Trigger<Messages::E_OnRectChange>(
+        Messages::E_OnRectChange{camera ? camera->viewport : mobileRect});
 }
 
 }  // namespace Brem

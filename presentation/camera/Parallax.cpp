@@ -54,7 +54,9 @@ template <class LayerAt> void CopyPieces(Engine::SceneObject* source, LayerAt&& 
 }  // namespace
 
 void Parallax::ParallaxLayer::Describe(Engine::TypeBuilder<ParallaxLayer>& t) {
-    t.Field("layer", &ParallaxLayer::layer).Field("weight", &ParallaxLayer::weight).Field("offset", &ParallaxLayer::offset);
+    t.Field("layer", &ParallaxLayer::layer)
+        .Field("weight", &ParallaxLayer::weight)
+        .Field("offset", &ParallaxLayer::offset);
 }
 
 void Parallax::Describe(Engine::TypeBuilder<Parallax>& t) {
@@ -103,7 +105,8 @@ void Parallax::OderLayers() {
     for (Engine::Transform* child : children) {
         renderers.clear();
         child->Owner().GetComponentsInChildren(renderers, true);
-        for (Engine::SpriteRenderer* renderer : renderers) renderer->sortingOrder = child->GetSiblingIndex() - count * 100;
+        for (Engine::SpriteRenderer* renderer : renderers)
+            renderer->sortingOrder = child->GetSiblingIndex() - count * 100;
     }
 }
 
@@ -120,7 +123,8 @@ void Parallax1::Describe(Engine::TypeBuilder<Parallax1>& t) {
 
 void Parallax1::Awake() {
     if (!cameraTransform.Get())
-        if (Engine::Camera* camera = RigCamera()) cameraTransform = Engine::Handle<Engine::SceneObject>(&camera->Owner());
+        if (Engine::Camera* camera = RigCamera())
+            cameraTransform = Engine::Handle<Engine::SceneObject>(&camera->Owner());
 }
 
 void Parallax1::Start() {

@@ -231,10 +231,8 @@ TEST_F(CameraControllerTest, ActivateCamerasSwitchesEveryCameraBelowIncludingIna
     controller->ActivateCameras(true);
     EXPECT_TRUE(camera->Enabled());
     EXPECT_TRUE(overlayCamera->Enabled());
-    EXPECT_NEAR(cameraObject->GetTransform().Position().y, Engine::CameraRooms::ClampToRoom({10, 6}, {0, 0, 40, 22.5f},
-                                                                                            camera->ViewSize())
-                                                                .y,
-                1e-3);
+    EXPECT_NEAR(cameraObject->GetTransform().Position().y,
+                Engine::CameraRooms::ClampToRoom({10, 6}, {0, 0, 40, 22.5f}, camera->ViewSize()).y, 1e-3);
 }
 
 TEST_F(CameraControllerTest, CreditsCloseMoveTheViewportAndOpenWithoutRepeatingOldCallbacks) {

@@ -91,9 +91,8 @@ TEST_F(ParallaxTest, SpeedLayersMoveByTheirShareOfTheCamerasWay) {
 TEST_F(ParallaxTest, EditingCommandsRebuildTheLayers) {
     Engine::LayerMask::SetLayerName(12, "Parallax1");
     Parallax* parallax = nullptr;
-    Engine::SceneObject* backgrounds = Build("Backgrounds", [&](Engine::SceneObject& o) {
-        parallax = o.AddComponent<Parallax>();
-    });
+    Engine::SceneObject* backgrounds =
+        Build("Backgrounds", [&](Engine::SceneObject& o) { parallax = o.AddComponent<Parallax>(); });
     Engine::SceneObject* layer0 = Layer("Layer0", {}, &backgrounds->GetTransform());
     Engine::SceneObject* layer1 = Layer("Layer1", {}, &backgrounds->GetTransform());
     parallax->FillWitchChildren();
@@ -141,7 +140,8 @@ TEST_F(ParallaxTest, BackgroundManagerSwapsAndRestoresTheFiveLayers) {
     Build("Mountains", [&](Engine::SceneObject& o) {
         manager = o.AddComponent<ParallaxBgManager>();
         for (int i = 0; i < 5; ++i) {
-            auto* r = world->CreateObject("M" + std::to_string(i), &o.GetTransform())->AddComponent<Engine::SpriteRenderer>();
+            auto* r =
+                world->CreateObject("M" + std::to_string(i), &o.GetTransform())->AddComponent<Engine::SpriteRenderer>();
             day.push_back(Engine::Sprites::Solid(2, 2, {200, 200, 255, 255}));
             night.push_back(Engine::Sprites::Solid(2, 2, {20, 20, 60, 255}));
             r->sprite = day.back();

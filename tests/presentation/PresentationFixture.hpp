@@ -78,9 +78,8 @@ protected:
         Engine::RegisterEngineTypes();
         Brem::RegisterPresentationTypes();
         Brem::Core::Reset();
-        auto log = std::make_shared<Brem::Services::EngineEditorLog>(Brem::Services::LogLevel::Debug, [] {
-            return std::chrono::system_clock::time_point{};
-        });
+        auto log = std::make_shared<Brem::Services::EngineEditorLog>(
+            Brem::Services::LogLevel::Debug, [] { return std::chrono::system_clock::time_point{}; });
         Brem::Core::Provide<Brem::Services::ILogService>([log] { return log; });
         auto bus = std::make_shared<Brem::Services::EventProvider>();
         Brem::Core::Provide<Brem::Services::IEventService>([bus] { return bus; });

@@ -18,8 +18,8 @@
 #include "presentation/camera/LetterBoxPanel.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "services/database/IDataBase.hpp"
-#include "services/events/EventRecords.hpp"
 #include "services/database/MemoryDatabase.hpp"
+#include "services/events/EventRecords.hpp"
 #include "services/localization/LocalizationLexProvider.hpp"
 
 namespace {

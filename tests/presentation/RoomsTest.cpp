@@ -22,7 +22,8 @@ TEST_F(RoomsTest, RoomFixerCopiesTheTemplatesTransitionToEveryRoom) {
     RoomFixer* fixer = nullptr;
     Build("Camera", [&](Engine::SceneObject& o) {
         rooms = o.AddComponent<Engine::CameraRooms>();
-        rooms->rooms = {Engine::CameraRoom{"a", {0, 0, 10, 10}, 1, {}}, Engine::CameraRoom{"b", {10, 0, 10, 10}, 2, {}}};
+        rooms->rooms = {Engine::CameraRoom{"a", {0, 0, 10, 10}, 1, {}},
+                        Engine::CameraRoom{"b", {10, 0, 10, 10}, 2, {}}};
         fixer = o.AddComponent<RoomFixer>();
         fixer->roomTemplate.transitionDuration = 0.25f;
         fixer->roomTemplate.transitionEase = [](float t) { return t * t; };
@@ -38,7 +39,8 @@ TEST_F(RoomsTest, RoomFixerCopiesTheTemplatesTransitionToEveryRoom) {
 }
 
 TEST_F(RoomsTest, RenderedNotificatorTellsWhenItsSpriteComesIntoAndLeavesTheView) {
-    Engine::SceneObject* cameraObject = Build("Camera", [](Engine::SceneObject& o) { o.AddComponent<Engine::Camera>(); });
+    Engine::SceneObject* cameraObject =
+        Build("Camera", [](Engine::SceneObject& o) { o.AddComponent<Engine::Camera>(); });
     cameraObject->GetTransform().SetPosition({0, 0, -10});
     CameraRenderedNotificator* notificator = nullptr;
     Engine::SpriteRenderer* renderer = nullptr;
