@@ -1,11 +1,10 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
 #include "app/Hazard.hpp"
+#include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
-#include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
@@ -41,13 +40,7 @@ void RegisterAppTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
-    TypeRegistry::Component<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("offset", &CameraFollow::offset)
-        .Field("boundsMin", &CameraFollow::boundsMin)
-        .Field("boundsMax", &CameraFollow::boundsMax)
-        .Field("followRate", &CameraFollow::followRate);
-    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
+    TypeRegistry::Component<LetterboxZone>("LetterboxZone");
     TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)

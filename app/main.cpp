@@ -24,6 +24,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
+#include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 
 namespace {
@@ -221,10 +222,14 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    int code = 1;
     try {
-        return Run(*options);
+        code = Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
-        return 1;
     }
+    // The services go before the program's static objects do: some of them (the localization)
+    // listen to those objects and let go of them when they end.
+    Brem::Core::Reset();
+    return code;
 }
