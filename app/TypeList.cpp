@@ -1,15 +1,14 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
 #include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
 #include "app/Hazard.hpp"
 #include "app/HazardMob.hpp"
+#include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
-#include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
@@ -31,6 +30,7 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -45,13 +45,7 @@ void RegisterAppTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
-    TypeRegistry::Component<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("offset", &CameraFollow::offset)
-        .Field("boundsMin", &CameraFollow::boundsMin)
-        .Field("boundsMax", &CameraFollow::boundsMax)
-        .Field("followRate", &CameraFollow::followRate);
-    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
+    TypeRegistry::Component<LetterboxZone>("LetterboxZone");
     TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
@@ -108,6 +102,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }
