@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -98,6 +99,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Brem::GameplayLinks {
+
+// What the narration, the dialogues and the balloons ask of the run in play, in one place: each
+// does nothing when the scene has no such part (a menu scene, a test without a hero).
+
+/// The hero's input: enabled, or disabled while the player answers the box.
+void SetHeroInputEnabled(bool enabled);
+/// The hero's jump button went down this frame.
+bool HeroJumpDown();
+/// The run director's pause lock.
+void DisablePause(bool disabled);
+/// The letterbox bars of the camera rig's letterbox.
+void SetLetterbox(bool on);
+
+}  // namespace Brem::GameplayLinks
