@@ -61,6 +61,9 @@ std::shared_ptr<Services::E_Narrate> Dialogue::ToNarrate(const std::string& noRe
     request->behaviour =
         HasResponses() ? Services::NarrationBehaviour::Secuential : Services::NarrationBehaviour::WithEvents;
     request->key = text;
+    // Answers are always options to choose, even a single one: shown as a prompt it could not be
+    // chosen and the dialogue would wait for ever.
+    request->forceOptions = HasResponses();
     request->narrationInteraction = GetInteractions(noResponsesKey, std::move(onResponseSelected));
     if (const std::shared_ptr<DialogueCommand> command = OnNextStepCommand)
         request->OnNarrationComplete = [command] { command->Execute(); };

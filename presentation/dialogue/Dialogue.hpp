@@ -35,7 +35,7 @@ public:
 
     /// The line as a narration request: the box translates `text`; without answers it waits
     /// with the prompt "[" + translation of `noResponsesKey` + "]", with answers it offers them
-    /// as options, each running its command and then `onResponseSelected`.
+    /// as options (a single one too), each running its command and then `onResponseSelected`.
     std::shared_ptr<Services::E_Narrate> ToNarrate(const std::string& noResponsesKey,
                                                    ResponseSelected onResponseSelected) const;
     std::shared_ptr<Services::INarrrationInteraction> GetInteractions(const std::string& noResponsesKey,

@@ -74,12 +74,14 @@ public:
     Brem::Services::UIInputMode Mode() const override { return mode; }
 };
 
-/// The hero's name, as the character names give it.
+/// The character names, as the names service gives them.
 class HeroName : public Engine::GlobalParameterSource {
 public:
     bool GetParameterValue(std::string_view name, std::string& value) override {
-        if (name != "HERO_NAME") return false;
-        value = "Tarn";
+        if (name == "HERO_NAME") value = "Tarn";
+        else if (name == "PRINCESS_NAME") value = "Ysolde";
+        else if (name == "VILLAIN_NAME") value = "Morvath";
+        else return false;
         return true;
     }
 };
