@@ -9,6 +9,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIGeometry.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -240,7 +241,21 @@ Engine::Vec3 ChatManager::BalloonEnd(float z) const {
     return p;
 }
 
+Engine::CanvasGroup* ChatManager::Contents() {
+    if (!contentsLooked_) {
+        contentsLooked_ = true;
+        if (Engine::UIImage* balloon = chatImage.Get())
+            for (Engine::Transform* child : balloon->GetTransform().Children())
+                if (auto* group = child->Owner().GetComponentInChildren<Engine::CanvasGroup>(true)) {
+                    contents_ = group;
+                    break;
+                }
+    }
+    return contents_.Get();
+}
+
 void ChatManager::LateUpdate() {
+    if (Engine::CanvasGroup* group = Contents(); group && chatImage) group->SetAlpha(chatImage.Get()->FillAmount());
     Engine::LineRenderer* front = lineRenderer.Get();
     Engine::LineRenderer* back = lineRendererBack.Get();
     if (!front && !back) return;

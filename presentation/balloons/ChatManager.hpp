@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
 class LineRenderer;
 class SceneObject;
 class TextLabel;
@@ -30,7 +31,9 @@ class ILocalizationService;
 /// the scene has no balloon.
 ///
 /// Showing grows the line from the speaker and then fills the balloon; hiding empties both. A
-/// message asked to hide before its reading time has passed hides when it has.
+/// message asked to hide before its reading time has passed hides when it has. The balloon's
+/// contents (the portrait and the text, under a canvas group below the balloon image) show as
+/// far as the balloon is filled, so an empty balloon shows nothing.
 class ChatManager : public Engine::Component {
 public:
     /// The line is placed after the camera has moved for the frame (the rig at 900, linked
@@ -103,6 +106,7 @@ private:
     Engine::Vec3 BalloonEnd(float z) const;
     Engine::Camera* ViewCamera() const;
     void Detach();
+    Engine::CanvasGroup* Contents();
 
     bool enabled_ = true;
     bool displaying_ = false;
@@ -118,6 +122,8 @@ private:
     std::shared_ptr<Services::ILocalizationService> localization_;
     EventToken localizeToken_ = 0;
     float lineFillAmount_ = 0;
+    Engine::Handle<Engine::CanvasGroup> contents_;
+    bool contentsLooked_ = false;
 };
 
 }  // namespace Brem

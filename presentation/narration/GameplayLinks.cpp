@@ -2,6 +2,8 @@
 
 namespace Brem::GameplayLinks {
 
+bool IsHero(const Engine::SceneObject&) { return false; }
+
 void SetHeroInputEnabled(bool) {}
 
 bool HeroJumpDown() { return false; }

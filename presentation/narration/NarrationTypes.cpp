@@ -4,11 +4,14 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "presentation/balloons/ChatManager.hpp"
+#include "presentation/balloons/ControlerDisplayChat.hpp"
+#include "presentation/balloons/DisplayChat.hpp"
 #include "presentation/balloons/PortraitOverride.hpp"
 #include "presentation/dialogue/Dialogue.hpp"
 #include "presentation/dialogue/DialogueCommand.hpp"
 #include "presentation/dialogue/NarrativeDialogController.hpp"
 #include "presentation/narration/FooterController.hpp"
+#include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
@@ -37,6 +40,13 @@ void RegisterNarrationTypes() {
     TypeRegistry::Component<NarrativeInteractionOptionElementController, Engine::Selectable>(
         "NarrativeInteractionOptionElementController");
 
+    // --- narration launchers ---
+    TypeRegistry::Component<NarrationOptionLauncher>("NarrationOptionLauncher");
+    Messages::Register<NarrationOptionLauncher>("TriggerOptions", &NarrationOptionLauncher::TriggerOptions);
+    Messages::Register<NarrationOptionLauncher>("Hide", &NarrationOptionLauncher::Hide);
+    TypeRegistry::Component<OnKillNarration>("OnKillNarration");
+    Messages::Register<OnKillNarration>("OnDamage", &OnKillNarration::OnDamage);
+
     // --- dialogues ---
     TypeRegistry::Asset<Dialogue>("Dialogue");
     TypeRegistry::Asset<Response>("Response");
@@ -50,6 +60,10 @@ void RegisterNarrationTypes() {
     // --- speech balloons ---
     TypeRegistry::Component<ChatManager>("ChatManager");
     TypeRegistry::Component<PortraitOverride>("PortraitOverride");
+    TypeRegistry::Component<DisplayChat>("DisplayChat");
+    Messages::Register<DisplayChat>("DisplayDialog", &DisplayChat::DisplayDialog);
+    Messages::Register<DisplayChat>("HideMessage", &DisplayChat::HideMessage);
+    TypeRegistry::Component<ControlerDisplayChat, DisplayChat>("ControlerDisplayChat");
 }
 
 }  // namespace Brem

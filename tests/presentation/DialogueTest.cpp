@@ -40,11 +40,10 @@ protected:
     DialogueTest() {
         Box();
         dialog = Box().Owner().GetComponent<Brem::NarrativeDialogController>();
-        Events::Subscribe<E_Narrate>(world->CreateObject("Narrations"),
-                                     std::function<void(const std::shared_ptr<E_Narrate>&)>(
-                                         [this](const std::shared_ptr<E_Narrate>& e) {
-                                             order.push_back("narrate " + e->key.value_or(""));
-                                         }));
+        Events::Subscribe<E_Narrate>(
+            world->CreateObject("Narrations"),
+            std::function<void(const std::shared_ptr<E_Narrate>&)>(
+                [this](const std::shared_ptr<E_Narrate>& e) { order.push_back("narrate " + e->key.value_or("")); }));
     }
 
     std::shared_ptr<Dialogue> Line(const std::string& term, std::vector<std::shared_ptr<Response>> answers = {}) {
@@ -112,7 +111,7 @@ TEST_F(DialogueTest, AChosenAnswerRunsItsCommandBeforeTheNextLineIsAskedFor) {
     auto thanks = Line("dialogue/oldman/thanks");
     auto shrug = Line("dialogue/oldman/shrug");
     Play(Line("dialogue/oldman/greeting", {Answer("dialogue/oldman/answer/yes", thanks, "yes command"),
-                                            Answer("dialogue/oldman/answer/no", shrug, "no command")}));
+                                           Answer("dialogue/oldman/answer/no", shrug, "no command")}));
     StepUntil([this] { return Footer().Visible(); });
     Step(60);
     EXPECT_EQ(narrated, 0) << "a line with answers waits for one";
@@ -163,8 +162,9 @@ TEST_F(DialogueTest, TheShippedDialogueBranchesAndEndsInBothLanguages) {
     int& peaceful = Count<Brem::Services::DevsShotgunPacificEndEvent>("peaceful");
     std::vector<Brem::Services::DevsShotgunPassURLEvent> pages;
     Events::Subscribe<Brem::Services::DevsShotgunPassURLEvent>(
-        world->CreateObject("Browser"), std::function<void(const Brem::Services::DevsShotgunPassURLEvent&)>(
-                                            [&](const Brem::Services::DevsShotgunPassURLEvent& e) { pages.push_back(e); }));
+        world->CreateObject("Browser"),
+        std::function<void(const Brem::Services::DevsShotgunPassURLEvent&)>(
+            [&](const Brem::Services::DevsShotgunPassURLEvent& e) { pages.push_back(e); }));
     for (const char* language : {"en", "es"}) {
         SCOPED_TRACE(language);
         tables.SetCurrentLanguage(language);
@@ -197,9 +197,8 @@ TEST(DialogueCommandTest, TheUrlCommandPassesOnlyWebAddresses) {
     struct Case {
         std::string url;
         bool passed;
-    } cases[] = {{"https://example.org/a", true}, {"http://example.org", true},
-                 {"file:///etc/passwd", false},   {"javascript:alert(1)", false},
-                 {"steam://run/1", false},        {"", false}};
+    } cases[] = {{"https://example.org/a", true}, {"http://example.org", true}, {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},  {"steam://run/1", false},     {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         Brem::DevsShotgunPassURLCommand command;
@@ -212,10 +211,9 @@ TEST(DialogueCommandTest, TheUrlCommandPassesOnlyWebAddresses) {
 TEST_F(DialogueTest, TheUrlCommandRaisesNothingForAnAddressThatIsNotAWebPage) {
     std::vector<std::string> pages;
     Events::Subscribe<Brem::Services::DevsShotgunPassURLEvent>(
-        world->CreateObject("Browser"), std::function<void(const Brem::Services::DevsShotgunPassURLEvent&)>(
-                                            [&](const Brem::Services::DevsShotgunPassURLEvent& e) {
-                                                pages.push_back(e.url);
-                                            }));
+        world->CreateObject("Browser"),
+        std::function<void(const Brem::Services::DevsShotgunPassURLEvent&)>(
+            [&](const Brem::Services::DevsShotgunPassURLEvent& e) { pages.push_back(e.url); }));
     Brem::DevsShotgunPassURLCommand command;
     for (const char* url : {"file:///etc/passwd", "https://example.org/ok", "ftp://a", "https://a\nb"}) {
         command.url = url;

@@ -20,6 +20,7 @@
 #include "presentation/narration/NarrativeController.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
+#include "services/database/MemoryDatabase.hpp"
 #include "services/events/EventBindings.hpp"
 #include "services/events/EventProvider.hpp"
 #include "services/events/EventRecords.hpp"
@@ -103,6 +104,10 @@ protected:
         Core::Provide<ILogService>([log] { return log; });
         bus = std::make_shared<EventProvider>();
         Core::Provide<IEventService>([b = bus] { return b; });
+        auto main = std::make_shared<MemoryDatabase>();
+        auto options = std::make_shared<MemoryDatabase>();
+        Core::Provide<IDataBase>([main] { return main; });
+        Core::Provide<IOptionsDatabase>([options] { return options; });
         Core::Provide<ILocalizationService>([this] { return std::make_shared<LocalizationLexProvider>(tables); });
         Core::Provide<IInputService>([i = input] { return i; });
         Core::Provide<ISlotOptionsService>([s = slotOptions] { return s; });
