@@ -9,7 +9,8 @@ namespace Brem::GameplayLinks {
 // What the narration, the dialogues and the balloons ask of the run in play, in one place: each
 // does nothing when the scene has no such part (a menu scene, a test without a hero).
 
-/// The object is (part of) the hero.
+/// The object is (part of) the hero: the run's hero, or the player's character in a scene
+/// without a run.
 bool IsHero(const Engine::SceneObject& object);
 /// The hero's input: enabled, or disabled while the player answers the box.
 void SetHeroInputEnabled(bool enabled);

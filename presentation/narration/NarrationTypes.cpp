@@ -9,6 +9,7 @@
 #include "presentation/balloons/PortraitOverride.hpp"
 #include "presentation/dialogue/Dialogue.hpp"
 #include "presentation/dialogue/DialogueCommand.hpp"
+#include "presentation/dialogue/DialogueEvent.hpp"
 #include "presentation/dialogue/NarrativeDialogController.hpp"
 #include "presentation/narration/FooterController.hpp"
 #include "presentation/narration/NarrationOptionLauncher.hpp"
@@ -56,6 +57,7 @@ void RegisterNarrationTypes() {
     TypeRegistry::Asset<DevsShotgunPacificEndCommand, DialogueCommand>("DevsShotgunPacificEndCommand");
     TypeRegistry::Asset<DevsShotgunPassURLCommand, DialogueCommand>("DevsShotgunPassURLCommand");
     TypeRegistry::Component<NarrativeDialogController>("NarrativeDialogController");
+    TypeRegistry::Record<DialogueEvent, Services::IEventWraper>("DialogueEvent");
 
     // --- speech balloons ---
     TypeRegistry::Component<ChatManager>("ChatManager");
