@@ -12,6 +12,7 @@
 #include "presentation/dialogue/DialogueEvent.hpp"
 #include "presentation/dialogue/NarrativeDialogController.hpp"
 #include "presentation/narration/FooterController.hpp"
+#include "presentation/narration/NarrationDebugComponents.hpp"
 #include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
@@ -40,6 +41,10 @@ void RegisterNarrationTypes() {
     TypeRegistry::Component<NarrativeInteractionOptionsController>("NarrativeInteractionOptionsController");
     TypeRegistry::Component<NarrativeInteractionOptionElementController, Engine::Selectable>(
         "NarrativeInteractionOptionElementController");
+    TypeRegistry::Component<NarrativeTest>("NarrativeTest");
+    Messages::Register<NarrativeTest>("Test", &NarrativeTest::Test);
+    TypeRegistry::Component<NarrativeOptionsTest>("NarrativeOptionsTest");
+    Messages::Register<NarrativeOptionsTest>("TriggerNarration", &NarrativeOptionsTest::TriggerNarration);
 
     // --- narration launchers ---
     TypeRegistry::Component<NarrationOptionLauncher>("NarrationOptionLauncher");
