@@ -178,6 +178,32 @@ TEST_F(NarrationBoxTest, SecuentialOptionsWaitForAChoiceWhichRunsItsActionAndVan
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(NarrationBoxTest, TheFirstOptionTakesTheSelectionUnlessTouchControlsPointAtThem) {
+    const struct {
+        bool available;
+        Brem::Services::UIInputMode mode;
+        bool selected;
+    } cases[] = {{false, Brem::Services::UIInputMode::Bottom, true},
+                 {true, Brem::Services::UIInputMode::Gamepad, true},
+                 {true, Brem::Services::UIInputMode::Bottom, false},
+                 {true, Brem::Services::UIInputMode::Transparent, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) + (c.available ? 10 : 0));
+        touch->available = c.available;
+        touch->mode = c.mode;
+        Engine::EventSystem::Current()->ClearSelection();
+        auto request = Request("Pick one");
+        request->narrationInteraction = std::make_shared<Brem::Services::OptionInteraction>(
+            std::vector{Entry("ui/narration/yes"), Entry("ui/narration/no")});
+        request->interactionVisible = true;
+        Narrate(request);
+        Step(60);
+        EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelected() == &Option(0).Owner(), c.selected);
+        Events::Trigger<Brem::Services::E_VanishNarration>();
+        Step(60);
+    }
+}
+
 TEST_F(NarrationBoxTest, TheRoomLabelComesBackAfterTheVanishAndAStopLeavesItHidden) {
     Narrate(Request("Hidden label"));
     EXPECT_EQ(roomLabel, std::vector<bool>{false});
