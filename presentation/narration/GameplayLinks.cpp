@@ -20,4 +20,6 @@ void DisablePause(bool) {}
 
 void SetLetterbox(bool) {}
 
+void EndGame(bool) {}
+
 }  // namespace Brem::GameplayLinks

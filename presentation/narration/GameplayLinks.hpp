@@ -20,5 +20,7 @@ bool HeroJumpDown();
 void DisablePause(bool disabled);
 /// The letterbox bars of the camera rig's letterbox.
 void SetLetterbox(bool on);
+/// Leaves the run (the run director's way out), with the closing transition or without.
+void EndGame(bool withTransition);
 
 }  // namespace Brem::GameplayLinks

@@ -13,6 +13,7 @@
 #include "presentation/dialogue/NarrativeDialogController.hpp"
 #include "presentation/narration/FooterController.hpp"
 #include "presentation/narration/NarrationDebugComponents.hpp"
+#include "presentation/narration/NarrationInteractionBehaviours.hpp"
 #include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
@@ -50,6 +51,11 @@ void RegisterNarrationTypes() {
     TypeRegistry::Component<NarrationOptionLauncher>("NarrationOptionLauncher");
     Messages::Register<NarrationOptionLauncher>("TriggerOptions", &NarrationOptionLauncher::TriggerOptions);
     Messages::Register<NarrationOptionLauncher>("Hide", &NarrationOptionLauncher::Hide);
+    TypeRegistry::Component<NarrationInteractionBehaviours>("NarrationInteractionBehaviours");
+    Messages::Register<NarrationInteractionBehaviours>("DoNothing", &NarrationInteractionBehaviours::DoNothing);
+    Messages::Register<NarrationInteractionBehaviours>("GoToMainMenu", &NarrationInteractionBehaviours::GoToMainMenu);
+    Messages::Register<NarrationInteractionBehaviours>("StartToPlayPiano",
+                                                       &NarrationInteractionBehaviours::StartToPlayPiano);
     TypeRegistry::Component<OnKillNarration>("OnKillNarration");
     Messages::Register<OnKillNarration>("OnDamage", &OnKillNarration::OnDamage);
 

@@ -5,6 +5,7 @@
 #include "NarrationFixture.hpp"
 #include "engine/Messages.hpp"
 #include "engine/localization/Localize.hpp"
+#include "presentation/narration/NarrationInteractionBehaviours.hpp"
 #include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
@@ -78,6 +79,35 @@ TEST_F(NarrationLauncherTest, AHitNarratesOnlyTheFirstTime) {
     EXPECT_TRUE(dummy->killed);
     EXPECT_EQ(requests[0]->text.value_or(""), "The dummy felt that one. It will not say so.");
     EXPECT_EQ(requests[0]->behaviour, Brem::Services::NarrationBehaviour::Secuential);
+}
+
+TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterTheChoice) {
+    auto* behaviours = world->CreateObject("Behaviours")->AddComponent<Brem::NarrationInteractionBehaviours>();
+    int& started = Count<Brem::Services::E_StartFinalCinematic>("final");
+    std::vector<Brem::Services::E_CameraPrepareForCredits> credits;
+    Events::Subscribe<Brem::Services::E_CameraPrepareForCredits>(
+        world->CreateObject("Camera"), std::function<void(const Brem::Services::E_CameraPrepareForCredits&)>(
+                                           [&](const Brem::Services::E_CameraPrepareForCredits& e) {
+                                               credits.push_back(e);
+                                               order.push_back("credits");
+                                           }));
+    behaviours->StartToPlayPiano();
+    Step(60);
+    world->GetTime().timeScale = 0;
+    Step(600);
+    EXPECT_EQ(started, 0) << "a paused game waits";
+    world->GetTime().timeScale = 1;
+    Step(58);
+    EXPECT_EQ(started, 0);
+    Step(4);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"final", "credits"}));
+    ASSERT_EQ(credits.size(), 1u);
+    EXPECT_FLOAT_EQ(credits[0].timeToMove, 2);
+    EXPECT_EQ(credits[0].target, (Engine::Rect{0, 0.2f, 1, 1}));
+    behaviours->DoNothing();
+    Step(300);
+    EXPECT_EQ(started, 1);
 }
 
 }  // namespace
