@@ -31,6 +31,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -103,6 +104,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
     Brem::RegisterPresentationTypes();
+    Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

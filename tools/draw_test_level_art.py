@@ -10,7 +10,8 @@ files. Only the standard library is used. It writes:
   clips (cut from that sheet) and the animator states that play them, one per animation state
   the hero shows;
 - data/Scenes/TestLevel.json: the test level, whose tiles and colliders come from the one list
-  of blocks below, so that what is drawn is what is stood on.
+  of blocks below, so that what is drawn is what is stood on; with the narration box, the speech
+  balloon and the signs and villagers who talk through it (their art by draw_narration_art.py).
 
 The level's units are world units (8 pixels); its floor has its top at y 0.
 """
@@ -857,6 +858,31 @@ def box(name, layer, center, size, trigger=False, extra=(), tag=None):
     return o
 
 
+def talker(name, image, position, term, area, extra=(), play_once=False):
+    """A speaker in a balloon area: the speaker's picture, and the trigger in which it talks."""
+    L = layers()
+    art = image if image.startswith("Sprites/") else "Sprites/TestLevel/%s.png" % image
+    return {"name": name, "layer": L["Triggers"], "position": list(position),
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": art, "pivot": [0.5, 0]}, "sortingOrder": -4},
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": list(area),
+                            "offset": [0, area[1] / 2]},
+                           dict({"type": "DisplayChat", "localizedString": term},
+                                **({"playOnce": True} if play_once else {}))] + list(extra)}
+
+
+def narration_objects():
+    """The narration box, the speech balloon and the level's talkers."""
+    return [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        {"template": "UI/NarrationBox", "name": "NarrationCanvas"},
+        {"template": "UI/SpeechBalloon", "name": "SpeechBalloon"},
+        talker("Old Man", "Sprites/Characters/OldMan.png", (12, 0), "balloons/npc/oldman", (8, 3)),
+        talker("Village Sign", "SignRight", (31, 0), "balloons/signpost/village", (4, 3)),
+        talker("Fisher", "Sprites/Characters/Fisher.png", (78.5, 0), "balloons/npc/fisher", (4, 3), play_once=True),
+        talker("Rope Sign", "SignRight", (100.5, 0), "balloons/signpost/rope", (3, 3)),
+    ]
+
+
 def level_scene():
     L = layers()
     terrain, decor, front = tile_grid()
@@ -988,7 +1014,6 @@ def level_scene():
         sprite("Flower4", "Flower0", (45, 4), -5),
         sprite("Flower5", "Flower1", (68, 0), -5),
         sprite("Flower6", "Flower2", (110, 0), -5),
-        sprite("Sign", "SignRight", (31, 0), -6),
         sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
         sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
     ]
@@ -1014,7 +1039,9 @@ def level_scene():
                                     "sortingOrder": 4},
                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [1.25, 2], "offset": [0, 1.5]},
                                    {"type": "TrainingDummy"}]}
+    dummy_object["components"].append({"type": "OnKillNarration", "narration": "narration/testlevel/dummy"})
     objects.append(dummy_object)
+    objects.extend(narration_objects())
     objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 

@@ -8,6 +8,7 @@
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/CameraTypes.hpp"
 #include "services/util/SharedTypes.hpp"
@@ -27,12 +28,15 @@ public:
 /// How a narration ends.
 enum class NarrationBehaviour { Secuential = 0, WithEvents = 1, EndOnInput = 2 };
 
-/// One footer entry of a narration: a prompt or an option.
+/// One footer entry of a narration: a prompt or an option. Scenes bind `onSubmit` to calls
+/// (an option launcher's choices); code adds listeners to it.
 struct NarrationInteractionData {
     std::string textKey;  // localization term of the entry's text
-    std::string prefix;
-    std::string suffix;
-    std::function<void()> onSubmit;
+    std::string prefix;   // put before the translation (prompt only)
+    std::string suffix;   // put after it (prompt only)
+    Engine::SceneEvent onSubmit;
+
+    static void Describe(Engine::TypeBuilder<NarrationInteractionData>& t);
 };
 
 /// The footer entries of a narration.
