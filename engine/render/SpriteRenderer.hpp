@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
 
 /// Draws one sprite at its object's place (the sprite's pivot on the object's position, turned
 /// and scaled with the object).
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ISpriteTarget {
 public:
     SpriteRef sprite;
     Color color = Color::White();
@@ -13,6 +14,7 @@ public:
     bool flipY = false;
 
     void Draw(RenderView& view) override;
+    SpriteRef& AnimatedSprite() override { return sprite; }
 };
 
 }  // namespace Engine
