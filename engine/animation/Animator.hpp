@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/render/SpriteTarget.hpp"
@@ -138,3 +140,10 @@ private:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::AnimatorUpdateMode> {
+    static constexpr std::array<Engine::EnumEntry<Engine::AnimatorUpdateMode>, 2> entries{{
+        {Engine::AnimatorUpdateMode::Normal, "Normal"},
+        {Engine::AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
+    }};
+};
