@@ -14,6 +14,7 @@ public:
     bool flipY = false;
 
     void Draw(RenderView& view) override;
+    bool CoversView(const RenderView& view) const override;
     SpriteRef& AnimatedSprite() override { return sprite; }
 };
 
