@@ -12,6 +12,8 @@ namespace Stridekit {
 void EnemyHitBox::Init() {
     EnemyHazard::Init();
     if (!myCollider.Get()) myCollider = GetComponent<Engine::Collider2D>();
+    // Idle until a window opens: a box left on in the scene would hurt before any attack.
+    SwitchCollider(false);
 }
 
 void EnemyHitBox::SwitchCollider(bool on) {

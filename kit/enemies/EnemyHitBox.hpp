@@ -12,7 +12,8 @@ namespace Stridekit {
 
 /// An enemy's timed attack window: its collider is switched on from `enableTime` to
 /// `disableTime` seconds (of the kit's frame time, counted from the start of the window) after
-/// Enable, and the first character hurt box it touches meanwhile is hurt at once, once.
+/// Enable, and the first character hurt box it touches meanwhile is hurt at once, once. It is off
+/// (idle) from the moment it wakes until a window opens.
 class EnemyHitBox : public EnemyHazard {
 public:
     /// The collider switched on and off; the one on this object when left empty.

@@ -1,12 +1,18 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "KitFixture.hpp"
 #include "character/health/CharacterHurtBox.hpp"
+#include "engine/Application.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/Resources.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/EnemyAI.hpp"
 #include "kit/enemies/EnemyHurtBox.hpp"
@@ -80,7 +86,23 @@ public:
 class EnemyFixture : public KitFixture {
 protected:
     EnemyFixture() { Stridekit::KitRandom::Seed(1234); }
-    ~EnemyFixture() override { Stridekit::KitRandom::SetSource({}); }
+    ~EnemyFixture() override {
+        Stridekit::KitRandom::SetSource({});
+        if (contentSet_) {
+            Engine::Application::SetContentPath({});
+            Engine::Resources::ClearCache();
+        }
+    }
+
+    /// An object template written as `json` into a temporary content folder and loaded from it.
+    std::shared_ptr<Engine::ObjectTemplate> Template(const std::string& name, const std::string& json) {
+        std::filesystem::create_directories(TempDir() / "Templates");
+        std::ofstream(TempDir() / "Templates" / (name + ".json")) << json;
+        Engine::Application::SetContentPath(TempDir());
+        Engine::Resources::ClearCache();
+        contentSet_ = true;
+        return Engine::Resources::Load<Engine::ObjectTemplate>("Templates/" + name);
+    }
 
     /// A solid box from `min` to `max` on the ground layer.
     Engine::BoxCollider2D* Ground(Engine::Vec2 min, Engine::Vec2 max, const std::string& name = "Ground") {
@@ -157,6 +179,9 @@ protected:
 
     static float X(const Engine::Component& c) { return c.GetTransform().Position().x; }
     static float Y(const Engine::Component& c) { return c.GetTransform().Position().y; }
+
+private:
+    bool contentSet_ = false;
 };
 
 }  // namespace KitTests
