@@ -11,6 +11,7 @@
 #include "character/health/CharacterHurtBox.hpp"
 #include "engine/Application.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "kit/enemies/Enemy.hpp"
@@ -85,7 +86,10 @@ public:
 /// The kit's headless world with ground to stand on and enemies built in code.
 class EnemyFixture : public KitFixture {
 protected:
-    EnemyFixture() { Stridekit::KitRandom::Seed(1234); }
+    EnemyFixture() {
+        Engine::RegisterPhysicsTypes();
+        Stridekit::KitRandom::Seed(1234);
+    }
     ~EnemyFixture() override {
         Stridekit::KitRandom::SetSource({});
         if (contentSet_) {
