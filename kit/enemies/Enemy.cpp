@@ -292,7 +292,11 @@ void Enemy::DecideOnNextMovement() {
     const EnemyState s = State();
     if (s == EnemyState::DAMAGED || s == EnemyState::DEAD) return;
     if (s == EnemyState::FALLING && !grounded) return;
-    if (ai->UpdateTimer() || ai->Sense()) SetState(ai->Decide());
+    // Both are asked every time: with the timer asked alone first, an interval of 0 (the
+    // default) would run out every frame and the component would never get to sense anything.
+    const bool timerRanOut = ai->UpdateTimer();
+    const bool sensed = ai->Sense();
+    if (timerRanOut || sensed) SetState(ai->Decide());
 }
 
 void Enemy::DoBaseCollisions() {
