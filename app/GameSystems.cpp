@@ -26,6 +26,8 @@ GameSystems AddGameSystems(Engine::World& world, Engine::Window* window, Engine:
     s.audio = world.AddSystem<Engine::AudioSystem>(audio);
     s.render = world.AddSystem<Engine::RenderSystem>();
     s.render->SetPresenter(window);
+    // Without a window nothing is shown: the one frame a headless run saves is drawn when asked.
+    s.render->drawWithoutPresenter = false;
     return s;
 }
 

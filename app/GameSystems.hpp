@@ -32,7 +32,7 @@ struct GameSystems {
 /// Adds the game's systems to a new world: raw input from the window (scripted input only when
 /// there is none), the input map configured from the game's default map, physics with the
 /// project's settings, audio (`audio` says whether it may open an output) and rendering presented
-/// in the window. Apply the physics settings first. A broken input map throws
+/// in the window (without a window frames are not drawn; RenderSystem::Render draws one). Apply the physics settings first. A broken input map throws
 /// Engine::SerializationError naming the file.
 GameSystems AddGameSystems(Engine::World& world, Engine::Window* window, Engine::AudioOutput audio);
 

@@ -198,6 +198,8 @@ int Run(const Options& options) {
     const bool saved = Engine::Preferences::Save();
     if (!options.screenshot.empty()) {
         try {
+            // A headless run draws nothing until here: the last frame is drawn as it ended.
+            if (options.headless) systems.render->Render(world);
             systems.render->GetFramebuffer().GetImage().SavePng(options.screenshot);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());

@@ -16,6 +16,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextTypes.hpp"
 #include "engine/tween/TweenRegistration.hpp"
+#include "engine/ui/UITypes.hpp"
 
 namespace Engine {
 
@@ -62,6 +63,7 @@ void RegisterEngineTypes() {
     RegisterTweenTypes();
     RegisterCameraTypes();
     RegisterEffectTypes();
+    RegisterUITypes();
     // Physics, animation, audio and particles: call their registration functions here as they
     // are written (e.g. RegisterPhysicsTypes(), RegisterAnimationTypes(), RegisterAudioTypes(),
     // RegisterParticleTypes()), so that one call registers every engine type.

@@ -15,8 +15,8 @@ namespace Engine {
 void RegisterRenderTypes();
 
 /// Registers every engine type that scenes, templates and data assets may name: the render
-/// components, the text label and the localize component (and the other engine parts' types as
-/// they gain registrations). The executable calls it once at start-up, before any file is read;
+/// components, the text label and the localize component, the UI canvas's components (see
+/// RegisterUITypes) and the other engine parts' types. The executable calls it once at start-up, before any file is read;
 /// calling it again changes nothing.
 void RegisterEngineTypes();
 

@@ -297,6 +297,12 @@ ScriptedInput& ScriptedInput::TouchUp(int fingerId, Vec2 position) {
     state_.Push(std::move(e));
     return *this;
 }
+ScriptedInput& ScriptedInput::TypeText(std::string utf8) {
+    auto e = Ev(T::TextInput);
+    e.name = std::move(utf8);
+    state_.Push(std::move(e));
+    return *this;
+}
 ScriptedInput& ScriptedInput::TouchCancel(int fingerId) {
     auto e = Ev(T::TouchCancel);
     e.index = fingerId;
@@ -322,6 +328,7 @@ void InputState::Reset() {
     axisOverrides_.clear();
     mousePosition_ = {};
     mouseScroll_ = {};
+    typed_.clear();
     touches_.clear();
 }
 
@@ -397,6 +404,7 @@ void InputState::Apply(const InputEvent& e) {
             break;
         }
         case T::AxisOverrideClear: std::erase_if(axisOverrides_, [&](auto& o) { return o.first == e.name; }); break;
+        case T::TextInput: typed_ += e.name; break;
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp:
@@ -494,6 +502,7 @@ void InputState::EndFrame() {
     up_.fill(false);
     anyKeyDown_ = false;
     mouseScroll_ = {};
+    typed_.clear();
     for (Joystick& j : joysticks_) j.connectedThisFrame = j.disconnectedThisFrame = false;
     std::erase_if(touches_,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -688,6 +697,7 @@ void Input::SetVibration(int joystick, float lowFrequency, float highFrequency, 
 
 Vec2 Input::MousePosition() { return State().mousePosition_; }
 Vec2 Input::MouseScrollDelta() { return State().mouseScroll_; }
+const std::string& Input::InputString() { return State().typed_; }
 namespace {
 KeyCode MouseKey(int button) {
     return button >= 0 && button < kMouseButtons ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)

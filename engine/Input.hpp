@@ -230,6 +230,8 @@ struct InputEvent {
         TouchCancel,
         AxisOverride,
         AxisOverrideClear,
+        /// Characters typed on the keyboard (UTF-8 in `name`), as the platform composes them.
+        TextInput,
     };
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
@@ -237,7 +239,7 @@ struct InputEvent {
     int button = 0;           // controller button (0-19) or axis (1-8)
     float value = 0;          // axis value
     Vec2 position;            // mouse or touch position, or scroll amount
-    std::string name;         // controller name or overridden axis name
+    std::string name;         // controller name, overridden axis name or typed text
     int vibrationMotors = 0;  // JoystickConnected: how many rumble motors the controller has (0-2)
 };
 
@@ -271,6 +273,8 @@ public:
     ScriptedInput& TouchMove(int fingerId, Vec2 position);
     ScriptedInput& TouchUp(int fingerId, Vec2 position);
     ScriptedInput& TouchCancel(int fingerId);
+    /// Characters typed on the keyboard (UTF-8), as a text field reads them.
+    ScriptedInput& TypeText(std::string utf8);
 
 private:
     InputState& state_;
@@ -342,6 +346,7 @@ private:
     std::vector<std::pair<std::string, float>> axisOverrides_;
     Vec2 mousePosition_;
     Vec2 mouseScroll_;
+    std::string typed_;  // this frame's typed text
     std::vector<Touch> touches_;
     mutable std::set<std::string, std::less<>> reported_;
 };
@@ -406,6 +411,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // --- typed text ---
+    /// The characters typed on the keyboard in this frame (UTF-8), in order; empty when none.
+    static const std::string& InputString();
 
     // --- touches, in the order the fingers came down ---
     static int TouchCount();

@@ -6,6 +6,43 @@ namespace Engine {
 
 using P = Routine::promise_type;
 
+namespace {
+
+// Freed frames by size, in steps of 16 bytes up to 4 KiB; larger frames go to the heap each time.
+// Each freed frame holds the link to the next one of its size. Never given back: the pools are
+// as large as the most routines of each size that were alive at once.
+constexpr std::size_t FrameStep = 16;
+constexpr std::size_t PooledFrameSizes = 256;
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* t_freeFrames[PooledFrameSizes] = {};
+
+std::size_t SizeClass(std::size_t size) { return (size + FrameStep - 1) / FrameStep; }
+
+}  // namespace
+
+void* P::operator new(std::size_t size) {
+    const std::size_t k = SizeClass(size);
+    if (k >= PooledFrameSizes) return ::operator new(size);
+    if (FreeFrame* f = t_freeFrames[k]) {
+        t_freeFrames[k] = f->next;
+        return f;
+    }
+    return ::operator new(k* FrameStep);
+}
+
+void P::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t k = SizeClass(size);
+    if (k >= PooledFrameSizes) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = t_freeFrames[k];
+    t_freeFrames[k] = f;
+}
+
 P::Awaiter P::await_transform(NextFrame) {
     wait = std::monostate{};
     suspendedFrame = Time::FrameCount();

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -56,6 +57,11 @@ public:
         Wait wait;
         int64_t suspendedFrame = 0;
         std::exception_ptr error;
+
+        /// Routine frames come from pools of freed frames, one per size, so that routines
+        /// started frame after frame allocate nothing once a frame of their size was freed.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -31,7 +31,15 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    void SetLayer(int layer) {
+        layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerClock_;
+    }
+    /// Counts changes of any object's layer, so that a change can be noticed without looking at
+    /// every object.
+    static uint64_t LayerClock() { return layerClock_; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -66,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    inline static uint64_t layerClock_ = 0;
     int scene_ = 0;
     bool active_ = true;
 };
@@ -74,7 +83,7 @@ std::string DemangledName(const std::type_info& type);
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = NewComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     AddComponent(std::move(c), DemangledName(typeid(T)), ExecutionOrderOf<T>());
     return raw;

@@ -55,6 +55,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 ws = LossyScale();
     bool wasActive = owner_.ActiveInHierarchy();
     World& world = owner_.GetWorld();
+    ShiftWatchedAbove(-static_cast<int64_t>(watchedBelow_));
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -62,7 +63,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(this);
     }
     parent_ = parent;
-    Touch();
+    ShiftWatchedAbove(static_cast<int64_t>(watchedBelow_));
+    poseStamp_ = ++poseClock_;
+    if (watchedBelow_) NotifyWatchers(true);
     if (parent_) parent_->children_.push_back(this);
     else world.AddRoot(this);
     if (worldPositionStays) {
@@ -72,6 +75,32 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)};
     }
     if (wasActive != owner_.ActiveInHierarchy()) world.ApplyActiveChange(owner_);
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    watchers_.push_back(watcher);
+    ++watchedBelow_;
+    ShiftWatchedAbove(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    auto it = std::find(watchers_.begin(), watchers_.end(), watcher);
+    if (it == watchers_.end()) return;
+    watchers_.erase(it);
+    --watchedBelow_;
+    ShiftWatchedAbove(-1);
+}
+
+void Transform::ShiftWatchedAbove(int64_t delta) {
+    if (delta == 0) return;
+    for (Transform* p = parent_; p; p = p->parent_)
+        p->watchedBelow_ = static_cast<uint64_t>(static_cast<int64_t>(p->watchedBelow_) + delta);
+}
+
+void Transform::NotifyWatchers(bool reparented) {
+    for (TransformWatcher* w : watchers_) w->TransformChanged(reparented);
+    for (Transform* child : children_)
+        if (child->watchedBelow_) child->NotifyWatchers(reparented);
 }
 
 int Transform::GetSiblingIndex() const {

@@ -9,6 +9,17 @@ namespace Engine {
 
 class SceneObject;
 
+/// Told when the world pose of a transform it watches may have changed: the transform's own local
+/// pose, an ancestor's, or its place in the hierarchy (`reparented`). Physics uses this to bring
+/// up to date only what moved.
+class TransformWatcher {
+public:
+    virtual void TransformChanged(bool reparented) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 /// Place of a scene object in the hierarchy: parent, ordered children, and the local position,
 /// rotation about z (degrees) and scale relative to the parent.
 class Transform {
@@ -78,10 +89,24 @@ public:
     uint64_t PoseStamp() const { return poseStamp_; }
     static uint64_t PoseClock() { return poseClock_; }
 
+    /// Watchers are told of every change of this transform's world pose until they are removed
+    /// (a watcher must be removed before it goes away).
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
+
 private:
-    void Touch() { poseStamp_ = ++poseClock_; }
+    void Touch() {
+        poseStamp_ = ++poseClock_;
+        if (watchedBelow_) NotifyWatchers(false);
+    }
+    /// Tells the watchers of this transform and of its descendants.
+    void NotifyWatchers(bool reparented);
+    /// Adds to the count of watchers below of every ancestor.
+    void ShiftWatchedAbove(int64_t delta);
     inline static uint64_t poseClock_ = 0;
     uint64_t poseStamp_ = 0;
+    std::vector<TransformWatcher*> watchers_;
+    uint64_t watchedBelow_ = 0;  // watchers of this transform and its descendants
 
     friend class World;
     friend class SceneObject;

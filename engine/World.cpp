@@ -1,6 +1,7 @@
 #include "engine/World.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/Console.hpp"
@@ -16,6 +17,11 @@ bool OrderLess(const Component* a, const Component* b) {
     return a->CreationSerial() < b->CreationSerial();
 }
 
+std::vector<WorldDetail::KindTest>& Kinds() {
+    static std::vector<WorldDetail::KindTest> kinds;
+    return kinds;
+}
+
 class CodePreparedScene : public PreparedScene {
 public:
     explicit CodePreparedScene(CodeSceneSource::Builder b) : builder_(std::move(b)) {}
@@ -25,6 +31,22 @@ private:
     CodeSceneSource::Builder builder_;
 };
 }  // namespace
+
+bool ExecutionOrderLess(const Component* a, const Component* b) { return OrderLess(a, b); }
+
+namespace WorldDetail {
+
+int NewRegistryKind(KindTest accepts) {
+    auto& kinds = Kinds();
+    if (kinds.size() >= static_cast<size_t>(MaxRegistryKinds))
+        throw std::logic_error("Too many kinds of component registries");
+    kinds.push_back(accepts);
+    return static_cast<int>(kinds.size()) - 1;
+}
+
+int RegistryKindCount() { return static_cast<int>(Kinds().size()); }
+
+}  // namespace WorldDetail
 
 void ReportCallbackError(const Component& c, const char* callback, const char* what) {
     Console::Error(c.Owner().Name() + " (" + c.TypeName() + ") " + callback + ": " + what);
@@ -55,6 +77,20 @@ World* World::Current() { return g_current; }
 
 // ---------------------------------------------------------------- frame
 
+template <class F> void World::ForEachComponent(const std::vector<Component*>& list, F&& fn) {
+    PassCursor cursor{&list, 0, nextSerial_, passes_};
+    passes_ = &cursor;
+    struct Restore {
+        World* w;
+        PassCursor* outer;
+        ~Restore() { w->passes_ = outer; }
+    } restore{this, cursor.outer};
+    while (cursor.next < list.size()) {
+        Component* c = list[cursor.next++];
+        if (c->serial_ < cursor.serialLimit) fn(c);
+    }
+}
+
 void World::Step(float realDeltaSeconds, bool draw) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     TimeState& t = time_;
@@ -69,21 +105,17 @@ void World::Step(float realDeltaSeconds, bool draw) {
     RunFixedSteps(t.deltaTime);
     RunStarts();
 
-    Snapshot();
-    for (auto& h : snapshot_) {
-        Component* c = h.Get();
-        if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+    ForEachComponent(updates_, [this](Component* c) {
+        if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
         Guard(*c, "Update", [c] { c->Update(); });
-    }
+    });
     RunRoutines();
     RunInvokes();
     tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
-    Snapshot();
-    for (auto& h : snapshot_) {
-        Component* c = h.Get();
-        if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+    ForEachComponent(lateUpdates_, [this](Component* c) {
+        if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
         Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    });
     for (auto& s : systems_) s->OnLateFrameEnd(*this);
     ProcessDestroys(false);
     ProcessSceneLoad();
@@ -91,19 +123,15 @@ void World::Step(float realDeltaSeconds, bool draw) {
         for (auto& s : systems_) s->OnRender(*this);
 }
 
-void World::Snapshot() {
-    snapshot_.clear();
-    for (Component* c : ordered_) snapshot_.emplace_back(c);
-}
-
 void World::RunStarts() {
-    Snapshot();
-    for (auto& h : snapshot_) {
-        Component* c = h.Get();
-        if (!c || !c->live_ || c->started_ || c->IsDestroyRequested()) continue;
+    // Most frames start nothing: the pass is skipped without visiting anyone.
+    if (pendingStarts_ == 0) return;
+    ForEachComponent(ordered_, [this](Component* c) {
+        if (!c->live_ || c->started_ || c->IsDestroyRequested()) return;
         c->started_ = true;
+        --pendingStarts_;
         Guard(*c, "Start", [c] { c->Start(); });
-    }
+    });
 }
 
 void World::RunFixedSteps(float scaledDelta) {
@@ -116,24 +144,20 @@ void World::RunFixedSteps(float scaledDelta) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         for (auto& s : systems_) s->OnFixedStep(*this, t.fixedDeltaTime);
-        Snapshot();
-        for (auto& h : snapshot_) {
-            Component* c = h.Get();
-            if (!c || !c->live_ || !c->started_ || c->IsDestroyRequested()) continue;
+        ForEachComponent(fixedUpdates_, [this](Component* c) {
+            if (!c->live_ || !c->started_ || c->IsDestroyRequested()) return;
             Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        });
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
 }
 
 void World::SetApplicationFocus(bool focused) {
-    Snapshot();
-    for (auto& h : snapshot_) {
-        Component* c = h.Get();
-        if (!c || !c->live_) continue;
+    ForEachComponent(ordered_, [this, focused](Component* c) {
+        if (!c->live_) return;
         Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
-    }
+    });
 }
 
 // ---------------------------------------------------------------- routines and delayed calls
@@ -200,10 +224,16 @@ void World::RunRoutines() {
         }
         if (done) routines_[i].dead = true;
     }
-    auto keep =
-        std::stable_partition(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.dead; });
-    for (auto it = keep; it != routines_.end(); ++it) Routine::DestroyChain(it->handle);
-    routines_.erase(keep, routines_.end());
+    // Finished routines leave in place (no temporary buffer), then their frames are freed.
+    deadRoutines_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].dead) deadRoutines_.push_back(routines_[i].handle);
+        else routines_[kept++] = routines_[i];
+    }
+    routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
+    for (Routine::Handle h : deadRoutines_) Routine::DestroyChain(h);
+    deadRoutines_.clear();
 }
 
 void World::Invoke(Component& host, const std::string& method, float delay, float rate) {
@@ -230,7 +260,9 @@ void World::RunInvokes() {
             continue;
         }
         if (invokes_[i].at > time_.time) continue;
-        std::string method = invokes_[i].method;
+        // A copy, since a call may add delayed calls; kept in one string so that it stays allocated.
+        invokeMethod_ = invokes_[i].method;
+        const std::string& method = invokeMethod_;
         if (invokes_[i].rate < 0) invokes_[i].dead = true;
         else invokes_[i].at += std::max(invokes_[i].rate, 1e-4f);
         Guard(*host, method.c_str(), [&] {
@@ -271,13 +303,71 @@ void World::RegisterComponent(Component& c) {
     OnComponentEnabledChanged(c);
 }
 
+void World::InsertOrdered(std::vector<Component*>& list, Component* c) {
+    auto it = list.insert(std::upper_bound(list.begin(), list.end(), c, OrderLess), c);
+    const size_t at = static_cast<size_t>(it - list.begin());
+    for (PassCursor* p = passes_; p; p = p->outer)
+        if (p->list == &list && at < p->next) ++p->next;
+}
+
+void World::RemoveOrdered(std::vector<Component*>& list, Component* c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c, OrderLess);
+    if (it == list.end() || *it != c) return;
+    const size_t at = static_cast<size_t>(it - list.begin());
+    list.erase(it);
+    for (PassCursor* p = passes_; p; p = p->outer)
+        if (p->list == &list && at < p->next) --p->next;
+}
+
 void World::SortedInsert(Component* c) {
-    ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), c, OrderLess), c);
+    InsertOrdered(ordered_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::Update) InsertOrdered(updates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::LateUpdate) InsertOrdered(lateUpdates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::FixedUpdate) InsertOrdered(fixedUpdates_, c);
 }
 
 void World::SortedRemove(Component* c) {
-    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), c, OrderLess);
-    if (it != ordered_.end() && *it == c) ordered_.erase(it);
+    RemoveOrdered(ordered_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::Update) RemoveOrdered(updates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::LateUpdate) RemoveOrdered(lateUpdates_, c);
+    if (c->frameCallbacks_ & FrameCallbacks::FixedUpdate) RemoveOrdered(fixedUpdates_, c);
+}
+
+// ---------------------------------------------------------------- registries
+
+void World::UpdateKinds(Component& c) {
+    const auto& kinds = Kinds();
+    for (int k = c.kindsKnown_; k < static_cast<int>(kinds.size()); ++k)
+        if (kinds[static_cast<size_t>(k)](c)) c.kinds_ |= uint64_t{1} << k;
+    c.kindsKnown_ = static_cast<int>(kinds.size());
+}
+
+void World::JoinRegistries(Component& c) {
+    UpdateKinds(c);
+    for (uint64_t bits = c.kinds_; bits; bits &= bits - 1) {
+        const size_t k = static_cast<size_t>(std::countr_zero(bits));
+        if (k < registries_.size() && registries_[k]) registries_[k]->Insert(c);
+    }
+}
+
+void World::LeaveRegistries(Component& c) {
+    for (uint64_t bits = c.kinds_; bits; bits &= bits - 1) {
+        const size_t k = static_cast<size_t>(std::countr_zero(bits));
+        if (k < registries_.size() && registries_[k]) registries_[k]->Erase(c);
+    }
+}
+
+WorldDetail::RegistryBase* World::MakeRegistry(int kind, std::unique_ptr<WorldDetail::RegistryBase> made) {
+    const size_t k = static_cast<size_t>(kind);
+    if (registries_.size() <= k) registries_.resize(k + 1);
+    registries_[k] = std::move(made);
+    // The one search: the components enabled before anyone asked.
+    for (Component* c : ordered_) {
+        if (!c->live_) continue;
+        UpdateKinds(*c);
+        if (c->kinds_ & (uint64_t{1} << kind)) registries_[k]->Insert(*c);
+    }
+    return registries_[k].get();
 }
 
 void World::Wake(Component& c) {
@@ -288,9 +378,15 @@ void World::Wake(Component& c) {
 void World::SetLive(Component& c, bool live) {
     if (c.live_ == live) return;
     c.live_ = live;
+    if (!c.started_) {
+        if (live) ++pendingStarts_;
+        else --pendingStarts_;
+    }
     if (live) {
+        JoinRegistries(c);
         Guard(c, "OnEnable", [&c] { c.OnEnable(); });
     } else {
+        LeaveRegistries(c);
         StopAllRoutines(c);
         Guard(c, "OnDisable", [&c] { c.OnDisable(); });
     }
@@ -309,15 +405,21 @@ void World::OnComponentEnabledChanged(Component& c) {
 void World::ApplyActiveChange(SceneObject& root) {
     if (batchDepth_ > 0) return;
     Handle<SceneObject> self(&root);
-    std::vector<Handle<Component>> comps;
-    for (auto& c : root.components_) comps.emplace_back(c.get());
-    for (auto& h : comps)
-        if (Component* c = h.Get()) OnComponentEnabledChanged(*c);
+    // The members' scratch stacks, used from `base` up: calls made from the callbacks push above
+    // and pop back to where they began.
+    const size_t base = activeComponents_.size();
+    for (auto& c : root.components_) activeComponents_.emplace_back(c.get());
+    const size_t end = activeComponents_.size();
+    for (size_t i = base; i < end; ++i)
+        if (Component* c = activeComponents_[i].Get()) OnComponentEnabledChanged(*c);
+    activeComponents_.resize(base);
     if (!self) return;
-    std::vector<Handle<SceneObject>> children;
-    for (Transform* t : root.transform_.children_) children.emplace_back(&t->Owner());
-    for (auto& ch : children)
-        if (SceneObject* o = ch.Get()) ApplyActiveChange(*o);
+    const size_t childBase = activeChildren_.size();
+    for (Transform* t : root.transform_.children_) activeChildren_.emplace_back(&t->Owner());
+    const size_t childEnd = activeChildren_.size();
+    for (size_t i = childBase; i < childEnd; ++i)
+        if (SceneObject* o = activeChildren_[i].Get()) ApplyActiveChange(*o);
+    activeChildren_.resize(childBase);
 }
 
 void World::BeginBatch() { ++batchDepth_; }
@@ -409,6 +511,8 @@ void World::DestroyObjectNow(SceneObject* o) {
     auto late = o->transform_.children_;
     for (Transform* t : late) DestroyObjectNow(&t->Owner());
     if (!self) return;
+    // Watchers normally left with their components; any still here stop counting above.
+    o->transform_.ShiftWatchedAbove(-static_cast<int64_t>(o->transform_.watchedBelow_));
     if (Transform* p = o->transform_.parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o->transform_), sib.end());

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,47 @@ public:
     virtual void OnLateFrameEnd(World&) {}      // 5. end-of-frame bookkeeping
     virtual void OnRender(World&) {}            // 7. draw and present
     virtual void OnSceneUnloaded(World&) {}
+};
+
+namespace WorldDetail {
+
+/// The kinds of component registries: one per type a registry was asked for, numbered from 0 in
+/// the order they were first asked for (at most MaxRegistryKinds in a program).
+constexpr int MaxRegistryKinds = 64;
+using KindTest = bool (*)(Component&);
+int NewRegistryKind(KindTest accepts);
+int RegistryKindCount();
+template <class T> int RegistryKindOf() {
+    static const int kind = NewRegistryKind([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    return kind;
+}
+
+class RegistryBase {
+public:
+    virtual ~RegistryBase() = default;
+    virtual void Insert(Component& c) = 0;
+    virtual void Erase(Component& c) = 0;
+};
+
+}  // namespace WorldDetail
+
+/// Every component of type T (or of a type derived from it) that is enabled on an object active
+/// in the hierarchy, kept by the world as components are enabled and disabled, in execution
+/// order (the order of the frame's passes). A pass or a look-up reads it instead of searching
+/// the world.
+template <class T> class ComponentRegistry final : public WorldDetail::RegistryBase {
+public:
+    /// Changes while components are enabled or disabled: a loop that may cause that should copy it.
+    const std::vector<T*>& Items() const { return items_; }
+    /// Grows whenever a component joins or leaves.
+    uint64_t Version() const { return version_; }
+
+    void Insert(Component& c) override;
+    void Erase(Component& c) override;
+
+private:
+    std::vector<T*> items_;
+    uint64_t version_ = 0;
 };
 
 /// A scene ready to be put in the world: parsed, waiting to be built.
@@ -124,6 +166,11 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     size_t ObjectCount() const { return objects_.size(); }
+    /// The registry of every enabled component of type T on an active object (made when first
+    /// asked for, from the components enabled then). A look-up, not a search: use it in frames.
+    template <class T> const ComponentRegistry<T>& Registry();
+    /// The registry's components: Registry<T>().Items().
+    template <class T> const std::vector<T*>& Enabled() { return Registry<T>().Items(); }
 
     /// While a batch is open, new components do not wake; closing it wakes and enables every
     /// component made in it, in creation order (scene and template building).
@@ -184,6 +231,26 @@ private:
         double at;
     };
 
+    /// Where a pass over the components is: the next index of ordered_ it visits, and the first
+    /// creation serial it does not visit (components made during the pass wait for the next).
+    /// Inserting into or removing from ordered_ moves the cursors of the passes under way.
+    struct PassCursor {
+        const std::vector<Component*>* list = nullptr;
+        size_t next = 0;
+        uint64_t serialLimit = 0;
+        PassCursor* outer = nullptr;
+    };
+    /// Calls `fn` for every component of `list` (ordered_ or one of the lists by callback) as it
+    /// stands when reached, without a copy.
+    template <class F> void ForEachComponent(const std::vector<Component*>& list, F&& fn);
+    void InsertOrdered(std::vector<Component*>& list, Component* c);
+    void RemoveOrdered(std::vector<Component*>& list, Component* c);
+    WorldDetail::RegistryBase* MakeRegistry(int kind, std::unique_ptr<WorldDetail::RegistryBase> made);
+    /// Brings a component's registry kinds up to date with the kinds there are now.
+    static void UpdateKinds(Component& c);
+    void JoinRegistries(Component& c);
+    void LeaveRegistries(Component& c);
+
     void RunStarts();
     void RunFixedSteps(float scaledDelta);
     void RunRoutines();
@@ -197,7 +264,6 @@ private:
     void DestroyComponentNow(Component* c);
     void SortedInsert(Component* c);
     void SortedRemove(Component* c);
-    void Snapshot();
     std::string ResolveScene(int buildIndex) const;
 
     TimeState time_;
@@ -205,7 +271,15 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> ordered_;  // every component, by (order, creation)
-    std::vector<Handle<Component>> snapshot_;
+    // The components whose types override each frame callback, in the same order.
+    std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
+    PassCursor* passes_ = nullptr;                                        // the innermost pass under way
+    size_t pendingStarts_ = 0;                                            // live components that have not started
+    std::vector<std::unique_ptr<WorldDetail::RegistryBase>> registries_;  // by kind
+    std::vector<Handle<Component>> activeComponents_;                     // scratch stacks of ApplyActiveChange
+    std::vector<Handle<SceneObject>> activeChildren_;
+    std::vector<Routine::Handle> deadRoutines_;
+    std::string invokeMethod_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     uint64_t nextSerial_ = 1;
@@ -241,6 +315,34 @@ template <class T> T* World::GetSystem() const {
     for (auto& s : systems_)
         if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
+}
+
+bool ExecutionOrderLess(const Component* a, const Component* b);
+
+template <class T> void ComponentRegistry<T>::Insert(Component& c) {
+    T* t = dynamic_cast<T*>(&c);
+    items_.insert(std::upper_bound(items_.begin(), items_.end(), t,
+                                   [](const T* a, const T* b) { return ExecutionOrderLess(a, b); }),
+                  t);
+    ++version_;
+}
+
+template <class T> void ComponentRegistry<T>::Erase(Component& c) {
+    T* t = dynamic_cast<T*>(&c);
+    auto it = std::lower_bound(items_.begin(), items_.end(), t,
+                               [](const T* a, const T* b) { return ExecutionOrderLess(a, b); });
+    if (it != items_.end() && *it == t) {
+        items_.erase(it);
+        ++version_;
+    }
+}
+
+template <class T> const ComponentRegistry<T>& World::Registry() {
+    static_assert(std::is_base_of_v<Component, T>, "registries hold component types");
+    const int kind = WorldDetail::RegistryKindOf<T>();
+    if (static_cast<size_t>(kind) < registries_.size() && registries_[static_cast<size_t>(kind)])
+        return static_cast<const ComponentRegistry<T>&>(*registries_[static_cast<size_t>(kind)]);
+    return static_cast<const ComponentRegistry<T>&>(*MakeRegistry(kind, std::make_unique<ComponentRegistry<T>>()));
 }
 
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {

@@ -23,6 +23,7 @@
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "support/AllocationCounter.hpp"
 
 using BenchSupport::ReportAllocations;
@@ -56,6 +57,15 @@ struct CastLog {
         for (size_t i = starts[f]; i < starts[f + 1]; ++i) {
             const Cast& c = casts[i];
             benchmark::DoNotOptimize(Engine::Physics2D::Raycast(c.origin, c.direction, c.distance, c.layerMask));
+        }
+    }
+    /// The same casts as the simulation library alone makes them (the physics layer's own work
+    /// left out: syncing, the start-inside test, triggers).
+    void ReplayBare(size_t f) const {
+        Engine::PhysicsSystem* physics = Engine::Physics2D::Current();
+        for (size_t i = starts[f]; i < starts[f + 1]; ++i) {
+            const Cast& c = casts[i];
+            benchmark::DoNotOptimize(physics->RaycastBare(c.origin, c.direction.Normalized(), c.distance, c.layerMask));
         }
     }
 };
@@ -135,7 +145,7 @@ struct Level {
     WalkScript* script = nullptr;
     std::vector<Character*> characters;
 
-    template <class First = Character> explicit Level(int count, First** first = nullptr) {
+    template <class First = Character> explicit Level(int count, First** first = nullptr, int sceneryColliders = 0) {
         Engine::Console::SetEcho(false);
         RegisterCharacterTypes();
         world = std::make_unique<Engine::World>();
@@ -145,6 +155,9 @@ struct Level {
         Box(w, {21.5f, 6}, {1, 16});
         Box(w, {6, 4.5f}, {6, 1});        // the ledge 4 above the ground: high jumps bump into it
         Box(w, {-12, 3.25f}, {4, 0.5f});  // a lower shelf, bumped into by every jump under it
+        // Scenery out of reach above the level: unit tiles in rows of 40 with gaps between.
+        for (int i = 0; i < sceneryColliders; ++i)
+            Box(w, {-20.0f + static_cast<float>(i % 40), 16.5f + 2.0f * static_cast<float>(i / 40)}, {0.75f, 1});
 
         script = w.CreateObject("Script")->AddComponent<WalkScript>();
         for (int i = 0; i < count; ++i) {
@@ -239,6 +252,41 @@ void BM_CharacterFrames(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_CharacterFrames)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
+
+/// Seconds per frame of replaying one character's casts bare in the current world.
+double TrulyBareCastSecondsPerFrame(const CastLog& log) {
+    constexpr int cycles = 200;
+    const auto start = Clock::now();
+    for (int c = 0; c < cycles; ++c)
+        for (size_t f = 0; f < log.Frames(); ++f) log.ReplayBare(f);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    return took.count() / (cycles * static_cast<double>(log.Frames()));
+}
+
+/// The same among 1,000 more colliders (scenery out of reach): a character's frame beside the
+/// casts it issues, replayed in that world through the physics layer ("x_casts", beside
+/// "casts_us") and as the simulation library alone makes them ("x_bare_casts", beside
+/// "bare_casts_us").
+void BM_CharacterFramesAmong1000Colliders(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const CastLog& casts = OneCharactersCasts();
+    Level level(n, static_cast<Character**>(nullptr), 1000);
+    long before = BenchSupport::Allocations();
+    const auto start = Clock::now();
+    for (auto _ : state) level.world->Step(FrameSeconds);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    ReportAllocations(state, before);
+    const double perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
+    const double wrapped = BareCastSecondsPerFrame(casts);
+    const double bare = TrulyBareCastSecondsPerFrame(casts);
+    state.counters["per_character"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["casts_us"] = wrapped * 1e6;
+    state.counters["x_casts"] = perCharacter / wrapped;
+    state.counters["bare_casts_us"] = bare * 1e6;
+    state.counters["x_bare_casts"] = perCharacter / bare;
+}
+BENCHMARK(BM_CharacterFramesAmong1000Colliders)->Arg(1)->Arg(10);
 
 /// The frame of the level alone: what every frame costs before any character runs.
 void BM_FrameWithoutCharacters(benchmark::State& state) {

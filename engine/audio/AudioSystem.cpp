@@ -43,11 +43,10 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::OnLateFrameEnd(World& world) {
-    sources_.clear();
-    world.FindObjectsOfType<AudioSource>(sources_);
     for (auto& [key, t] : tracked_) t.seen = false;
-    for (AudioSource* s : sources_) {
-        if (!s->IsActiveAndEnabled() || s->Owner().IsDestroyRequested()) continue;
+    // Syncing calls nobody back, so the registry stays as it is while it is read.
+    for (AudioSource* s : world.Enabled<AudioSource>()) {
+        if (s->IsDestroyRequested() || s->Owner().IsDestroyRequested()) continue;
         Tracked& t = tracked_[Key{s->SlotIndex(), s->SlotGeneration()}];
         t.seen = true;
         Sync(*s, t);

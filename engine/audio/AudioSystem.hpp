@@ -55,7 +55,6 @@ private:
     std::unique_ptr<AudioDevice> device_;
     bool ownsOpenAl_ = false;
     std::map<Key, Tracked> tracked_;
-    std::vector<AudioSource*> sources_;
 };
 
 }  // namespace Engine

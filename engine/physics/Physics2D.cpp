@@ -95,6 +95,24 @@ int Physics2D::OverlapCircleNonAlloc(Vec2 center, float radius, int layerMask, s
     return 0;
 }
 
+int Physics2D::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results) {
+    if (PhysicsSystem* s = Current()) return s->OverlapPointAll(point, layerMask, results);
+    results.clear();
+    return 0;
+}
+
+int Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results) {
+    if (PhysicsSystem* s = Current()) return s->OverlapCircleAll(center, radius, layerMask, results);
+    results.clear();
+    return 0;
+}
+
+int Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results) {
+    if (PhysicsSystem* s = Current()) return s->OverlapBoxAll(center, size, angle, layerMask, results);
+    results.clear();
+    return 0;
+}
+
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     LayerMask::SetLayersCollide(layerA, layerB, !ignore);
 }

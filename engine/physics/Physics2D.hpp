@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "engine/physics/PhysicsTypes.hpp"
 
@@ -34,6 +35,10 @@ public:
     static int OverlapBoxNonAlloc(Vec2 center, Vec2 size, float angle, int layerMask, std::span<Collider2D*> results);
     static Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = AllLayers);
     static int OverlapCircleNonAlloc(Vec2 center, float radius, int layerMask, std::span<Collider2D*> results);
+    /// Every collider overlapped, oldest first (see PhysicsSystem::OverlapPointAll).
+    static int OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results);
+    static int OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results);
+    static int OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results);
 
     // The project's collision matrix (see LayerMask).
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -2,7 +2,10 @@
 
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/DistanceJoint2D.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/physics/FixedJoint2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -29,6 +32,10 @@ void RegisterPhysicsTypes() {
         .Field("angularDrag", &Rigidbody2D::angularDrag_)
         .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
         .Field("simulated", &Rigidbody2D::simulated_);
+    TypeRegistry::Component<Joint2D>("Joint2D");
+    TypeRegistry::Component<HingeJoint2D, Joint2D>("HingeJoint2D");
+    TypeRegistry::Component<DistanceJoint2D, Joint2D>("DistanceJoint2D");
+    TypeRegistry::Component<FixedJoint2D, Joint2D>("FixedJoint2D");
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Box2DBridge.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Joint2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSettings.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -34,13 +35,6 @@ Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-/// The newest change of a transform or any of its ancestors.
-uint64_t ChainStamp(const Transform& t) {
-    uint64_t stamp = 0;
-    for (const Transform* p = &t; p; p = p->Parent()) stamp = std::max(stamp, p->PoseStamp());
-    return stamp;
 }
 
 struct Pose {
@@ -115,6 +109,14 @@ public:
     }
 };
 
+/// What a step of the simulation does with the broad phase's note of proxies made and moved,
+/// for a world where nothing else needs doing (no pair of its fixtures can touch): without it
+/// the note would only grow.
+void TakeNoteOfMoves(b2World& world) {
+    // The world's own contact manager, which it hands out read-only.
+    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+}
+
 /// Bodies resting on a collider that goes away must not sleep on in the air.
 void WakeTouching(const std::vector<b2Fixture*>& fixtures) {
     for (b2Fixture* f : fixtures)
@@ -148,6 +150,9 @@ struct PhysicsSystem::Impl {
         world.SetContactFilter(&filter);
         world.SetContactListener(&recorder);
         world.SetAllowSleeping(true);
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground = world.CreateBody(&def);
     }
 
     struct Pair {
@@ -167,15 +172,39 @@ struct PhysicsSystem::Impl {
         Collider2D* collider;
     };
 
+    /// A static body shared by static colliders that have not moved; kept to a few hundred
+    /// fixtures, since taking one off walks the body's list of them.
+    struct SharedBody {
+        b2Body* body = nullptr;
+        int fixtures = 0;
+    };
+    static constexpr int MaxFixturesPerSharedBody = 256;
+
     b2World world;
+    // Triggers without a rigid body are kept apart: the simulation never makes contacts for
+    // triggers, and queries that do not see them (most ray casts) do not walk past them.
+    b2World triggerWorld{b2Vec2_zero};
+    std::vector<SharedBody> triggerShared;
+    uint32_t triggerLayers = 0;
+    uint64_t triggerLayerClock = ~uint64_t{0};
+    bool triggerBroadPhaseChanged = false;
     ContactFilterBridge filter;
     ContactRecorder recorder;
-    std::vector<Collider2D*> colliders;  // in the simulation, in order of entry
+    std::vector<Collider2D*> colliders;  // in the simulation (ColliderBinding::index)
+    const std::vector<Collider2D*> noColliders;
+    std::vector<Collider2D*> triggers;  // the trigger colliders among them (ColliderBinding::triggerIndex)
     std::vector<Rigidbody2D*> bodies;
-    uint64_t syncedClock = 0;
-    bool needSync = true;
+    std::vector<Joint2D*> joints;  // enabled, made or waiting for their bodies
+    std::vector<SharedBody> shared;
+    b2Body* ground = nullptr;  // a fixed body at the origin that joints without a connected body hold to
+    // Colliders and bodies whose transforms changed since they were last brought up to date.
+    std::vector<Collider2D*> movedColliders;
+    std::vector<Rigidbody2D*> movedBodies;
     uint64_t matrixVersion = LayerMask::MatrixVersion();
+    uint64_t layerClock = SceneObject::LayerClock();
     uint64_t nextBodyOrder = 1;
+    uint64_t nextColliderOrder = 1;
+    bool broadPhaseChanged = true;  // fixtures made or moved since the last step of the simulation
 
     std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
     std::vector<PhysicsEvent> events;
@@ -183,6 +212,8 @@ struct PhysicsSystem::Impl {
     std::vector<Handle<Component>> listeners;
 
     ShapeList shapes;
+    std::vector<Collider2D*> rebuilds;
+    std::vector<Transform*> transformStack;
     std::vector<RayHit> rayHits;
     std::vector<Collider2D*> found;
     std::vector<Collider2D*> inside;
@@ -194,6 +225,36 @@ struct PhysicsSystem::Impl {
         bool jumped = false;
     };
     std::vector<SavedMotion> saved;
+
+    /// A shared static body of `in` with room for `fixtures` more; `index` tells which.
+    b2Body* SharedStaticBody(b2World& in, std::vector<SharedBody>& list, size_t fixtures, int& index) {
+        for (size_t i = list.size(); i-- > 0;) {
+            if (list[i].fixtures + static_cast<int>(fixtures) <= MaxFixturesPerSharedBody) {
+                index = static_cast<int>(i);
+                return list[i].body;
+            }
+        }
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        list.push_back({in.CreateBody(&def), 0});
+        index = static_cast<int>(list.size()) - 1;
+        return list.back().body;
+    }
+
+    /// The layers that static triggers are on now, a bit each (recounted after any layer changed).
+    uint32_t StaticTriggerLayers() {
+        if (triggerLayerClock != SceneObject::LayerClock()) {
+            triggerLayerClock = SceneObject::LayerClock();
+            triggerLayers = 0;
+            for (const Collider2D* c : triggers)
+                if (c->binding_->inTriggerWorld) triggerLayers |= 1u << c->Layer();
+        }
+        return triggerLayers;
+    }
+    /// Whether a query must look among the static triggers.
+    bool SeesStaticTriggers(int mask, bool hitTriggers) {
+        return hitTriggers && (static_cast<uint32_t>(mask) & StaticTriggerLayers()) != 0;
+    }
 
     static Pair MakePair(Collider2D* x, Collider2D* y) {
         Pair p;
@@ -229,12 +290,18 @@ PhysicsSystem::~PhysicsSystem() {
     // Objects normally leave first (a world destroys its objects before its systems); anything
     // still here forgets the simulation it was in.
     for (Collider2D* c : impl_->colliders) {
-        *c->binding_ = ColliderBinding{};
+        c->GetTransform().RemoveWatcher(c->binding_.get());
+        c->binding_->Reset();
         c->system_ = nullptr;
     }
     for (Rigidbody2D* rb : impl_->bodies) {
-        *rb->binding_ = BodyBinding{};
+        rb->GetTransform().RemoveWatcher(rb->binding_.get());
+        rb->binding_->Reset();
         rb->system_ = nullptr;
+    }
+    for (Joint2D* j : impl_->joints) {
+        *j->binding_ = JointBinding{};
+        j->system_ = nullptr;
     }
     auto& reg = Registry();
     reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const Registration& r) { return r.system == this; }),
@@ -256,6 +323,10 @@ Vec2 PhysicsSystem::Gravity() const { return FromB2(impl_->world.GetGravity()); 
 void PhysicsSystem::SetGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
 size_t PhysicsSystem::ColliderCount() const { return impl_->colliders.size(); }
 size_t PhysicsSystem::BodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsSystem::JointCount() const {
+    return static_cast<size_t>(std::count_if(impl_->joints.begin(), impl_->joints.end(),
+                                             [](const Joint2D* j) { return j->IsInSimulation(); }));
+}
 
 void PhysicsSystem::OnFixedStep(World&, float dt) { Simulate(dt); }
 
@@ -275,9 +346,37 @@ Rigidbody2D* NearestBody(const Collider2D& c) {
 void PhysicsSystem::AddCollider(Collider2D& c) {
     ColliderBinding& b = *c.binding_;
     if (b.inSimulation) return;
+    Impl& im = *impl_;
     b.inSimulation = true;
-    impl_->colliders.push_back(&c);
+    b.order = im.nextColliderOrder++;
+    b.index = im.colliders.size();
+    im.colliders.push_back(&c);
+    b.self = &c;
+    b.moved = &im.movedColliders;
+    c.GetTransform().AddWatcher(&b);
     RebuildCollider(c);
+}
+
+void PhysicsSystem::TakeDown(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    Impl& im = *impl_;
+    WakeTouching(b.fixtures);
+    if (b.ownsBody) {
+        b.body->GetWorld()->DestroyBody(b.body);
+    } else if (b.body) {
+        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    }
+    if (b.sharedBody >= 0)
+        (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures -=
+            static_cast<int>(b.fixtures.size());
+    if (b.inTriggerWorld) im.triggerBroadPhaseChanged = true;
+    b.inTriggerWorld = false;
+    if (Rigidbody2D* rb = b.attached) std::erase(rb->binding_->colliders, &c);
+    b.fixtures.clear();
+    b.body = nullptr;
+    b.ownsBody = false;
+    b.sharedBody = -1;
+    b.attached = nullptr;
 }
 
 void PhysicsSystem::RebuildCollider(Collider2D& c) {
@@ -286,43 +385,55 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     Impl& im = *impl_;
     // Take down what there is.
     Rigidbody2D* oldBody = b.attached;
-    WakeTouching(b.fixtures);
-    if (b.ownsBody) {
-        im.world.DestroyBody(b.body);
-    } else if (b.body) {
-        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+    TakeDown(c);
+    // What is built now is up to date.
+    b.reparented = false;
+    if (b.dirty) {
+        b.dirty = false;
+        std::erase(im.movedColliders, &c);
     }
-    b.fixtures.clear();
-    b.body = nullptr;
-    b.ownsBody = false;
 
-    // Build it again on the nearest body, or on a static body of its own.
+    // Build it again on the nearest body, on a shared static body, or (a static collider that
+    // has moved) on a static body of its own.
     Rigidbody2D* rb = NearestBody(c);
     b.attached = rb;
     Pose pose = WorldPose(c.GetTransform());
+    im.shapes.Clear();
+    c.BuildShapes(im.shapes, pose.scale);
     Vec2 relPos{};
     float relRot = 0;
     if (rb) {
         b.body = rb->binding_->body;
+        rb->binding_->colliders.push_back(&c);
         Pose bodyPose = WorldPose(rb->GetTransform());
         relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
         relRot = pose.rotation - bodyPose.rotation;
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = ToB2(pose.position);
-        def.angle = pose.rotation * Deg2Rad;
-        b.body = im.world.CreateBody(&def);
-        b.ownsBody = true;
+        b.inTriggerWorld = c.IsTrigger();
+        b2World& in = b.inTriggerWorld ? im.triggerWorld : im.world;
+        if (b.mover) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(pose.position);
+            def.angle = pose.rotation * Deg2Rad;
+            b.body = in.CreateBody(&def);
+            b.ownsBody = true;
+        } else {
+            // The shared body sits at the origin: the shapes are placed in world space.
+            const size_t pieces = im.shapes.convex.size() + im.shapes.circles.size() + im.shapes.segments.size();
+            b.body = im.SharedStaticBody(in, b.inTriggerWorld ? im.triggerShared : im.shared, pieces, b.sharedBody);
+            relPos = pose.position;
+            relRot = pose.rotation;
+        }
+        if (b.inTriggerWorld) im.triggerLayerClock = ~uint64_t{0};  // the trigger layers are counted again
     }
     b.builtScale = pose.scale;
+    b.builtPosition = pose.position;
+    b.builtRotation = pose.rotation;
     b.relativePosition = relPos;
     b.relativeRotation = relRot;
     b.layer = c.Layer();
-    b.syncedStamp = Transform::PoseClock();
 
-    im.shapes.Clear();
-    c.BuildShapes(im.shapes, pose.scale);
     b2FixtureDef fd;
     fd.isSensor = c.IsTrigger();
     fd.density = c.IsTrigger() ? 0.0f : 1.0f;
@@ -358,11 +469,35 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
         fd.shape = &shape;
         b.fixtures.push_back(b.body->CreateFixture(&fd));
     }
+    if (b.sharedBody >= 0)
+        (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures +=
+            static_cast<int>(b.fixtures.size());
+    (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
     if (pieces > b.fixtures.size())
         Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
 
+    // The trigger pass looks at the triggers alone.
+    if (c.IsTrigger() && b.triggerIndex < 0) {
+        b.triggerIndex = static_cast<ptrdiff_t>(im.triggers.size());
+        im.triggers.push_back(&c);
+    } else if (!c.IsTrigger() && b.triggerIndex >= 0) {
+        RemoveTrigger(c);
+    }
+
     if (oldBody && oldBody != rb && oldBody->binding_->body) UpdateBodySettings(*oldBody);
     if (rb) UpdateBodySettings(*rb);
+}
+
+void PhysicsSystem::RemoveTrigger(Collider2D& c) {
+    ColliderBinding& b = *c.binding_;
+    if (b.triggerIndex < 0) return;
+    auto& list = impl_->triggers;
+    const size_t at = static_cast<size_t>(b.triggerIndex);
+    list[at] = list.back();
+    list[at]->binding_->triggerIndex = static_cast<ptrdiff_t>(at);
+    list.pop_back();
+    b.triggerIndex = -1;
+    impl_->triggerLayerClock = ~uint64_t{0};
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
@@ -396,19 +531,25 @@ void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
             table->end());
     }
     Rigidbody2D* rb = b.attached;
-    WakeTouching(b.fixtures);
-    if (b.ownsBody) {
-        im.world.DestroyBody(b.body);
-    } else if (b.body) {
-        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
-    }
-    b = ColliderBinding{};
-    im.colliders.erase(std::remove(im.colliders.begin(), im.colliders.end(), &c), im.colliders.end());
+    TakeDown(c);
+    RemoveTrigger(c);
+    c.GetTransform().RemoveWatcher(&b);
+    if (b.dirty) std::erase(im.movedColliders, &c);
+    // Out of the list of colliders by moving the last one into its place.
+    const size_t at = b.index;
+    im.colliders[at] = im.colliders.back();
+    im.colliders[at]->binding_->index = at;
+    im.colliders.pop_back();
+    b.Reset();
     if (rb && rb->binding_->body) UpdateBodySettings(*rb);
     Flush();
 }
 
 // ------------------------------------------------------------------ bodies
+
+bool PhysicsSystem::EnteredBefore(const Collider2D* x, const Collider2D* y) {
+    return x->binding_->order < y->binding_->order;
+}
 
 void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     BodyBinding& bb = *rb.binding_;
@@ -423,14 +564,27 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     bb.body = im.world.CreateBody(&def);
     bb.inSimulation = true;
     bb.order = im.nextBodyOrder++;
-    bb.syncedStamp = Transform::PoseClock();
+    bb.self = &rb;
+    bb.moved = &im.movedBodies;
+    rb.GetTransform().AddWatcher(&bb);
     im.bodies.push_back(&rb);
     UpdateBodySettings(rb);
-    // Colliders below it that had no nearer body move onto it.
-    for (size_t i = 0; i < im.colliders.size(); ++i) {
-        Collider2D* c = im.colliders[i];
-        if (c->binding_->attached != &rb && NearestBody(*c) == &rb) RebuildCollider(*c);
+    // Colliders below it that had no nearer body move onto it, in their order of entry.
+    im.rebuilds.clear();
+    std::vector<Transform*>& stack = im.transformStack;
+    stack.assign(1, &rb.GetTransform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& comp : t->Owner().Components())
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get());
+                c && c->binding_->inSimulation && c->binding_->attached != &rb && NearestBody(*c) == &rb)
+                im.rebuilds.push_back(c);
+        for (Transform* child : t->Children()) stack.push_back(child);
     }
+    std::sort(im.rebuilds.begin(), im.rebuilds.end(), EnteredBefore);
+    for (Collider2D* c : im.rebuilds) RebuildCollider(*c);
+    BuildJointsOf(rb);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
@@ -440,20 +594,22 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     // Keep the body's last motion for when it comes back.
     rb.velocity_ = FromB2(bb.body->GetLinearVelocity());
     rb.angularVelocity_ = bb.body->GetAngularVelocity() * Rad2Deg;
-    std::vector<Collider2D*> moved;
-    for (Collider2D* c : im.colliders) {
+    im.rebuilds.assign(bb.colliders.begin(), bb.colliders.end());
+    std::sort(im.rebuilds.begin(), im.rebuilds.end(), EnteredBefore);
+    for (Collider2D* c : im.rebuilds) {
         ColliderBinding& b = *c->binding_;
-        if (b.attached != &rb) continue;
         for (b2Fixture* f : b.fixtures) bb.body->DestroyFixture(f);
         b.fixtures.clear();
         b.body = nullptr;
         b.attached = nullptr;
-        moved.push_back(c);
     }
+    TakeDownJointsOf(rb);
     im.world.DestroyBody(bb.body);
-    bb = BodyBinding{};
+    rb.GetTransform().RemoveWatcher(&bb);
+    if (bb.dirty) std::erase(im.movedBodies, &rb);
+    bb.Reset();
     im.bodies.erase(std::remove(im.bodies.begin(), im.bodies.end(), &rb), im.bodies.end());
-    for (Collider2D* c : moved) RebuildCollider(*c);
+    for (Collider2D* c : im.rebuilds) RebuildCollider(*c);
 }
 
 void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
@@ -487,27 +643,113 @@ void PhysicsSystem::UpdateBodySettings(Rigidbody2D& rb) {
     body->SetMassData(&md);
 }
 
+// ------------------------------------------------------------------ joints
+
+void PhysicsSystem::AddJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (b.inSimulation) return;
+    b.inSimulation = true;
+    impl_->joints.push_back(&j);
+    BuildJoint(j);
+}
+
+void PhysicsSystem::RemoveJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.inSimulation) return;
+    TakeDownJoint(j);
+    b = JointBinding{};
+    std::erase(impl_->joints, &j);
+}
+
+void PhysicsSystem::RebuildJoint(Joint2D& j) {
+    TakeDownJoint(j);
+    BuildJoint(j);
+}
+
+void PhysicsSystem::TakeDownJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.joint) return;
+    // The bodies it held go on moving by themselves.
+    b.joint->GetBodyA()->SetAwake(true);
+    b.joint->GetBodyB()->SetAwake(true);
+    impl_->world.DestroyJoint(b.joint);
+    b.joint = nullptr;
+    b.body = nullptr;
+    b.connected = nullptr;
+}
+
+void PhysicsSystem::BuildJoint(Joint2D& j) {
+    JointBinding& b = *j.binding_;
+    if (!b.inSimulation || b.joint) return;
+    Impl& im = *impl_;
+    Rigidbody2D* rb = j.AttachedRigidbody();
+    if (!rb || !rb->IsInSimulation()) return;
+    // A connected body that was set but has gone holds nothing: the joint does not fall back on
+    // the world.
+    Rigidbody2D* connected = j.connectedBody_.Get();
+    const bool toWorld = j.connectedBody_ == Handle<Rigidbody2D>{};
+    if (!toWorld && (!connected || !connected->IsInSimulation())) return;
+    if (connected == rb) {
+        Console::Warning(j.Owner().Name() + " (" + j.TypeName() + "): a joint cannot connect a body to itself");
+        return;
+    }
+    SyncTransforms();
+    JointContext context;
+    context.world = &im.world;
+    context.body = rb->binding_->body;
+    context.connected = connected ? connected->binding_->body : im.ground;
+    context.anchor = ToB2(j.anchor_);
+    if (j.autoConfigureConnectedAnchor_) {
+        const b2Vec2 world = context.body->GetWorldPoint(context.anchor);
+        j.connectedAnchor_ = FromB2(context.connected->GetLocalPoint(world));
+    }
+    context.connectedAnchor = ToB2(j.connectedAnchor_);
+    context.collideConnected = j.enableCollision_;
+    j.Build(context);
+    b.joint = context.made;
+    if (!b.joint) return;
+    b.body = rb;
+    b.connected = connected;
+    context.body->SetAwake(true);
+    context.connected->SetAwake(true);
+}
+
+void PhysicsSystem::TakeDownJointsOf(Rigidbody2D& rb) {
+    for (Joint2D* j : impl_->joints) {
+        const JointBinding& b = *j->binding_;
+        if (b.joint && (b.body == &rb || b.connected == &rb)) TakeDownJoint(*j);
+    }
+}
+
+void PhysicsSystem::BuildJointsOf(Rigidbody2D& rb) {
+    for (Joint2D* j : impl_->joints)
+        if (!j->binding_->joint && (j->connectedBody_.Get() == &rb || &j->Owner() == &rb.Owner())) BuildJoint(*j);
+}
+
 // ------------------------------------------------------------------ sync and step
 
 void PhysicsSystem::SyncTransforms() {
     Impl& im = *impl_;
-    uint64_t clock = Transform::PoseClock();
-    if (!im.needSync && clock == im.syncedClock) return;
-    for (Rigidbody2D* rb : im.bodies) {
+    // Only what was moved since the last time is looked at.
+    if (im.movedBodies.empty() && im.movedColliders.empty()) return;
+    for (Rigidbody2D* rb : im.movedBodies) {
         BodyBinding& bb = *rb->binding_;
-        if (ChainStamp(rb->GetTransform()) <= bb.syncedStamp) continue;
+        bb.dirty = false;
         Pose pose = WorldPose(rb->GetTransform());
         bb.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
         bb.body->SetAwake(true);
-        bb.syncedStamp = clock;
     }
-    for (size_t i = 0; i < im.colliders.size(); ++i) {
-        Collider2D* c = im.colliders[i];
+    im.movedBodies.clear();
+    // Nothing below moves a transform, so the list stays as it is while it is read.
+    for (Collider2D* c : im.movedColliders) {
         ColliderBinding& b = *c->binding_;
-        if (ChainStamp(c->GetTransform()) <= b.syncedStamp) continue;
-        if (NearestBody(*c) != b.attached) {
-            RebuildCollider(*c);
-            continue;
+        b.dirty = false;
+        if (b.reparented) {
+            b.reparented = false;
+            if (NearestBody(*c) != b.attached) {
+                RebuildCollider(*c);
+                continue;
+            }
         }
         Pose pose = WorldPose(c->GetTransform());
         if (!(pose.scale == b.builtScale)) {
@@ -519,17 +761,18 @@ void PhysicsSystem::SyncTransforms() {
             Vec2 relPos = Rotate(pose.position - bodyPose.position, -bodyPose.rotation);
             float relRot = pose.rotation - bodyPose.rotation;
             // Rounding of the transforms' own arithmetic is no reason to rebuild shapes.
-            if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f) {
+            if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f)
                 RebuildCollider(*c);
-                continue;
-            }
-        } else if (b.body) {
+        } else if (b.ownsBody) {
             b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+            (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
+        } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {
+            // A static collider that moves gets a body of its own, which later moves cost little.
+            b.mover = true;
+            RebuildCollider(*c);
         }
-        b.syncedStamp = clock;
     }
-    im.syncedClock = clock;
-    im.needSync = false;
+    im.movedColliders.clear();
 }
 
 void PhysicsSystem::Simulate(float dt) {
@@ -539,7 +782,10 @@ void PhysicsSystem::Simulate(float dt) {
     // when a layer or the matrix changed.
     bool matrixChanged = im.matrixVersion != LayerMask::MatrixVersion();
     im.matrixVersion = LayerMask::MatrixVersion();
-    for (Collider2D* c : im.colliders) {
+    // Only a step after some object's layer changed looks at every collider.
+    const bool layersChanged = im.layerClock != SceneObject::LayerClock();
+    im.layerClock = SceneObject::LayerClock();
+    for (Collider2D* c : (matrixChanged || layersChanged) ? im.colliders : im.noColliders) {
         ColliderBinding& b = *c->binding_;
         if (!matrixChanged && b.layer == c->Layer()) continue;
         b.layer = c->Layer();
@@ -595,7 +841,14 @@ void PhysicsSystem::Simulate(float dt) {
             body->SetAwake(true);
         }
         im.recorder.begun.clear();
-        im.world.Step(dt, VelocityIterations, PositionIterations);
+        // With nothing but static colliders nothing can move or touch: the simulation's step
+        // (with its own timing of every stage) is left out, unless colliders were added or moved
+        // since the last one (the step takes the broad phase's note of them).
+        if (!im.bodies.empty()) im.world.Step(dt, VelocityIterations, PositionIterations);
+        else if (im.broadPhaseChanged) TakeNoteOfMoves(im.world);
+        im.broadPhaseChanged = false;
+        if (im.triggerBroadPhaseChanged) TakeNoteOfMoves(im.triggerWorld);
+        im.triggerBroadPhaseChanged = false;
         for (const Impl::SavedMotion& s : *saved) {
             BodyBinding& bb = *s.rb->binding_;
             b2Body* body = bb.body;
@@ -635,14 +888,15 @@ void PhysicsSystem::Simulate(float dt) {
             anyWritten = true;
         }
         if (anyWritten) {
-            // What was written matches the simulation: it needs no sync back.
-            uint64_t clock = Transform::PoseClock();
-            for (auto& [depth, rb] : im.writeOrder) { rb->binding_->syncedStamp = clock; }
-            for (Collider2D* c : im.colliders) {
-                ColliderBinding& b = *c->binding_;
-                if (b.attached && b.attached->binding_->syncedStamp == clock) b.syncedStamp = clock;
+            // What was written matches the simulation: it needs no sync back, nor do the
+            // colliders that ride on the written bodies.
+            for (auto& [depth, rb] : im.writeOrder) {
+                BodyBinding& bb = *rb->binding_;
+                bb.dirty = false;
+                for (Collider2D* c : bb.colliders) c->binding_->dirty = false;
             }
-            im.syncedClock = clock;
+            std::erase_if(im.movedBodies, [](Rigidbody2D* rb) { return !rb->binding_->dirty; });
+            std::erase_if(im.movedColliders, [](Collider2D* c) { return !c->binding_->dirty; });
         }
 
         // Contacts of dynamic bodies, from the simulation's own contact list.
@@ -734,7 +988,10 @@ void PhysicsSystem::TriggerPass() {
         b2Fixture* fixture;
         bool ReportFixture(b2Fixture* g) override {
             Collider2D* other = ColliderOf(g);
-            if (!other || other == self || g->GetBody() == fixture->GetBody()) return true;
+            if (!other || other == self) return true;
+            // Colliders of one rigid body do not meet each other.
+            Rigidbody2D* body = self->binding_->attached;
+            if (body && other->binding_->attached == body) return true;
             if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return true;
             if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
                               g->GetBody()->GetTransform()))
@@ -743,14 +1000,14 @@ void PhysicsSystem::TriggerPass() {
         }
     } query;
     query.im = &im;
-    for (Collider2D* c : im.colliders) {
-        if (!c->IsTrigger()) continue;
+    for (Collider2D* c : im.triggers) {
         ColliderBinding& b = *c->binding_;
         if (!b.body || !b.body->IsEnabled()) continue;
         query.self = c;
         for (b2Fixture* f : b.fixtures) {
             query.fixture = f;
             im.world.QueryAABB(&query, f->GetAABB(0));
+            im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
         }
     }
     std::sort(im.scratchPairs.begin(), im.scratchPairs.end());
@@ -914,6 +1171,7 @@ void PhysicsSystem::CollidersAt(Vec2 point, int layerMask, bool hitTriggers) {
     box.lowerBound = q.point;
     box.upperBound = q.point;
     im.world.QueryAABB(&q, box);
+    if (im.SeesStaticTriggers(layerMask, hitTriggers)) im.triggerWorld.QueryAABB(&q, box);
     SortBySerialUnique(im.found);
 }
 
@@ -931,6 +1189,122 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
     if (dir == Vec2{}) return 0;
     distance = std::clamp(distance, 0.0f, MaxRayDistance);
     SyncTransforms();
+    // Without a length there is no ray to walk: only the colliders around the origin count.
+    if (!(distance > 0)) return RaycastTwoPass(origin, dir, distance, layerMask, results);
+    Impl& im = *impl_;
+    const bool closestOnly = results.size() == 1;
+    const bool reportInside = queriesStartInColliders_;
+
+    // One walk of the broad phase along the ray finds the hits and the colliders the ray starts in
+    // (whose boxes hold the origin, so the walk reaches them however short the ray has become).
+    struct Walk {
+        const b2BroadPhase* broadPhase;
+        Impl* im;
+        b2Vec2 origin;
+        int mask;
+        bool hitTriggers;
+        bool closestOnly;
+        bool reportInside;
+        float best = 2.0f;
+        Collider2D* bestCollider = nullptr;
+        b2Vec2 bestPoint{0, 0}, bestNormal{0, 0};
+
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            Collider2D* c = ColliderOf(f);
+            if (!Accepts(c, mask, hitTriggers)) return input.maxFraction;
+            if (f->TestPoint(origin)) {
+                if (std::find(im->inside.begin(), im->inside.end(), c) == im->inside.end()) im->inside.push_back(c);
+                // Hit at 0: nothing farther along can be the closest any more, but other colliders
+                // around the origin still can (the oldest is reported).
+                return closestOnly && reportInside ? std::numeric_limits<float>::min() : input.maxFraction;
+            }
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            if (closestOnly) {
+                // Ties go to the oldest collider, as they do among all hits.
+                if (fraction < best ||
+                    (fraction == best && bestCollider && c->CreationSerial() < bestCollider->CreationSerial())) {
+                    best = fraction;
+                    bestCollider = c;
+                    bestPoint = point;
+                    bestNormal = out.normal;
+                }
+                return fraction;
+            }
+            im->rayHits.push_back({fraction, point, out.normal, c});
+            return input.maxFraction;
+        }
+    } walk{&im.world.GetContactManager().m_broadPhase,
+           &im,
+           ToB2(origin),
+           layerMask,
+           queriesHitTriggers_,
+           closestOnly,
+           reportInside,
+           2.0f,
+           nullptr,
+           {0, 0},
+           {0, 0}};
+    im.inside.clear();
+    im.rayHits.clear();
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    input.maxFraction = 1.0f;
+    walk.broadPhase->RayCast(&walk, input);
+    if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_)) {
+        // The same walk among the static triggers, as far as the closest hit so far (the whole
+        // ray when every hit counts, and around the origin once the ray starts inside something).
+        if (closestOnly) {
+            input.maxFraction =
+                reportInside && !im.inside.empty() ? std::numeric_limits<float>::min() : std::min(walk.best, 1.0f);
+        }
+        walk.broadPhase = &im.triggerWorld.GetContactManager().m_broadPhase;
+        walk.broadPhase->RayCast(&walk, input);
+    }
+
+    auto isInside = [&im](const Collider2D* c) {
+        return std::find(im.inside.begin(), im.inside.end(), c) != im.inside.end();
+    };
+    if (closestOnly) {
+        RaycastHit2D& r = results[0];
+        if (reportInside && !im.inside.empty()) {
+            Collider2D* oldest = *std::min_element(im.inside.begin(), im.inside.end(), [](auto* x, auto* y) {
+                return x->CreationSerial() < y->CreationSerial();
+            });
+            r.point = origin;
+            r.centroid = origin;
+            r.normal = -dir;
+            r.fraction = 0;
+            r.distance = 0;
+            r.collider = oldest;
+            return 1;
+        }
+        if (!walk.bestCollider) return 0;
+        // A collider the ray starts in hid nearer hits behind one of its own: walk it the long way.
+        if (isInside(walk.bestCollider)) return RaycastTwoPass(origin, dir, distance, layerMask, results);
+        r.point = FromB2(walk.bestPoint);
+        r.centroid = r.point;
+        r.normal = FromB2(walk.bestNormal);
+        r.fraction = walk.best;
+        r.distance = walk.best * distance;
+        r.collider = walk.bestCollider;
+        return 1;
+    }
+
+    // Every hit: those of colliders the ray starts in give way to one hit at 0 each (or none).
+    std::erase_if(im.rayHits, [&](const Impl::RayHit& h) { return isInside(h.collider); });
+    if (reportInside)
+        for (Collider2D* c : im.inside) im.rayHits.push_back({0.0f, ToB2(origin), ToB2(-dir), c});
+    return WriteRayHits(distance, results);
+}
+
+int PhysicsSystem::RaycastTwoPass(Vec2 origin, Vec2 dir, float distance, int layerMask,
+                                  std::span<RaycastHit2D> results) {
     Impl& im = *impl_;
     bool closestOnly = results.size() == 1;
 
@@ -971,8 +1345,15 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
         ray.hitTriggers = queriesHitTriggers_;
         ray.closestOnly = closestOnly;
         im.world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+        if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_))
+            im.triggerWorld.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
     }
 
+    return WriteRayHits(distance, results);
+}
+
+int PhysicsSystem::WriteRayHits(float distance, std::span<RaycastHit2D> results) {
+    Impl& im = *impl_;
     std::sort(im.rayHits.begin(), im.rayHits.end(), [](const Impl::RayHit& x, const Impl::RayHit& y) {
         if (x.fraction != y.fraction) return x.fraction < y.fraction;
         return x.collider->CreationSerial() < y.collider->CreationSerial();
@@ -998,9 +1379,12 @@ RaycastHit2D PhysicsSystem::RaycastBare(Vec2 origin, Vec2 direction, float dista
     struct Ray : b2RayCastCallback {
         int mask;
         RaycastHit2D hit;
+        float best = 2.0f;  // the static triggers are cast after the rest: a farther hit there loses
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
             Collider2D* c = ColliderOf(f);
             if (!LayerMask::Contains(mask, c->Layer())) return -1.0f;
+            if (fraction >= best) return fraction;
+            best = fraction;
             hit.point = FromB2(p);
             hit.normal = FromB2(n);
             hit.fraction = fraction;
@@ -1010,7 +1394,10 @@ RaycastHit2D PhysicsSystem::RaycastBare(Vec2 origin, Vec2 direction, float dista
     } ray;
     ray.mask = layerMask;
     Vec2 end = origin + direction * distance;
-    if (distance > 0 && !(direction == Vec2{})) impl_->world.RayCast(&ray, ToB2(origin), ToB2(end));
+    if (distance > 0 && !(direction == Vec2{})) {
+        impl_->world.RayCast(&ray, ToB2(origin), ToB2(end));
+        if (impl_->SeesStaticTriggers(layerMask, true)) impl_->triggerWorld.RayCast(&ray, ToB2(origin), ToB2(end));
+    }
     return ray.hit;
 }
 
@@ -1032,6 +1419,14 @@ int PhysicsSystem::OverlapPointNonAlloc(Vec2 point, int layerMask, std::span<Col
 }
 
 int PhysicsSystem::OverlapShape(const QueryShape& query, int layerMask, std::span<Collider2D*> results) {
+    CollidersIn(query, layerMask);
+    Impl& im = *impl_;
+    size_t n = std::min(results.size(), im.found.size());
+    std::copy_n(im.found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+void PhysicsSystem::CollidersIn(const QueryShape& query, int layerMask) {
     const b2Shape& shape = *query.shape;
     Impl& im = *impl_;
     SyncTransforms();
@@ -1045,10 +1440,40 @@ int PhysicsSystem::OverlapShape(const QueryShape& query, int layerMask, std::spa
     b2AABB box;
     shape.ComputeAABB(&box, q.xf, 0);
     im.world.QueryAABB(&q, box);
+    if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_)) im.triggerWorld.QueryAABB(&q, box);
     SortBySerialUnique(im.found);
-    size_t n = std::min(results.size(), im.found.size());
-    std::copy_n(im.found.begin(), n, results.begin());
-    return static_cast<int>(n);
+}
+
+int PhysicsSystem::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(point)) return 0;
+    SyncTransforms();
+    impl_->found.clear();
+    CollidersAt(point, layerMask, queriesHitTriggers_);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
+}
+
+int PhysicsSystem::OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(center) || !std::isfinite(radius)) return 0;
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = std::fabs(radius);
+    CollidersIn(QueryShape{&circle}, layerMask);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
+}
+
+int PhysicsSystem::OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask,
+                                 std::vector<Collider2D*>& results) {
+    results.clear();
+    if (!ValidVec(center) || !ValidVec(size) || !std::isfinite(angle)) return 0;
+    b2PolygonShape box;
+    box.SetAsBox(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, ToB2(center), angle * Deg2Rad);
+    CollidersIn(QueryShape{&box}, layerMask);
+    results.assign(impl_->found.begin(), impl_->found.end());
+    return static_cast<int>(results.size());
 }
 
 Collider2D* PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask) {

@@ -2,6 +2,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/World.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 class Collider2D;
+class Joint2D;
 class Rigidbody2D;
 namespace PhysicsDetail {
 struct PhysicsEvent;
@@ -76,20 +78,41 @@ public:
     int OverlapBoxNonAlloc(Vec2 center, Vec2 size, float angle, int layerMask, std::span<Collider2D*> results);
     Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = AllLayers);
     int OverlapCircleNonAlloc(Vec2 center, float radius, int layerMask, std::span<Collider2D*> results);
+    /// Every collider that the point, circle or box overlaps, oldest first, into `results` (emptied
+    /// first; it grows as needed, so a list kept between calls stops allocating). Returns how many.
+    int OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results);
+    int OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results);
+    int OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results);
 
-    /// Number of colliders and rigid bodies in the simulation.
+    /// Number of colliders, rigid bodies and joints in the simulation.
     size_t ColliderCount() const;
     size_t BodyCount() const;
+    size_t JointCount() const;
 
 private:
     friend class Collider2D;
+    friend class Joint2D;
     friend class Rigidbody2D;
     struct Impl;
+
+    void AddJoint(Joint2D& j);
+    void RemoveJoint(Joint2D& j);
+    void RebuildJoint(Joint2D& j);
+    /// Makes a joint in the simulation when both its bodies are there.
+    void BuildJoint(Joint2D& j);
+    void TakeDownJoint(Joint2D& j);
+    /// The joints of a body that leaves wait for it; those of a body that enters are made.
+    void TakeDownJointsOf(Rigidbody2D& rb);
+    void BuildJointsOf(Rigidbody2D& rb);
 
     void AddCollider(Collider2D& c);
     /// Takes a collider out; its exits are raised unless it is being destroyed as a C++ object.
     void RemoveCollider(Collider2D& c, bool raiseExits = true);
     void RebuildCollider(Collider2D& c);
+    /// Takes a collider's fixtures (or its own body) out of the simulation.
+    void TakeDown(Collider2D& c);
+    void RemoveTrigger(Collider2D& c);
+    static bool EnteredBefore(const Collider2D* x, const Collider2D* y);
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void UpdateBodySettings(Rigidbody2D& rb);
@@ -97,9 +120,16 @@ private:
     /// Delivers the queued events (unless a delivery is already under way, which then does).
     void Flush();
     void Deliver(const PhysicsDetail::PhysicsEvent& e);
+    /// RaycastNonAlloc for a unit direction, after the sync: the colliders around the origin
+    /// first, then the ray (the plain way, for what one walk of the ray cannot settle).
+    int RaycastTwoPass(Vec2 origin, Vec2 dir, float distance, int layerMask, std::span<RaycastHit2D> results);
+    /// Sorts the scratch list of ray hits and writes the nearest one per collider into `results`.
+    int WriteRayHits(float distance, std::span<RaycastHit2D> results);
     /// Fills the scratch list with the colliders containing a point, oldest first.
     void CollidersAt(Vec2 point, int layerMask, bool hitTriggers);
     int OverlapShape(const PhysicsDetail::QueryShape& shape, int layerMask, std::span<Collider2D*> results);
+    /// Fills the scratch list with the colliders a shape overlaps, oldest first.
+    void CollidersIn(const PhysicsDetail::QueryShape& shape, int layerMask);
     Bounds ColliderBounds(const Collider2D& c);
     bool ColliderContains(const Collider2D& c, Vec2 point);
 

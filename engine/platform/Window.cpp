@@ -186,6 +186,11 @@ void Window::PumpEvents(World& world, InputState& state) {
                 if (e.key != KeyCode::None) state.Push(e);
                 break;
             }
+            case SDL_TEXTINPUT:
+                e.type = T::TextInput;
+                e.name = ev.text.text;
+                state.Push(e);
+                break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
                 e.type = T::MouseMove;

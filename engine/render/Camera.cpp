@@ -1,7 +1,7 @@
 #include "engine/render/Camera.hpp"
 
 #include <cmath>
-#include <vector>
+#include <string>
 
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
@@ -9,15 +9,18 @@
 
 namespace Engine {
 
+namespace {
+// Made once: comparing with a literal would build a string on every look-up.
+const std::string MainCameraTag = "MainCamera";
+}  // namespace
+
 Camera* Camera::Main() {
     World* world = World::Current();
     if (!world) return nullptr;
-    std::vector<Camera*> cameras;
-    world->FindObjectsOfType(cameras);
     Camera* first = nullptr;
-    for (Camera* c : cameras) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (c->Owner().CompareTag("MainCamera")) return c;
+    for (Camera* c : world->Enabled<Camera>()) {
+        if (c->IsDestroyRequested()) continue;
+        if (c->Owner().CompareTag(MainCameraTag)) return c;
         if (!first) first = c;
     }
     return first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Engine {
 
@@ -17,6 +18,15 @@ Color32 Framebuffer::Blend(Color32 d, Color32 s) {
     if (s.a == 255) return s;
     if (s.a == 0) return d;
     int a = s.a, ia = 255 - a;
+    if (d.a == 255) {
+        // Over an opaque pixel (most of the picture) the result is opaque: the sums below with
+        // out alpha 255, divided by a constant.
+        auto ch = [&](int sc, int dc) {
+            int v = (sc * a * 255 + dc * 255 * ia + (255 * 255) / 2) / (255 * 255);
+            return static_cast<uint8_t>(std::min(255, v));
+        };
+        return {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), 255};
+    }
     // Out alpha = a + da * (1 - a); colours are weighted so that a transparent target takes the
     // source colour as it is.
     int outA = a + Mul(d.a, ia);
@@ -31,8 +41,12 @@ Color32 Framebuffer::Blend(Color32 d, Color32 s) {
 Color32 Framebuffer::Tint(Color32 c, Color32 t) { return {Mul(c.r, t.r), Mul(c.g, t.g), Mul(c.b, t.b), Mul(c.a, t.a)}; }
 
 void Framebuffer::Clear(Color32 c) {
-    for (int y = clip_.y; y < clip_.y + clip_.height; ++y)
-        std::fill(image_.Row(y) + clip_.x, image_.Row(y) + clip_.x + clip_.width, c);
+    if (clip_.Empty()) return;
+    // One row is filled pixel by pixel; the others are copies of it.
+    Color32* first = image_.Row(clip_.y) + clip_.x;
+    std::fill(first, first + clip_.width, c);
+    const size_t bytes = static_cast<size_t>(clip_.width) * sizeof(Color32);
+    for (int y = clip_.y + 1; y < clip_.y + clip_.height; ++y) std::memcpy(image_.Row(y) + clip_.x, first, bytes);
 }
 
 void Framebuffer::BlendPixel(int x, int y, Color32 c) {

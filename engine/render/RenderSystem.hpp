@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/World.hpp"
@@ -10,6 +11,7 @@ namespace Engine {
 
 class Camera;
 class CameraEffect;
+class Renderer;
 struct RenderView;
 
 /// Shows a finished frame (the window); nothing presents in a headless run.
@@ -41,6 +43,12 @@ public:
     void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
     /// Colour of the screen where no camera draws.
     Color32 emptyColor{0, 0, 0, 255};
+    /// Whether frames are drawn at the end of every frame while nothing presents them. A
+    /// headless game turns this off and draws only the frame it saves, with Render().
+    bool drawWithoutPresenter = true;
+    /// Draws every sprite through the general per-pixel transform (see RenderView): the
+    /// reference that the quicker row copies are checked against.
+    bool alwaysTransform = false;
 
     /// Adds a pass run after the cameras, in increasing `order` (then in the order added).
     /// Returns an id for RemovePass.
@@ -53,12 +61,21 @@ private:
     struct PassEntry {
         int id;
         int order;
-        Pass pass;
+        std::shared_ptr<Pass> pass;  // shared, so that the frame's copy of the list costs no allocation
     };
+    /// Brings the renderers of the world into drawing order.
+    void SortRenderers(World& world);
+
     Framebuffer frame_;
     FramePresenter* presenter_ = nullptr;
     std::vector<PassEntry> passes_;
+    std::vector<PassEntry> passesRunning_;
     int nextPassId_ = 1;
+    // Kept between frames: the cameras of this frame, and the renderers in drawing order as of
+    // the given version of the world's renderer registry.
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    uint64_t renderersVersion_ = ~uint64_t{0};
     std::vector<CameraEffect*> effects_;  // kept between frames so that a frame allocates nothing
 };
 

@@ -24,8 +24,7 @@ void RenderView::WorldToPixel(Vec2 world, int& x, int& y) const {
     y = px(s.y);
 }
 
-void RenderView::DrawSprite(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX, bool flipY) {
-    if (!sprite.texture || sprite.rect.Empty() || !(sprite.pixelsPerUnit > 0)) return;
+Affine2 RenderView::SpriteToScreen(const Sprite& sprite, const Affine2& localToWorld, bool flipX, bool flipY) const {
     const float w = static_cast<float>(sprite.rect.width), h = static_cast<float>(sprite.rect.height);
     // Sprite pixel (u right, v up from the rectangle's bottom left) to the local space of the owner.
     const float inv = 1.0f / sprite.pixelsPerUnit;
@@ -35,6 +34,43 @@ void RenderView::DrawSprite(const Sprite& sprite, const Affine2& localToWorld, C
     // Pixel art stays on the pixel grid: the picture moves by whole pixels.
     m.tx = std::floor(m.tx + 0.5f);
     m.ty = std::floor(m.ty + 0.5f);
+    return m;
+}
+
+bool RenderView::OneToOne(const Affine2& m) {
+    return (m.a == 1 || m.a == -1) && (m.d == 1 || m.d == -1) && m.b == 0 && m.c == 0 && std::isfinite(m.tx) &&
+           std::isfinite(m.ty);
+}
+
+RectInt RenderView::OneToOneRect(const Sprite& sprite, const Affine2& m) {
+    const int rw = sprite.rect.width, rh = sprite.rect.height;
+    // Far-away sprites are clamped before their coordinates are turned into integers.
+    auto near = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+    const int left = near(m.a > 0 ? m.tx : m.tx - static_cast<float>(rw));
+    const int bottom = near(m.d > 0 ? m.ty : m.ty - static_cast<float>(rh));
+    return {left, bottom, rw, rh};
+}
+
+bool RenderView::SpriteCoversView(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX,
+                                  bool flipY) const {
+    if (!sprite.texture || sprite.rect.Empty() || !(sprite.pixelsPerUnit > 0)) return false;
+    if (sprite.alpha != SpriteAlpha::Opaque || Color32::From(tint).a != 255 || alwaysTransform) return false;
+    const Affine2 m = SpriteToScreen(sprite, localToWorld, flipX, flipY);
+    if (!OneToOne(m)) return false;
+    const RectInt covered = OneToOneRect(sprite, m);
+    const RectInt view = pixelRect.Intersect({0, 0, target.Width(), target.Height()});
+    return covered.Intersect(view) == view;
+}
+
+void RenderView::DrawSprite(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX, bool flipY) {
+    if (!sprite.texture || sprite.rect.Empty() || !(sprite.pixelsPerUnit > 0)) return;
+    const float w = static_cast<float>(sprite.rect.width), h = static_cast<float>(sprite.rect.height);
+    Affine2 m = SpriteToScreen(sprite, localToWorld, flipX, flipY);
+    // One sprite pixel on one screen pixel, at most mirrored: rows are copied.
+    if (OneToOne(m) && !alwaysTransform) {
+        BlitSprite(sprite, m, tint);
+        return;
+    }
     if (std::fabs(m.Determinant()) < 1e-8f) return;
     Affine2 back = m.Inverse();
 
@@ -67,6 +103,49 @@ void RenderView::DrawSprite(const Sprite& sprite, const Affine2& localToWorld, C
             Color32 c = img.Row(sprite.rect.y + rh - 1 - v)[sprite.rect.x + u];
             if (c.a == 0) continue;
             target.BlendPixel(sx, row, plain ? c : Framebuffer::Tint(c, t));
+        }
+    }
+}
+
+void RenderView::BlitSprite(const Sprite& sprite, const Affine2& m, Color tint) {
+    // The screen pixels covered: u maps to a * u + tx, v to d * v + ty, both whole.
+    const int rh = sprite.rect.height;
+    const RectInt onScreen =
+        OneToOneRect(sprite, m).Intersect(pixelRect.Intersect({0, 0, target.Width(), target.Height()}));
+    if (onScreen.Empty()) return;
+    const int x0 = onScreen.x, x1 = onScreen.x + onScreen.width;
+    const int y0 = onScreen.y, y1 = onScreen.y + onScreen.height;
+    // Where the sprite is on screen these are exact small whole numbers.
+    const int tx = static_cast<int>(m.tx), ty = static_cast<int>(m.ty);
+    const int ua = m.a > 0 ? 1 : -1, vd = m.d > 0 ? 1 : -1;
+
+    const Color32 t = Color32::From(tint);
+    const bool plain = t == Color32(255, 255, 255, 255);
+    const Image& img = *sprite.texture;
+    // The framebuffer's own clip rectangle still holds (a pass may have narrowed it).
+    const RectInt fbClip = target.Clip();
+    Image& out = target.GetImage();
+    for (int sy = y0; sy < y1; ++sy) {
+        const int row = Row(sy);
+        if (row < fbClip.y || row >= fbClip.y + fbClip.height) continue;
+        const int v = vd > 0 ? sy - ty : ty - 1 - sy;
+        const Color32* src = img.Row(sprite.rect.y + rh - 1 - v) + sprite.rect.x;
+        Color32* dst = out.Row(row);
+        const int cx0 = std::max(x0, fbClip.x), cx1 = std::min(x1, fbClip.x + fbClip.width);
+        if (cx0 >= cx1) continue;
+        if (ua > 0 && plain && sprite.alpha == SpriteAlpha::Opaque) {
+            std::copy(src + (cx0 - tx), src + (cx1 - tx), dst + cx0);
+            continue;
+        }
+        for (int sx = cx0; sx < cx1; ++sx) {
+            const int u = ua > 0 ? sx - tx : tx - 1 - sx;
+            Color32 c = src[u];
+            if (c.a == 0) continue;
+            if (!plain) {
+                c = Framebuffer::Tint(c, t);
+                if (c.a == 0) continue;
+            }
+            dst[sx] = c.a == 255 ? c : Framebuffer::Blend(dst[sx], c);
         }
     }
 }

@@ -17,6 +17,9 @@ struct RenderView {
     RectInt pixelRect;  // the camera's viewport, in screen pixels
     float pixelsPerUnit = 0;
     Affine2 worldToScreen;
+    /// Draws every sprite through the general per-pixel transform, even where it lands one
+    /// sprite pixel on one screen pixel and rows are copied: the reference the copies match.
+    bool alwaysTransform = false;
 
     RenderView(Framebuffer& target, const Camera& camera);
     /// The framebuffer pixel (column, row from the top) of a screen pixel.
@@ -30,6 +33,20 @@ struct RenderView {
                     bool flipY = false);
     /// A line between two world points, `widthUnits` wide (at least one pixel).
     void DrawLine(Vec2 from, Vec2 to, float widthUnits, Color color);
+
+    /// Whether DrawSprite with these arguments paints every pixel of the view opaquely.
+    bool SpriteCoversView(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX = false,
+                          bool flipY = false) const;
+
+private:
+    /// Sprite pixels (u right, v up from the rectangle's bottom left) to screen pixels, on whole pixels.
+    Affine2 SpriteToScreen(const Sprite& sprite, const Affine2& localToWorld, bool flipX, bool flipY) const;
+    /// The map only moves by whole pixels and mirrors: one sprite pixel lands on one screen pixel.
+    static bool OneToOne(const Affine2& m);
+    /// The screen pixels a one-to-one map covers.
+    static RectInt OneToOneRect(const Sprite& sprite, const Affine2& m);
+    /// DrawSprite for a one-to-one map: rows are copied.
+    void BlitSprite(const Sprite& sprite, const Affine2& m, Color tint);
 };
 
 /// Something the cameras draw. Renderers draw in increasing `sortingOrder`, then in the order
@@ -38,6 +55,9 @@ class Renderer : public Component {
 public:
     int sortingOrder = 0;
     virtual void Draw(RenderView& view) = 0;
+    /// Whether Draw paints every pixel of the view opaquely, so that the view need not be
+    /// cleared when this renderer draws first. False when in doubt.
+    virtual bool CoversView(const RenderView& /*view*/) const { return false; }
 };
 
 }  // namespace Engine

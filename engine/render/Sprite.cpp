@@ -24,7 +24,22 @@ SpriteRef Sprites::FromImage(std::shared_ptr<const Image> image, RectInt rect, V
     s->pivot = pivot;
     s->pixelsPerUnit = ppu;
     s->name = std::move(name);
+    s->alpha = AlphaOf(*s->texture, s->rect);
     return s;
+}
+
+SpriteAlpha Sprites::AlphaOf(const Image& image, RectInt rect) {
+    rect = rect.Intersect({0, 0, image.Width(), image.Height()});
+    bool partial = false, clear = false;
+    for (int y = rect.y; y < rect.y + rect.height && !partial; ++y) {
+        const Color32* row = image.Row(y);
+        for (int x = rect.x; x < rect.x + rect.width; ++x) {
+            const uint8_t a = row[x].a;
+            if (a == 0) clear = true;
+            else if (a != 255) partial = true;
+        }
+    }
+    return partial ? SpriteAlpha::Blended : clear ? SpriteAlpha::Cutout : SpriteAlpha::Opaque;
 }
 
 SpriteRef Sprites::FromImage(std::shared_ptr<const Image> image, Vec2 pivot, float ppu, std::string name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,14 @@ namespace Engine {
 /// The game's art scale: 8 pixels make one world unit.
 constexpr float kPixelsPerUnit = 8.0f;
 
+/// What the alpha of a sprite's pixels is like, so that drawing can copy rather than blend.
+enum class SpriteAlpha : uint8_t {
+    Unknown,  // not looked at: every pixel is blended by its alpha
+    Opaque,   // every pixel has full alpha
+    Cutout,   // every pixel has full alpha or none
+    Blended,  // some pixels are partly transparent
+};
+
 /// A part of an image drawn as one picture: the pixel rectangle (from the image's top left),
 /// the pivot (0..1 of the rectangle, from its bottom left) that sits on the owner's position,
 /// and the pixels per world unit.
@@ -21,6 +30,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = kPixelsPerUnit;
     std::string name;
+    /// Found when the sprite is made from its image.
+    SpriteAlpha alpha = SpriteAlpha::Unknown;
 
     /// Size in world units.
     Vec2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
@@ -56,6 +67,8 @@ public:
                           float pixelsPerUnit = kPixelsPerUnit);
     /// Forgets the images read so far.
     static void ClearCache();
+    /// What the alpha of the pixels in a rectangle of an image is like.
+    static SpriteAlpha AlphaOf(const Image& image, RectInt rect);
 };
 
 }  // namespace Engine

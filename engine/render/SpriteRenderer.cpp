@@ -7,4 +7,8 @@ void SpriteRenderer::Draw(RenderView& view) {
     view.DrawSprite(*sprite, Affine2::Of(GetTransform()), color, flipX, flipY);
 }
 
+bool SpriteRenderer::CoversView(const RenderView& view) const {
+    return sprite && view.SpriteCoversView(*sprite, Affine2::Of(GetTransform()), color, flipX, flipY);
+}
+
 }  // namespace Engine

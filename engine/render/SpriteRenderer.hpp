@@ -13,6 +13,7 @@ public:
     bool flipY = false;
 
     void Draw(RenderView& view) override;
+    bool CoversView(const RenderView& view) const override;
 };
 
 }  // namespace Engine

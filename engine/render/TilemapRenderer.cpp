@@ -8,13 +8,12 @@
 
 namespace Engine {
 
-void TilemapRenderer::Draw(RenderView& view) {
+bool TilemapRenderer::CellsInView(const RenderView& view, float margin, bool clampToMap, int& x0, int& x1, int& y0,
+                                  int& y1) const {
     const Tilemap* map = GetComponent<Tilemap>();
-    if (!map || map->width <= 0 || map->height <= 0) return;
+    if (!map || map->width <= 0 || map->height <= 0) return false;
     Affine2 toWorld = Affine2::Of(GetTransform());
-    if (std::fabs(toWorld.Determinant()) < 1e-8f) return;
-
-    // Only the cells under the view (with a margin for tiles larger than their cell) are drawn.
+    if (std::fabs(toWorld.Determinant()) < 1e-8f) return false;
     Affine2 screenToLocal = toWorld.Inverse() * view.worldToScreen.Inverse();
     const RectInt& r = view.pixelRect;
     Vec2 c[4] = {screenToLocal.Apply({float(r.x), float(r.y)}), screenToLocal.Apply({float(r.x + r.width), float(r.y)}),
@@ -27,17 +26,57 @@ void TilemapRenderer::Draw(RenderView& view) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    constexpr float margin = 2;
-    auto cell = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
-    int x0 = cell(std::floor(minX - margin), map->width), x1 = cell(std::ceil(maxX + margin), map->width);
-    int y0 = cell(std::floor(minY - margin), map->height), y1 = cell(std::ceil(maxY + margin), map->height);
+    // Without clamping to the map, far-away views are still kept to values that fit an integer.
+    auto cell = [clampToMap](float v, int hi) {
+        return static_cast<int>(clampToMap ? std::clamp(v, 0.0f, static_cast<float>(hi)) : std::clamp(v, -1e7f, 1e7f));
+    };
+    x0 = cell(std::floor(minX - margin), map->width), x1 = cell(std::ceil(maxX + margin), map->width);
+    y0 = cell(std::floor(minY - margin), map->height), y1 = cell(std::ceil(maxY + margin), map->height);
+    return true;
+}
 
+void TilemapRenderer::Draw(RenderView& view) {
+    // Only the cells under the view (with a margin for tiles larger than their cell) are drawn.
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!CellsInView(view, 2, true, x0, x1, y0, y1)) return;
+    const Tilemap* map = GetComponent<Tilemap>();
+    Affine2 toWorld = Affine2::Of(GetTransform());
+    const int tileKinds = static_cast<int>(map->tileSet.size());
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            if (!map->HasTile(x, y)) continue;
-            const Sprite& s = *map->tileSet[static_cast<size_t>(map->GetTile(x, y))];
+            const int tile = map->GetTile(x, y);  // HasTile, read once
+            if (tile < 0 || tile >= tileKinds || !map->tileSet[static_cast<size_t>(tile)]) continue;
+            const Sprite& s = *map->tileSet[static_cast<size_t>(tile)];
             view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
         }
+}
+
+bool TilemapRenderer::CoversView(const RenderView& view) const {
+    // Only the plain case, where tiles are copied row by row and meet without a gap: an unturned,
+    // unscaled map placed on whole pixels, seen by a camera on whole pixels, whose tiles are
+    // opaque, one cell in size at the view's scale and centred on their cells. Every cell under
+    // the view, and one more all round for the rounding to whole pixels, must hold one.
+    if (Color32::From(color).a != 255 || view.alwaysTransform) return false;
+    const float ppu = view.pixelsPerUnit;
+    const Affine2 toWorld = Affine2::Of(GetTransform());
+    const Affine2& w = view.worldToScreen;
+    auto whole = [](float v) { return std::isfinite(v) && std::floor(v) == v; };
+    if (!(toWorld.a == 1 && toWorld.d == 1 && toWorld.b == 0 && toWorld.c == 0) || !whole(ppu) ||
+        !whole(toWorld.tx * ppu) || !whole(toWorld.ty * ppu) || !whole(w.tx) || !whole(w.ty))
+        return false;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!CellsInView(view, 1, false, x0, x1, y0, y1) || x1 <= x0 || y1 <= y0) return false;
+    const Tilemap* map = GetComponent<Tilemap>();
+    if (x0 < 0 || y0 < 0 || x1 > map->width || y1 > map->height) return false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!map->HasTile(x, y)) return false;
+            const Sprite& s = *map->tileSet[static_cast<size_t>(map->GetTile(x, y))];
+            if (s.alpha != SpriteAlpha::Opaque || !(s.pivot == Vec2{0.5f, 0.5f}) || s.rect.width != s.rect.height ||
+                static_cast<float>(s.rect.width) != ppu || ppu * (1.0f / s.pixelsPerUnit) != 1.0f)
+                return false;
+        }
+    return true;
 }
 
 }  // namespace Engine

@@ -580,7 +580,7 @@ template <class T, class Base> TypeBuilder<T> TypeRegistry::Register(const std::
     if constexpr (std::is_base_of_v<Engine::Component, T>) info.executionOrder_ = ExecutionOrderOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         if constexpr (std::is_base_of_v<Engine::Component, T>)
-            info.createComponent_ = []() -> std::unique_ptr<Engine::Component> { return std::make_unique<T>(); };
+            info.createComponent_ = []() -> std::unique_ptr<Engine::Component> { return Engine::NewComponent<T>(); };
         else if constexpr (std::is_base_of_v<DataAsset, T>)
             info.createAsset_ = []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); };
         else info.createShared_ = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };

@@ -113,6 +113,7 @@ void TextLabel::Draw(Framebuffer& target, int left, int top) {
 }
 
 void TextLabel::Draw(RenderView& view) {
+    if (placedByCanvas_ || (canvasCheck_ && canvasCheck_(*this))) return;
     Refresh();
     if (layout_.glyphs.empty()) return;
     const Vec3 p = GetTransform().Position();

@@ -58,6 +58,14 @@ public:
     /// The layout at the current settings (empty without a font).
     const TextLayout& Layout();
 
+    /// While set, the cameras leave the label alone: a UI canvas places it in its element's
+    /// rectangle and draws it (set by the UI when the label's object is a UI element).
+    void SetPlacedByCanvas(bool placed) { placedByCanvas_ = placed; }
+    bool PlacedByCanvas() const { return placedByCanvas_; }
+    /// Asked by a camera about a label not yet placed by a canvas: whether a canvas will place it
+    /// (the UI answers for labels on its elements). Set once at start-up.
+    static void SetCanvasPlacementCheck(bool (*check)(TextLabel& label)) { canvasCheck_ = check; }
+
     /// Draws the label with its rectangle's top-left corner at (left, top) of the canvas.
     void Draw(TextCanvas& canvas, int left, int top);
     void Draw(Framebuffer& target, int left, int top);
@@ -68,6 +76,8 @@ private:
 
     std::shared_ptr<Font> font_;
     bool fontResolved_ = false;
+    bool placedByCanvas_ = false;
+    inline static bool (*canvasCheck_)(TextLabel&) = nullptr;
     ParsedText parsed_;
     TextLayout layout_;
     // What the parse and the layout were made from.

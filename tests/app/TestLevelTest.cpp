@@ -32,6 +32,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
@@ -557,6 +558,30 @@ TEST_F(TestLevel, ThePunchHitsTheDummyFromEitherSide) {
     Step(20);
     EXPECT_EQ(dummy->Hits(), hits);
     ExpectNoErrors();
+}
+
+TEST_F(TestLevel, EveryPartOfTheLevelLooksTheSameDrawnEitherWay) {
+    // Sprites and tiles landing one pixel on one pixel are copied row by row; the general
+    // per-pixel transform is the reference. Each picture is drawn from a frame full of a colour
+    // that nothing draws, so that a view wrongly left uncleared shows too.
+    RenderSystem& render = *systems.render;
+    auto draw = [&](bool alwaysTransform) {
+        render.GetFramebuffer().GetImage().Fill(Color32(255, 0, 255, 255));
+        render.alwaysTransform = alwaysTransform;
+        render.Render(*world);
+        return render.GetFramebuffer().GetImage();
+    };
+    for (float x : {8.0f, 30.0f, 63.0f, 72.0f, 89.0f, 102.5f, 107.5f, 121.0f, 138.0f}) {
+        Place({x, 2}, 40);
+        const Image quick = draw(false);
+        const Image reference = draw(true);
+        int differing = 0;
+        for (int y = 0; y < quick.Height(); ++y)
+            for (int px = 0; px < quick.Width(); ++px)
+                differing += !(quick.GetPixel(px, y) == reference.GetPixel(px, y));
+        EXPECT_EQ(differing, 0) << "with the hero near x " << x;
+        EXPECT_NE(quick.GetPixel(0, 0), Color32(255, 0, 255, 255));
+    }
 }
 
 }  // namespace

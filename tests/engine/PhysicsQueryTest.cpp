@@ -43,6 +43,7 @@ protected:
         b->SetSize(size);
         return b;
     }
+    static void MoveTo(Collider2D* c, Vec2 p) { c->GetTransform().SetPosition(p); }
     static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.Collider()->Owner().Name() : "none"; }
     static std::string NameOf(const Collider2D* c) { return c ? c->Owner().Name() : "none"; }
 
@@ -203,6 +204,165 @@ TEST_F(PhysicsQuery, WithoutStartInCollidersTheColliderAroundTheOriginIsNotHit) 
     EXPECT_EQ(NameOf(hit), "next");
     std::array<RaycastHit2D, 3> all{};
     EXPECT_EQ(physics->RaycastNonAlloc({0.3f, 0.2f}, {1, 0}, 10, AllLayers, all), 1);
+}
+
+TEST_F(PhysicsQuery, ARayFromInsideAConcaveColliderFindsWhatLiesBeyondIt) {
+    // From inside one arm of a U across the notch into the other arm, then on to a box: the U
+    // counts as the collider the ray starts in, however many pieces it is made of.
+    auto* u = Object("u", {0, 0})->AddComponent<PolygonCollider2D>();
+    u->SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+    Box("beyond", {6, 2});
+    EXPECT_EQ(NameOf(physics->Raycast({0.5f, 2}, {1, 0}, 10)), "u");
+    physics->SetQueriesStartInColliders(false);
+    RaycastHit2D hit = physics->Raycast({0.5f, 2}, {1, 0}, 10);
+    EXPECT_EQ(NameOf(hit), "beyond");
+    EXPECT_NEAR(hit.point.x, 5.5f, Eps);
+    std::array<RaycastHit2D, 4> all{};
+    ASSERT_EQ(physics->RaycastNonAlloc({0.5f, 2}, {1, 0}, 10, AllLayers, all), 1);
+    EXPECT_EQ(NameOf(all[0]), "beyond");
+}
+
+TEST_F(PhysicsQuery, HitsAtTheSameDistanceGoToTheOldestCollider) {
+    // Two boxes in one place, made in either order, and a third made later.
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "a made first" : "b made first");
+        BoxCollider2D* first = Box(aFirst ? "a" : "b", {3, 0});
+        BoxCollider2D* second = Box(aFirst ? "b" : "a", {3, 0});
+        EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), aFirst ? "a" : "b");
+        std::array<RaycastHit2D, 2> both{};
+        ASSERT_EQ(physics->RaycastNonAlloc({0, 0}, {1, 0}, 10, AllLayers, both), 2);
+        EXPECT_EQ(NameOf(both[0]), aFirst ? "a" : "b");
+        world->DestroyImmediate(&first->Owner());
+        Box("c", {3, 0});
+        EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), NameOf(second));
+        world->DestroyImmediate(&second->Owner());
+        world->DestroyImmediate(world->Find("c"));
+    }
+}
+
+TEST_F(PhysicsQuery, ALevelOfManyStaticCollidersComesAndGoesInAnyOrder) {
+    // More static colliders than one shared body holds, a row of unit boxes with gaps.
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 700; ++i) boxes.push_back(Box("tile " + std::to_string(i), {2.0f * i, 0}));
+    EXPECT_EQ(physics->ColliderCount(), 700u);
+    Step();
+    for (int i : {0, 255, 256, 257, 511, 699}) {
+        SCOPED_TRACE(i);
+        RaycastHit2D hit = physics->Raycast({2.0f * i, 5}, {0, -1}, 10);
+        EXPECT_EQ(hit.Collider(), boxes[static_cast<size_t>(i)]);
+        EXPECT_FALSE(physics->Raycast({2.0f * i + 1, 5}, {0, -1}, 10)) << "the gap after it";
+    }
+    // Disabled and enabled again, some from the middle of a shared body.
+    for (int i = 100; i < 400; i += 3) boxes[static_cast<size_t>(i)]->SetEnabled(false);
+    EXPECT_FALSE(physics->Raycast({200, 5}, {0, -1}, 10));
+    EXPECT_EQ(physics->ColliderCount(), 600u);
+    for (int i = 100; i < 400; i += 3) boxes[static_cast<size_t>(i)]->SetEnabled(true);
+    EXPECT_EQ(physics->Raycast({200, 5}, {0, -1}, 10).Collider(), boxes[100]);
+    // Destroyed from the oldest up, then from the newest down.
+    for (size_t i = 0; i < 350; ++i) world->DestroyImmediate(&boxes[i]->Owner());
+    for (size_t i = 700; i-- > 350;) world->DestroyImmediate(&boxes[i]->Owner());
+    EXPECT_EQ(physics->ColliderCount(), 0u);
+    std::vector<Collider2D*> left;
+    EXPECT_EQ(physics->OverlapBoxAll({700, 0}, {1500, 10}, 0, AllLayers, left), 0);
+    Step();
+}
+
+TEST_F(PhysicsQuery, AStaticColliderThatKeepsMovingIsAlwaysFoundWhereItIs) {
+    Box("ground", {0, -1}, {40, 1});
+    BoxCollider2D* platform = Box("platform", {0, 2}, {2, 0.5f});
+    SceneObject* carrier = world->CreateObject("carrier");
+    BoxCollider2D* rider = Box("rider", {10, 2}, {1, 1});
+    rider->GetTransform().SetParent(&carrier->GetTransform());
+    for (int i = 0; i < 60; ++i) {
+        const float x = 0.1f * static_cast<float>(i);
+        platform->GetTransform().SetPosition({x, 2});
+        carrier->GetTransform().SetPosition({0, 0.05f * static_cast<float>(i)});
+        if (i % 2 == 0) Step();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(physics->Raycast({x, 5}, {0, -1}, 10).Collider(), platform);
+        EXPECT_NEAR(physics->Raycast({x, 5}, {0, -1}, 10).point.y, 2.25f, Eps);
+        EXPECT_NEAR(physics->Raycast({10, 8}, {0, -1}, 10).point.y, 2.5f + 0.05f * static_cast<float>(i), 1e-3f);
+        EXPECT_EQ(NameOf(physics->OverlapPoint({x - 1.5f, 2})), "none") << "nothing left where it was";
+    }
+}
+
+TEST_F(PhysicsQuery, AColliderPutUnderARigidBodyRidesOnIt) {
+    BoxCollider2D* box = Box("box", {3, 0});
+    SceneObject* body = Object("body", {0, 0});
+    auto* rb = body->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(BodyType::Kinematic);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    box->GetTransform().SetParent(&body->GetTransform());
+    EXPECT_TRUE(physics->Raycast({3, 5}, {0, -1}, 10));  // the query brings it up to date
+    EXPECT_EQ(box->AttachedRigidbody(), rb);
+    rb->SetVelocity({0, 2});
+    Step(25);  // half a second
+    EXPECT_NEAR(physics->Raycast({3, 5}, {0, -1}, 10).point.y, 1.5f, 1e-3f);
+    // And taken off it again, it stays put as a static collider.
+    box->GetTransform().SetParent(nullptr);
+    Step(25);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_NEAR(physics->Raycast({3, 5}, {0, -1}, 10).point.y, 1.5f, 1e-3f);
+}
+
+TEST_F(PhysicsQuery, OverlapAllFormsReturnEveryColliderOldestFirst) {
+    LayerMask::SetLayerName(8, "Ground");
+    std::vector<std::string> made;
+    for (int i = 0; i < 20; ++i) {
+        Box("box " + std::to_string(i), {0.1f * static_cast<float>(i), 0}, {1, 1}, i % 2 ? 8 : 0);
+        made.push_back("box " + std::to_string(i));
+    }
+    std::vector<Collider2D*> found;
+    auto names = [&found] {
+        std::vector<std::string> out;
+        for (Collider2D* c : found) out.push_back(c->Owner().Name());
+        return out;
+    };
+    // Boxes i cover x from 0.1 i - 0.5 to 0.1 i + 0.5.
+    EXPECT_EQ(physics->OverlapCircleAll({0.95f, 0}, 1, AllLayers, found), 20);
+    EXPECT_EQ(names(), made);
+    EXPECT_EQ(physics->OverlapBoxAll({0.95f, 0}, {2, 0.2f}, 0, LayerMask::Of(8), found), 10);
+    EXPECT_EQ(names().front(), "box 1");
+    EXPECT_EQ(physics->OverlapPointAll({0.2f, 0.4f}, LayerMask::Of(0), found), 4);  // boxes 0 to 7, even
+    EXPECT_EQ(Physics2D::OverlapPointAll({5, 5}, AllLayers, found), 0);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, std::numeric_limits<float>::quiet_NaN(), AllLayers, found), 0);
+}
+
+TEST_F(PhysicsQuery, StaticTriggersAreSeenByEveryQueryThatLooksForThem) {
+    // Triggers without a rigid body are kept apart from the solid colliders; every query that
+    // sees their layer (and triggers) still finds them, nearest first among the rest.
+    LayerMask::SetLayerName(8, "Ground");
+    LayerMask::SetLayerName(9, "Zones");
+    Box("wall", {6, 0}, {1, 4}, 8);
+    BoxCollider2D* zone = Box("zone", {3, 0}, {1, 4}, 9);
+    zone->SetIsTrigger(true);
+    const int both = LayerMask::Of(8) | LayerMask::Of(9);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "zone");
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(8))), "wall");
+    EXPECT_EQ(physics->RaycastBare({0, 0}, {1, 0}, 10, both).Collider(), zone);
+    std::array<RaycastHit2D, 3> all{};
+    ASSERT_EQ(physics->RaycastNonAlloc({0, 0}, {1, 0}, 10, both, all), 2);
+    EXPECT_EQ(NameOf(all[0]), "zone");
+    EXPECT_EQ(NameOf(all[1]), "wall");
+    EXPECT_EQ(NameOf(physics->Raycast({3, 0}, {1, 0}, 10, both)), "zone") << "from inside it";
+    EXPECT_EQ(NameOf(physics->OverlapPoint({3, 1}, both)), "zone");
+    EXPECT_EQ(NameOf(physics->OverlapCircle({3, 1}, 0.2f, both)), "zone");
+    // Not seen when triggers are not, or when their layer is not in the mask ...
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "wall");
+    physics->SetQueriesHitTriggers(true);
+    // ... and seen on its new layer as soon as it changes, before any step.
+    zone->Owner().SetLayer(10);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, both)), "wall");
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10, LayerMask::Of(10))), "zone");
+    // Moved, and made solid, it is found where it is.
+    MoveTo(zone, {1, 0});
+    EXPECT_NEAR(physics->Raycast({0, 0}, {1, 0}, 10).point.x, 0.5f, Eps);
+    zone->SetIsTrigger(false);
+    physics->SetQueriesHitTriggers(false);
+    EXPECT_EQ(NameOf(physics->Raycast({0, 0}, {1, 0}, 10)), "zone");
 }
 
 TEST_F(PhysicsQuery, InvalidRaysFindNothing) {

@@ -90,6 +90,63 @@ TEST_F(PhysicsTrigger, KinematicBoxMovedIntoAStaticTriggerEntersStaysAndExits) {
     EXPECT_EQ(Take(), Lines{});
 }
 
+TEST_F(PhysicsTrigger, StaticAndKinematicMoversEnterStayAndExitOncePerVisit) {
+    // However a collider is moved, into a trigger and out again, both sides hear one enter,
+    // stays while it is there and one exit.
+    enum class Move { Transform, Parent, MovePosition, Velocity };
+    struct Case {
+        const char* name;
+        Move move;
+        bool moverIsTrigger;  // then the zone is a plain collider
+    };
+    const Case cases[] = {
+        {"static collider moved by its transform", Move::Transform, false},
+        {"static trigger moved over a static collider", Move::Transform, true},
+        {"static collider carried by its parent", Move::Parent, false},
+        {"kinematic body moved by MovePosition", Move::MovePosition, false},
+        {"kinematic trigger moved by MovePosition", Move::MovePosition, true},
+        {"kinematic body moved by its velocity", Move::Velocity, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        BoxCollider2D* zone = Box("zone", {0, 0}, !tc.moverIsTrigger);
+        SceneObject* carrier = world->CreateObject("carrier");
+        // Near enough that a step of velocity covers the way (the simulation moves nothing
+        // farther than 2 units a step).
+        BoxCollider2D* mover = Box("mover", {1.9f, 0}, tc.moverIsTrigger);
+        if (tc.move == Move::Parent) mover->GetTransform().SetParent(&carrier->GetTransform());
+        Rigidbody2D* rb = nullptr;
+        if (tc.move == Move::MovePosition || tc.move == Move::Velocity) {
+            rb = mover->Owner().AddComponent<Rigidbody2D>();
+            rb->SetBodyType(BodyType::Kinematic);
+        }
+        auto moveTo = [&](Vec2 p) {
+            switch (tc.move) {
+                case Move::Transform: MoveTo(mover, p); break;
+                case Move::Parent: carrier->GetTransform().SetPosition(Vec3(p - Vec2{1.9f, 0})); break;
+                case Move::MovePosition: rb->MovePosition(p); break;
+                case Move::Velocity: rb->SetVelocity((p - rb->Position()) / dt); break;
+            }
+            Step();
+            if (rb) rb->SetVelocity({});
+        };
+        Step();
+        EXPECT_EQ(Take(), Lines{});
+        moveTo({0.5f, 0});
+        EXPECT_EQ(Take(), (Lines{"zone enter mover", "mover enter zone"}));
+        moveTo({0.4f, 0.1f});
+        EXPECT_EQ(Take(), (Lines{"zone stay mover", "mover stay zone"}));
+        moveTo({1.9f, 0});
+        EXPECT_EQ(Take(), (Lines{"zone exit mover", "mover exit zone"}));
+        Step();
+        EXPECT_EQ(Take(), Lines{});
+        world->DestroyImmediate(&zone->Owner());
+        world->DestroyImmediate(carrier);
+        if (tc.move != Move::Parent) world->DestroyImmediate(&mover->Owner());
+        Take();
+    }
+}
+
 TEST_F(PhysicsTrigger, TwoTriggersWithoutBodiesMeetEachOther) {
     Box("a", {0, 0}, true);
     BoxCollider2D* b = Box("b", {3, 0}, true);

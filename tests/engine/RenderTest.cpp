@@ -403,6 +403,22 @@ TEST(FramebufferDrawing, BlendWeighsBySourceAlpha) {
     for (const Case& c : cases) EXPECT_EQ(Framebuffer::Blend(c.dst, c.src), c.out) << c.src;
 }
 
+TEST(FramebufferDrawing, OverAnOpaquePixelEveryBlendIsTheMixRoundedToTheNearest) {
+    // Every alpha, every source channel and a spread of pixels underneath: the result stays
+    // opaque and each channel is (source * a + below * (255 - a)) / 255, rounded to the nearest.
+    int wrong = 0;
+    for (int a = 1; a < 255; ++a)
+        for (int sc = 0; sc < 256; ++sc)
+            for (int dc = 0; dc < 256; dc += 3) {
+                const Color32 out = Framebuffer::Blend({static_cast<uint8_t>(dc), 0, 255, 255},
+                                                       {static_cast<uint8_t>(sc), 0, 0, static_cast<uint8_t>(a)});
+                const int mix = sc * a + dc * (255 - a);
+                const int expected = (2 * mix + 255) / 510;
+                if (out.r != expected || out.a != 255 || out.g != 0) ++wrong;
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(FramebufferDrawing, BlitFlipsTintsAndClips) {
     Image img(3, 1);
     img.SetPixel(0, 0, kRed);

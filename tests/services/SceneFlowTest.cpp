@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ContainerTestFixture.hpp"
-#include "NullRunServices.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/SceneEvent.hpp"
@@ -41,13 +41,13 @@ private:
     std::string name_;
 };
 
-class FakeProgression : public ServicesTest::NullProgression {
+class FakeProgression : public Brem::Services::DummyProgressionProvider {
 public:
     int endings = 0;
     int UnlockedEndingsCount() const override { return endings; }
 };
 
-class FakeSession : public ServicesTest::NullSession {
+class FakeSession : public Brem::Services::DummySessionProvider {
 public:
     bool allDiscovered = false;
     bool respawn = false;

@@ -1,23 +1,24 @@
 #pragma once
-// The run's services with neutral answers, for tests of the services that call them (the real
-// ones live in run/, above this folder). Tests derive and override what they look at.
+// The run's services with neutral answers that come at once, for the services, tests and
+// benchmarks of this folder that call them (the real ones live in run/, above this folder).
+// Tests derive and override what they look at.
 
 #include <stdexcept>
 #include <vector>
 
 #include "services/contracts/RunServices.hpp"
 
-namespace ServicesTest {
+namespace Brem::Services {
 
-class NullProgression : public Brem::Services::IProgressionService {
+class DummyProgressionProvider : public IProgressionService {
 public:
     using EndingTypes = Brem::EndingTypes;
-    Brem::EventToken AddOnProgressionLoaded(std::function<void()>) override { return 0; }
-    bool RemoveOnProgressionLoaded(Brem::EventToken) override { return false; }
-    Brem::EventToken AddOnProgressionValueChanged(std::function<void(int)>) override { return 0; }
-    bool RemoveOnProgressionValueChanged(Brem::EventToken) override { return false; }
-    Brem::EventToken AddOnEndingUnlocked(std::function<void(const Brem::EndingData&)>) override { return 0; }
-    bool RemoveOnEndingUnlocked(Brem::EventToken) override { return false; }
+    EventToken AddOnProgressionLoaded(std::function<void()>) override { return 0; }
+    bool RemoveOnProgressionLoaded(EventToken) override { return false; }
+    EventToken AddOnProgressionValueChanged(std::function<void(int)>) override { return 0; }
+    bool RemoveOnProgressionValueChanged(EventToken) override { return false; }
+    EventToken AddOnEndingUnlocked(std::function<void(const Brem::EndingData&)>) override { return 0; }
+    bool RemoveOnEndingUnlocked(EventToken) override { return false; }
     int TotalDaysPassed() const override { return 0; }
     const Brem::EndingData& EndingUnlockedInLastRun() const override {
         throw std::logic_error("no ending records in the services' tests");
@@ -58,7 +59,7 @@ private:
     std::vector<std::shared_ptr<Brem::EndingData>> endings_;
 };
 
-class NullSession : public Brem::Services::ISessionService {
+class DummySessionProvider : public ISessionService {
 public:
     using EndingTypes = Brem::EndingTypes;
     int RespawnConsecutiveUses() const override { return 0; }
@@ -84,11 +85,10 @@ public:
     void ResetRespawnUses() override {}
 };
 
-class NullKilledDevs : public Brem::Services::IKilledDevsService {
+class DummyKilledDevsProvider : public IKilledDevsService {
 public:
-    using Developer = Brem::Services::Developer;
-    Brem::EventToken AddOnKilledDeveloper(std::function<void(Developer)>) override { return 0; }
-    bool RemoveOnKilledDeveloper(Brem::EventToken) override { return false; }
+    EventToken AddOnKilledDeveloper(std::function<void(Developer)>) override { return 0; }
+    bool RemoveOnKilledDeveloper(EventToken) override { return false; }
     Developer Last() const override { return Developer::Quessan; }
     int Count() const override { return 0; }
     bool All() const override { return false; }
@@ -97,4 +97,4 @@ public:
     Developer GetKilledDeveloperByOrder(int) const override { return Developer::Quessan; }
 };
 
-}  // namespace ServicesTest
+}  // namespace Brem::Services

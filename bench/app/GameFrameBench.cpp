@@ -1,0 +1,136 @@
+// Whole frames of the game as the executable runs it headless: every type registered, the
+// project's physics settings, the game's systems, the start-up and then the shipped test level,
+// with the hero walking to and fro and jumping through the keyboard. A frame is measured drawn
+// (as a frame that is shown or saved as a screenshot) and not drawn (a headless frame), each
+// beside the 16.7 ms a frame has at 60 frames a second. 100 steady frames, drawn and not drawn,
+// must make no heap allocation: those benchmarks fail when they make any.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameSystems.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/Input.hpp"
+#include "engine/World.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "support/AllocationCounter.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+
+/// The hero's keys, a cycle of 240 frames: right for 120 frames with a jump held for 10 of them,
+/// then the same to the left, so that the walk comes back to where it started.
+constexpr int ScriptFrames = 240;
+
+/// The game with the test level loaded, run headless. `drawn` makes every frame draw (as a
+/// frame that is presented does); otherwise frames are drawn only when asked.
+struct Game {
+    std::unique_ptr<Engine::World> world;
+    App::GameSystems systems;
+    int frame = 0;
+
+    explicit Game(bool drawn) {
+        Engine::Console::SetEcho(false);
+        static const std::filesystem::path data = [] {
+            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
+            std::filesystem::create_directories(p);
+            return p;
+        }();
+        Engine::Application::SetPersistentDataPath(data.string());
+        Brem::Core::Reset();
+        Engine::Resources::ClearCache();
+        App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
+        world = std::make_unique<Engine::World>();
+        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
+        systems.render->drawWithoutPresenter = drawn;
+        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
+        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
+        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
+                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
+            throw std::runtime_error("the start-up failed");
+        world->LoadSceneImmediate(world->BuildList().front());
+        world->LoadSceneImmediate("Scenes/TestLevel");
+        // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
+        Frames(2 * ScriptFrames);
+    }
+    ~Game() {
+        world.reset();
+        Brem::Core::Reset();
+        Engine::Resources::ClearCache();
+        Engine::LayerMask::ResetToDefaults();
+    }
+
+    void Frames(int n) {
+        Engine::ScriptedInput& keys = systems.input->State().Script();
+        for (int i = 0; i < n; ++i, ++frame) {
+            const int f = frame % ScriptFrames;
+            const int g = f % (ScriptFrames / 2);
+            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
+            if (f == ScriptFrames / 2)
+                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
+            if (g == 40) keys.PressKey(Engine::KeyCode::Z);
+            if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
+            world->Step(FrameSeconds);
+        }
+    }
+};
+
+/// One frame of the test level. "of_16.7ms" is its share of a 60 Hz frame.
+void Frame(benchmark::State& state, bool drawn) {
+    Game game(drawn);
+    const auto start = Clock::now();
+    for (auto _ : state) game.Frames(1);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    const double perFrame = took.count() / static_cast<double>(state.iterations());
+    state.counters["frame_us"] = perFrame * 1e6;
+    state.counters["of_16.7ms_pct"] = 100.0 * perFrame / FrameBudgetSeconds;
+}
+void BM_TestLevelFrameDrawn(benchmark::State& state) { Frame(state, true); }
+void BM_TestLevelFrameNotDrawn(benchmark::State& state) { Frame(state, false); }
+BENCHMARK(BM_TestLevelFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TestLevelFrameNotDrawn)->Unit(benchmark::kMicrosecond);
+
+/// 100 steady frames of the whole game per iteration, counting every heap allocation. Any
+/// allocation fails the benchmark.
+void SteadyFrames(benchmark::State& state, bool drawn) {
+    Game game(drawn);
+    long made = 0;
+    for (auto _ : state) {
+        const long before = BenchSupport::Allocations();
+        game.Frames(100);
+        made += BenchSupport::Allocations() - before;
+    }
+    state.counters["allocs/100frames"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    if (made != 0) {
+        // The message is read after this function returns.
+        static std::string message;
+        message = "steady frames of the game allocated on the heap: " +
+                  std::to_string(static_cast<double>(made) / static_cast<double>(state.iterations())) +
+                  " allocations per 100 frames";
+        state.SkipWithError(message.c_str());
+    }
+}
+void BM_SteadyGameFramesAllocateNothingDrawn(benchmark::State& state) { SteadyFrames(state, true); }
+void BM_SteadyGameFramesAllocateNothingNotDrawn(benchmark::State& state) { SteadyFrames(state, false); }
+BENCHMARK(BM_SteadyGameFramesAllocateNothingDrawn)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_SteadyGameFramesAllocateNothingNotDrawn)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace
+
+BENCHMARK_MAIN();

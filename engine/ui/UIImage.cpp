@@ -1,0 +1,71 @@
+#include "engine/ui/UIImage.hpp"
+
+#include <algorithm>
+
+#include "engine/serialization/TypeRegistry.hpp"
+#include "engine/ui/CanvasPainter.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Engine {
+
+void UIImage::Describe(TypeBuilder<UIImage>& t) {
+    t.Field("sprite", &UIImage::sprite)
+        .Field("imageType", &UIImage::imageType)
+        .Field("fillMethod", &UIImage::fillMethod)
+        .Field("fillOrigin", &UIImage::fillOrigin)
+        .Field("fillAmount", &UIImage::fillAmount)
+        .Field("fillClockwise", &UIImage::fillClockwise)
+        .Field("preserveAspect", &UIImage::preserveAspect);
+}
+
+void UIImage::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+float UIImage::PreferredSize(int axis) const {
+    const SpriteRef& s = ActiveSprite();
+    if (!s) return 0;
+    return static_cast<float>(axis == 0 ? s->rect.width : s->rect.height);
+}
+
+void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
+    Rect r = item.rect->GetRect();
+    const Color c = {color.r * Tint().r, color.g * Tint().g, color.b * Tint().b, color.a * Tint().a};
+    FillMask mask;
+    const bool filled = imageType == ImageType::Filled;
+    if (filled) {
+        mask.method = fillMethod;
+        mask.origin = fillOrigin;
+        mask.amount = std::clamp(fillAmount, 0.0f, 1.0f);
+        mask.clockwise = fillClockwise;
+        if (!(mask.amount > 0)) return;
+    }
+    const SpriteRef& s = ActiveSprite();
+    if (!s) {
+        if (filled && fillMethod != FillMethod::Radial360) {
+            // A bar of one colour is a shorter rectangle.
+            const float a = mask.amount;
+            if (fillMethod == FillMethod::Horizontal)
+                r = fillOrigin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
+                                                    : Rect{r.x, r.y, r.width * a, r.height};
+            else
+                r = fillOrigin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
+                                                  : Rect{r.x, r.y, r.width, r.height * a};
+            painter.FillRect(item, r, c);
+            return;
+        }
+        painter.FillRect(item, r, c, filled ? &mask : nullptr);
+        return;
+    }
+    if (preserveAspect && s->rect.width > 0 && s->rect.height > 0 && r.width > 0 && r.height > 0) {
+        const float aspect = static_cast<float>(s->rect.width) / static_cast<float>(s->rect.height);
+        if (r.width / r.height > aspect) {
+            const float w = r.height * aspect;
+            r = {r.x + (r.width - w) / 2, r.y, w, r.height};
+        } else {
+            const float h = r.width / aspect;
+            r = {r.x, r.y + (r.height - h) / 2, r.width, h};
+        }
+    }
+    painter.DrawSprite(item, *s, r, c, filled ? &mask : nullptr);
+}
+
+}  // namespace Engine
