@@ -31,6 +31,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
@@ -105,6 +106,7 @@ void RegisterAllTypes() {
     Brem::RegisterRunTypes();
     Brem::RegisterPresentationTypes();
     Brem::RegisterNarrationTypes();
+    Brem::RegisterCinematicTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
 #include "character/input/Input.hpp"
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -69,3 +71,15 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::AutomaticInputKey> {
+    using T = Stridekit::AutomaticInputKey;
+    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{{T::None, "None"},
+                                                                  {T::Left, "Left"},
+                                                                  {T::Right, "Right"},
+                                                                  {T::Up, "Up"},
+                                                                  {T::Down, "Down"},
+                                                                  {T::Jump, "Jump"},
+                                                                  {T::Action, "Action"},
+                                                                  {T::Run, "Run"}}};
+};
