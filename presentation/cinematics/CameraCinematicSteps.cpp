@@ -97,8 +97,9 @@ void CameraMovementCinematicStep::RunStep(CinematicManager& manager) {
     sequence = Engine::Tweens::NewSequence();
     sequence.SetId(sequenceID);
     auto leg = [&](Engine::Vec3 to, float size, float time, Engine::Ease ease) {
-        sequence.Append(Engine::Tweens::Move(place, Engine::Vec3{to.x, to.y, depth}, time));
-        if (view) sequence.Join(Engine::Tweens::OrthoSize(*view, size, time));
+        // The legs themselves are linear: only the timeline's ease shapes the travel.
+        sequence.Append(Engine::Tweens::Move(place, Engine::Vec3{to.x, to.y, depth}, time).SetEase(Engine::Ease::Linear));
+        if (view) sequence.Join(Engine::Tweens::OrthoSize(*view, size, time).SetEase(Engine::Ease::Linear));
         // One ease for the whole timeline: the last leg's wins.
         sequence.SetEase(ease);
     };
