@@ -464,6 +464,8 @@ def level_scene():
               "rightBoundary": WIDTH, "useBottomBoundary": True, "bottomBoundary": BOTTOM,
               "useTopBoundary": True, "topBoundary": TOP},
              {"type": "CameraTransitionStandIn"},
+             # The bars that close in while a cinematic plays.
+             {"type": "LetterboxController"},
          ]},
     ]
     # A layer sits at (camera - offset) x weight / orthographic size; each offset puts its layer
@@ -558,6 +560,7 @@ def level_scene():
         art.sprite("Flower4", "Flower0", (118, 0), -5),
     ]
     objects.append({"name": "Scenery", "children": props})
+    objects.append(cinematics_block(L))
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
                         {"type": "TestRespawnPoint", "isDefault": True}])
@@ -565,6 +568,49 @@ def level_scene():
     objects.append(start)
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
+
+
+# --- cinematics ---------------------------------------------------------------------------------
+
+FIRST_LOOK = (8.5, 10)           # the area (x0, x1) that starts the first cinematic, on the floor
+
+
+def cinematics_block(L):
+    """The level's cinematics. "First Look" plays once when the hero first walks right from the
+    start: he is startled, the camera travels ahead to the pool and the spikes and back, the sign
+    wobbles while he steps up to it, and he hops before the run goes on."""
+    x0, x1 = FIRST_LOOK
+    points = [
+        {"name": "Pool View", "position": [39, 3]},
+        {"name": "Spikes View", "position": [60, 3]},
+        {"name": "Walk To", "position": [11.5, 0]},
+    ]
+    steps = [
+        {"type": "SurpriseHeroCinematicStep", "faceToRight": True},
+        # Only for a hero who has not picked anything up yet (always true here: it is the start).
+        {"type": "ConditionalCinematicStep",
+         "requirements": [{"type": "ItemCountRequirement", "itemCount": 0}],
+         "cinematicStep": {
+             "type": "CameraMovementCinematicStep", "toOrigPositionTime": 1.5, "cameraEase": "InOutSine",
+             "wayPoints": [
+                 {"transform": "Cinematics/Pool View", "size": 12.5, "ease": "OutQuad", "time": 1.5},
+                 {"transform": "Cinematics/Spikes View", "size": 11.25, "ease": "OutQuad", "time": 1.5},
+             ]}},
+        {"type": "ParallelCinematicStep", "endStepCondition": "All", "cinematicSteps": [
+            {"type": "PunchScaleCinematicStep", "target": "Scenery/Sign", "duration": 0.5, "times": 2,
+             "punch": [0.15, 0.15]},
+            {"type": "WalkTowardsCinematicStep", "target": "Cinematics/Walk To", "duration": 1},
+        ]},
+        {"type": "IterativeCinematicStep", "cinematicSteps": [
+            {"type": "InputCinematicStep", "stepKey": "Jump", "duration": 0.2},
+            {"type": "WaitToGroundCinematicStep"},
+            {"type": "DelayCinematicStep", "delay": 0.3},
+        ]},
+    ]
+    first_look = art.box("First Look", L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
+                         extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
+                                {"type": "CinematicManager", "cinematicStepList": steps}])
+    return {"name": "Cinematics", "children": [first_look] + points}
 
 
 def dump_scene(scene):

@@ -40,8 +40,9 @@ private:
     bool Active() const { return !passToNextStep && cinematicStep; }
 };
 
-/// Plays its sub-steps one after another; the next starts in the frame in which the one before
-/// reported done. A skip runs every remaining sub-step (start, one update, end) at once.
+/// Plays its sub-steps one after another; the next starts, and gets its first update, in the
+/// frame in which the one before reported done. A skip runs every remaining sub-step (start, one
+/// update, end) at once. Sub-steps not reached without a skip never run.
 class IterativeCinematicStep : public CinematicStepBase {
 public:
     CinematicStepList cinematicSteps;

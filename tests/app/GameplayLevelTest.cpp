@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +13,13 @@
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/camera/CameraRig.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "presentation/camera/LetterboxController.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -235,6 +240,76 @@ TEST_F(GameplayLevel, WalkingOverTheDigPatchWithTheShovelIsNoEnding) {
     Let(KeyCode::RightArrow);
     StepSeconds(2);
     EXPECT_TRUE(endings->finalized.empty());
+}
+
+// The first cinematic of the level, as a player meets it: walking right from the start.
+TEST_F(GameplayLevel, WalkingOnFromTheStartPlaysTheFirstLookOnceThenGivesTheHeroBack) {
+    SceneObject* area = world->Find("Cinematics/First Look");
+    ASSERT_NE(area, nullptr);
+    auto* cinematic = area->GetComponent<CinematicManager>();
+    ASSERT_NE(cinematic, nullptr);
+    SceneObject* sign = world->Find("Scenery/Sign");
+    ASSERT_NE(sign, nullptr);
+    auto* letterbox = LetterboxController::Instance();
+    ASSERT_NE(letterbox, nullptr);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float cameraStart = camera->GetTransform().Position().x;
+
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return cinematic->Playing(); }, 3));
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    float farthest = cameraStart;
+    float widest = 0;
+    bool signWobbled = false;
+    bool markShown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            farthest = std::max(farthest, camera->GetTransform().Position().x);
+            widest = std::max(widest, camera->orthographicSize);
+            signWobbled = signWobbled || std::abs(sign->GetTransform().LocalScale().x - 1) > 0.01f;
+            markShown = markShown || hero->VisibleExclamation();
+            if (cinematic->Playing()) EXPECT_TRUE(GameplayDirector::Instance()->PauseDisabled());
+            return !cinematic->Playing();
+        },
+        15));
+    EXPECT_TRUE(markShown) << "the hero is startled";
+    EXPECT_GT(farthest, 55) << "the camera went ahead as far as the spikes";
+    EXPECT_NEAR(widest, 12.5f, 0.05f) << "and drew back over the pool";
+    EXPECT_TRUE(signWobbled);
+    EXPECT_NEAR(At().x, 11.5f, 0.3f) << "the hero stepped up to the sign, the held key did not move him";
+    EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f);
+    EXPECT_FALSE(GameplayDirector::Instance()->PauseDisabled());
+
+    // The player's key moves the hero again, and the area does not play twice.
+    ASSERT_TRUE(StepUntil([&] { return At().x > 12.5f; }, 2));
+    Let(KeyCode::RightArrow);
+    Hold(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x < 7; }, 3));
+    Let(KeyCode::LeftArrow);
+    EXPECT_FALSE(cinematic->Playing());
+    EXPECT_TRUE(endings->finalized.empty());
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+}
+
+TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
+    auto* cinematic = world->Find("Cinematics/First Look")->GetComponent<CinematicManager>();
+    Camera* camera = Camera::Main();
+    int opened = 0;
+    Events::Subscribe<E_CameraTransitionEnter>(listener, std::function<void()>([&] { ++opened; }));
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return cinematic->Playing(); }, 3));
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);  // the camera is on its way
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    EXPECT_FALSE(cinematic->Playing());
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
+    EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";
+    EXPECT_FALSE(hero->VisibleExclamation());
+    Press(KeyCode::RightArrow, 20);
+    EXPECT_GT(At().x, 10) << "the player has the hero back";
 }
 
 }  // namespace
