@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/camera/CameraRig.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "presentation/camera/LetterboxController.hpp"
@@ -263,13 +266,18 @@ TEST_F(GameplayLevel, WalkingOnFromTheStartPlaysTheFirstLookOnceThenGivesTheHero
     float widest = 0;
     bool signWobbled = false;
     bool markShown = false;
+    int frame = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
+            // With PIXELRUN_SHOT_DIR set, a look at the camera over the pool.
+            if (++frame == 110)
+                if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
+                    systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "first-look.png");
             farthest = std::max(farthest, camera->GetTransform().Position().x);
             widest = std::max(widest, camera->orthographicSize);
             signWobbled = signWobbled || std::abs(sign->GetTransform().LocalScale().x - 1) > 0.01f;
             markShown = markShown || hero->VisibleExclamation();
-            if (cinematic->Playing()) EXPECT_TRUE(GameplayDirector::Instance()->PauseDisabled());
+            if (cinematic->Playing()) { EXPECT_TRUE(GameplayDirector::Instance()->PauseDisabled()); }
             return !cinematic->Playing();
         },
         15));
