@@ -266,22 +266,20 @@ TEST_F(GameplayLevel, WalkingOnFromTheStartPlaysTheFirstLookOnceThenGivesTheHero
     float widest = 0;
     bool signWobbled = false;
     bool markShown = false;
-    int frame = 0;
+    float bars = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
-            // With PIXELRUN_SHOT_DIR set, a look at the camera over the pool.
-            if (++frame == 110)
-                if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
-                    systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "first-look.png");
             farthest = std::max(farthest, camera->GetTransform().Position().x);
             widest = std::max(widest, camera->orthographicSize);
             signWobbled = signWobbled || std::abs(sign->GetTransform().LocalScale().x - 1) > 0.01f;
             markShown = markShown || hero->VisibleExclamation();
+            bars = std::max(bars, letterbox->Amount());
             if (cinematic->Playing()) { EXPECT_TRUE(GameplayDirector::Instance()->PauseDisabled()); }
             return !cinematic->Playing();
         },
         15));
     EXPECT_TRUE(markShown) << "the hero is startled";
+    EXPECT_NEAR(bars, letterbox->letterboxRange.y, 1e-4f) << "the bars closed in";
     EXPECT_GT(farthest, 55) << "the camera went ahead as far as the spikes";
     EXPECT_NEAR(widest, 12.5f, 0.05f) << "and drew back over the pool";
     EXPECT_TRUE(signWobbled);
@@ -309,6 +307,14 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     ASSERT_TRUE(StepUntil([&] { return cinematic->Playing(); }, 3));
     Let(KeyCode::RightArrow);
     StepSeconds(2);  // the camera is on its way
+    // The frame drawn as the window shows it; with PIXELRUN_SHOT_DIR set it is kept as a picture.
+    systems.render->Render(*world);
+    if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "first-look.png");
+    EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 2), Color32(0, 0, 0, 255)) << "under a letterbox bar";
+    EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 177), Color32(0, 0, 0, 255)) << "under the other bar";
+    EXPECT_NE(systems.render->GetFramebuffer().GetPixel(160, 90), Color32(0, 0, 0, 255))
+        << "the level between the bars";
     Events::Trigger<E_SkipCinematic>();
     Step();
     EXPECT_FALSE(cinematic->Playing());
@@ -316,8 +322,9 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
     EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";
     EXPECT_FALSE(hero->VisibleExclamation());
-    Press(KeyCode::RightArrow, 20);
-    EXPECT_GT(At().x, 10) << "the player has the hero back";
+    const float before = At().x;
+    Press(KeyCode::RightArrow, 30);
+    EXPECT_GT(At().x, before + 1) << "the player has the hero back";
 }
 
 }  // namespace
