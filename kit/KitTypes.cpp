@@ -95,6 +95,7 @@
 #include "kit/projectiles/Projectile.hpp"
 #include "kit/projectiles/ProjectileAimer.hpp"
 #include "kit/projectiles/ProjectileHitBox.hpp"
+#include "kit/platforms/PlatformKitTypes.hpp"
 #include "kit/scores/ScoreManager.hpp"
 #include "kit/ui/UIDialog.hpp"
 #include "kit/ui/UIDialogTyper.hpp"
@@ -210,6 +211,9 @@ void RegisterKitTypes() {
     TypeRegistry::Component<AlternateAxisAimer, ProjectileAimer>("AlternateAxisAimer");
     TypeRegistry::Component<AutoAimProjectileAimer, ProjectileAimer>("AutoAimProjectileAimer");
     TypeRegistry::Component<GrappleAimer, ProjectileAimer>("GrappleAimer");
+
+    // --- platforms, doors, ropes and pushable objects ---
+    RegisterPlatformKitTypes();
 
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");

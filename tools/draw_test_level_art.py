@@ -744,7 +744,9 @@ PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
 ]
 CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at y
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
-ROPES = [(102.5, 13, 4, 2)]        # (x, top, bottom, anchor): the top `anchor` units hold the rope
+# (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
+# up to `swing` degrees either way, driven by a motor in its top piece.
+ROPES = [(102.5, 13, 4, 2, 12)]
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
@@ -883,6 +885,45 @@ def narration_objects():
     ]
 
 
+def rope_object(name, layer, x, top, bottom, anchor, swing):
+    """A rope of the world kit: a fixed anchor holding pieces a unit long, each hanging from the one
+    above on a hinge at its top. A motor swings the top piece; the pieces below follow it under
+    gravity, each bending a little against the one above. Every piece draws itself, so the drawn
+    rope swings with the one the hero climbs."""
+    colour = [round(c / 255, 4) for c in ROPE[:3]] + [1]
+    # The anchor's object sits at the hinge point under it, its collider above: the motor turns the
+    # top piece about the anchor's position.
+    pieces = [{"name": "Piece 1", "layer": layer, "position": [x, top - anchor], "components": [
+        {"type": "BoxCollider2D", "size": [0.5, anchor], "offset": [0, anchor / 2], "isTrigger": True},
+        {"type": "Rigidbody2D", "bodyType": 2},
+        {"type": "RopeAnchor"},
+    ]}]
+    ys = list(range(int(top - anchor), int(bottom), -1))
+    for j, y in enumerate(ys):
+        piece_name = "Piece %d" % (j + 2)
+        above = "Piece %d" % (j + 1)
+        hinge = {"type": "HingeJoint2D", "connectedBody": "Level/%s/%s" % (name, above), "anchor": [0, 0.5]}
+        components = [
+            {"type": "BoxCollider2D", "size": [0.5, 1], "isTrigger": True},
+            {"type": "Rigidbody2D", "mass": 0.5, "drag": 0.5, "angularDrag": 4},
+        ]
+        if j == 0:
+            hinge.update({"useLimits": True, "lowerAngle": -swing, "upperAngle": swing})
+            components += [hinge, {"type": "RopeMotor", "speed": 14, "slowDownModifier": 0.8}]
+        else:
+            hinge.update({"useLimits": True, "lowerAngle": -8, "upperAngle": 8})
+            components.append(hinge)
+        components += [
+            {"type": "RopeSection"},
+            {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8]}, "sortingOrder": -6},
+        ]
+        pieces.append({"name": piece_name, "layer": layer, "position": [x, y - 0.5], "components": components})
+    pieces[0]["components"].append(
+        {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8 * anchor], "pivot": [0.5, 0]},
+         "sortingOrder": -6})
+    return {"name": name, "components": [{"type": "Rope"}], "children": pieces}
+
+
 def level_scene():
     L = layers()
     terrain, decor, front = tile_grid()
@@ -977,13 +1018,8 @@ def level_scene():
     for i, (x, y0, _, top) in enumerate(LADDERS):
         colliders.append(box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + top) / 2), (0.5, top - y0),
                              trigger=True))
-    for i, (x, top, bottom, anchor) in enumerate(ROPES):
-        # The rope's pieces from the top down: the anchor, then one piece a unit long.
-        pieces = [(top, top - anchor, True)] + [(y, y - 1, False) for y in range(int(top - anchor), int(bottom), -1)]
-        colliders.append({"name": "Rope %d" % (i + 1), "children": [
-            box("Piece %d" % (j + 1), L["Ladders"], (x, (hi + lo) / 2), (0.5, hi - lo), trigger=True,
-                extra=[{"type": "RopeSection", "isAnchor": anchor_piece}])
-            for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
+    for i, (x, top, bottom, anchor, swing) in enumerate(ROPES):
+        colliders.append(rope_object("Rope %d" % (i + 1), L["Ladders"], x, top, bottom, anchor, swing))
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
                              trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
@@ -1021,10 +1057,6 @@ def level_scene():
         props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
     props.append({"name": "Top Rail", "components": [{"type": "LineRenderer", "points": [[44, 5, 0], [48, 5, 0]],
                                                        "color": [0.6902, 0.4784, 0.2824, 1], "sortingOrder": -3}]})
-    for x, top, bottom, _ in ROPES:
-        props.append({"name": "Rope Line", "components": [{"type": "LineRenderer", "points": [[x, top, 0], [x, bottom, 0]],
-                                                            "color": [round(c / 255, 4) for c in ROPE[:3]] + [1],
-                                                            "sortingOrder": -6}]})
     objects.append({"name": "Scenery", "children": props})
 
     for i, (x, y, default) in enumerate(RESPAWNS):

@@ -397,25 +397,49 @@ TEST_F(TestLevel, TheLadderIsClimbedUpToTheLandingAndDownAgain) {
     ExpectNoErrors();
 }
 
-TEST_F(TestLevel, TheRopeIsCaughtInAJumpClimbedAndLetGo) {
-    const Bounds lowest = BoundsOf("Level/Rope 1/Piece 8");
-    Place({lowest.center.x, 0});
-    Keys().PressKey(KeyCode::Z);
-    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 60)) << Where();
-    Keys().ReleaseKey(KeyCode::Z);
-    Step(5);
-    EXPECT_NEAR(At().x, lowest.center.x, 1e-3f) << "holds on to the rope";
-    const float held = At().y;
-    Step(20);
-    EXPECT_NEAR(At().y, held, 1e-4f) << "the rope holds the hero up";
+TEST_F(TestLevel, TheRopeSwingsAndIsCaughtInAJumpClimbedAndLetGo) {
+    // The rope swings on its own: its lowest piece goes to and fro under the anchor.
+    const float anchorX = BoundsOf("Level/Rope 1/Piece 1").center.x;
+    float left = anchorX, right = anchorX;
+    for (int i = 0; i < 300; ++i) {
+        Step();
+        const float x = BoundsOf("Level/Rope 1/Piece 8").center.x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    EXPECT_LT(left, anchorX - 0.5f);
+    EXPECT_GT(right, anchorX + 0.5f);
+    EXPECT_NEAR(BoundsOf("Level/Rope 1/Piece 1").center.x, anchorX, 1e-4f) << "the anchor holds still";
+
+    // Jumps straight up under the anchor until the swinging rope comes into the hands.
+    Place({anchorX, 0});
+    bool caught = false;
+    for (int attempt = 0; attempt < 8 && !caught; ++attempt) {
+        Keys().PressKey(KeyCode::Z);
+        caught = StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 50);
+        Keys().ReleaseKey(KeyCode::Z);
+        if (!caught) ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 120)) << Where();
+    }
+    ASSERT_TRUE(caught) << Where();
+    // Held on the rope, the hero swings with it.
+    float heroLeft = At().x, heroRight = At().x;
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        ASSERT_TRUE(InControl<Stridekit::ClimbMovement_Rope>()) << "holds on while it swings, " << Where();
+        heroLeft = std::min(heroLeft, At().x);
+        heroRight = std::max(heroRight, At().x);
+    }
+    EXPECT_GT(heroRight - heroLeft, 0.5f) << "carried to and fro";
+    EXPECT_GT(At().y, 1.0f) << "the rope holds the hero up";
     EXPECT_EQ(Shown(), "ROPE_CLIMB_HOLD");
+    const float held = At().y;
     Keys().PressKey(KeyCode::UpArrow);
     Step(20);
-    EXPECT_GT(At().y, held + 1.0f) << Where();
+    EXPECT_GT(At().y, held + 0.5f) << Where();
     EXPECT_EQ(Shown(), "ROPE_CLIMB_UP");
     Step(200);
     Keys().ReleaseKey(KeyCode::UpArrow);
-    EXPECT_LE(At().y, BoundsOf("Level/Rope 1/Piece 1").Min().y + 1e-3f) << "the anchor at the top is not climbed";
+    EXPECT_LE(At().y, BoundsOf("Level/Rope 1/Piece 1").Min().y + 0.05f) << "the anchor at the top is not climbed";
     // A jump to the side lets go; the rope is not caught again on the way down.
     Keys().PressKey(KeyCode::RightArrow);
     Press(KeyCode::Z);
