@@ -8,7 +8,9 @@
 
 namespace Stridekit {
 
-void Door::SetActivated(bool) { Engine::Console::Warning("You should not call Activate on a door. Instead use Open() or Close()."); }
+void Door::SetActivated(bool) {
+    Engine::Console::Warning("You should not call Activate on a door. Instead use Open() or Close().");
+}
 
 void Door::Init() {
     // With a persistence component the saved state is put back instead.

@@ -13,7 +13,8 @@ void FallingPlatform::Init() {
     const Engine::Vec3 s = GetTransform().LossyScale();
     if (s.x != 1 || s.y != 1 || s.z != 1) Engine::Console::Error(MovingPlatformScaleMessage);
     body2D = GetComponent<Engine::Rigidbody2D>();
-    if (fallAsBody && !body2D) Engine::Console::Error("A FallingPlatform that falls as a rigidbody must have rigidbody attached!");
+    if (fallAsBody && !body2D)
+        Engine::Console::Error("A FallingPlatform that falls as a rigidbody must have rigidbody attached!");
 }
 
 bool FallingPlatform::CustomCollide(PlatformCollisionArgs& args) {

@@ -12,7 +12,8 @@ namespace Stridekit {
 void HorizontalSpringboardPlatform::Init() {
     Platform::Init();
     if (sprungSprite) {
-        if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>()) originalSprite = renderer->sprite;
+        if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>())
+            originalSprite = renderer->sprite;
     }
 }
 

@@ -65,7 +65,8 @@ Engine::Routine SpawnOnHeadbutt::DoNudge(Character* character) {
 
 void SpawnOnHeadbutt::ShowStopSpawningSprite() {
     if (spawnsRemaining != 0 || !spawningStoppedSprite) return;
-    if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>()) renderer->sprite = spawningStoppedSprite;
+    if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>())
+        renderer->sprite = spawningStoppedSprite;
     else Engine::Console::Warning("spawningStoppedSprite was not set as no SpriteRenderer could be found");
 }
 

@@ -13,7 +13,8 @@ namespace Stridekit {
 void SpringboardPlatform::Init() {
     Platform::Init();
     if (sprungSprite) {
-        if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>()) originalSprite = renderer->sprite;
+        if (auto* renderer = Owner().GetComponentInChildren<Engine::SpriteRenderer>())
+            originalSprite = renderer->sprite;
     }
 }
 

@@ -7,7 +7,8 @@
 namespace Stridekit {
 
 void ForceApplier::Start() {
-    if (const auto* body = GetComponent<Engine::Rigidbody2D>(); body && body->GetBodyType() != Engine::BodyType::Kinematic)
+    if (const auto* body = GetComponent<Engine::Rigidbody2D>();
+        body && body->GetBodyType() != Engine::BodyType::Kinematic)
         Engine::Console::Warning("ForceApplier expects its Rigidbody2D to be kinematic");
     character = GetComponentInParent<Character>();
     if (!character) Engine::Console::Warning("Expected to be a child of a Character object");
@@ -19,7 +20,8 @@ void ForceApplier::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     if (!other || !c || collision.contactCount < 1) return;
     const Engine::Vec2 velocity = c->Velocity();
     const float yFactor = dontApplyDownForce && velocity.y < 0 ? 0.0f : forceModifier.y;
-    other->AddForceAtPosition({velocity.x * forceModifier.x, velocity.y * yFactor}, collision.contacts[0].point, forceMode);
+    other->AddForceAtPosition({velocity.x * forceModifier.x, velocity.y * yFactor}, collision.contacts[0].point,
+                              forceMode);
 }
 
 }  // namespace Stridekit

@@ -1,5 +1,6 @@
 #include "kit/pushables/Pushable.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/core/TimeManager.hpp"
@@ -22,10 +23,17 @@ void Pushable::Start() {
     canRotate = !body->FreezeRotation();
 }
 
+void Pushable::ResetVelocity(Engine::Rigidbody2D& body) {
+    // The push replaces the body's own sliding; a fall it has begun goes on, or a crate pushed
+    // every frame over an edge would sink at the speed of one frame's gravity.
+    const Engine::Vec2 v = body.Velocity();
+    body.SetVelocity({0, std::min(v.y, 0.0f)});
+}
+
 void Pushable::Push(IMob&, Engine::Vec2 amount, bool isForce) {
     Engine::Rigidbody2D* body = body2D.Get();
     if (!body) return;
-    if (resetVelocityOnPush) body->SetVelocity({0, 0});
+    if (resetVelocityOnPush) ResetVelocity(*body);
     if (isForce) {
         force = amount;
         forceSet = true;

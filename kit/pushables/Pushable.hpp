@@ -48,6 +48,8 @@ public:
     }
 
 protected:
+    /// Stops the body's own motion before a push or pull, except a fall under way.
+    static void ResetVelocity(Engine::Rigidbody2D& body);
     void Start() override;
     void FixedUpdate() override;
     void Update() override;

@@ -7,7 +7,7 @@ namespace Stridekit {
 void PushablePullable::Pull(IMob&, Engine::Vec2 amount) {
     Engine::Rigidbody2D* body = body2D.Get();
     if (!body) return;
-    if (resetVelocityOnPush) body->SetVelocity({0, 0});
+    if (resetVelocityOnPush) ResetVelocity(*body);
     targetPosition = amount;
     targetSet = true;
 }

@@ -43,8 +43,7 @@ void RopeMotor::UpdateAngle() {
     // The cosine falls to nothing at the limit (and below it past the limit), which would hold
     // the swing there for good: keep a little of the speed, in its own direction.
     const float floor = std::fabs(speed) * MinimumRateShare;
-    if (slowDownModifier > 0 && (rate * speed <= 0 || std::fabs(rate) < floor))
-        rate = speed >= 0 ? floor : -floor;
+    if (slowDownModifier > 0 && (rate * speed <= 0 || std::fabs(rate) < floor)) rate = speed >= 0 ? floor : -floor;
     const Engine::Rigidbody2D* connected = hinge->ConnectedBody();
     const Engine::Vec2 pivot = connected ? connected->GetTransform().Position2D() : hinge->WorldAnchor();
     // Turning about the axis (0, 0, -1): a positive rate turns clockwise.

@@ -42,13 +42,13 @@ TEST_F(MovingPlatformsTest, AStepPastAnExtentEndsTheFrameAtItsStartAndTurns) {
         ParentOnStandPlatform* platform = nullptr;
         if (vertical) {
             auto* p = Solid<UpAndDownPlatform>("Lift", {0, 0}, {2, 0.5f});
-            p->topOffset = 0.9f;
+            p->topOffset = 0.95f;
             p->bottomOffset = 0.5f;
-            p->speed = 6;  // 0.1 a frame: the tenth step would pass 0.9
+            p->speed = 6;  // 0.1 a frame: the tenth step would pass 0.95
             platform = p;
         } else {
             auto* p = Solid<BackAndForthPlatform>("Slider", {0, 0}, {2, 0.5f});
-            p->rightOffset = 0.9f;
+            p->rightOffset = 0.95f;
             p->leftOffset = 0.5f;
             p->speed = 6;
             platform = p;
@@ -67,7 +67,7 @@ TEST_F(MovingPlatformsTest, AStepPastAnExtentEndsTheFrameAtItsStartAndTurns) {
         float highest = -1;
         for (float v : seen) highest = std::max(highest, v);
         EXPECT_NEAR(highest, 0.9f, 1e-4f) << "its last position short of the extent";
-        EXPECT_LE(highest, 0.9f + 1e-4f) << "never beyond it";
+        EXPECT_LE(highest, 0.95f) << "never beyond it";
         // Two frames in a row at the top: the step that would pass it was undone.
         int top = 0;
         while (seen[static_cast<size_t>(top)] < highest - 1e-4f) ++top;
@@ -181,7 +181,8 @@ TEST_F(MovingPlatformsTest, ARandomPathNeverPicksTheSamePointTwiceAndOnePointSta
     mover->automaticActivation = PlatformActivationType::ACTIVATE_ON_START;
     // The source always draws the point the platform is heading for.
     KitRandom::SetSource([&](int, int) { return mover->currentWaypoint; });
-    for (const std::vector<Vec2>& points : {std::vector<Vec2>{{0, 0}, {3, 0}}, std::vector<Vec2>{{0, 0}, {3, 0}, {3, 3}}}) {
+    for (const std::vector<Vec2>& points :
+         {std::vector<Vec2>{{0, 0}, {3, 0}}, std::vector<Vec2>{{0, 0}, {3, 0}, {3, 3}}}) {
         SCOPED_TRACE(points.size());
         mover->waypoints = points;
         mover->currentWaypoint = 0;

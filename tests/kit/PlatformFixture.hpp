@@ -63,7 +63,11 @@ struct Puppet {
 /// whose answers the test sets, and ray records to send collision messages by hand.
 class PlatformFixture : public KitFixture {
 protected:
-    PlatformFixture() { Stridekit::RegisterPlatformKitTypes(); }
+    PlatformFixture() {
+        Stridekit::RegisterPlatformKitTypes();
+        // One physics step a frame, as the game steps its world.
+        world->GetTime().fixedDeltaTime = dt;
+    }
 
     /// A static box collider with a component of type T on it.
     template <class T> T* Solid(const std::string& name, Engine::Vec2 center, Engine::Vec2 size) {
@@ -98,7 +102,9 @@ protected:
         return platform.Collide(args);
     }
 
-    CharacterTests::PlayableCharacter Playable(Engine::Vec2 at) { return CharacterTests::PlayableCharacter::Make(*world, at); }
+    CharacterTests::PlayableCharacter Playable(Engine::Vec2 at) {
+        return CharacterTests::PlayableCharacter::Make(*world, at);
+    }
 
     std::vector<std::unique_ptr<Stridekit::BasicRaycast>> rays;
 };

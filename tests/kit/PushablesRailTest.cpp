@@ -48,7 +48,7 @@ TEST_F(PushablesTest, APushNeverLiftsACrateAndOneOverAnEdgeFalls) {
     }
     EXPECT_NEAR(crate->GetTransform().Position().x, 2.0f, 0.1f) << "moved by the pushes";
     EXPECT_LE(highest, rest + 0.01f) << "never raised";
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 80; ++i) {
         crate->Push(pusher, {0.05f, 0}, false);
         Step();
     }

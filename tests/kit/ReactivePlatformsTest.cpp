@@ -75,9 +75,8 @@ TEST_F(ReactivePlatformsTest, DamageAfterTimeHurtsOnlyThoseWhoStayTheWholeTime) 
     KitTests::Hero hero = MakeHero();
     Step();
     std::vector<DamageType> taken;
-    hero.health->Damaged.Add([&](Engine::Component&, const DamageInfoEventArgs& a) {
-        taken.push_back(a.GetDamageInfo()->GetDamageType());
-    });
+    hero.health->Damaged.Add(
+        [&](Engine::Component&, const DamageInfoEventArgs& a) { taken.push_back(a.GetDamageInfo()->GetDamageType()); });
     floor->Parent(*hero.character);
     Step(Frames(0.9f));
     floor->UnParent(*hero.character);

@@ -91,7 +91,8 @@ TEST_F(SpringboardsStairsTest, AHorizontalBoardReactsToItsLaunchingFaceOnly) {
     Step();
     EXPECT_FALSE(Collide(*board, *puppet.character, RaycastType::SIDE_RIGHT));
     EXPECT_FALSE(Collide(*board, *puppet.character, RaycastType::FOOT));
-    EXPECT_TRUE(Collide(*board, *puppet.character, RaycastType::SIDE_LEFT)) << "its left side touches a board throwing right";
+    EXPECT_TRUE(Collide(*board, *puppet.character, RaycastType::SIDE_LEFT))
+        << "its left side touches a board throwing right";
     Step(Frames(0.2f) + 1);
     EXPECT_FLOAT_EQ(puppet.character->Velocity().x, 25.0f);
     EXPECT_EQ(fired, 1);
@@ -225,8 +226,8 @@ TEST_F(SpringboardsStairsTest, PassThroughPlatformsFilterTheirRays) {
         RaycastType type;
         bool ignored;
     };
-    for (const Case c : {Case{RaycastType::FOOT, false}, Case{RaycastType::HEAD, true}, Case{RaycastType::SIDE_LEFT, false},
-                         Case{RaycastType::SIDE_RIGHT, true}}) {
+    for (const Case c : {Case{RaycastType::FOOT, false}, Case{RaycastType::HEAD, true},
+                         Case{RaycastType::SIDE_LEFT, false}, Case{RaycastType::SIDE_RIGHT, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         EXPECT_EQ(ledge->IgnoreCollision(*puppet.character, *Ray(c.type)), c.ignored);
     }
