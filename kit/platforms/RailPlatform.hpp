@@ -77,7 +77,9 @@ public:
             .Field("requiredActionButton", &RailPlatform::requiredActionButton)
             .Field("idleState", &RailPlatform::idleState)
             .Field("movingState", &RailPlatform::movingState)
-            .Field("facingDirection", &RailPlatform::facingDirection);
+            .Field("facingDirection", &RailPlatform::facingDirection)
+            // A rail that runs by itself from the start, without waiting for a rider.
+            .Field("currentAutoDirection", &RailPlatform::currentAutoDirection);
     }
 
 private:

@@ -418,7 +418,9 @@ TEST_F(TestLevel, TheRopeSwingsAndIsCaughtInAJumpClimbedAndLetGo) {
         Keys().PressKey(KeyCode::Z);
         caught = StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 50);
         Keys().ReleaseKey(KeyCode::Z);
-        if (!caught) ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 120)) << Where();
+        if (!caught) {
+            ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 120)) << Where();
+        }
     }
     ASSERT_TRUE(caught) << Where();
     // Held on the rope, the hero swings with it.
