@@ -747,7 +747,7 @@ CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at 
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
 # (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
 # up to `swing` degrees either way, driven by a motor in its top piece.
-ROPES = [(102.5, 13, 4, 2, 12)]
+ROPES = [(102.5, 13, 4, 2, 10)]
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
@@ -976,6 +976,9 @@ def yard_objects(L):
     ]
 
 
+ROPE_WEIGHT_LAYER = 18  # unnamed: it touches only the ground, which a hanging rope does not reach
+
+
 def rope_object(name, layer, x, top, bottom, anchor, swing):
     """A rope of the world kit: a fixed anchor holding pieces a unit long, each hanging from the one
     above on a hinge at its top. A motor swings the top piece; the pieces below follow it under
@@ -1000,15 +1003,19 @@ def rope_object(name, layer, x, top, bottom, anchor, swing):
         ]
         if j == 0:
             hinge.update({"useLimits": True, "lowerAngle": -swing, "upperAngle": swing})
-            components += [hinge, {"type": "RopeMotor", "speed": 14, "slowDownModifier": 0.8}]
+            components += [hinge, {"type": "RopeMotor", "speed": 10, "slowDownModifier": 0.8}]
         else:
-            hinge.update({"useLimits": True, "lowerAngle": -8, "upperAngle": 8})
+            hinge.update({"useLimits": True, "lowerAngle": -1, "upperAngle": 1})
             components.append(hinge)
         components += [
             {"type": "RopeSection"},
             {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8]}, "sortingOrder": -6},
         ]
-        pieces.append({"name": piece_name, "layer": layer, "position": [x, y - 0.5], "components": components})
+        # A trigger has no mass, and a body without one cannot turn: a small solid weight on a layer
+        # of its own (nothing the hero's rays or the level's areas look at) gives the piece its swing.
+        weight = {"name": "Weight", "layer": ROPE_WEIGHT_LAYER, "components": [{"type": "CircleCollider2D", "radius": 0.1}]}
+        pieces.append({"name": piece_name, "layer": layer, "position": [x, y - 0.5], "components": components,
+                       "children": [weight]})
     pieces[0]["components"].append(
         {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8 * anchor], "pivot": [0.5, 0]},
          "sortingOrder": -6})

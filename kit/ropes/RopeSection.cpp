@@ -80,27 +80,33 @@ RopeSection& RopeSection::FindHandSection(float position, float handOffset, floa
     const float length = Length();
     q = length > 0 ? position + handOffset / length : position;
     RopeSection* section = this;
-    // Each step moves one section along the rope, so the rope's own length bounds the walk.
+    // Each step moves one section along the rope, so the rope's own length bounds the walk. What
+    // is left over past a section's end is carried into the next one by length, so that sections
+    // of different lengths (a long anchor over short pieces) keep the hands where they belong.
     const Rope* r = rope.Get();
     const size_t bound = r ? r->sections.size() + 1 : 1;
     for (size_t i = 0; q > 1 && i < bound; ++i) {
         RopeSection* above = section->GetSectionAbove();
-        if (!above) {
+        const float aboveLength = above ? above->Length() : 0.0f;
+        if (!above || aboveLength <= 0) {
+            if (above) section = above;
             q = 1;
             break;
         }
+        q = (q - 1) * section->Length() / aboveLength;
         section = above;
-        q -= 1;
     }
     if (q > 1) q = 1;
     for (size_t i = 0; q < -1 && i < bound; ++i) {
         RopeSection* below = section->GetSectionBelow();
-        if (!below) {
+        const float belowLength = below ? below->Length() : 0.0f;
+        if (!below || belowLength <= 0) {
+            if (below) section = below;
             q = -1;
             break;
         }
+        q = (q + 1) * section->Length() / belowLength;
         section = below;
-        q += 1;
     }
     if (q < -1) q = -1;
     return *section;

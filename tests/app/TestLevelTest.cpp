@@ -407,14 +407,15 @@ TEST_F(TestLevel, TheRopeSwingsAndIsCaughtInAJumpClimbedAndLetGo) {
         left = std::min(left, x);
         right = std::max(right, x);
     }
-    EXPECT_LT(left, anchorX - 0.5f);
-    EXPECT_GT(right, anchorX + 0.5f);
+    EXPECT_LT(left, anchorX - 0.25f);
+    EXPECT_GT(right, anchorX + 0.25f);
+    EXPECT_GT(right - left, 0.8f) << "to and fro";
     EXPECT_NEAR(BoundsOf("Level/Rope 1/Piece 1").center.x, anchorX, 1e-4f) << "the anchor holds still";
 
     // Jumps straight up under the anchor until the swinging rope comes into the hands.
     Place({anchorX, 0});
     bool caught = false;
-    for (int attempt = 0; attempt < 8 && !caught; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
         Keys().PressKey(KeyCode::Z);
         caught = StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 50);
         Keys().ReleaseKey(KeyCode::Z);

@@ -254,6 +254,16 @@ TEST_F(RopesTest, SectionsAreOrderedTopFirstAndHandsStayOnTheRope) {
     EXPECT_TRUE(Warnings().empty());
 }
 
+TEST_F(RopesTest, HandsGoOnIntoALongerSectionByLength) {
+    std::vector<RopeSection*> s = MakeRope(2, 1, true);
+    auto* anchorBox = s[0]->GetComponent<Engine::BoxCollider2D>();
+    anchorBox->SetSize({0.5f, 2});
+    anchorBox->SetOffset({0, 0.5f});  // from 8 up to 10
+    Step();
+    EXPECT_EQ(s[1]->GetCharacterPositionForPosition(1, 1.5f), Vec2(0, 9.5f)) << "1.5 units above the piece's top";
+    EXPECT_EQ(s[1]->GetCharacterPositionForPosition(0.5f, 5), Vec2(0, 10)) << "held at the anchor's top";
+}
+
 TEST_F(RopesTest, AnAnchorWithoutAColliderAnswersItsOwnPlace) {
     std::vector<RopeSection*> s = MakeRope(2, 1, true, false, false);
     Engine::SceneObject* stray = Object("Stray", {4, 4});
