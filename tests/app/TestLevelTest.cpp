@@ -453,6 +453,22 @@ TEST_F(TestLevel, TheRopeSwingsAndIsCaughtInAJumpClimbedAndLetGo) {
     ExpectNoErrors();
 }
 
+// Past the cave the yard holds one of each of the world kit's platforms, doors and pushables.
+TEST_F(TestLevel, TheYardsPiecesStartAndMoveWithoutComplaint) {
+    auto at = [&](const char* path) { return world->Find(path)->GetTransform().Position2D(); };
+    const Vec2 lift = at("Yard/Lift"), slider = at("Yard/Slider"), mover = at("Yard/Path Mover");
+    const Vec2 cart = at("Yard/Rail Cart"), crate = at("Yard/Crate");
+    Step(120);
+    EXPECT_GT(at("Yard/Lift").y, lift.y + 3) << "the lift runs by itself";
+    EXPECT_GT(at("Yard/Slider").x, slider.x + 3);
+    EXPECT_NE(at("Yard/Path Mover"), mover);
+    EXPECT_GT(at("Yard/Rail Cart").x, cart.x + 3) << "the cart runs along its rail";
+    EXPECT_NEAR(world->Find("Yard/Spinner")->GetTransform().Rotation(), 25 * 121 * dt, 1.0f) << "25 degrees a second";
+    EXPECT_NEAR(at("Yard/Crate").y, crate.y, 0.05f) << "the crate rests on the floor";
+    EXPECT_EQ(at("Yard/Return Lift"), Vec2(169, 0.25f)) << "the return lift waits to be stood on";
+    ExpectNoErrors();
+}
+
 TEST_F(TestLevel, TheHeroSlidesDownAWallAndJumpsOffIt) {
     const Bounds wall = BoundsOf("Level/Wall 4");  // the right side of the shaft
     Place({wall.Min().x - 1.0f, 0});
