@@ -217,6 +217,24 @@ TEST_F(RailTest, ASteeredRailFollowsItsRidersInput) {
     EXPECT_EQ(rail->MoveDirection(), 0);
 }
 
+TEST_F(RailTest, AHeroWithARailMovementRidesTheCartToTheEnd) {
+    RailPlatform* rail = MakeRail({{0, 0.25f}, {6, 0.25f}}, RailMoveType::AUTOMATIC);
+    rail->automaticActivation = PlatformActivationType::ACTIVATE_ON_STAND;
+    CharacterTests::PlayableCharacter hero = CharacterTests::PlayableCharacter::Make<>(
+        *world, {0, 0.5f}, [](Engine::SceneObject& o) { o.AddComponent<SpecialMovement_Rail>(); });
+    auto* ride = hero.character->GetComponent<SpecialMovement_Rail>();
+    bool rode = false;
+    for (int i = 0; i < 240 && rail->hasReachedEnd != 1; ++i) {
+        Step();
+        rode = rode || hero.character->ActiveMovement() == ride;
+    }
+    EXPECT_TRUE(rode) << "the rail movement took over";
+    EXPECT_EQ(rail->hasReachedEnd, 1);
+    EXPECT_EQ(rail->character.Get(), hero.character);
+    EXPECT_NEAR(hero.Position().x, 6.0f, 0.1f) << "carried to the end";
+    EXPECT_NEAR(hero.Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(RailTest, TheRiderStaysAttachedOnlyAsTheRailAllows) {
     RailPlatform* rail = MakeRail({{0, 0}, {4, 0}}, RailMoveType::AUTOMATIC);
     KitTests::Puppet rider = MakePuppet();
