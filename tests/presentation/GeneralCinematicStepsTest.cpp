@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CinematicFixture.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "presentation/cinematics/CinematicHooks.hpp"
 #include "presentation/cinematics/GeneralCinematicSteps.hpp"
@@ -134,6 +137,55 @@ TEST_F(GeneralSteps, ScriptedCallsRunInOrder) {
     events->events.AddListener([&] { calls.push_back(3); });
     Cinematic({actions, events})->Play();
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace CinematicTests
+
+namespace CinematicTests {
+namespace {
+
+using namespace Brem;
+using namespace Brem::Services;
+
+class MusicStep : public CinematicFixture {
+protected:
+    MusicStep() { world->AddSystem<Engine::AudioSystem>(Engine::AudioOutput::Silent); }
+    Engine::AudioSource* Source(float seconds) {
+        std::vector<float> samples(static_cast<size_t>(seconds * 8000), 0.1f);
+        auto* source = world->CreateObject("Music")->AddComponent<Engine::AudioSource>();
+        source->SetClip(Engine::AudioClip::FromSamples("tune", samples, 1, 8000));
+        source->loop = true;
+        return source;
+    }
+};
+
+TEST_F(MusicStep, AMusicStepPlaysItsSourceOnceAndWaitsForItToFallSilent) {
+    Engine::AudioSource* source = Source(0.5f);
+    auto music = Make<PlayMusicCinematicStep>();
+    music->audioSource = source;
+    CinematicManager* m = Cinematic({music});
+    m->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(source->loop) << "played once";
+    StepSeconds(0.4);
+    EXPECT_TRUE(m->Playing());
+    StepSeconds(0.2);
+    EXPECT_FALSE(m->Playing());
+}
+
+TEST_F(MusicStep, ASkipStopsTheMusicStepsSource) {
+    Engine::AudioSource* source = Source(10);
+    auto music = Make<PlayMusicCinematicStep>();
+    music->audioSource = source;
+    CinematicManager* m = Cinematic({music});
+    closeAtOnce = true;
+    m->Play();
+    Step(5);
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    EXPECT_FALSE(m->Playing());
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
