@@ -28,11 +28,13 @@
 #include "kit/effects/PositionTweener.hpp"
 #include "kit/effects/RenderParticlesOnLayer.hpp"
 #include "kit/effects/RotationBySpeedTweener.hpp"
+#include "kit/hud/HudTypes.hpp"
 #include "kit/items/ItemData.hpp"
 #include "kit/level/LevelManager.hpp"
 #include "kit/level/LevelTypes.hpp"
 #include "kit/level/RespawnPoint.hpp"
 #include "kit/level/TimeManagerWithTimer.hpp"
+#include "kit/menu/MenuTypes.hpp"
 #include "kit/persistence/KitXml.hpp"
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
@@ -91,6 +93,10 @@ void RegisterKitTypes() {
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");
     TypeRegistry::Component<UIDialog>("UIDialog");
+
+    // --- HUD widgets, action bar, menus and screens ---
+    RegisterHudTypes();
+    RegisterMenuTypes();
 
     // Animation events and responders start effects by name.
     static const bool messages = [] {
