@@ -14,11 +14,13 @@
 namespace Stridekit::Extras {
 
 void UIActionBarButton::OnPointerClick(Engine::PointerEventData&) {
-    if (!displayOnly) DoPointerClick();
+    if (displayOnly) return;
+    pointerPressed_ = true;
+    DoPointerClick();
 }
 
 void UIActionBarButton::Update() {
-    if (displayOnly || actionButton < 0) return;
+    if (displayOnly || actionButton < 0 || pointerPressed_) return;
     Stridekit::Character* c = GetButtonCharacter();
     Stridekit::Input* in = c ? c->GetInput() : nullptr;
     if (in && in->GetActionButtonState(actionButton) == ButtonState::DOWN) DoPointerClick();

@@ -72,6 +72,7 @@ public:
 protected:
     void Start() override { Init(); }
     void Update() override;
+    void LateUpdate() override { pointerPressed_ = false; }
     void OnDestroy() override { DoDestroy(); }
 
     virtual void OnActivated();
@@ -91,6 +92,10 @@ protected:
 
 private:
     void StopListeningToItems();
+
+    /// A pointer press this frame: an attack press shows as its action button held down until
+    /// the frame ends, which is the button's own doing, not a second press.
+    bool pointerPressed_ = false;
 
     Engine::Handle<Engine::Component> itemManager_;
     int changeId_ = 0;
