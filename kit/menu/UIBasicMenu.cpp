@@ -294,14 +294,14 @@ void UIBasicMenu::ProcessUserInput() {
     };
 
     const bool upKey = Engine::Input::GetKeyDown(Engine::KeyCode::UpArrow);
-    if (inputCoolDown <= 0 && (upKey || vertical == 1)) {
+    if (inputCoolDown <= coolDownTolerance && (upKey || vertical == 1)) {
         if (currentlySelectedItem > 0) Select(currentlySelectedItem - 1);
         inputCoolDown = inputCoolDownTime;
         fromAxis(upKey, vertical == 1, 1);
         return;
     }
     const bool downKey = Engine::Input::GetKeyDown(Engine::KeyCode::DownArrow);
-    if (inputCoolDown <= 0 && (downKey || vertical == -1)) {
+    if (inputCoolDown <= coolDownTolerance && (downKey || vertical == -1)) {
         if (currentlySelectedItem < last) Select(currentlySelectedItem + 1);
         inputCoolDown = inputCoolDownTime;
         fromAxis(downKey, vertical == -1, -1);
@@ -316,14 +316,14 @@ void UIBasicMenu::ProcessUserInput() {
         return;
     }
     const bool rightKey = Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow);
-    if (inputCoolDown <= 0 && (rightKey || horizontal == 1)) {
+    if (inputCoolDown <= coolDownTolerance && (rightKey || horizontal == 1)) {
         if (const Row* selected = SelectedRow()) selected->item->DoRightAction();
         inputCoolDown = inputCoolDownTime;
         fromAxis(rightKey, horizontal == 1, 10);
         return;
     }
     const bool leftKey = Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow);
-    if (inputCoolDown <= 0 && (leftKey || horizontal == -1)) {
+    if (inputCoolDown <= coolDownTolerance && (leftKey || horizontal == -1)) {
         if (const Row* selected = SelectedRow()) selected->item->DoLeftAction();
         inputCoolDown = inputCoolDownTime;
         fromAxis(leftKey, horizontal == -1, -10);

@@ -23,6 +23,9 @@ class UIBasicMenu : public Engine::Component, public IMenu {
 public:
     /// The delay in seconds between two moves.
     static constexpr float inputCoolDownTime = 0.2f;
+    /// What is left of a cool-down counted down in whole frames is a rounding error below this:
+    /// twelve steps of 1/60 s end the 0.2 s, not thirteen.
+    static constexpr float coolDownTolerance = 1e-4f;
 
     Engine::Handle<Engine::SceneObject> visibleComponent;
     Engine::Handle<Engine::SceneObject> pointerImage;

@@ -82,14 +82,14 @@ void UIScrollingMenu::ProcessUserInput() {
         if (!key && axis && in && !in->AnyKey()) lastAxisValue = direction;
     };
     const bool leftKey = Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow);
-    if (inputCoolDown <= 0 && (leftKey || horizontal == -1)) {
+    if (inputCoolDown <= coolDownTolerance && (leftKey || horizontal == -1)) {
         if (currentlySelectedItem > 0) Select(currentlySelectedItem - 1);
         inputCoolDown = inputCoolDownTime;
         fromAxis(leftKey, horizontal == -1, -10);
         return;
     }
     const bool rightKey = Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow);
-    if (inputCoolDown <= 0 && (rightKey || horizontal == 1)) {
+    if (inputCoolDown <= coolDownTolerance && (rightKey || horizontal == 1)) {
         if (currentlySelectedItem < last) Select(currentlySelectedItem + 1);
         inputCoolDown = inputCoolDownTime;
         fromAxis(rightKey, horizontal == 1, 10);
