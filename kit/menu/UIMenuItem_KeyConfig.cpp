@@ -83,7 +83,10 @@ void UIMenuItem_KeyConfig::DoAction() {
     upLeftValue = 0;
     checkingForKey = true;
     checkForKeyDelayTimer = checkForKeyDelayTime;
-    if (UIBasicMenu* m = menu.Get()) m->SetAcceptingInput(false);
+    if (UIBasicMenu* m = menu.Get()) {
+        m->SetAcceptingInput(false);
+        m->Refresh();  // the row shows that it waits for a key
+    }
     // Escape cancels the capture; the scene's escape handling must not act on it as well.
     SetEscapeHandlerEnabled(false);
     if (UIMenuItem_SwitchInputType* switcher = switchInputMenuItem.Get()) switcher->SetToCustom();
