@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "run/endings/EndingProvider.hpp"
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -172,7 +173,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                               // 5
         .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())                // 6
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                      // 7
-        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())               // 8
+        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())                      // 8
         .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
         .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
         .Add(Make<BremProviderClass<GameplayArenaZoneService>>())                                             // 11

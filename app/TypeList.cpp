@@ -1,19 +1,20 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
 #include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
 #include "app/Hazard.hpp"
+#include "app/HazardMob.hpp"
+#include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
-#include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
 #include "app/TestInventory.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
+#include "app/TreasurePickup.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
@@ -30,6 +31,8 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -44,20 +47,16 @@ void RegisterAppTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
-    TypeRegistry::Component<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("offset", &CameraFollow::offset)
-        .Field("boundsMin", &CameraFollow::boundsMin)
-        .Field("boundsMax", &CameraFollow::boundsMax)
-        .Field("followRate", &CameraFollow::followRate);
-    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
-    TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
+    TypeRegistry::Component<LetterboxZone>("LetterboxZone");
+    TypeRegistry::Component<Hazard>("TestHazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("TestLevelManager");
+    TypeRegistry::Component<HazardMob>("HazardMob");
+    TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
@@ -109,6 +108,8 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
+    Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

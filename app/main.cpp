@@ -234,10 +234,14 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    int code = 1;
     try {
-        return Run(*options);
+        code = Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
-        return 1;
     }
+    // The services go before the program's static objects do: some of them (the localization)
+    // listen to those objects and let go of them when they end.
+    Brem::Core::Reset();
+    return code;
 }

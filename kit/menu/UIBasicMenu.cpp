@@ -12,6 +12,7 @@
 #include "engine/World.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "kit/menu/MenuTime.hpp"
 #include "kit/menu/UIMenuItem.hpp"
 
 namespace Stridekit::Extras {
@@ -262,7 +263,7 @@ Engine::Routine UIBasicMenu::DoHide() {
 // --- input ---
 
 bool UIBasicMenu::BeginInputFrame(bool /*horizontal*/) {
-    inputCoolDown -= Engine::Time::DeltaTime();
+    inputCoolDown -= MenuDeltaTime();
     if (Stridekit::Input* in = input.Get()) {
         // A stick released right after its move may move again at once: quick taps are not
         // held back by the cool-down meant for a held stick.

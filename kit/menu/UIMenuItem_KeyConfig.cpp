@@ -10,7 +10,8 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "kit/menu/IEscapeKeyHandler.hpp"
+#include "kit/hazards/EscapeKeyHandler.hpp"
+#include "kit/menu/MenuTime.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIMenuItem_SwitchInputType.hpp"
 
@@ -32,7 +33,7 @@ void UIMenuItem_KeyConfig::Start() {
     }
     menu = GetComponentInParent<UIBasicMenu>();
     if (!input) input = GetWorld().FindObjectOfType<Stridekit::Input>();
-    escHandler = dynamic_cast<Engine::Component*>(GetWorld().FindObjectOfType<IEscapeKeyHandler>(true));
+    escHandler = GetWorld().FindObjectOfType<EscapeKeyHandler>(true);
 }
 
 bool UIMenuItem_KeyConfig::IsActive() {
@@ -93,13 +94,18 @@ void UIMenuItem_KeyConfig::DoAction() {
 }
 
 void UIMenuItem_KeyConfig::Update() {
+    if (enableEscapeHandler_) {
+        // A frame after the capture: the escape press that ended it is not taken again.
+        enableEscapeHandler_ = false;
+        SetEscapeHandlerEnabled(true);
+    }
     if (!checkingForKey) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || Engine::Input::GetKey(Engine::KeyCode::Escape)) {
         EndCapture();
         return;
     }
     if (checkForKeyDelayTimer > 0) {
-        checkForKeyDelayTimer -= Engine::Time::DeltaTime();
+        checkForKeyDelayTimer -= MenuDeltaTime();
         return;
     }
     if (IsAxisKind()) CheckForAxis();
@@ -135,7 +141,7 @@ void UIMenuItem_KeyConfig::CheckForAxis() {
         }
         if ((v <= -threshold && upLeftValue > 0) || (v >= threshold && upLeftValue < 0)) {
             checkingForKey = false;
-            SetEscapeHandlerEnabled(true);
+            enableEscapeHandler_ = true;
             if (Stridekit::Input* in = input.Get()) {
                 in->SetAxis(keyType, axis, v < 0);
                 in->SaveInputData();
@@ -156,11 +162,11 @@ void UIMenuItem_KeyConfig::EndCapture() {
         m->Refresh();
         m->SetAcceptingInput(true);
     }
-    SetEscapeHandlerEnabled(true);
+    enableEscapeHandler_ = true;
 }
 
 void UIMenuItem_KeyConfig::SetEscapeHandlerEnabled(bool enabled) {
-    if (Engine::Component* handler = escHandler.Get()) handler->SetEnabled(enabled);
+    if (EscapeKeyHandler* handler = escHandler.Get()) handler->SetEnabled(enabled);
 }
 
 }  // namespace Stridekit::Extras

@@ -8,6 +8,10 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/menu/UIMenuItem.hpp"
 
+namespace Stridekit {
+class EscapeKeyHandler;
+}
+
 namespace Stridekit::Extras {
 
 class UIBasicMenu;
@@ -52,13 +56,15 @@ protected:
     float checkForKeyDelayTimer = 0;
     Engine::Handle<UIBasicMenu> menu;
     Engine::Handle<UIMenuItem_SwitchInputType> switchInputMenuItem;
-    Engine::Handle<Engine::Component> escHandler;
+    Engine::Handle<EscapeKeyHandler> escHandler;
 
 private:
     bool IsAxisKind() const { return keyType == KeyType::VERTICAL_AXIS || keyType == KeyType::HORIZONTAL_AXIS; }
     /// Capturing ends: the menu shows the bindings and takes input again.
     void EndCapture();
     void SetEscapeHandlerEnabled(bool enabled);
+
+    bool enableEscapeHandler_ = false;
 };
 
 }  // namespace Stridekit::Extras

@@ -19,9 +19,6 @@
 
 namespace Brem::Services::Pending {
 
-// Run, hero and endings.
-class GameplaySceneService : public IGameplaySceneService {};
-
 // Menus, options and controls.
 /// Until the input-mapping service exists, the presses are the engine's raw ones: any key or
 /// controller button, or a finger touching the screen.

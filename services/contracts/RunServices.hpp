@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,15 @@ struct RespawnState {
 
 namespace Services {
 
-/// The non-player characters killed in the current gameplay scene.
+/// The non-player characters killed in the current gameplay scene (by their ids). The run
+/// director empties the set when each gameplay scene wakes.
 class IGameplaySceneService {
 public:
     virtual ~IGameplaySceneService() = default;
+    virtual const std::set<std::string>& KilledNPCs() const = 0;
+    virtual void KillNPC(const std::string& id) = 0;
+    virtual void ClearState() = 0;
+    virtual bool IsKilled(const std::string& id) const = 0;
 };
 
 /// The developers killed in the current save slot, in the order of killing.

@@ -7,6 +7,7 @@
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
 #include "engine/Application.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
@@ -32,10 +33,12 @@ protected:
         Core::Reset();
         Engine::Resources::ClearCache();
         Engine::Application::SetPersistentDataPath({});
+        Engine::LayerMask::ResetToDefaults();
     }
     void SetUp() override {
         Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
         Engine::Resources::ClearCache();
         systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
         world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KitFixture.hpp"
+#include "character/core/TimeManager.hpp"
 #include "character/input/StandardInput.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "engine/Input.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UITypes.hpp"
 #include "kit/audio/AudioManager.hpp"
+#include "kit/hazards/EscapeKeyHandler.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIMenuItemRenderers.hpp"
 #include "kit/menu/UIMenuItem_KeyConfig.hpp"
@@ -111,6 +113,7 @@ TEST_F(KitMenuItems, KeyCaptureIgnoresKeysWithinATenthOfASecondOfTheConfirmThenB
 
 TEST_F(KitMenuItems, EscapeCancelsTheCaptureKeepsTheBindingAndGivesInputBackToTheMenu) {
     StandardInput* input = Input();
+    auto* escape = Object("Escape")->AddComponent<EscapeKeyHandler>();
     UIMenuItem_KeyConfig* run = nullptr;
     Menu([&](Engine::SceneObject& m) {
         run = Item<UIMenuItem_KeyConfig>(m, "Run");
@@ -120,6 +123,7 @@ TEST_F(KitMenuItems, EscapeCancelsTheCaptureKeepsTheBindingAndGivesInputBackToTh
     });
     Tap(KeyCode::Return);
     EXPECT_EQ(RowText(*run)->text, "Run ?");
+    EXPECT_FALSE(escape->Enabled()) << "escape belongs to the capture now";
     Step(Frames(0.5f));
     Tap(KeyCode::Escape);
     EXPECT_FALSE(run->CheckingForKey());
@@ -127,6 +131,8 @@ TEST_F(KitMenuItems, EscapeCancelsTheCaptureKeepsTheBindingAndGivesInputBackToTh
     EXPECT_EQ(RowText(*run)->text, "Run X");
     Step();
     EXPECT_TRUE(menu->AcceptingInput());
+    EXPECT_TRUE(escape->Enabled());
+    EXPECT_FALSE(TimeManager::Paused()) << "the escape that cancelled does not also pause";
 }
 
 TEST_F(KitMenuItems, AxisCaptureBindsTheSecondPushAndReversesAnAxisThatReadsPositiveForDown) {

@@ -7,13 +7,14 @@
 #include "KitFixture.hpp"
 #include "KitUIFakes.hpp"
 #include "engine/Input.hpp"
+#include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/text/TextTypes.hpp"
-#include "engine/ui/UITypes.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UITypes.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIMenuItem.hpp"
 #include "kit/menu/UIMenuItemRenderers.hpp"
@@ -132,6 +133,17 @@ TEST_F(KitMenu, AHeldStickMovesOneRowPerCoolDownOfGameTime) {
     EXPECT_EQ(moves[0], 0);
     EXPECT_EQ(moves[1] - moves[0], Frames(0.2f));
     EXPECT_EQ(moves[2] - moves[1], Frames(0.2f));
+}
+
+TEST_F(KitMenu, InAPauseThatStopsTimeAHeldStickStillMovesOneRowPerCoolDownOfRealTime) {
+    auto* pad = Object("Pad")->AddComponent<PadInput>();
+    UIBasicMenu* menu = Make(5);
+    Engine::Time::SetTimeScale(0);
+    Step(3 + Frames(0.2f));
+    pad->vertical = -1;
+    Step(Frames(0.6f) + 1);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_EQ(menu->CurrentSelection(), 4);
 }
 
 TEST_F(KitMenu, AStickTapReleasedRightAfterItsMoveClearsTheCoolDownAndAHeldOneKeepsIt) {
