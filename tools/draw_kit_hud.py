@@ -157,9 +157,9 @@ def hud():
                   rect(TOP_LEFT, TOP_LEFT, (1, -1), (34, 4)),
                   image("BarFill", extra={"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": "Left"}),
                   {"type": "UIBreath_PercentageBar", "useFill": True}]}]}
-    timer = {"name": "Timer", "components": [rect(TOP, TOP, (0, -2), (60, 16))], "children": [
-        {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (10, -4), (8, 8)), image("Clock")]},
-        {"name": "Time", "components": [rect(TOP_LEFT, TOP_LEFT, (20, 0), (40, 16)), text(), {"type": "UITimer"}]}]}
+    timer = {"name": "Timer", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -34), (44, 16))], "children": [
+        {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (-1, -4), (8, 8)), image("Clock")]},
+        {"name": "Time", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(), {"type": "UITimer"}]}]}
     score = {"name": "Score", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -2), (44, 16))], "children": [
         {"name": "Star", "components": [rect(TOP_LEFT, TOP_LEFT, (0, -4), (7, 7)), image("Star")]},
         {"name": "Points", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text("0"),
