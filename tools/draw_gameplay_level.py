@@ -162,22 +162,114 @@ def item_picture(shape, main, detail):
 SLOTS = [(-0.45, 0.9), (0.45, 0.7), (-0.5, 1.5), (0.5, 1.35), (0, 2.1), (-0.3, 0.3), (0.3, 0.25)]
 
 
+# --- the items' own behaviour (weapons and tools) ------------------------------------------------
+
+def trigger_box(size, offset=(0, 0)):
+    return {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)}
+
+
+def particles(ident, color, count=8, **extra):
+    system = {"type": "ParticleSystem", "id": ident, "playOnAwake": False, "looping": False, "duration": 0.3,
+              "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": {"min": 0.2, "max": 0.4},
+              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": 1, "sortingOrder": 26}
+    system.update(extra)
+    return system
+
+
+def item_behaviour(name):
+    """The component type of an item kind, its fields, and what its template adds: components on
+    the item's own object and children after its active look. The weapons' volumes are centred on
+    the hero (the item container does not turn with the hero), so a swing or a shot reaches both
+    sides."""
+    if name == "Sword":
+        return "CharacterItem_Sword", {"actionDuration": 0.3}, [trigger_box((2.6, 1.6), (0.45, 0))], []
+    if name == "SuperSword":
+        return "CharacterItem_SuperSword", {}, [trigger_box((2, 3), (1, 1))], []
+    if name == "Shotgun":
+        return ("CharacterItem_Shotgun", {"actionDuration": 0.4, "shootParticles": 70},
+                [trigger_box((6, 1.2), (0.45, 0))],
+                [{"name": "Muzzle", "position": [0.9, 0.3],
+                  "components": [particles(70, [1, 0.85, 0.4, 1], emitSpread=30)]}])
+    if name == "Boomerang":
+        return "CharacterItem_Boomerang", {"rotationSpeed": 720}, [], []
+    if name == "Bomb":
+        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [], []
+    if name == "Shovel":
+        return "CharacterItem_Shovel", {"actionDuration": 0.5, "removeControlWhileInUse": True}, [], []
+    if name == "Hook":
+        return ("CharacterItem_Hook", {"actionDuration": 0.6, "removeControlWhileInUse": True}, [],
+                [{"name": "Rope", "components": [{"type": "LineRenderer", "color": [0.78, 0.63, 0.39, 1],
+                                                  "sortingOrder": 12}]}])
+    if name == "Bag":
+        return "CharacterItem_Bag", {}, [], []
+    if name == "Pizza":
+        return ("CharacterItem_Pizza", {"time": 90, "throwForce": [240, 300],
+                                         "rottenPizzaTemplate": "Items/RottenPizza"}, [], [])
+    if name == "MrHugs":
+        return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
+                                          "collisionMask": 1 << art.layers()["Ground"]}, [], [])
+    if name == "Whistle":
+        return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
+                [{"type": "AudioSource", "playOnAwake": False}],
+                [{"name": "Notes", "position": [0.6, 0.6],
+                  "components": [particles(71, [1, 1, 1, 1], count=0, looping=True, duration=1, rateOverTime=4,
+                                           startSpeed={"min": 0.5, "max": 1}, emitAngle=90, emitSpread=40)]}])
+    if name == "Chicken":
+        return "CharacterItem_Chicken", {}, [], []
+    if name == "Compass":
+        return ("CharacterItem_Compass", {"compassBg": 72, "arrow": 73}, [],
+                [{"name": "Dial", "id": 72, "position": [0, 0],
+                  "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Compass.png",
+                                                                      "pivot": [0.5, 0.5]}, "sortingOrder": 13}],
+                  "children": [{"name": "Needle", "id": 73, "components": [
+                      {"type": "LineRenderer", "useWorldSpace": False, "points": [[0, 0, 0], [0.4, 0, 0]],
+                       "color": [0.78, 0.19, 0.23, 1], "sortingOrder": 14}]}]}])
+    if name == "Map":
+        return "CharacterItem_Map", {}, [], []
+    if name == "TetraGem":
+        return "CharacterItem_TetraGem", {}, [], []
+    return "CharacterItem", {}, [], []
+
+
 def item_template(number, name, weighs):
     x, y = SLOTS[(number - 1) % len(SLOTS)]
     image = "Sprites/Items/%s.png" % name
+    kind, fields, components, children = item_behaviour(name)
+    item = {"type": kind, "itemType": name, "displayPosition": [x, y], "hasWeight": weighs}
+    item.update(fields)
     return {
         "name": name,
         "components": [
             {"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]}, "sortingOrder": 11},
-            {"type": "CharacterItem", "itemType": name, "displayPosition": [x, y], "hasWeight": weighs},
-        ],
+            item,
+        ] + components,
         # The active look: the item held out in front while it is in use.
         "children": [
             {"name": "Active", "position": [0.6, 0.3],
              "components": [{"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]},
                              "sortingOrder": 12}]},
-        ],
+        ] + children,
     }
+
+
+def rotten_pizza():
+    return {"name": "Rotten Pizza",
+            "components": [{"type": "Rigidbody2D", "gravityScale": 2, "angularDrag": 1},
+                           {"type": "CircleCollider2D", "radius": 0.25},
+                           {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Pizza.png", "pivot": [0.5, 0.5]},
+                            "color": [0.55, 0.7, 0.35, 1], "sortingOrder": 6}]}
+
+
+def hug_heart():
+    return {"name": "Hug Heart", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Heart.png", "pivot": [0.5, 0.5]},
+         "sortingOrder": 40}]}
+
+
+def placed_bomb():
+    return {"name": "Placed Bomb", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Bomb.png", "pivot": [0.5, 0]}, "sortingOrder": 6},
+        {"type": "PlacedBomb", "fuseTime": 2, "radius": 2.5}]}
 
 
 def draw_items():
@@ -185,6 +277,9 @@ def draw_items():
     for number, (name, main, detail, shape, weighs) in enumerate(ITEMS, start=1):
         art.save(ITEM_ART, name, item_picture(shape, main, detail))
         art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), item_template(number, name, weighs))
+    art.write_json(os.path.join(ROOT, "Items", "RottenPizza.json"), rotten_pizza())
+    art.write_json(os.path.join(ROOT, "Items", "HugHeart.json"), hug_heart())
+    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), placed_bomb())
 
 
 # --- the level's own pieces --------------------------------------------------------------------
@@ -263,7 +358,18 @@ def gameplay_hero():
          "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
          "mainCollider": 30},
         {"type": "ParticleEffects", "splashWater": 46, "inWater": 47},
+        # The cannon's hold on the hero: the hero itself serves as the dummy.
+        {"type": "HeroLaunchable"},
     ]
+    # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
+    for child in hero["children"]:
+        if child["name"] == "Art":
+            blade = item_template(27, "SuperSword", False)
+            blade["name"] = "SuperSword"
+            blade["position"] = [0.4, 0]
+            blade["children"] = []
+            blade["components"] = [c for c in blade["components"] if c["type"] != "SpriteRenderer"]
+            child.setdefault("children", []).append(blade)
     for child in hero["children"]:
         if child["name"] == "Sounds":
             for sound in child["children"]:

@@ -42,7 +42,7 @@ void CharacterItem_Shotgun::OnUse(const std::any&) {
 void CharacterItem_Shotgun::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (!InUse()) return;
     // Every pellet that lands is a hit of its own.
-    other.Owner().SendMessage("OnDamage", Damage::NewHit(*this, 1, GetTransform().Position2D()));
+    other.Owner().SendMessage("OnDamage", Damage::NewHit(*this, ItemTypes::Shotgun, 1, GetTransform().Position2D()));
 }
 
 }  // namespace Brem

@@ -28,7 +28,7 @@ void CharacterItem_SuperSword::Slash() {
 }
 
 void CharacterItem_SuperSword::Send(Engine::SceneObject& target, Engine::Vec2 at) {
-    damage = Damage::NewHit(*this, damageAmount, at);
+    damage = Damage::NewHit(*this, ItemTypes::SuperSword, damageAmount, at);
     target.SendMessageUpwards("OnDamage", damage);
 }
 

@@ -12,7 +12,7 @@ void CharacterItem_Sword::Describe(Engine::TypeBuilder<CharacterItem_Sword>& t) 
 void CharacterItem_Sword::OnUse(const std::any&) {
     const Engine::SceneObject* point = damagePoint.Get();
     const Engine::Vec2 at = (point ? point->GetTransform() : GetTransform()).Position2D();
-    damage = Damage::NewHit(*this, 1, at);
+    damage = Damage::NewHit(*this, ItemTypes::Sword, 1, at);
 }
 
 void CharacterItem_Sword::OnTriggerEnter2D(Engine::Collider2D& other) {

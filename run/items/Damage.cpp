@@ -19,12 +19,12 @@ int Damage::NewID() {
     return static_cast<int>(fraction(engine) * 100000.0f);
 }
 
-Damage Damage::NewHit(CharacterItem& weapon, int amount, Engine::Vec2 position) {
+Damage Damage::NewHit(CharacterItem& weapon, ItemTypes kind, int amount, Engine::Vec2 position) {
     Damage d;
     d.ID = NewID();
     d.amount = amount;
     d.position = position;
-    d.item = weapon.ItemType();
+    d.item = kind;
     if (Hero* hero = weapon.OwnerHero()) d.source = Engine::Handle<Engine::SceneObject>(&hero->Owner());
     d.itemObject = Engine::Handle<CharacterItem>(&weapon);
     return d;

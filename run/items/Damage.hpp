@@ -32,8 +32,8 @@ struct Damage {
 
     /// A fresh hit id: a random fraction of 100000, cut to a whole number.
     static int NewID();
-    /// A record of a new hit by `weapon` (its kind, its hero as the source).
-    static Damage NewHit(CharacterItem& weapon, int amount, Engine::Vec2 position);
+    /// A record of a new hit of `kind` by `weapon` (its hero as the source).
+    static Damage NewHit(CharacterItem& weapon, ItemTypes kind, int amount, Engine::Vec2 position);
 };
 
 }  // namespace Brem

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(CharacterItemTest, AUseShowsTheActiveLookUntilAWithdrawShowsTheIdleOneAgain) {
-    CharacterItem* sword = Give(ItemTypes::Sword);
+    // A plain item: no time limit of its own.
+    CharacterItem* sword = Give(ItemTypes::Gem);
     ASSERT_NE(sword->ActiveObject(), nullptr);
     EXPECT_TRUE(Drawn(*sword));
     EXPECT_FALSE(ActiveShown(*sword));
