@@ -206,8 +206,10 @@ def item_behaviour(name):
         return ("CharacterItem_Pizza", {"time": 90, "throwForce": [240, 300],
                                          "rottenPizzaTemplate": "Items/RottenPizza"}, [], [])
     if name == "MrHugs":
+        # Nothing on the level's layers blocks a hug: the search line starts at the hero's feet, on
+        # the ground.
         return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
-                                          "collisionMask": 1 << art.layers()["Ground"]}, [], [])
+                                          "collisionMask": 0}, [], [])
     if name == "Whistle":
         return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
                 [{"type": "AudioSource", "playOnAwake": False}],
