@@ -92,21 +92,18 @@ TEST_F(LaunchableTest, ADummyWithAChildIsSortedBehindTheCannonChildToo) {
         Engine::SceneObject* dummy = world->CreateObject("Dummy");
         auto* own = dummy->AddComponent<Engine::SpriteRenderer>();
         Engine::SpriteRenderer* child = nullptr;
-        if (c.withChild) child = world->CreateObject("Hat", &dummy->GetTransform())->AddComponent<Engine::SpriteRenderer>();
+        if (c.withChild)
+            child = world->CreateObject("Hat", &dummy->GetTransform())->AddComponent<Engine::SpriteRenderer>();
         launchable->dummy = dummy;
         Engine::Sequence s = Engine::Tweens::NewSequence();
         launchable->PutInCannon(s, cannon->GetTransform());
         EXPECT_TRUE(dummy->ActiveSelf());
         Step(2);
         EXPECT_EQ(own->sortingOrder, 4);
-        if (child) {
-            EXPECT_EQ(child->sortingOrder, 3);
-        }
+        if (child) { EXPECT_EQ(child->sortingOrder, 3); }
         Step(40);
         EXPECT_EQ(own->sortingOrder, -3);
-        if (child) {
-            EXPECT_EQ(child->sortingOrder, -4);
-        }
+        if (child) { EXPECT_EQ(child->sortingOrder, -4); }
         Step(40);
         EXPECT_EQ(dummy->GetTransform().LocalScale().x, 0);
         launchable->ResetScale();

@@ -105,7 +105,8 @@ TEST_F(SuperFormTest, TheDarkLordOnANormalHeroFirstAppliesTheWholeSuperForm) {
 
 TEST_F(SuperFormTest, TheActionButtonSwingsTheSwordOnTheGroundAndGivesControlBack) {
     hero->TransformIntoSuperViri();
-    RunTests::HitRecorder* pot = RunTests::MakeTarget(*world, "Pot", hero->GetTransform().Position2D() + Engine::Vec2{0.8f, 1});
+    RunTests::HitRecorder* pot =
+        RunTests::MakeTarget(*world, "Pot", hero->GetTransform().Position2D() + Engine::Vec2{0.8f, 1});
     Step();
     int shakes = 0;
     Events::Subscribe<E_CameraShake>(heroObject, std::function<void()>([&shakes] { ++shakes; }));
@@ -175,9 +176,7 @@ TEST_F(SuperFormTest, GoreParticlesByKind) {
     try {
         hero->GetGoreParticles(static_cast<Hero::GoreParticles>(7));
         FAIL() << "an unknown kind is refused";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Gore particles type not recognized: 7");
-    }
+    } catch (const std::logic_error& e) { EXPECT_STREQ(e.what(), "Gore particles type not recognized: 7"); }
 }
 
 }  // namespace
