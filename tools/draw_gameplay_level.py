@@ -326,7 +326,81 @@ def warning_sign():
     return c
 
 
+# --- what the hero's items act on in the level (pots, rupees, the shrine of the super form) ---------
+
+def pot():
+    c = art.Canvas(8, 8)
+    clay, dark = C(0xC07A48), C(0x7E4A2A)
+    for y in range(8):
+        w = (2, 3, 4, 4, 4, 4, 3, 2)[y]
+        c.rect(4 - w, y, 2 * w, 1, clay)
+    c.rect(2, 0, 4, 1, dark)
+    c.rect(1, 5, 6, 1, dark)
+    return c.outlined()
+
+
+def rupee():
+    c = art.Canvas(4, 6)
+    green, light = C(0x3BB273), C(0xA8E6C1)
+    for y, (x0, x1) in enumerate([(1, 2), (0, 3), (0, 3), (0, 3), (0, 3), (1, 2)]):
+        c.rect(x0, y, x1 - x0 + 1, 1, green)
+    c.rect(1, 1, 1, 3, light)
+    return c.outlined()
+
+
+def shrine():
+    c = art.Canvas(12, 16)
+    stone, glow = art.STONE, C(0xFFD54F)
+    c.rect(1, 12, 10, 4, stone)
+    c.rect(3, 4, 6, 8, stone)
+    for y in range(4):
+        c.rect(4 + (y == 0), y, 4 - 2 * (y == 0), 1, glow)
+    return c.outlined()
+
+
+POTS = [18, 19.5, 21]                   # x on the floor past the sword, to swing at
+RUPEES = [87.5, 88.5, 89.5]             # x above the floor past the bag
+SHRINE_X = 116                          # beyond the cliff: the super form
+BLOCKS = (122, 124, 0, 3)               # (x0, x1, y0, y1) of stone blocks the super sword cuts
+
+
+def item_uses():
+    L = art.layers()
+    system = particles(0, [0.75, 0.48, 0.28, 1], count=10, startSpeed={"min": 2, "max": 4}, gravity=[0, -15])
+    del system["id"]  # many of them: nothing refers to one
+    burst = {"name": "Burst", "components": [system]}
+    uses = []
+    for i, x in enumerate(POTS):
+        uses.append({"name": "Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
+                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
+                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}],
+                     "children": [dict(burst, position=[0, 0.5])]})
+    for i, x in enumerate(RUPEES):
+        uses.append({"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
+                                                                         "pivot": [0.5, 0.5]}, "sortingOrder": 5},
+                                    trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]})
+    uses.append({"name": "Shrine", "layer": L["Triggers"], "position": [SHRINE_X, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
+                                                                     "pivot": [0.5, 0]}, "sortingOrder": -6},
+                                trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]})
+    x0, x1, y0, y1 = BLOCKS
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            uses.append({"name": "Block %d %d" % (x, y), "layer": L["Ground"], "position": [x + 0.5, y + 0.5],
+                         "components": [{"type": "SpriteRenderer",
+                                         "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
+                                         "sortingOrder": -9},
+                                        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
+                         "children": [dict(burst)]})
+    return uses
+
+
 def draw_level_pieces():
+    art.save(LEVEL_ART, "Pot", pot())
+    art.save(LEVEL_ART, "Rupee", rupee())
+    art.save(LEVEL_ART, "Shrine", shrine())
     art.save(LEVEL_ART, "Exclamation", exclamation())
     art.save(LEVEL_ART, "DigPatch", dig_patch())
     art.save(LEVEL_ART, "Warning", warning_sign())
@@ -654,6 +728,7 @@ def level_scene():
                                      {"type": "TreasurePickup", "item": kind},
                                      {"type": "Bob", "height": 0.15}]})
     objects.append({"name": "Items", "children": items})
+    objects.append({"name": "Item Uses", "children": item_uses()})
 
     props = [
         art.sprite("Tree", "Tree", (3.5, 0), -20),
