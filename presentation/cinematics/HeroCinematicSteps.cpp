@@ -13,7 +13,7 @@
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/items/CharacterItem.hpp"
-#include "run/items/GivableItem.hpp"
+#include "run/items/CharacterItem_Pizza.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/PlatformServices.hpp"
 
@@ -234,7 +234,7 @@ void GivePizzaCinematicStep::Describe(Engine::TypeBuilder<GivePizzaCinematicStep
 
 void GivePizzaCinematicStep::RunStep(CinematicManager& manager) {
     Hero* hero = Hero::Instance();
-    auto* pizza = dynamic_cast<IGivableItem*>(hero ? hero->GetItem(ItemTypes::Pizza) : nullptr);
+    auto* pizza = dynamic_cast<CharacterItem_Pizza*>(hero ? hero->GetItem(ItemTypes::Pizza) : nullptr);
     Engine::SceneObject* receiver = to.Get();
     if (!pizza || !receiver) {
         // Nothing to hand over: the cinematic goes on rather than waiting for good.
