@@ -158,6 +158,19 @@ TEST_F(HeroSteps, AWalkToAPointEndsFacingTheOtherPoint) {
     EXPECT_EQ(last, AutomaticInputKey::Left) << "turned to the point on the left once there";
 }
 
+TEST_F(HeroSteps, ThePizzaStepWaitsForTheHandOver) {
+    ASSERT_NE(Give(ItemTypes::Pizza), nullptr);
+    auto give = Make<GivePizzaCinematicStep>();
+    give->to = Point({2, 1});
+    CinematicManager* m = Cinematic({give});
+    m->Play();
+    EXPECT_TRUE(m->Playing());
+    PlayThrough(m, {}, 600);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_TRUE(give->given);
+    EXPECT_FALSE(hero->HasItem(ItemTypes::Pizza)) << "handed over";
+}
+
 TEST_F(HeroSteps, WithoutAPizzaTheHandOverDoesNotHoldTheCinematic) {
     auto give = Make<GivePizzaCinematicStep>();
     give->to = Point({1, 0});
