@@ -39,6 +39,7 @@
 #include "services/localization/GlobalLocalizationParameters.hpp"
 #include "services/scenes/SceneModel.hpp"
 #include "services/util/UtilTypes.hpp"
+#include "world/WorldTypes.hpp"
 
 namespace App {
 
@@ -106,6 +107,7 @@ void RegisterAllTypes() {
     Brem::RegisterPresentationTypes();
     Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
+    Brem::RegisterWorldTypes();
     RegisterAppTypes();
 }
 
