@@ -1,6 +1,7 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
+#include "app/Breakable.hpp"
 #include "app/Drift.hpp"
 #include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
@@ -8,9 +9,11 @@
 #include "app/HazardMob.hpp"
 #include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
+#include "app/LevelRupee.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
+#include "app/SuperFormShrine.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
 #include "app/TreasurePickup.hpp"
@@ -27,6 +30,7 @@
 #include "character/movements/SwimmingTypes.hpp"
 #include "character/movements/WallAndClimbMovementTypes.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/Messages.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
@@ -48,7 +52,9 @@ void RegisterAppTypes() {
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
     TypeRegistry::Component<LetterboxZone>("LetterboxZone");
-    TypeRegistry::Component<Hazard>("TestHazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
+    TypeRegistry::Component<Hazard>("TestHazard")
+        .Field("amount", &Hazard::amount)
+        .Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
@@ -57,6 +63,12 @@ void RegisterAppTypes() {
     TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
+    // The level objects the hero's items act on.
+    TypeRegistry::Component<Breakable>("TestBreakable").Field("toughness", &Breakable::toughness);
+    Engine::Messages::Register<Breakable>("OnDamage", &Breakable::OnDamage);
+    Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
+    TypeRegistry::Component<LevelRupee>("TestRupee");
+    TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
