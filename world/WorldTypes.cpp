@@ -2,10 +2,12 @@
 
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "run/items/Damage.hpp"
 #include "world/progress/AlterWithProgress.hpp"
 #include "world/progress/CheatCodes.hpp"
 #include "world/progress/Milestones.hpp"
 #include "world/progress/OnEndingUnlock.hpp"
+#include "world/progress/ProgressDetectors.hpp"
 
 namespace Brem {
 
@@ -44,6 +46,20 @@ void RegisterWorldTypes() {
     Messages::Register<MilestoneTriggerer>("Trigger", &MilestoneTriggerer::Trigger);
     Messages::Register<MilestoneProgressionManager>("Progress", &MilestoneProgressionManager::Progress);
     Messages::Register<OnDamageNotifyKillProgression>("OnDamage", &OnDamageNotifyKillProgression::OnDamage);
+
+    TypeRegistry::Component<OnHugNotifyOptionalProgression>("OnHugNotifyOptionalProgression");
+    Messages::Register<OnHugNotifyOptionalProgression>("OnHugEnd", &OnHugNotifyOptionalProgression::OnHugEnd);
+
+    // What the hero does to level objects, turned into progress.
+    TypeRegistry::Component<CatKillDetector>("CatKillDetector");
+    TypeRegistry::Component<DeveloperHurtReceiver>("DeveloperHurtReceiver");
+    TypeRegistry::Component<SadismDetector>("SadismDetector");
+    TypeRegistry::Component<RopeCutDetector>("RopeCutDetector");
+    TypeRegistry::Component<RescuedHeroProgressionDetector>("RescuedHeroProgressionDetector");
+    Messages::Register<CatKillDetector>("OnKill", &CatKillDetector::OnKill);
+    Messages::Register<DeveloperHurtReceiver>("OnDamage", &DeveloperHurtReceiver::OnDamage);
+    Messages::Register<SadismDetector>("OnDamage", &SadismDetector::OnDamage);
+    Messages::RegisterRaw<RopeCutDetector>("OnDamage", &RopeCutDetector::OnDamageMessage);
 
     // Cheat codes.
     TypeRegistry::Record<CheatCodeEntry>("CheatCodeEntry");

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/Console.hpp"
+#include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "run/EndingFakes.hpp"
 #include "run/RunEvents.hpp"
 #include "run/RunFixture.hpp"
+#include "run/items/Damage.hpp"
 #include "run/triggers/TriggerRequirements.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PlatformServices.hpp"
@@ -23,6 +25,7 @@
 #include "world/progress/CheatCodes.hpp"
 #include "world/progress/Milestones.hpp"
 #include "world/progress/OnEndingUnlock.hpp"
+#include "world/progress/ProgressDetectors.hpp"
 
 namespace {
 
@@ -407,6 +410,112 @@ TEST_F(ProgressInWorld, AMilestoneTriggererAchievesItsMilestone) {
     triggerer->Owner().SendMessage("Trigger");
     EXPECT_TRUE(Progress().IsMilestoneUnlocked(MilestoneTypes::PickSwordFromGuardCorpse));
     EXPECT_EQ(achieved, 1) << "a known milestone is not achieved again";
+}
+
+// ---------------------------------------------------------------- detectors
+
+/// Counts the "OnCut" messages its object receives.
+class CutTarget : public Engine::Component {
+public:
+    int cuts = 0;
+    void OnCut() { ++cuts; }
+};
+
+Damage Hit(ItemTypes item) {
+    Damage d;
+    d.item = item;
+    return d;
+}
+
+TEST_F(ProgressInWorld, TheFourthCatKilledAchievesTheMilestoneAndEachLaterOneNarratesAgain) {
+    std::vector<CatKillDetector*> cats;
+    for (int i = 0; i < 5; ++i) cats.push_back(On<CatKillDetector>("Cat"));
+    CatKillDetector::catKillCount = 7;
+    Wake();
+    int narrations = 0;
+    Events::Subscribe<E_Narrate>(
+        listener, std::function<void(const std::shared_ptr<E_Narrate>&)>([&](const std::shared_ptr<E_Narrate>& e) {
+            ++narrations;
+            EXPECT_TRUE(e->text.has_value());
+        }));
+    for (int i = 0; i < 3; ++i) cats[i]->Owner().SendMessage("OnKill");
+    EXPECT_EQ(narrations, 0) << "the count starts from 0 in each scene";
+    EXPECT_FALSE(Progress().IsMilestoneUnlocked(MilestoneTypes::KillAllCats));
+    cats[3]->Owner().SendMessage("OnKill");
+    EXPECT_EQ(narrations, 1);
+    EXPECT_TRUE(Progress().IsMilestoneUnlocked(MilestoneTypes::KillAllCats));
+    cats[4]->Owner().SendMessage("OnKill");
+    EXPECT_EQ(narrations, 2);
+}
+
+TEST_F(ProgressInWorld, ADeveloperHitTwiceIsReportedOnce) {
+    auto* developer = On<DeveloperHurtReceiver>("Developer");
+    developer->dev = Developer::Tobrek;
+    Wake();
+    std::vector<Developer> reported;
+    Core::Get<IKilledDevsService>()->AddOnKilledDeveloper([&](Developer d) { reported.push_back(d); });
+    developer->Owner().SendMessage("OnDamage", std::any(Hit(ItemTypes::Sword)));
+    developer->Owner().SendMessage("OnDamage", std::any(Hit(ItemTypes::Boomerang)));
+    EXPECT_EQ(reported, std::vector<Developer>{Developer::Tobrek});
+}
+
+TEST_F(ProgressInWorld, HitsWithinTheDelayCountOnceAndTheLastSwordHitAsksForTheEnding) {
+    auto* creature = On<SadismDetector>("Creature");
+    creature->endingAtZeroHealth = EndingTypes::HugDragon;
+    Wake();
+    Step(60);  // a second into the scene
+    auto hit = [&](ItemTypes item) { creature->Owner().SendMessage("OnDamage", std::any(Hit(item))); };
+    hit(ItemTypes::Boomerang);
+    Step(12);  // 0.2 s
+    hit(ItemTypes::Boomerang);
+    EXPECT_EQ(creature->health, 9) << "0.2 s after the last counted hit";
+    Step(18);  // 0.3 s
+    hit(ItemTypes::Boomerang);
+    EXPECT_EQ(creature->health, 8);
+    const std::string asked = "No run director in the scene: ending HugDragon is not loaded";
+    for (int i = 0; i < 8; ++i) {
+        Step(18);
+        hit(ItemTypes::Boomerang);
+    }
+    EXPECT_EQ(creature->health, 0);
+    EXPECT_FALSE(console.Contains(Engine::ConsoleLevel::Warning, asked)) << "no sword hit yet";
+    Step(18);
+    hit(ItemTypes::Sword);
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, asked)) << "the run director is asked for the ending";
+}
+
+TEST_F(ProgressInWorld, OnlyTheSwordCutsARopeOnceAndTheRopeGoes) {
+    auto* target = On<CutTarget>("Bridge");
+    auto* rope = On<RopeCutDetector>("Rope");
+    rope->target = Engine::Handle<SceneObject>(&target->Owner());
+    Engine::Messages::Register<CutTarget>("OnCut", &CutTarget::OnCut);
+    Wake();
+    rope->Owner().SendMessage("OnDamage", std::any(Hit(ItemTypes::Boomerang)));
+    EXPECT_EQ(target->cuts, 0);
+    rope->Owner().SendMessage("OnDamage");  // without a record: the sword
+    rope->Owner().SendMessage("OnDamage", std::any(Hit(ItemTypes::Sword)));
+    EXPECT_EQ(target->cuts, 1) << "two blows in one frame cut once";
+    Step();
+    EXPECT_EQ(world->Find("Rope"), nullptr);
+}
+
+TEST_F(ProgressInWorld, AHuggedChildCountsOnceForItsGroup) {
+    SceneObject* group = world->CreateObject("Friends");
+    std::vector<SceneObject*> children;
+    for (int i = 0; i < 2; ++i) {
+        children.push_back(world->CreateObject("Friend", &group->GetTransform()));
+        children.back()->AddComponent<OnHugNotifyOptionalProgression>();
+    }
+    auto* manager = group->AddComponent<MilestoneProgressionManager>();
+    manager->id = "TOWER_ROOFTOP";
+    manager->messageOnUnlock = MilestoneProgressionManager::MessageType::None;
+    Wake();
+    auto& optional = *Core::Get<IOptionalProgressionService>();
+    children[0]->SendMessage("OnHugEnd");
+    children[0]->SendMessage("OnHugEnd");
+    EXPECT_FALSE(optional.IsUnlocked("TOWER_ROOFTOP")) << "the same friend twice";
+    children[1]->SendMessage("OnHugEnd");
+    EXPECT_TRUE(optional.IsUnlocked("TOWER_ROOFTOP"));
 }
 
 }  // namespace
