@@ -12,8 +12,8 @@
 #include "app/LevelRupee.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
-#include "app/RopeSection.hpp"
 #include "app/SuperFormShrine.hpp"
+#include "app/TestInventory.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
 #include "app/TreasurePickup.hpp"
@@ -52,13 +52,10 @@ void RegisterAppTypes() {
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
     TypeRegistry::Component<LetterboxZone>("LetterboxZone");
-    TypeRegistry::Component<Hazard>("TestHazard")
-        .Field("amount", &Hazard::amount)
-        .Field("damageType", &Hazard::damageType);
+    TypeRegistry::Component<Hazard>("TestHazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
-    TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");
@@ -80,6 +77,10 @@ void RegisterAppTypes() {
     TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
     TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
     TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
+    // The kit HUD's item counter in the test level counts from this stand-in inventory.
+    TypeRegistry::Component<TestInventory>("TestInventory")
+        .Field("counts", &TestInventory::counts)
+        .Field("maxima", &TestInventory::maxima);
     // The character engine's source over the input map, which its own registration does not
     // name yet: the hero reads the game's key and controller bindings through it.
     using Stridekit::Wrappers::RemapInputWrapper;
