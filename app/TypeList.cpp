@@ -44,6 +44,7 @@
 #include "services/localization/GlobalLocalizationParameters.hpp"
 #include "services/scenes/SceneModel.hpp"
 #include "services/util/UtilTypes.hpp"
+#include "world/WorldTypes.hpp"
 
 namespace App {
 
@@ -121,6 +122,7 @@ void RegisterAllTypes() {
     Brem::RegisterNarrationTypes();
     Brem::RegisterCinematicTypes();
     Stridekit::RegisterKitTypes();
+    Brem::RegisterWorldTypes();
     RegisterAppTypes();
 }
 
