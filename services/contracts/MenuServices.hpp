@@ -133,6 +133,8 @@ public:
 
 private:
     static inline std::function<void()> playGame_;
+};
+
 /// What the run needs of the gameplay scene's pause menu, a scene component of the menus that
 /// the run director names in the scene data.
 class IPauseMenuController : public Engine::Component {
