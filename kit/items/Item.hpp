@@ -45,7 +45,7 @@ public:
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
     static void Describe(Engine::TypeBuilder<Item>& t) {
-        t.Field("itemClass", &Item::itemClass).Field("type", &Item::type);
+        t.Field("itemClass", &Item::itemClass).Field("itemType", &Item::type);
     }
 
 protected:

@@ -16,7 +16,7 @@ struct StackableItemData {
     int32_t startingCount = 0;
 
     static void Describe(Engine::TypeBuilder<StackableItemData>& t) {
-        t.Field("type", &StackableItemData::type)
+        t.Field("itemType", &StackableItemData::type)
             .Field("max", &StackableItemData::max)
             .Field("startingCount", &StackableItemData::startingCount);
     }

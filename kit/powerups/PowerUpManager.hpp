@@ -34,7 +34,7 @@ struct PowerUpResponse {
     HandlerList<DamageInfoEventArgs>::Id damageResetListener = 0;
 
     static void Describe(Engine::TypeBuilder<PowerUpResponse>& t) {
-        t.Field("type", &PowerUpResponse::type)
+        t.Field("powerUpType", &PowerUpResponse::type)
             .Field("time", &PowerUpResponse::time)
             .Field("resetOnDamage", &PowerUpResponse::resetOnDamage)
             .Field("actions", &PowerUpResponse::actions)

@@ -53,8 +53,7 @@ void EndingsGridController::SetupScroll() {
     const float height = static_cast<float>(rows) * (grid->cellSize.y + grid->spacing.y) - grid->spacing.y +
                          static_cast<float>(grid->padding.top + grid->padding.bottom);
     gridRect.SetSizeWithCurrentAnchors(1, std::max(0.0f, height));
-    automaticScroll.Setup(&grid->GetTransform(), GetRectTransform().Size().y, grid->cellSize.y, grid->spacing.y,
-                          std::max(0.0f, height));
+    automaticScroll.Setup(GetRectTransform(), *grid);
 }
 
 void EndingsGridController::FillEndingsGrid(const std::vector<std::shared_ptr<EndingData>>& endings) {
