@@ -1015,7 +1015,6 @@ def level_scene():
         sprite("Flower5", "Flower1", (68, 0), -5),
         sprite("Flower6", "Flower2", (110, 0), -5),
         sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
-        sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
     ]
     for i, x in enumerate((44, 46, 48)):
         props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
@@ -1026,6 +1025,13 @@ def level_scene():
                                                             "color": [round(c / 255, 4) for c in ROPE[:3]] + [1],
                                                             "sortingOrder": -6}]})
     objects.append({"name": "Scenery", "children": props})
+
+    # Collectibles: a trigger volume on the trigger layer that gives itself to the hero's inventory.
+    coin = sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5),
+                  [{"type": "Bob"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+                   {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "coin", "amount": 1}])
+    coin["layer"] = L["Triggers"]
+    objects.append({"name": "Collectibles", "children": [coin]})
 
     for i, (x, y, default) in enumerate(RESPAWNS):
         point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
