@@ -47,7 +47,7 @@ void RegisterAppTypes() {
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
     TypeRegistry::Component<LetterboxZone>("LetterboxZone");
-    TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
+    TypeRegistry::Component<Hazard>("TestHazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);

@@ -466,7 +466,10 @@ def level_scene():
              {"type": "CameraTransitionStandIn"},
          ]},
     ]
-    sky = {"name": "Sky", "components": [{"type": "Parallax", "factor": [1, 1]}], "position": [HERO_START[0] + 14, 0],
+    # A layer sits at (camera - offset) x weight / orthographic size; each offset puts its layer
+    # where it is drawn when the camera is where it starts (on the hero, raised by the rig's offset).
+    camera_start = (HERO_START[0], HERO_START[1] + 2.5)
+    sky = {"name": "Sky", "position": [HERO_START[0] + 14, 0],
            "children": [
                art.sprite("Sun", "Sun", (0, 13), -90, (0.5, 0.5)),
                art.sprite("Cloud1", "Cloud0", (-24, 12.5), -80, (0.5, 0.5),
@@ -475,9 +478,14 @@ def level_scene():
                           [{"type": "Drift", "speed": 0.5, "wrapAt": 32}]),
            ]}
     objects.append(sky)
-    objects.append({"name": "Hills", "position": [0, 0], "components": [{"type": "Parallax", "factor": [0.7, 0.9]}],
+    objects.append({"name": "Hills", "position": [0, 0],
                     "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1), -60)
                                  for i in range(5)]})
+    objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
+        {"layer": "Sky", "weight": 11.25,
+         "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]},
+        {"layer": "Hills", "weight": round(0.7 * 11.25, 4), "offset": list(camera_start)},
+    ]}]})
     objects.append(tilemap_object("Terrain", terrain, art.TERRAIN_TILES, -10))
     objects.append(tilemap_object("Decor", decor, art.DECOR_TILES, -12))
     objects.append(tilemap_object("Water", front, art.FRONT_TILES, 20))
@@ -510,7 +518,7 @@ def level_scene():
         # hit beyond any health rather than an outright kill: a kill through the hurt box does not
         # say who killed.
         art.box("Spikes", L["Hazards"], ((SPIKES[0] + SPIKES[1]) / 2, 0.25), (SPIKES[1] - SPIKES[0] - 0.25, 0.5),
-                trigger=True, extra=[{"type": "Hazard", "amount": 99},
+                trigger=True, extra=[{"type": "TestHazard", "amount": 99},
                                      {"type": "HazardMob"},
                                      {"type": "EndLauncher", "ending": "FallIntoSpikes"}]),
         # Soft ground: a second and a half on it with the shovel digs into a bottomless pit.

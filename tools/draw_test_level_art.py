@@ -986,7 +986,7 @@ def level_scene():
             for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
-                             trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
+                             trigger=True, extra=[{"type": "TestHazard", "amount": 1}]))
     x0, x1, top = POOL
     colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
                          extra=[{"type": "Water"}]))

@@ -100,8 +100,7 @@ Engine::Tween EndingsGridController::MoveToEnding(EndingTypes ending) {
     Engine::GridLayoutGroup* grid = gridLayout.Get();
     if (!cell || !grid) return {};
     if (scrollTween_) scrollTween_.Kill();
-    const float target = automaticScroll.CalculateScrolledPosition(cell->GetTransform().LocalPosition().y);
-    scrollTween_ = Engine::Tweens::LocalMoveY(grid->GetTransform(), target, automaticScroll.scrollMovement);
+    scrollTween_ = automaticScroll.GetScrollTween(cell->GetTransform().LocalPosition().y);
     return scrollTween_;
 }
 

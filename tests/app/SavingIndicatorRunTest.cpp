@@ -50,6 +50,7 @@ protected:
         App::ApplyPhysicsSettings();
         Resources::ClearCache();
         systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
+        systems.render->drawWithoutPresenter = true;  // every frame is looked at
         world->SetSceneSource(std::make_shared<JsonSceneSource>());
         world->SetBuildList(JsonSceneSource::LoadBuildList());
         ASSERT_TRUE(Brem::GameInitializer::Load(
@@ -84,7 +85,7 @@ protected:
 TEST_F(SavingIndicatorRun, TheIndicatorShowsAndFadesAroundASave) {
     auto db = Brem::Core::Get<Brem::Services::IDataBase>();
     ASSERT_NE(db, nullptr);
-    Step();
+    Step(40);  // the level's screen has faded in
     SaveInProgressController* indicator = SaveInProgressController::Instance();
     ASSERT_NE(indicator, nullptr) << "the file database brings the indicator onto the global canvas";
     CanvasGroup* group = indicator->canvasGroup.Get();

@@ -51,6 +51,7 @@ protected:
         App::ApplyPhysicsSettings();
         Resources::ClearCache();
         systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
+        systems.render->drawWithoutPresenter = true;  // every frame is looked at
         world->SetSceneSource(std::make_shared<JsonSceneSource>());
         world->SetBuildList(JsonSceneSource::LoadBuildList());
         ASSERT_TRUE(Brem::GameInitializer::Load(

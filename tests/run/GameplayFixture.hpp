@@ -115,7 +115,7 @@ private:
 };
 
 /// Records the scene changes the run asks for.
-class RecordingScenes : public Brem::Services::ISceneService {
+class GameplayScenes : public Brem::Services::ISceneService {
 public:
     int exitGameplay = 0;
     Brem::Services::SceneData current{Brem::Services::SceneFamilies::Main, Brem::Services::SceneTypes::Gameplay};
@@ -147,7 +147,7 @@ public:
 };
 
 /// Records the skins asked for, starting from `current`.
-class RecordingSkins : public Brem::Services::IHeroSkinsService {
+class GameplaySkins : public Brem::Services::IHeroSkinsService {
 public:
     Brem::HeroSkinTypes current = Brem::HeroSkinTypes::Normal;
     std::vector<Brem::HeroSkinTypes> set;
@@ -303,8 +303,8 @@ protected:
         using namespace Brem;
         using namespace Brem::Services;
         endings = std::make_shared<ContractEndingService>();
-        sceneService = std::make_shared<RecordingScenes>();
-        skins = std::make_shared<RecordingSkins>();
+        sceneService = std::make_shared<GameplayScenes>();
+        skins = std::make_shared<GameplaySkins>();
         names = std::make_shared<RecordingNames>();
         Core::Provide<IGameplaySceneService>([] { return std::make_shared<GameplaySceneService>(); });
         Core::Provide<IEndingService>([e = endings] { return e; });
@@ -322,8 +322,8 @@ protected:
     bool withCameraStandIn = true;
     bool withPauseMenu = false;
     std::shared_ptr<ContractEndingService> endings;
-    std::shared_ptr<RecordingScenes> sceneService;
-    std::shared_ptr<RecordingSkins> skins;
+    std::shared_ptr<GameplayScenes> sceneService;
+    std::shared_ptr<GameplaySkins> skins;
     std::shared_ptr<RecordingNames> names;
     Brem::CameraTransitionStandIn* camera = nullptr;
     Brem::GameplayDirector* director = nullptr;
