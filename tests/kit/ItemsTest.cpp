@@ -12,8 +12,10 @@
 #include "kit/items/ItemsToLives.hpp"
 #include "kit/items/RandomItemSpawner.hpp"
 #include "kit/items/StackableItem.hpp"
+#include "kit/level/TimeManagerWithTimer.hpp"
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
+#include "kit/powerups/PowerUpManager.hpp"
 #include "kit/util/KitRandom.hpp"
 
 using namespace Stridekit;
@@ -342,6 +344,48 @@ TEST_F(Items, ASpawnerSpawnsPerHitUntilItsNumberIsUsedUp) {
     EXPECT_EQ(count(), 3);
     EXPECT_FALSE(spawner->Spawn());
     EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Pickups, APowerUpItemGrantsItsPowerUpAndIsKept) {
+    Hero hero;
+    ItemManager* m = Inventory(hero, {-3, 0});
+    TriggerChild<CharacterHurtBox>(*hero.character, "HurtBox", {1, 2}, {0, 1});
+    Engine::SceneObject* o = world->CreateObject("PowerUps", &hero.object->GetTransform());
+    world->BeginBatch();
+    auto* powerUps = o->AddComponent<PowerUpManager>();
+    PowerUpResponse wings;
+    wings.type = "wings";
+    powerUps->responses = {wings};
+    world->EndBatch();
+    Lying<PowerUp>("Feather", {0, 1}, [](PowerUp& p) {
+        p.type = "wings";
+        p.itemClass = ItemClass::POWER_UP;
+    });
+    WalkTo(hero, 1);
+    EXPECT_TRUE(powerUps->IsActive("wings"));
+    EXPECT_TRUE(m->HasItem("wings"));
+}
+
+TEST_F(Pickups, ATimeBoostAddsToTheLevelTimerUpToItsMaximum) {
+    Engine::SceneObject* clock = Object("Clock");
+    world->BeginBatch();
+    auto* timer = clock->AddComponent<TimeManagerWithTimer>();
+    timer->timeLimit = 10;
+    timer->maxTime = 12;
+    world->EndBatch();
+    Hero hero;
+    Inventory(hero, {-3, 0});
+    TriggerChild<CharacterHurtBox>(*hero.character, "HurtBox", {1, 2}, {0, 1});
+    auto* hourglass = Lying<TimeBoost>("Hourglass", {0, 1}, [](TimeBoost& t) {
+        t.type = "hourglass";
+        t.amount = 5;
+    });
+    float atCollection = -1;
+    hourglass->CollectItem.Add([&](Engine::Component&, const ItemEventArgs&) { atCollection = timer->CurrentTime(); });
+    Step();
+    EXPECT_TRUE(Warnings().empty());
+    WalkTo(hero, 1);
+    EXPECT_FLOAT_EQ(atCollection, 12) << "9 and a bit left plus 5, clamped to the timer's maximum";
 }
 
 }  // namespace
