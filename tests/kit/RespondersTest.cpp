@@ -5,6 +5,7 @@
 
 #include "EnemyFixture.hpp"
 #include "character/core/TimeManager.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/responders/EventResponder.hpp"
 #include "kit/triggers/EngineTrigger.hpp"
@@ -265,6 +266,39 @@ TEST_F(Responders, EveryActionHasItsMenuName) {
     EXPECT_EQ(EventResponseExtensions::GetName(EventResponseType::DEACTIVATE_ITEM), "Activation Group/Deactivate");
     EXPECT_EQ(EventResponseExtensions::GetName(static_cast<EventResponseType>(99)), "Other/99");
     EXPECT_EQ(EventResponseExtensions::GetDescription(EventResponseType::KILL), "");
+}
+
+TEST_F(Responders, DamageAndActivationEventsPassByKindAndName) {
+    Hero hero = MakeHero();
+    world->BeginBatch();
+    auto* group = hero.object->AddComponent<ActivationGroup>();
+    group->groupName = "levers";
+    group->items = {"red", "blue"};
+    world->EndBatch();
+    Responder(hero.object, "CharacterHealth", "Damaged",
+              [](EventResponder& r) { r.damageTypeFilter = DamageType::FIRE; });
+    Engine::SceneObject* second = Object("Second lamp");
+    Responder(hero.object, "ActivationGroup", "Activated", [&](EventResponder& r) {
+        r.stringFilter = "blue";
+        r.actions[0].targetObject = second;
+    });
+    Step();
+    hero.health->invulnerableTime = 0;
+    struct Case {
+        DamageType type;
+        bool passes;
+    };
+    for (const Case& k : {Case{DamageType::COLD, false}, Case{DamageType::FIRE, true}}) {
+        Off();
+        DamageInfo info(1, k.type, {1, 0});
+        hero.health->Damage(&info);
+        EXPECT_EQ(On(), k.passes) << static_cast<int>(k.type);
+    }
+    second->SetActive(false);
+    group->Activate("red");
+    EXPECT_FALSE(second->ActiveSelf());
+    group->Activate("blue");
+    EXPECT_TRUE(second->ActiveSelf());
 }
 
 }  // namespace
