@@ -5,6 +5,8 @@
 
 #include "EnemyFixture.hpp"
 #include "character/worldkit/AdditionalCondition.hpp"
+#include "kit/doors/Door.hpp"
+#include "kit/items/ItemManager.hpp"
 #include "kit/triggers/EngineTrigger.hpp"
 #include "kit/triggers/OneWayTrigger.hpp"
 #include "kit/triggers/ProximityTrigger.hpp"
@@ -300,6 +302,34 @@ TEST_F(Triggers, WindPushesTheCharactersInsideItsTrigger) {
     const float after = hero.character->Velocity().y;
     Step(10);
     EXPECT_EQ(hero.character->Velocity().y, after);
+}
+
+TEST_F(Triggers, AnOpenDoorRowOpensTheDoorOnlyForACharacterWithItsKey) {
+    Hero hero = MakeHero();
+    world->BeginBatch();
+    auto* inventory = hero.object->AddComponent<ItemManager>();
+    world->EndBatch();
+    Engine::SceneObject* gate = Object("Gate", {3, 0});
+    world->BeginBatch();
+    auto* door = gate->AddComponent<Door>();
+    door->keyType = "key";
+    world->EndBatch();
+    auto* plate = Make<PlainTrigger>("plate", {0, 0}, [&](PlainTrigger& t) {
+        TriggerTarget row;
+        row.receiver = gate;
+        row.enterAction = TriggerActionType::OPEN_DOOR;
+        row.leaveAction = TriggerActionType::CLOSE_DOOR;
+        t.receivers = {row};
+    });
+    Step();
+    plate->EnterTrigger(hero.character);
+    EXPECT_EQ(door->state, DoorState::CLOSED) << "no key";
+    plate->LeaveTrigger(hero.character);
+    inventory->CollectItem(ItemClass::KEY, "key", 1);
+    plate->EnterTrigger(hero.character);
+    EXPECT_EQ(door->state, DoorState::OPEN);
+    plate->LeaveTrigger(hero.character);
+    EXPECT_EQ(door->state, DoorState::CLOSED);
 }
 
 }  // namespace
