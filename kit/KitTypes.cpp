@@ -103,6 +103,7 @@
 #include "kit/hazards/AutoEvent.hpp"
 #include "kit/hazards/EscapeKeyHandler.hpp"
 #include "kit/hazards/Hazard.hpp"
+#include "kit/hud/HudTypes.hpp"
 #include "kit/items/Item.hpp"
 #include "kit/items/ItemData.hpp"
 #include "kit/items/ItemManager.hpp"
@@ -113,6 +114,7 @@
 #include "kit/level/LevelTypes.hpp"
 #include "kit/level/RespawnPoint.hpp"
 #include "kit/level/TimeManagerWithTimer.hpp"
+#include "kit/menu/MenuTypes.hpp"
 #include "kit/persistence/KitXml.hpp"
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
@@ -370,6 +372,10 @@ void RegisterKitTypes() {
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");
     TypeRegistry::Component<UIDialog>("UIDialog");
+
+    // --- HUD widgets, action bar, menus and screens ---
+    RegisterHudTypes();
+    RegisterMenuTypes();
 
     // Animation events and responders start effects by name.
     static const bool messages = [] {
