@@ -1,6 +1,7 @@
 #include "kit/activation/ActivationGroup.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "character/core/Character.hpp"
 #include "character/persistence/CharacterLoader.hpp"
@@ -19,7 +20,7 @@ std::vector<std::string> ActivationGroup::DefaultActive() const {
     return {};
 }
 
-bool ActivationGroup::IsActive(const std::string& itemId) const {
+bool ActivationGroup::IsActive(const std::string& itemId) {
     return std::find(activeItems.begin(), activeItems.end(), itemId) != activeItems.end();
 }
 
@@ -187,5 +188,23 @@ void ActivationGroup::ApplySaveData(const std::any& data) {
 }
 
 void ActivationGroup::ResetSaveData() { activeItems = DefaultActive(); }
+
+int ActivationGroup::AddActivationChangeHandler(ChangeHandler handler) {
+    auto shared = std::make_shared<ChangeHandler>(std::move(handler));
+    auto relay = [shared](Engine::Component&, const ActivationEventArgs&) { (*shared)(); };
+    const int id = nextChangeId_++;
+    changeSubscriptions_.push_back({id, Activated.Add(relay), Deactivated.Add(relay)});
+    return id;
+}
+
+void ActivationGroup::RemoveActivationChangeHandler(int id) {
+    for (auto it = changeSubscriptions_.begin(); it != changeSubscriptions_.end(); ++it) {
+        if (it->id != id) continue;
+        Activated.Remove(it->activated);
+        Deactivated.Remove(it->deactivated);
+        changeSubscriptions_.erase(it);
+        return;
+    }
+}
 
 }  // namespace Stridekit

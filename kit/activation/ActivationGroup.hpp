@@ -11,6 +11,7 @@
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/activation/ActivationEventArgs.hpp"
+#include "kit/hud/IUIActivationGroup.hpp"
 
 namespace Stridekit {
 
@@ -28,7 +29,7 @@ class ItemManager;
 /// AllActivated (identifier empty), each with the group as sender. Stored under
 /// "SK.Persistent.ActivationGroupData_" + groupName, so a group of the same name in another
 /// scene reads the same active list.
-class ActivationGroup : public Persistable {
+class ActivationGroup : public Persistable, public IUIActivationGroup {
 public:
     static constexpr const char* UniqueDataIdentifier = "ActivationGroupData";
 
@@ -61,19 +62,27 @@ public:
     virtual void OnActivated(const std::string& itemId);
     virtual void OnDeactivated(const std::string& itemId);
     virtual void OnAllActivated();
-    virtual bool IsActive(const std::string& itemId) const;
+    bool IsActive(const std::string& itemId) override;
     virtual std::vector<std::string> AllItems() const { return items; }
     virtual std::vector<std::string> AllActiveItems() const { return activeItems; }
     /// False for an identifier the group does not list or that cannot be activated now; true
     /// when it is (or already was) active.
-    virtual bool Activate(const std::string& itemId);
+    bool Activate(const std::string& itemId) override;
     /// Cycles the selection forwards (only with onlyOneActive), skipping what cannot be activated.
-    virtual void Next();
-    virtual void Previous();
-    virtual bool Deactivate(const std::string& itemId);
+    void Next() override;
+    void Previous() override;
+    bool Deactivate(const std::string& itemId) override;
     /// Back to the default item alone (or nothing); no events.
     virtual void Reset();
     virtual void HandleCharacterLoaded(Engine::Component& sender, const CharacterEventArgs& args);
+
+    // --- IUIActivationGroup (the action bar and the kit's menu items) ---
+    const std::string& GroupName() const override { return groupName; }
+    Character* GroupCharacter() override { return character.Get(); }
+    bool RequiresMatchingItem() const override { return requireMatchingItem; }
+    /// Called after every activation and every deactivation.
+    int AddActivationChangeHandler(ChangeHandler handler) override;
+    void RemoveActivationChangeHandler(int id) override;
 
     static void Describe(Engine::TypeBuilder<ActivationGroup>& t) {
         AddPersistableFields(t)
@@ -90,6 +99,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct ChangeSubscription {
+        int id;
+        HandlerList<ActivationEventArgs>::Id activated;
+        HandlerList<ActivationEventArgs>::Id deactivated;
+    };
+    std::vector<ChangeSubscription> changeSubscriptions_;
+    int nextChangeId_ = 1;
+
     bool Lists(const std::string& itemId) const;
     std::vector<std::string> DefaultActive() const;
     void Step(int direction);

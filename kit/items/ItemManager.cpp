@@ -1,6 +1,7 @@
 #include "kit/items/ItemManager.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "character/core/Character.hpp"
 #include "character/persistence/CharacterLoader.hpp"
@@ -149,7 +150,7 @@ int ItemManager::ItemCount(const std::string& itemType) {
     return itemData.ContainsKey(itemType) ? itemData.At(itemType) : 0;
 }
 
-int32_t ItemManager::ItemMax(const std::string& itemType) {
+int ItemManager::ItemMax(const std::string& itemType) {
     const StackableItemData* row = Row(itemType);
     return row ? row->max : 1;
 }
@@ -189,5 +190,23 @@ std::vector<ItemAndCount> ItemManager::GetItems() {
 }
 
 bool ItemManager::HasItem(const std::string& itemType) { return ItemCount(itemType) > 0; }
+
+int ItemManager::AddItemChangeHandler(ItemChangeHandler handler) {
+    auto shared = std::make_shared<ItemChangeHandler>(std::move(handler));
+    auto relay = [shared](Engine::Component&, const ItemEventArgs& args) { (*shared)(args.Type); };
+    const int id = nextChangeId_++;
+    changeSubscriptions_.push_back({id, ItemCollected.Add(relay), ItemConsumed.Add(relay)});
+    return id;
+}
+
+void ItemManager::RemoveItemChangeHandler(int id) {
+    for (auto it = changeSubscriptions_.begin(); it != changeSubscriptions_.end(); ++it) {
+        if (it->id != id) continue;
+        ItemCollected.Remove(it->collected);
+        ItemConsumed.Remove(it->consumed);
+        changeSubscriptions_.erase(it);
+        return;
+    }
+}
 
 }  // namespace Stridekit

@@ -11,6 +11,7 @@
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/hud/IUIInventory.hpp"
 #include "kit/items/ItemData.hpp"
 #include "kit/items/ItemTypes.hpp"
 
@@ -37,7 +38,7 @@ class Item;
 /// character that its loader names by an identifier uses "ItemManagerData_" + identifier, and
 /// while a scene holds inventories of several characters, one without such an identifier uses
 /// "ItemManagerData_" + its character's object name; a lone character keeps the plain key.
-class ItemManager : public Persistable, public IItemManager {
+class ItemManager : public Persistable, public IItemManager, public IUIInventory {
 public:
     static constexpr const char* UniqueDataIdentifier = "ItemManagerData";
 
@@ -78,7 +79,7 @@ public:
     virtual int32_t SetItemCount(const std::string& itemType, int32_t amount);
     /// The count held (1 for a held single item), 0 when none.
     int ItemCount(const std::string& itemType) override;
-    virtual int32_t ItemMax(const std::string& itemType);
+    int ItemMax(const std::string& itemType) override;
     /// Raises the maximum of a configured type and returns it; 1 (and no change) for a type no
     /// row names.
     virtual int32_t IncreaseItemMax(const std::string& itemType, int32_t amount);
@@ -90,6 +91,12 @@ public:
     virtual int32_t DoCollectStackable(ItemClass itemClass, const std::string& itemType, int32_t amount);
     virtual int32_t DoCollect(ItemClass itemClass, const std::string& itemType, int32_t amount);
 
+    // --- IUIInventory (HUD counters and the action bar) ---
+    /// Called with the item type on every collection and every consumption.
+    int AddItemChangeHandler(ItemChangeHandler handler) override;
+    void RemoveItemChangeHandler(int id) override;
+    HandlerList<EventArgs>& LoadedHandlers() override { return Loaded; }
+
     static void Describe(Engine::TypeBuilder<ItemManager>& t) {
         AddPersistableFields(t).Field("collectibleItems", &ItemManager::collectibleItems);
     }
@@ -99,6 +106,14 @@ protected:
     void Awake() override;
 
 private:
+    struct ChangeSubscription {
+        int id;
+        HandlerList<ItemEventArgs>::Id collected;
+        HandlerList<ItemEventArgs>::Id consumed;
+    };
+    std::vector<ChangeSubscription> changeSubscriptions_;
+    int nextChangeId_ = 1;
+
     ItemData FreshData() const;
     StackableItemData* Row(const std::string& itemType);
     /// The loader's identifier of the character, else (beside other inventories) its name.

@@ -7,6 +7,8 @@
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/text/TextLabel.hpp"
+#include "kit/hud/UIStackableItemCounter.hpp"
 #include "kit/items/Item.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/items/ItemsToLives.hpp"
@@ -386,6 +388,31 @@ TEST_F(Pickups, ATimeBoostAddsToTheLevelTimerUpToItsMaximum) {
     EXPECT_TRUE(Warnings().empty());
     WalkTo(hero, 1);
     EXPECT_FLOAT_EQ(atCollection, 12) << "9 and a bit left plus 5, clamped to the timer's maximum";
+}
+
+TEST_F(Pickups, TheHudCounterShowsTheCoinsTheHeroPicksUp) {
+    Hero hero;
+    ItemManager* m = Inventory(hero, {-3, 0});
+    m->SetItemCount("coin", 0);
+    TriggerChild<CharacterHurtBox>(*hero.character, "HurtBox", {1, 2}, {0, 1});
+    Lying<StackableItem>("Coin", {0, 1}, [](StackableItem& c) {
+        c.type = "coin";
+        c.itemClass = ItemClass::STACKABLE;
+        c.amount = 3;
+    });
+    Engine::SceneObject* o = Object("Coins");
+    auto* text = o->AddComponent<Engine::TextLabel>();
+    world->BeginBatch();
+    auto* counter = o->AddComponent<Extras::UIStackableItemCounter>();
+    counter->itemType = "coin";
+    counter->SetItemManager(m);
+    world->EndBatch();
+    Step();
+    EXPECT_EQ(text->text, "0");
+    WalkTo(hero, 1);
+    EXPECT_EQ(text->text, "3");
+    m->ConsumeItem("coin", 1);
+    EXPECT_EQ(text->text, "2");
 }
 
 }  // namespace
