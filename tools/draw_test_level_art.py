@@ -1160,7 +1160,7 @@ def level_scene():
     # Collectibles: a trigger volume on the trigger layer that gives itself to the hero's inventory.
     coin = sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5),
                   [{"type": "Bob"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
-                   {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "coin", "amount": 1}])
+                   {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}])
     coin["layer"] = L["Triggers"]
     objects.append({"name": "Collectibles", "children": [coin]})
 
@@ -1186,8 +1186,6 @@ def level_scene():
     objects.append({"name": "TimeManager", "components": [
         {"type": "TimeManagerWithTimer", "timeLimit": 300, "maxTime": 999}]})
     objects.append({"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]})
-    objects.append({"name": "Inventory", "components": [
-        {"type": "TestInventory", "counts": {"Coin": 0}, "maxima": {"Coin": 99}}]})
     objects.append({"template": "Kit/TestLevelHud", "name": "Kit HUD"})
     return {"objects": objects}
 

@@ -632,11 +632,11 @@ TEST_F(TestLevel, TheCoinOverThePlankGoesIntoTheHerosInventory) {
     ASSERT_NE(inventory, nullptr);
     SceneObject* coin = world->Find("Collectibles/Coin");
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(inventory->ItemCount("coin"), 0);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 0);
     Place({22.5f, 7.5f});
     Keys().PressKey(KeyCode::RightArrow);
     Press(KeyCode::Z, 10);
-    EXPECT_TRUE(StepUntil([&] { return inventory->ItemCount("coin") == 1; }, 120)) << Where();
+    EXPECT_TRUE(StepUntil([&] { return inventory->ItemCount("Coin") == 1; }, 120)) << Where();
     Keys().ReleaseKey(KeyCode::RightArrow);
     EXPECT_FALSE(coin->ActiveSelf()) << "a taken coin leaves the level";
     // Walking back over its place takes nothing more.
@@ -644,7 +644,7 @@ TEST_F(TestLevel, TheCoinOverThePlankGoesIntoTheHerosInventory) {
     Press(KeyCode::Z, 10);
     Step(60);
     Keys().ReleaseKey(KeyCode::LeftArrow);
-    EXPECT_EQ(inventory->ItemCount("coin"), 1);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 1);
     ExpectNoErrors();
 }
 
