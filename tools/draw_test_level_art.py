@@ -1150,13 +1150,19 @@ def level_scene():
         sprite("Flower5", "Flower1", (68, 0), -5),
         sprite("Flower6", "Flower2", (110, 0), -5),
         sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
-        sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
     ]
     for i, x in enumerate((44, 46, 48)):
         props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
     props.append({"name": "Top Rail", "components": [{"type": "LineRenderer", "points": [[44, 5, 0], [48, 5, 0]],
                                                        "color": [0.6902, 0.4784, 0.2824, 1], "sortingOrder": -3}]})
     objects.append({"name": "Scenery", "children": props})
+
+    # Collectibles: a trigger volume on the trigger layer that gives itself to the hero's inventory.
+    coin = sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5),
+                  [{"type": "Bob"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+                   {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}])
+    coin["layer"] = L["Triggers"]
+    objects.append({"name": "Collectibles", "children": [coin]})
 
     for i, (x, y, default) in enumerate(RESPAWNS):
         point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
@@ -1180,8 +1186,6 @@ def level_scene():
     objects.append({"name": "TimeManager", "components": [
         {"type": "TimeManagerWithTimer", "timeLimit": 300, "maxTime": 999}]})
     objects.append({"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]})
-    objects.append({"name": "Inventory", "components": [
-        {"type": "TestInventory", "counts": {"Coin": 0}, "maxima": {"Coin": 99}}]})
     objects.append({"template": "Kit/TestLevelHud", "name": "Kit HUD"})
     return {"objects": objects}
 

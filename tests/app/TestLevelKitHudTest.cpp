@@ -5,7 +5,6 @@
 
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
-#include "app/TestInventory.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/TimeManager.hpp"
@@ -19,6 +18,7 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "kit/audio/AudioManager.hpp"
+#include "kit/items/ItemManager.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIPauseMenu.hpp"
 #include "kit/scores/ScoreManager.hpp"
@@ -101,7 +101,7 @@ TEST_F(TestLevelKitHud, TheHudShowsHealthLivesBreathScoreCoinsAndTime) {
     Step(60);
     EXPECT_EQ(Text(hud + "Timer/Time"), "299");
 
-    world->Find("Inventory")->GetComponent<App::TestInventory>()->Collect("Coin", 2);
+    health->Owner().GetComponent<Stridekit::ItemManager>()->CollectItem(Stridekit::ItemClass::STACKABLE, "Coin", 2);
     EXPECT_EQ(Text(hud + "Coins/Count"), "x2");
     EXPECT_EQ(Text(hud + "Score/Points"), "0");
     Stridekit::ScoreManager::GetInstanceForType("Score")->AddScore(12);

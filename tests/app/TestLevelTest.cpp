@@ -34,6 +34,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "kit/items/ItemManager.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "support/EngineFixture.hpp"
@@ -624,6 +625,27 @@ TEST_F(TestLevel, EveryPartOfTheLevelLooksTheSameDrawnEitherWay) {
         EXPECT_EQ(differing, 0) << "with the hero near x " << x;
         EXPECT_NE(quick.GetPixel(0, 0), Color32(255, 0, 255, 255));
     }
+}
+
+TEST_F(TestLevel, TheCoinOverThePlankGoesIntoTheHerosInventory) {
+    auto* inventory = hero->Owner().GetComponent<Stridekit::ItemManager>();
+    ASSERT_NE(inventory, nullptr);
+    SceneObject* coin = world->Find("Collectibles/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 0);
+    Place({22.5f, 7.5f});
+    Keys().PressKey(KeyCode::RightArrow);
+    Press(KeyCode::Z, 10);
+    EXPECT_TRUE(StepUntil([&] { return inventory->ItemCount("Coin") == 1; }, 120)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_FALSE(coin->ActiveSelf()) << "a taken coin leaves the level";
+    // Walking back over its place takes nothing more.
+    Keys().PressKey(KeyCode::LeftArrow);
+    Press(KeyCode::Z, 10);
+    Step(60);
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 1);
+    ExpectNoErrors();
 }
 
 }  // namespace
