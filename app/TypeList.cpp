@@ -3,7 +3,6 @@
 #include "app/Bob.hpp"
 #include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
-#include "app/Hazard.hpp"
 #include "app/LevelManager.hpp"
 #include "app/Parallax.hpp"
 #include "app/RespawnPoint.hpp"
@@ -47,7 +46,6 @@ void RegisterAppTypes() {
         .Field("boundsMax", &CameraFollow::boundsMax)
         .Field("followRate", &CameraFollow::followRate);
     TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
-    TypeRegistry::Component<Hazard>("Hazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);

@@ -708,7 +708,7 @@ def layers():
     return {name: int(number) for number, name in named.items()}
 
 
-LEVEL_WIDTH = 144
+LEVEL_WIDTH = 184
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
 
@@ -719,7 +719,7 @@ GROUND = [
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
     (96, LEVEL_BOTTOM, 98, -1.5),  # a step out of the pool
-    (98, LEVEL_BOTTOM, 144, 0),    # ladder, ceiling, rope and walls
+    (98, LEVEL_BOTTOM, 184, 0),    # ladder, ceiling, rope and walls, then the enemies' yard
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
     (34, 42, 0, 4),
@@ -728,7 +728,7 @@ SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up pe
 ]
 WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends are walls too)
     (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
-    (142, LEVEL_BOTTOM, 144, LEVEL_TOP),
+    (182, LEVEL_BOTTOM, 184, LEVEL_TOP),
     (128, 0, 130, 14),
     (133, 0, 135, 18),
 ]
@@ -747,6 +747,12 @@ POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to 
 DUMMY = (72, 0)
 RESPAWNS = [(5.5, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
 HERO_START = (8, 0)
+ENEMIES = [  # (template, name, x, y): the yard beyond the shaft, one of each kind
+    ("Enemies/Walker", "Walker", 152, 0),
+    ("Enemies/Bat", "Bat", 159, 3),
+    ("Enemies/Spitter", "Spitter", 168, 0),
+    ("Enemies/Brute", "Brute", 177, 0),
+]
 COIN_AT = (24.5, 9.5)
 
 
@@ -878,7 +884,7 @@ def level_scene():
         objects.append({"name": name, "position": [0, 0],
                         "components": [{"type": "Parallax", "factor": [factor, 0.9]}],
                         "children": [sprite("%s %d" % (name, i + 1), image, (-42 + 42 * i, y), order)
-                                     for i in range(5)]})
+                                     for i in range(LEVEL_WIDTH // 42 + 2)]})
     objects.append(tilemap_object("Terrain", terrain, TERRAIN_TILES, -10))
     objects.append(tilemap_object("Decor", decor, DECOR_TILES, -12))
     objects.append(tilemap_object("Water", front, FRONT_TILES, 20))
@@ -912,7 +918,7 @@ def level_scene():
             for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
-                             trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
+                             trigger=True, extra=[{"type": "Hazard", "damageAmount": 1, "damageType": 1}]))
     x0, x1, top = POOL
     colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
                          extra=[{"type": "Water"}]))
@@ -954,6 +960,8 @@ def level_scene():
                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [1.25, 2], "offset": [0, 1.5]},
                                    {"type": "TrainingDummy"}]}
     objects.append(dummy_object)
+    objects.append({"name": "Enemies", "children": [
+        {"template": t, "name": name, "position": [x, y]} for t, name, x, y in ENEMIES]})
     objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 
