@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "run/endings/EndingProvider.hpp"
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -171,7 +173,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                               // 5
         .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())                // 6
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                      // 7
-        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())               // 8
+        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())                      // 8
         .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
         .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
         .Add(Make<BremProviderClass<GameplayArenaZoneService>>())                                             // 11
@@ -198,7 +200,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())   // 32
         .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())                                 // 33
         .Add(Make<AnalyticsBremProvider>())                                                                   // 34
-        .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())                            // 35
+        .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())                                   // 35
         .Add(Make<SceneBremProvider>())                                                                       // 36
         .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                           // 37
         .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())                           // 38

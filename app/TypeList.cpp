@@ -1,14 +1,19 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
 #include "app/Drift.hpp"
+#include "app/FirstScreenStart.hpp"
+#include "app/GalleryMenuStandIn.hpp"
+#include "app/Hazard.hpp"
+#include "app/HazardMob.hpp"
+#include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
-#include "app/Parallax.hpp"
+#include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
 #include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
+#include "app/TreasurePickup.hpp"
 #include "app/Water.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/animation/AnimationBridgeTypes.hpp"
@@ -25,6 +30,8 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -39,19 +46,16 @@ void RegisterAppTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<Drift>("Drift").Field("speed", &Drift::speed).Field("wrapAt", &Drift::wrapAt);
     TypeRegistry::Component<Bob>("Bob").Field("height", &Bob::height).Field("rate", &Bob::rate);
-    TypeRegistry::Component<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("offset", &CameraFollow::offset)
-        .Field("boundsMin", &CameraFollow::boundsMin)
-        .Field("boundsMax", &CameraFollow::boundsMax)
-        .Field("followRate", &CameraFollow::followRate);
-    TypeRegistry::Component<Parallax>("Parallax").Field("factor", &Parallax::factor);
+    TypeRegistry::Component<LetterboxZone>("LetterboxZone");
+    TypeRegistry::Component<Hazard>("TestHazard").Field("amount", &Hazard::amount).Field("damageType", &Hazard::damageType);
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
     TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("TestLevelManager");
+    TypeRegistry::Component<HazardMob>("HazardMob");
+    TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);
@@ -60,6 +64,9 @@ void RegisterAppTypes() {
         .Field("endHertz", &ToneSound::endHertz)
         .Field("seconds", &ToneSound::seconds)
         .Field("volume", &ToneSound::volume);
+    TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
+    TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
+    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
     // The character engine's source over the input map, which its own registration does not
     // name yet: the hero reads the game's key and controller bindings through it.
     using Stridekit::Wrappers::RemapInputWrapper;
@@ -96,6 +103,8 @@ void RegisterAllTypes() {
     Stridekit::RegisterAttackTypes();
     Stridekit::RegisterAnimationBridgeTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
+    Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
     RegisterAppTypes();
 }

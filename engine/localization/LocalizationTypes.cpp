@@ -5,6 +5,11 @@
 
 namespace Engine {
 
-void RegisterLocalizationTypes() { TypeRegistry::Component<Localize>("Localize").Field("term", &Localize::term); }
+void RegisterLocalizationTypes() {
+    TypeRegistry::Component<Localize>("Localize")
+        .Field("term", &Localize::term)
+        .Field("termPrefix", &Localize::termPrefix)
+        .Field("termSuffix", &Localize::termSuffix);
+}
 
 }  // namespace Engine

@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
 
 /// Draws one sprite at its object's place (the sprite's pivot on the object's position, turned
 /// and scaled with the object).
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ISpriteTarget {
 public:
     SpriteRef sprite;
     Color color = Color::White();
@@ -14,6 +15,7 @@ public:
 
     void Draw(RenderView& view) override;
     bool CoversView(const RenderView& view) const override;
+    SpriteRef& AnimatedSprite() override { return sprite; }
 };
 
 }  // namespace Engine

@@ -5,10 +5,6 @@
 
 namespace Brem::Services {
 
-void RegisterDatabaseTypes() {
-    Engine::TypeRegistry::Component<SaveInProgressController>("SaveInProgressController")
-        .Field("minTimeToDisplayIcon", &SaveInProgressController::minTimeToDisplayIcon)
-        .Field("maxTimeToDisplayIcon", &SaveInProgressController::maxTimeToDisplayIcon);
-}
+void RegisterDatabaseTypes() { Engine::TypeRegistry::Component<SaveInProgressController>("SaveInProgressController"); }
 
 }  // namespace Brem::Services

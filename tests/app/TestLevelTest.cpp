@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraFollow.hpp"
 #include "app/GameSystems.hpp"
 #include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"

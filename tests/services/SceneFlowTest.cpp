@@ -314,6 +314,38 @@ TEST_F(SceneFlowTest, AsyncLoaderIsReadyAtTheHeldBackMarkAndRecordsTheSceneWhenS
     EXPECT_EQ(journal, (Journal{"load Scenes/Gameplay"}));
 }
 
+TEST_F(SceneFlowTest, TheSceneBeforeLoadingIsWhereTheLoadingScreenWasEnteredFrom) {
+    SceneProvider& p = Make();
+    auto show = [&](SceneTypes scene) {
+        auto loader = p.GetAsyncLoader(scene);
+        loader->Start();
+        for (int i = 0; i < 5 && !loader->ReadyToActivate(); ++i) Step();
+        loader->Show();
+        Step();
+    };
+    const SceneData ending{SceneFamilies::Main, SceneTypes::Ending};
+    const SceneData gameplay{SceneFamilies::Main, SceneTypes::Gameplay};
+    const SceneData whistle{SceneFamilies::Main, SceneTypes::WhistleOfTime};
+
+    p.GoToEnding();
+    Step();
+    p.GoToGameplayAsync();
+    EXPECT_EQ(p.SceneBeforeLoading(), ending) << "on the loading screen: its previous scene";
+    Step();
+    show(SceneTypes::Gameplay);
+    EXPECT_EQ(p.PreviousScene(), gameplay);
+    EXPECT_EQ(p.SceneBeforeLoading(), ending) << "the loading screen was entered from the ending scene";
+
+    p.GoToEnding();
+    EXPECT_EQ(p.SceneBeforeLoading(), gameplay) << "a direct change: the previous scene";
+    Step();
+    p.GoToWhistleOfTime();
+    Step();
+    show(SceneTypes::Gameplay);
+    EXPECT_EQ(p.SceneBeforeLoading(), whistle) << "shown by another screen's loader: the previous scene";
+    EXPECT_EQ(p.SceneBeforeLoading(), p.PreviousScene());
+}
+
 TEST_F(SceneFlowTest, ALoaderShownAfterTheServiceIsGoneDoesNotTouchIt) {
     SceneProvider& p = Make();
     auto loader = p.GetAsyncLoader(SceneTypes::Gameplay);
