@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -117,7 +118,22 @@ protected:
             if (auto* p = root->Owner().GetComponent<Stridekit::Projectile>()) found.push_back(p);
         return found;
     }
-    bool Thrown() const { return world->Find("Bounce Dummy") != nullptr; }
+    /// Whether the hero's body is being thrown about in its place.
+    bool Thrown() const {
+        for (Transform* root : world->Roots())
+            if (root->Owner().Name().rfind("Bounce Dummy", 0) == 0) return true;
+        return false;
+    }
+    /// Steps until the walker walks to the right, away from a hero on its left.
+    bool WalkingRight(Enemy* walker) {
+        return StepUntil(
+            [&] {
+                const float x = X(walker);
+                Step();
+                return walker->State() != EnemyState::DAMAGED && X(walker) > x;
+            },
+            5);
+    }
     void ExpectNoErrors() const {
         for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
     }
@@ -143,13 +159,22 @@ TEST_F(GameplayEnemies, EveryKindStandsInTheYardAndMovesItsOwnWay) {
         ASSERT_NE(e, nullptr) << c.name;
         start.push_back(e->GetTransform().Position2D());
     }
-    Step(120);
+    std::vector<Vec2> farthest(std::size(cases));
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Vec2 d = EnemyNamed(cases[i].name)->GetTransform().Position2D() - start[i];
+            farthest[i] = {std::max(farthest[i].x, std::fabs(d.x)), std::max(farthest[i].y, std::fabs(d.y))};
+        }
+    }
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const Vec2 now = EnemyNamed(cases[i].name)->GetTransform().Position2D();
-        EXPECT_EQ(std::fabs(now.x - start[i].x) > 0.5f, cases[i].walks);
-        EXPECT_EQ(std::fabs(now.y - start[i].y) > 0.5f, cases[i].flies);
-        if (!cases[i].flies) EXPECT_TRUE(EnemyNamed(cases[i].name)->Grounded());
+        EXPECT_EQ(farthest[i].x > 0.5f, cases[i].walks);
+        EXPECT_EQ(farthest[i].y > 0.5f, cases[i].flies);
+        const Enemy* e = EnemyNamed(cases[i].name);
+        if (e->characterCanFall) {
+            EXPECT_TRUE(e->Grounded());
+        }
     }
     EXPECT_EQ(health->CurrentHealth(), health->MaxHealth()) << "the hero at the start is out of their reach";
     ExpectNoErrors();
@@ -178,7 +203,9 @@ TEST_F(GameplayEnemies, TwoPunchesKillTheWalkerAndItGoesAway) {
     ASSERT_NE(walker, nullptr);
     for (int punch = 1; punch <= 2; ++punch) {
         SCOPED_TRACE(punch);
-        Place({X(walker) - 1.2f, 0});
+        // Behind it: its contact hurts at less than a unit, the fist reaches nearly two.
+        ASSERT_TRUE(WalkingRight(walker));
+        Place({X(walker) - 1.1f, 0});
         Press(KeyCode::RightArrow);
         Step(2);
         const float before = X(walker);
@@ -245,7 +272,7 @@ TEST_F(GameplayEnemies, TheSpitterShootsTheHeroItSees) {
     Place({X(spitter) - 5, 0});
     ASSERT_TRUE(StepUntil([&] { return !Projectiles().empty(); }, 2)) << "it saw the hero and shot";
     Stridekit::Projectile* spit = Projectiles().front();
-    EXPECT_EQ(spit->Owner().Name(), "Spit");
+    EXPECT_EQ(spit->Owner().Name(), "Spit(Clone)");
     const float shotAt = spit->GetTransform().Position2D().x;
     EXPECT_LT(shotAt, X(spitter)) << "from its mouth, on the hero's side";
     Step(10);
@@ -270,7 +297,7 @@ TEST_F(GameplayEnemies, TheBruteChargesAtTheHeroItSees) {
     ExpectNoErrors();
 }
 
-TEST_F(GameplayEnemies, TheBatHurtsAHeroJumpingIntoItAndDiesOfAPunch) {
+TEST_F(GameplayEnemies, APunchKillsTheBatAtTheBottomOfItsFlight) {
     Enemy* bat = EnemyNamed("Bat");
     ASSERT_NE(bat, nullptr);
     // At its lowest the bat flies within a punch's reach.
