@@ -297,6 +297,18 @@ TEST_F(GameplayEnemies, TheBruteChargesAtTheHeroItSees) {
     ExpectNoErrors();
 }
 
+TEST_F(GameplayEnemies, TheBrutesLastBlowIsNoMinionsEndingAndTheHeroComesBackAtTheFlag) {
+    Enemy* brute = EnemyNamed("Brute");
+    ASSERT_NE(brute, nullptr);
+    health->SetCurrentHealth(1);
+    Place({X(brute) - 6, 0});
+    ASSERT_TRUE(StepUntil([&] { return health->CurrentHealth() <= 0; }, 5));
+    EXPECT_FALSE(Thrown()) << "only the plain enemies throw the hero";
+    ASSERT_TRUE(StepUntil([&] { return At().x < 20; }, 5)) << "back at the flag by the start";
+    EXPECT_EQ(health->CurrentHealth(), health->MaxHealth());
+    EXPECT_TRUE(endings->finalized.empty());
+}
+
 TEST_F(GameplayEnemies, APunchKillsTheBatAtTheBottomOfItsFlight) {
     Enemy* bat = EnemyNamed("Bat");
     ASSERT_NE(bat, nullptr);
