@@ -4,7 +4,9 @@
 // enemies patrol, fly, watch and look about: each runs its decisions, movement, ground and side
 // rays, boxes and animation every frame. Measured: a frame with 50 and with 200 enemies, the cost
 // of one enemy more (from the two, in the same run), and 100 steady frames with 200 enemies, which
-// must make no heap allocation (that benchmark fails when they make any).
+// must make no heap allocation (that benchmark fails when they make any). At 200 the yard is
+// crowded (three or four enemies to a unit), so an enemy's rays pass more of the others' boxes:
+// the cost of one enemy grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include <array>

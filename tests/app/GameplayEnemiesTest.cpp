@@ -151,8 +151,8 @@ TEST_F(GameplayEnemies, EveryKindStandsInTheYardAndMovesItsOwnWay) {
         bool walks;  // its x changes
         bool flies;  // its y changes
     };
-    const Case cases[] = {{"Walker", true, false}, {"Bat", false, true}, {"Spitter", false, false},
-                          {"Brute", false, false}};
+    const Case cases[] = {
+        {"Walker", true, false}, {"Bat", false, true}, {"Spitter", false, false}, {"Brute", false, false}};
     std::vector<Vec2> start;
     for (const Case& c : cases) {
         Enemy* e = EnemyNamed(c.name);
@@ -172,9 +172,7 @@ TEST_F(GameplayEnemies, EveryKindStandsInTheYardAndMovesItsOwnWay) {
         EXPECT_EQ(farthest[i].x > 0.5f, cases[i].walks);
         EXPECT_EQ(farthest[i].y > 0.5f, cases[i].flies);
         const Enemy* e = EnemyNamed(cases[i].name);
-        if (e->characterCanFall) {
-            EXPECT_TRUE(e->Grounded());
-        }
+        if (e->characterCanFall) { EXPECT_TRUE(e->Grounded()); }
     }
     EXPECT_EQ(health->CurrentHealth(), health->MaxHealth()) << "the hero at the start is out of their reach";
     ExpectNoErrors();
