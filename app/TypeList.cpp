@@ -10,7 +10,6 @@
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
-#include "app/RopeSection.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
 #include "app/TreasurePickup.hpp"
@@ -51,7 +50,6 @@ void RegisterAppTypes() {
     TypeRegistry::Component<TrainingDummy>("TrainingDummy")
         .Field("reactionTime", &TrainingDummy::reactionTime)
         .Field("lean", &TrainingDummy::lean);
-    TypeRegistry::Component<RopeSection>("RopeSection").Field("isAnchor", &RopeSection::isAnchor);
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint").Field("isDefault", &RespawnPoint::isDefault);
     TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");

@@ -85,6 +85,7 @@
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
 #include "kit/persistence/PersistenceTypes.hpp"
+#include "kit/platforms/PlatformKitTypes.hpp"
 #include "kit/pools/Pool.hpp"
 #include "kit/pools/Spawner.hpp"
 #include "kit/projectiles/AlternateAxisAimer.hpp"
@@ -210,6 +211,9 @@ void RegisterKitTypes() {
     TypeRegistry::Component<AlternateAxisAimer, ProjectileAimer>("AlternateAxisAimer");
     TypeRegistry::Component<AutoAimProjectileAimer, ProjectileAimer>("AutoAimProjectileAimer");
     TypeRegistry::Component<GrappleAimer, ProjectileAimer>("GrappleAimer");
+
+    // --- platforms, doors, ropes and pushable objects ---
+    RegisterPlatformKitTypes();
 
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");
