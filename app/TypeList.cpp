@@ -10,6 +10,7 @@
 #include "app/LevelManager.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
+#include "app/TestInventory.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
 #include "app/TreasurePickup.hpp"
@@ -65,6 +66,10 @@ void RegisterAppTypes() {
     TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
     TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
     TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
+    // The kit HUD's item counter in the test level counts from this stand-in inventory.
+    TypeRegistry::Component<TestInventory>("TestInventory")
+        .Field("counts", &TestInventory::counts)
+        .Field("maxima", &TestInventory::maxima);
     // The character engine's source over the input map, which its own registration does not
     // name yet: the hero reads the game's key and controller bindings through it.
     using Stridekit::Wrappers::RemapInputWrapper;

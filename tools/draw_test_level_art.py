@@ -1174,6 +1174,15 @@ def level_scene():
     objects.append(dummy_object)
     objects.extend(narration_objects())
     objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
+
+    # --- the world kit's HUD and pause screen (drawn by draw_kit_hud.py) ---
+    # The kit's frame clock with a level timer for the HUD's timer; P on the menu input pauses.
+    objects.append({"name": "TimeManager", "components": [
+        {"type": "TimeManagerWithTimer", "timeLimit": 300, "maxTime": 999}]})
+    objects.append({"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]})
+    objects.append({"name": "Inventory", "components": [
+        {"type": "TestInventory", "counts": {"Coin": 0}, "maxima": {"Coin": 99}}]})
+    objects.append({"template": "Kit/TestLevelHud", "name": "Kit HUD"})
     return {"objects": objects}
 
 
