@@ -1,6 +1,7 @@
 #include "app/TypeList.hpp"
 
 #include "app/Bob.hpp"
+#include "app/Breakable.hpp"
 #include "app/Drift.hpp"
 #include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
@@ -8,8 +9,10 @@
 #include "app/HazardMob.hpp"
 #include "app/LetterboxZone.hpp"
 #include "app/LevelManager.hpp"
+#include "app/LevelRupee.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/RespawnPoint.hpp"
+#include "app/SuperFormShrine.hpp"
 #include "app/TestInventory.hpp"
 #include "app/ToneSound.hpp"
 #include "app/TrainingDummy.hpp"
@@ -27,6 +30,7 @@
 #include "character/movements/SwimmingTypes.hpp"
 #include "character/movements/WallAndClimbMovementTypes.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/Messages.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
@@ -55,6 +59,12 @@ void RegisterAppTypes() {
     TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup").Field("item", &TreasurePickup::item);
+    // The level objects the hero's items act on.
+    TypeRegistry::Component<Breakable>("TestBreakable").Field("toughness", &Breakable::toughness);
+    Engine::Messages::Register<Breakable>("OnDamage", &Breakable::OnDamage);
+    Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
+    TypeRegistry::Component<LevelRupee>("TestRupee");
+    TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
     TypeRegistry::Component<Water>("Water")
         .Field("submergedDepth", &Water::submergedDepth)
         .Field("surfaceHeadroom", &Water::surfaceHeadroom);

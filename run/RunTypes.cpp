@@ -19,7 +19,23 @@
 #include "run/hero/HealthDisplay.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/hero/ParticleEffects.hpp"
+#include "run/hero/HeroLaunchable.hpp"
 #include "run/items/CharacterItem.hpp"
+#include "run/items/CharacterItem_Bag.hpp"
+#include "run/items/CharacterItem_Bomb.hpp"
+#include "run/items/CharacterItem_Boomerang.hpp"
+#include "run/items/CharacterItem_Chicken.hpp"
+#include "run/items/CharacterItem_Compass.hpp"
+#include "run/items/CharacterItem_Hook.hpp"
+#include "run/items/CharacterItem_Map.hpp"
+#include "run/items/CharacterItem_MrHugs.hpp"
+#include "run/items/CharacterItem_Pizza.hpp"
+#include "run/items/CharacterItem_Shotgun.hpp"
+#include "run/items/CharacterItem_Shovel.hpp"
+#include "run/items/CharacterItem_SuperSword.hpp"
+#include "run/items/CharacterItem_Sword.hpp"
+#include "run/items/CharacterItem_WhistleOfTime.hpp"
+#include "run/items/PlacedBomb.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -90,8 +106,32 @@ void RegisterRunTypes() {
     // The hero and its items.
     TypeRegistry::Component<Hero>("Hero");
     Messages::Register<Hero>("OnHeal", &Hero::OnHeal);
+    Messages::Register<Hero>("TransformIntoSuperViri", &Hero::TransformIntoSuperViri);
+    Messages::Register<Hero>("TransformIntoDarkLord", &Hero::TransformIntoDarkLord);
+    TypeRegistry::Component<Launchable>("Launchable");
+    TypeRegistry::Component<HeroLaunchable, Launchable>("HeroLaunchable");
     TypeRegistry::Component<CharacterItem>("CharacterItem");
     Messages::Register<CharacterItem>("Withdraw", &CharacterItem::Withdraw);
+    TypeRegistry::Component<CharacterItem_Sword, CharacterItem>("CharacterItem_Sword");
+    TypeRegistry::Component<CharacterItem_SuperSword, CharacterItem>("CharacterItem_SuperSword");
+    Messages::Register<CharacterItem_SuperSword>("Slash", &CharacterItem_SuperSword::Slash);
+    TypeRegistry::Component<CharacterItem_Shotgun, CharacterItem>("CharacterItem_Shotgun");
+    TypeRegistry::Component<CharacterItem_Boomerang, CharacterItem>("CharacterItem_Boomerang");
+    TypeRegistry::Component<CharacterItem_Bomb, CharacterItem>("CharacterItem_Bomb");
+    TypeRegistry::Component<PlacedBomb>("PlacedBomb");
+    TypeRegistry::Component<CharacterItem_Shovel, CharacterItem>("CharacterItem_Shovel");
+    TypeRegistry::Component<CharacterItem_Hook, CharacterItem>("CharacterItem_Hook");
+    TypeRegistry::Component<CharacterItem_Bag, CharacterItem>("CharacterItem_Bag");
+    TypeRegistry::Component<CharacterItem_Pizza, CharacterItem>("CharacterItem_Pizza");
+    Messages::Register<CharacterItem_Pizza>("RemoveItem", &CharacterItem_Pizza::RemoveItem);
+    TypeRegistry::Component<CharacterItem_MrHugs, CharacterItem>("CharacterItem_MrHugs");
+    TypeRegistry::Component<CharacterItem_WhistleOfTime, CharacterItem>("CharacterItem_WhistleOfTime");
+    TypeRegistry::Component<CharacterItem_Chicken, CharacterItem>("CharacterItem_Chicken");
+    TypeRegistry::Component<CharacterItem_Compass, CharacterItem>("CharacterItem_Compass");
+    Messages::Register<CharacterItem_Compass>("RemoveItem", &CharacterItem_Compass::RemoveItem);
+    TypeRegistry::Component<CharacterItem_Map, CharacterItem>("CharacterItem_Map");
+    Messages::Register<CharacterItem_Map>("RemoveItem", &CharacterItem_Map::RemoveItem);
+    TypeRegistry::Component<CharacterItem_TetraGem, CharacterItem>("CharacterItem_TetraGem");
     TypeRegistry::Component<HealthDisplay>("HealthDisplay");
     Messages::Register<HealthDisplay>("HealthChanged", &HealthDisplay::HealthChanged);
     TypeRegistry::Component<ParticleEffects>("ParticleEffects");

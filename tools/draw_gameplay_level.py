@@ -163,22 +163,116 @@ def item_picture(shape, main, detail):
 SLOTS = [(-0.45, 0.9), (0.45, 0.7), (-0.5, 1.5), (0.5, 1.35), (0, 2.1), (-0.3, 0.3), (0.3, 0.25)]
 
 
+# --- the items' own behaviour (weapons and tools) ------------------------------------------------
+
+def trigger_box(size, offset=(0, 0)):
+    return {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)}
+
+
+def particles(ident, color, count=8, **extra):
+    system = {"type": "ParticleSystem", "id": ident, "playOnAwake": False, "looping": False, "duration": 0.3,
+              "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": {"min": 0.2, "max": 0.4},
+              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": 1, "sortingOrder": 26}
+    system.update(extra)
+    return system
+
+
+def item_behaviour(name):
+    """The component type of an item kind, its fields, and what its template adds: components on
+    the item's own object and children after its active look. The weapons' volumes are centred on
+    the hero (the item container does not turn with the hero), so a swing or a shot reaches both
+    sides."""
+    if name == "Sword":
+        return "CharacterItem_Sword", {"actionDuration": 0.3}, [trigger_box((2.6, 1.6), (0.45, 0))], []
+    if name == "SuperSword":
+        return "CharacterItem_SuperSword", {}, [trigger_box((2, 3), (1, 1))], []
+    if name == "Shotgun":
+        return ("CharacterItem_Shotgun", {"actionDuration": 0.4, "shootParticles": 70},
+                [trigger_box((6, 1.2), (0.45, 0))],
+                [{"name": "Muzzle", "position": [0.9, 0.3],
+                  "components": [particles(70, [1, 0.85, 0.4, 1], emitSpread=30)]}])
+    if name == "Boomerang":
+        return "CharacterItem_Boomerang", {"rotationSpeed": 720}, [], []
+    if name == "Bomb":
+        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [], []
+    if name == "Shovel":
+        return "CharacterItem_Shovel", {"actionDuration": 0.5, "removeControlWhileInUse": True}, [], []
+    if name == "Hook":
+        return ("CharacterItem_Hook", {"actionDuration": 0.6, "removeControlWhileInUse": True}, [],
+                [{"name": "Rope", "components": [{"type": "LineRenderer", "color": [0.78, 0.63, 0.39, 1],
+                                                  "sortingOrder": 12}]}])
+    if name == "Bag":
+        return "CharacterItem_Bag", {}, [], []
+    if name == "Pizza":
+        return ("CharacterItem_Pizza", {"time": 90, "throwForce": [240, 300],
+                                         "rottenPizzaTemplate": "Items/RottenPizza"}, [], [])
+    if name == "MrHugs":
+        # Nothing on the level's layers blocks a hug: the search line starts at the hero's feet, on
+        # the ground.
+        return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
+                                          "collisionMask": 0}, [], [])
+    if name == "Whistle":
+        return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
+                [{"type": "AudioSource", "playOnAwake": False}],
+                [{"name": "Notes", "position": [0.6, 0.6],
+                  "components": [particles(71, [1, 1, 1, 1], count=0, looping=True, duration=1, rateOverTime=4,
+                                           startSpeed={"min": 0.5, "max": 1}, emitAngle=90, emitSpread=40)]}])
+    if name == "Chicken":
+        return "CharacterItem_Chicken", {}, [], []
+    if name == "Compass":
+        return ("CharacterItem_Compass", {"compassBg": 72, "arrow": 73}, [],
+                [{"name": "Dial", "id": 72, "position": [0, 0],
+                  "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Compass.png",
+                                                                      "pivot": [0.5, 0.5]}, "sortingOrder": 13}],
+                  "children": [{"name": "Needle", "id": 73, "components": [
+                      {"type": "LineRenderer", "useWorldSpace": False, "points": [[0, 0, 0], [0.4, 0, 0]],
+                       "color": [0.78, 0.19, 0.23, 1], "sortingOrder": 14}]}]}])
+    if name == "Map":
+        return "CharacterItem_Map", {}, [], []
+    if name == "TetraGem":
+        return "CharacterItem_TetraGem", {}, [], []
+    return "CharacterItem", {}, [], []
+
+
 def item_template(number, name, weighs):
     x, y = SLOTS[(number - 1) % len(SLOTS)]
     image = "Sprites/Items/%s.png" % name
+    kind, fields, components, children = item_behaviour(name)
+    item = {"type": kind, "itemType": name, "displayPosition": [x, y], "hasWeight": weighs}
+    item.update(fields)
     return {
         "name": name,
         "components": [
             {"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]}, "sortingOrder": 11},
-            {"type": "CharacterItem", "itemType": name, "displayPosition": [x, y], "hasWeight": weighs},
-        ],
+            item,
+        ] + components,
         # The active look: the item held out in front while it is in use.
         "children": [
             {"name": "Active", "position": [0.6, 0.3],
              "components": [{"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]},
                              "sortingOrder": 12}]},
-        ],
+        ] + children,
     }
+
+
+def rotten_pizza():
+    return {"name": "Rotten Pizza",
+            "components": [{"type": "Rigidbody2D", "gravityScale": 2, "angularDrag": 1},
+                           {"type": "CircleCollider2D", "radius": 0.25},
+                           {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Pizza.png", "pivot": [0.5, 0.5]},
+                            "color": [0.55, 0.7, 0.35, 1], "sortingOrder": 6}]}
+
+
+def hug_heart():
+    return {"name": "Hug Heart", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Heart.png", "pivot": [0.5, 0.5]},
+         "sortingOrder": 40}]}
+
+
+def placed_bomb():
+    return {"name": "Placed Bomb", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Bomb.png", "pivot": [0.5, 0]}, "sortingOrder": 6},
+        {"type": "PlacedBomb", "fuseTime": 2, "radius": 2.5}]}
 
 
 def draw_items():
@@ -186,6 +280,9 @@ def draw_items():
     for number, (name, main, detail, shape, weighs) in enumerate(ITEMS, start=1):
         art.save(ITEM_ART, name, item_picture(shape, main, detail))
         art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), item_template(number, name, weighs))
+    art.write_json(os.path.join(ROOT, "Items", "RottenPizza.json"), rotten_pizza())
+    art.write_json(os.path.join(ROOT, "Items", "HugHeart.json"), hug_heart())
+    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), placed_bomb())
 
 
 # --- the level's own pieces --------------------------------------------------------------------
@@ -230,7 +327,81 @@ def warning_sign():
     return c
 
 
+# --- what the hero's items act on in the level (pots, rupees, the shrine of the super form) ---------
+
+def pot():
+    c = art.Canvas(8, 8)
+    clay, dark = C(0xC07A48), C(0x7E4A2A)
+    for y in range(8):
+        w = (2, 3, 4, 4, 4, 4, 3, 2)[y]
+        c.rect(4 - w, y, 2 * w, 1, clay)
+    c.rect(2, 0, 4, 1, dark)
+    c.rect(1, 5, 6, 1, dark)
+    return c.outlined()
+
+
+def rupee():
+    c = art.Canvas(4, 6)
+    green, light = C(0x3BB273), C(0xA8E6C1)
+    for y, (x0, x1) in enumerate([(1, 2), (0, 3), (0, 3), (0, 3), (0, 3), (1, 2)]):
+        c.rect(x0, y, x1 - x0 + 1, 1, green)
+    c.rect(1, 1, 1, 3, light)
+    return c.outlined()
+
+
+def shrine():
+    c = art.Canvas(12, 16)
+    stone, glow = art.STONE, C(0xFFD54F)
+    c.rect(1, 12, 10, 4, stone)
+    c.rect(3, 4, 6, 8, stone)
+    for y in range(4):
+        c.rect(4 + (y == 0), y, 4 - 2 * (y == 0), 1, glow)
+    return c.outlined()
+
+
+POTS = [18, 19.5, 21]                   # x on the floor past the sword, to swing at
+RUPEES = [87.5, 88.5, 89.5]             # x above the floor past the bag
+SHRINE_X = 116                          # beyond the cliff: the super form
+BLOCKS = (122, 124, 0, 3)               # (x0, x1, y0, y1) of stone blocks the super sword cuts
+
+
+def item_uses():
+    L = art.layers()
+    system = particles(0, [0.75, 0.48, 0.28, 1], count=10, startSpeed={"min": 2, "max": 4}, gravity=[0, -15])
+    del system["id"]  # many of them: nothing refers to one
+    burst = {"name": "Burst", "components": [system]}
+    uses = []
+    for i, x in enumerate(POTS):
+        uses.append({"name": "Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
+                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
+                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}],
+                     "children": [dict(burst, position=[0, 0.5])]})
+    for i, x in enumerate(RUPEES):
+        uses.append({"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
+                                                                         "pivot": [0.5, 0.5]}, "sortingOrder": 5},
+                                    trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]})
+    uses.append({"name": "Shrine", "layer": L["Triggers"], "position": [SHRINE_X, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
+                                                                     "pivot": [0.5, 0]}, "sortingOrder": -6},
+                                trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]})
+    x0, x1, y0, y1 = BLOCKS
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            uses.append({"name": "Block %d %d" % (x, y), "layer": L["Ground"], "position": [x + 0.5, y + 0.5],
+                         "components": [{"type": "SpriteRenderer",
+                                         "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
+                                         "sortingOrder": -9},
+                                        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
+                         "children": [dict(burst)]})
+    return uses
+
+
 def draw_level_pieces():
+    art.save(LEVEL_ART, "Pot", pot())
+    art.save(LEVEL_ART, "Rupee", rupee())
+    art.save(LEVEL_ART, "Shrine", shrine())
     art.save(LEVEL_ART, "Exclamation", exclamation())
     art.save(LEVEL_ART, "DigPatch", dig_patch())
     art.save(LEVEL_ART, "Warning", warning_sign())
@@ -264,7 +435,18 @@ def gameplay_hero():
          "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
          "mainCollider": 30},
         {"type": "ParticleEffects", "splashWater": 46, "inWater": 47},
+        # The cannon's hold on the hero: the hero itself serves as the dummy.
+        {"type": "HeroLaunchable"},
     ]
+    # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
+    for child in hero["children"]:
+        if child["name"] == "Art":
+            blade = item_template(27, "SuperSword", False)
+            blade["name"] = "SuperSword"
+            blade["position"] = [0.4, 0]
+            blade["children"] = []
+            blade["components"] = [c for c in blade["components"] if c["type"] != "SpriteRenderer"]
+            child.setdefault("children", []).append(blade)
     for child in hero["children"]:
         if child["name"] == "Sounds":
             for sound in child["children"]:
@@ -567,6 +749,7 @@ def level_scene():
                                      {"type": "TreasurePickup", "item": kind},
                                      {"type": "Bob", "height": 0.15}]})
     objects.append({"name": "Items", "children": items})
+    objects.append({"name": "Item Uses", "children": item_uses()})
 
     props = [
         art.sprite("Tree", "Tree", (3.5, 0), -20),

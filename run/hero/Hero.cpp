@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 #include "character/core/Character.hpp"
@@ -32,9 +34,12 @@
 #include "engine/tween/Tweens.hpp"
 #include "run/endings/EndLauncher.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
+#include "run/hero/HeroLaunchable.hpp"
 #include "run/items/CharacterItem.hpp"
+#include "run/items/CharacterItem_SuperSword.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/FTUXComponent.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/contracts/WorldServices.hpp"
 #include "services/events/EventRecords.hpp"
@@ -122,7 +127,21 @@ void Hero::Describe(Engine::TypeBuilder<Hero>& t) {
         .Field("fireTrinketRespawnEffect", &Hero::fireTrinketRespawnEffect)
         .Field("playerHitShake", &Hero::playerHitShake)
         .Field("timeInLava", &Hero::timeInLava)
-        .Field("timeInMovement", &Hero::timeInMovement);
+        .Field("timeInMovement", &Hero::timeInMovement)
+        .Field("superViriPortrait", &Hero::superViriPortrait)
+        .Field("darkLordPortrait", &Hero::darkLordPortrait)
+        .Field("twitchIntegrationCircleMask", &Hero::twitchIntegrationCircleMask)
+        .Field("heavyLandingShake", &Hero::heavyLandingShake)
+        .Field("heavyLandingSound", &Hero::heavyLandingSound)
+        .Field("humanSuperGoreParticles", &Hero::humanSuperGoreParticles)
+        .Field("minionSuperGoreParticles", &Hero::minionSuperGoreParticles)
+        .Field("headbuttCollider", &Hero::headbuttCollider)
+        .Field("nonOverlapFactor", &Hero::nonOverlapFactor)
+        .Field("raiseTime", &Hero::raiseTime)
+        .Field("holdUpTime", &Hero::holdUpTime)
+        .Field("lowerTime", &Hero::lowerTime)
+        .Field("holdDownTime", &Hero::holdDownTime)
+        .Field("relaxTime", &Hero::relaxTime);
 }
 
 Hero* Hero::Instance() { return InstanceSlot().Get(); }
@@ -156,7 +175,9 @@ void Hero::Awake() {
     groundMovement_ = GetComponentInChildren<Stridekit::GroundMovement_Digital>(true);
     if (Stridekit::GroundMovement_Digital* ground = groundMovement_.Get()) startHorizontalSpeed = ground->speed;
     if (!mainCollider.Get()) mainCollider = GetComponent<Engine::BoxCollider2D>();
+    superSword_ = GetComponentInChildren<CharacterItem_SuperSword>(true);
     character_ = GetComponent<Stridekit::Character>();
+    launchable_ = GetComponent<HeroLaunchable>();
     airMovement_ = GetComponentInChildren<Stridekit::AirMovement_Variable>(true);
 
     events_ = Core::Get<IEventService>();
@@ -235,7 +256,9 @@ void Hero::Update() {
 
     previousAnimationState = currentAnimationState;
     currentAnimationState = character->GetAnimationState();
-    // The super form's heavy landing and slowed animation arrive with the super form.
+    if (isSuperViri && previousAnimationState == AnimationState::FALL &&
+        (currentAnimationState == AnimationState::WALK || currentAnimationState == AnimationState::IDLE))
+        HeavyImpact();
     if (isSuperViri)
         if (Engine::Animator* animator = animator_.Get()) animator->speed = 0.5f;
 }
@@ -676,8 +699,10 @@ void Hero::MainAction() {
     const Engine::Vec2 at = GetTransform().Position2D();
     Stridekit::Character* character = character_.Get();
 
-    // The super form's sword swing arrives with the super form; it takes the press.
-    if (isSuperViri && character && character->Grounded()) actionUsed = true;
+    if (isSuperViri && character && character->Grounded()) {
+        StartRoutine(SwordSwing());
+        actionUsed = true;
+    }
 
     std::array<Engine::Collider2D*, 16> near{};
     const int count = Engine::Physics2D::OverlapCircleNonAlloc(at, kCloseRange, Engine::AllLayers, near);
@@ -722,6 +747,137 @@ void Hero::MainAction() {
     if (!used) used = UseItem(ItemTypes::Shield);
     if (used)
         if (FTUXComponent* ftux = FTUXUseItem.Get()) ftux->TriggerEvent();
+}
+
+// --- the cannon flight ---
+
+Engine::SpriteRenderer* Hero::Sprite() const { return spriteRenderer_.Get(); }
+
+HeroLaunchable* Hero::Launchable() const { return launchable_.Get(); }
+
+bool Hero::Launched() const {
+    const HeroLaunchable* l = launchable_.Get();
+    return l && l->Flying();
+}
+
+int Hero::AddOnLaunchableEndCallback(std::function<void()> callback) {
+    HeroLaunchable* l = launchable_.Get();
+    return l ? l->AddOnTravelFinished(std::move(callback)) : -1;
+}
+
+void Hero::RemoveOnLaunchableEndCallback(int id) {
+    if (HeroLaunchable* l = launchable_.Get()) l->RemoveOnTravelFinished(id);
+}
+
+// --- the super form ---
+
+CharacterItem_SuperSword* Hero::SuperSword() const { return superSword_.Get(); }
+
+void Hero::TransformIntoSuperViri() {
+    if (isSuperViri) return;
+    isSuperViri = true;
+    Core::Get<IHeroSkinsService>()->Set(HeroSkinTypes::Super);
+    if (Engine::SceneObject* portrait = superViriPortrait.Get()) portrait->SetActive(true);
+    if (Engine::SceneObject* mask = twitchIntegrationCircleMask.Get()) mask->SetActive(false);
+    if (Engine::AudioSource* jump = jumpAudioSource.Get()) jump->pitch = 0.5f;
+    if (ITilemapCoversManager* covers = ITilemapCoversManager::Instance()) covers->DisablePermanently();
+    Engine::SceneObject* headbutts = headbuttCollider.Get();
+    if (ISuperViriHeadbutts* trigger = headbutts ? headbutts->GetComponentInChildren<ISuperViriHeadbutts>(true)
+                                                 : Owner().GetComponentInChildren<ISuperViriHeadbutts>(true))
+        trigger->EnableHeadbutts();
+    Stridekit::CharacterHealth* health = health_.Get();
+    if (health) health->Heal(health->MaxHealth() - health->CurrentHealth());
+    Stridekit::GroundMovement_Digital* ground = groundMovement_.Get();
+    Stridekit::AirMovement_Variable* air = airMovement_.Get();
+    if (ground) {
+        ground->speed = startHorizontalSpeed * 0.75f;
+        if (air) air->airSpeed = ground->speed;
+    }
+    if (air) {
+        air->maxJumpHeight = 2.1333334f;
+        air->minJumpHeight = std::max(air->maxJumpHeight * 0.5f, 0.01f);
+    }
+    if (health) health->SetInvulnerable();
+    // A larger body: wider everywhere, taller at the sides and the head.
+    if (Stridekit::Character* c = character_.Get()) {
+        auto grow = [](std::vector<std::shared_ptr<Stridekit::BasicRaycast>>& rays, float addY, bool onlyAbove) {
+            for (const auto& ray : rays) {
+                if (!ray) continue;
+                Engine::Vec2 e = ray->Extent();
+                e.x *= 3;
+                if (!onlyAbove || e.y > 0) e.y += addY;
+                ray->SetExtent(e);
+            }
+        };
+        grow(c->leftColliders, 0.5f, true);
+        grow(c->rightColliders, 0.5f, true);
+        grow(c->headColliders, 0.75f, false);
+        grow(c->feetColliders, 0, false);
+    }
+}
+
+void Hero::TransformIntoDarkLord() {
+    if (!isSuperViri) TransformIntoSuperViri();
+    if (Engine::SceneObject* portrait = superViriPortrait.Get()) portrait->SetActive(false);
+    if (Engine::SceneObject* portrait = darkLordPortrait.Get()) portrait->SetActive(true);
+    Core::Get<IHeroSkinsService>()->Set(HeroSkinTypes::SuperDark);
+}
+
+void Hero::HeavyImpact() {
+    E_CameraShake shake;
+    shake.shakePreset = heavyLandingShake;
+    events_->Trigger<E_CameraShake>(shake);
+    if (Engine::AudioSource* sound = heavyLandingSound.Get()) sound->Play();
+}
+
+Engine::Routine Hero::SwordSwing() {
+    Stridekit::Character* character = character_.Get();
+    if (!isSuperViri || !character) co_return;
+    swinging_ = true;
+    character->SetVelocityY(0);
+    SetPlayerInputEnabled(false);
+    auto phase = [this](AnimationState state, float time) {
+        if (Stridekit::Character* c = character_.Get()) c->ForceAnimation(state, nonOverlapFactor * time);
+    };
+    phase(AnimationState::CUSTOM_3, raiseTime);
+    co_await Engine::WaitSeconds{raiseTime};
+    phase(AnimationState::CUSTOM_0, holdUpTime);
+    co_await Engine::WaitSeconds{holdUpTime};
+    phase(AnimationState::CUSTOM_3, lowerTime);
+    co_await Engine::WaitSeconds{lowerTime};
+    if (damaged) {
+        // Hurt before the blow: no slash.
+        SetPlayerInputEnabled(true);
+        swinging_ = false;
+        co_return;
+    }
+    HeavyImpact();
+    if (CharacterItem_SuperSword* sword = superSword_.Get()) sword->Slash();
+    phase(AnimationState::CUSTOM_4, holdDownTime);
+    co_await Engine::WaitSeconds{holdDownTime};
+    if (Stridekit::Character* c = character_.Get()) c->ForceAnimation(AnimationState::IDLE, relaxTime);
+    co_await Engine::WaitSeconds{relaxTime};
+    SetPlayerInputEnabled(true);
+    swinging_ = false;
+}
+
+void Hero::Paralize(float timeParalized) {
+    Stridekit::Character* character = character_.Get();
+    if (!isSuperViri || !character || !character->Grounded()) return;
+    inputManipulator_->DisableInput();
+    Engine::Handle<Hero> self(this);
+    Engine::Tweens::NewSequence().SetTarget(this).InsertCallback(timeParalized, [self] {
+        if (Hero* h = self.Get()) h->inputManipulator_->EndDisabledInput();
+    });
+    character->ForceAnimation(AnimationState::IDLE_BALANCE, timeParalized);
+}
+
+Engine::SceneObject* Hero::GetGoreParticles(GoreParticles type) const {
+    switch (type) {
+        case GoreParticles::minion: return minionSuperGoreParticles.Get();
+        case GoreParticles::human: return humanSuperGoreParticles.Get();
+    }
+    throw std::logic_error("Gore particles type not recognized: " + std::to_string(static_cast<int>(type)));
 }
 
 std::optional<HookPoint> Hero::GetHookPoint() const {

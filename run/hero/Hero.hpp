@@ -39,7 +39,9 @@ class Input;
 namespace Brem {
 
 class CharacterItem;
+class CharacterItem_SuperSword;
 class EndLauncher;
+class HeroLaunchable;
 namespace Services {
 class FTUXComponent;
 class IEventService;
@@ -95,6 +97,28 @@ public:
     float timeInLava = 0.5f;
     float timeInMovement = 1;
 
+    // --- the super form (its template values) ---
+    Engine::Handle<Engine::SceneObject> superViriPortrait;
+    Engine::Handle<Engine::SceneObject> darkLordPortrait;
+    /// Hidden when the form starts (optional).
+    Engine::Handle<Engine::SceneObject> twitchIntegrationCircleMask;
+    /// Heavy landings and the sword's impact.
+    Engine::ShakePreset heavyLandingShake;
+    Engine::Handle<Engine::AudioSource> heavyLandingSound;
+    /// The gore effects handed out for kills in the super form.
+    Engine::Handle<Engine::SceneObject> humanSuperGoreParticles;
+    Engine::Handle<Engine::SceneObject> minionSuperGoreParticles;
+    /// The headbutt trigger's object.
+    Engine::Handle<Engine::SceneObject> headbuttCollider;
+    /// Forced animations last this much longer than their phase, so that consecutive ones overlap.
+    float nonOverlapFactor = 1.2f;
+    /// The sword swing's phases, in seconds of game time.
+    float raiseTime = 0.1f;
+    float holdUpTime = 0.3f;
+    float lowerTime = 0.05f;
+    float holdDownTime = 0.2f;
+    float relaxTime = 0.5f;
+
     // --- run state ---
     /// The carried items in the order they were gained.
     std::vector<Engine::Handle<CharacterItem>> currentItems;
@@ -148,8 +172,14 @@ public:
     /// hero's object down to its sprite (the character engine mirrors the art, not the hero's
     /// object); below 0 the hero faces left.
     float FacingScaleX() const;
-    /// The cannon flight is a later part of the hero; the hero is never launched yet.
-    bool Launched() const { return false; }
+    /// The hero's launchable is flying (a cannon shot it).
+    bool Launched() const;
+    HeroLaunchable* Launchable() const;
+    /// The end of a cannon flight; the id removes the callback again (-1 without a launchable).
+    int AddOnLaunchableEndCallback(std::function<void()> callback);
+    void RemoveOnLaunchableEndCallback(int id);
+    /// The hero's own sprite (the first among its children).
+    Engine::SpriteRenderer* Sprite() const;
 
     // --- operations of cinematics and level objects ---
     void BlockInput();
@@ -206,6 +236,20 @@ public:
     /// The shield's reaction to a blocked hit.
     void Block();
 
+    // --- the super form ---
+    enum class GoreParticles { human = 0, minion = 1 };
+    /// The larger, slower, invulnerable form, until the run ends; nothing when already on.
+    void TransformIntoSuperViri();
+    /// The super form's dark-lord variant (the super form first, when it is not on yet).
+    void TransformIntoDarkLord();
+    /// A boss attack stuns the grounded super hero for `timeParalized` seconds.
+    void Paralize(float timeParalized);
+    /// The gore effect for a kill in the super form; an unknown kind is an invalid operation.
+    Engine::SceneObject* GetGoreParticles(GoreParticles type) const;
+    CharacterItem_SuperSword* SuperSword() const;
+    /// A sword swing of the super form is running.
+    bool Swinging() const { return swinging_; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -219,6 +263,8 @@ private:
     Engine::Routine FaceToRoutine(bool right, Engine::Promise<void> done);
     bool ActionPressed() const;
     void OnEndingTriggered();
+    Engine::Routine SwordSwing();
+    void HeavyImpact();
 
     Engine::Handle<Stridekit::Character> character_;
     Engine::Handle<Stridekit::CharacterHealth> health_;
@@ -238,6 +284,9 @@ private:
     bool interactableIsComponent_ = false;
     int damagedHandler_ = -1;
     int diedHandler_ = -1;
+    Engine::Handle<CharacterItem_SuperSword> superSword_;
+    Engine::Handle<HeroLaunchable> launchable_;
+    bool swinging_ = false;
 };
 
 }  // namespace Brem

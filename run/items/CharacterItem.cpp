@@ -48,7 +48,11 @@ void CharacterItem::Start() { OnStart(); }
 void CharacterItem::Use(std::any data) {
     if (inUse_) return;
     Hero* hero = owner_.Get();
-    if (removeControlWhileInUse && hero) hero->SetInputState(HeroInputState::Disabled);
+    // An item made unavailable during a use still holds the control it took then.
+    if (removeControlWhileInUse && hero && !holdsControl_) {
+        hero->SetInputState(HeroInputState::Disabled);
+        holdsControl_ = true;
+    }
     if (Engine::AudioSource* sound = soundOnUse.Get()) sound->Play();
     if (Engine::Collider2D* c = col2D_.Get()) c->SetEnabled(true);
     if (Engine::SpriteRenderer* idle = idleSprite_.Get()) idle->SetEnabled(false);
@@ -62,13 +66,20 @@ void CharacterItem::Use(std::any data) {
 void CharacterItem::Withdraw() {
     if (withdrawPrevented_ || !inUse_) return;
     if (Engine::Collider2D* c = col2D_.Get()) c->SetEnabled(false);
-    Hero* hero = owner_.Get();
-    if (removeControlWhileInUse && hero) hero->SetInputState(HeroInputState::Enabled);
+    ReturnControl();
     if (Engine::SpriteRenderer* idle = idleSprite_.Get()) idle->SetEnabled(true);
     if (Engine::SceneObject* active = activeObject_.Get()) active->SetActive(false);
     inUse_ = false;
     OnWithdraw();
 }
+
+void CharacterItem::ReturnControl() {
+    if (!holdsControl_) return;
+    holdsControl_ = false;
+    if (Hero* hero = owner_.Get()) hero->SetInputState(HeroInputState::Enabled);
+}
+
+void CharacterItem::OnDestroy() { ReturnControl(); }
 
 void CharacterItem::MakeUnavailable() {
     if (Engine::SpriteRenderer* idle = idleSprite_.Get()) idle->SetEnabled(false);

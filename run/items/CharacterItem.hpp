@@ -62,6 +62,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// An item destroyed while it holds the hero's control gives it back.
+    void OnDestroy() override;
 
     /// The kinds' own steps: on waking and on the first frame (after the base's), on a use, on a
     /// withdraw and on a cancel request (E_CancelAction). The base does nothing in them.
@@ -77,6 +79,12 @@ protected:
     Engine::Handle<Hero> owner_;
     bool inUse_ = false;
     bool withdrawPrevented_ = false;
+    /// The item holds one temporary disable of the hero's input: taken by a use, given back by
+    /// the withdraw that ends it (or when the item goes), so that a use returns control once.
+    bool holdsControl_ = false;
+
+private:
+    void ReturnControl();
 };
 
 /// Helpers of the items.

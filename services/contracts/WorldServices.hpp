@@ -14,8 +14,9 @@
 #include "services/util/SharedTypes.hpp"
 
 namespace Engine {
+class SceneObject;
 class Tilemap;
-}
+}  // namespace Engine
 
 namespace Brem::Services {
 
@@ -82,6 +83,57 @@ public:
     virtual ~IHookSurface() = default;
     /// The surface can take the hook now.
     virtual bool Active() const = 0;
+};
+
+/// What collects rupees (the hero's bag).
+class IRupeeBag {
+public:
+    virtual ~IRupeeBag() = default;
+    virtual void AddRupees(int amount) = 0;
+};
+
+/// A rupee lying in the level (a component on its collider's object): picked once, it plays its
+/// collect animation and then adds itself to the bag.
+class IRupee {
+public:
+    virtual ~IRupee() = default;
+    virtual void Pick(IRupeeBag& bag) = 0;
+};
+
+/// A level character the hero's hug item can hug (a component on the character or one of the
+/// parents of its collider). The hugged object is told "OnHugStart" and "OnHugEnd" by name.
+class IHuggable {
+public:
+    virtual ~IHuggable() = default;
+    /// The object that is hugged.
+    virtual Engine::SceneObject* HugTarget() = 0;
+    virtual void Hug() = 0;
+    virtual bool IsHugEnabled() = 0;
+    /// May be hugged through obstacles.
+    virtual bool CanPassObstacles() = 0;
+};
+
+/// The covers over the level's hidden places (one per scene).
+class ITilemapCoversManager {
+public:
+    virtual ~ITilemapCoversManager() = default;
+    static ITilemapCoversManager* Instance() { return SceneSingleton<ITilemapCoversManager>::Instance(); }
+    /// Shows or hides the covers and enables or disables their fader; nothing without a manager.
+    static void EnableCovers(bool enabled, bool show) {
+        if (ITilemapCoversManager* covers = Instance()) covers->SetCovers(enabled, show);
+    }
+
+    virtual void SetCovers(bool enabled, bool show) = 0;
+    /// Fades the covers out for good and disables the fader.
+    virtual void DisablePermanently() = 0;
+};
+
+/// The trigger among the hero's children that breaks what the super form's head runs into: once
+/// enabled, every object entering it is told "Break".
+class ISuperViriHeadbutts {
+public:
+    virtual ~ISuperViriHeadbutts() = default;
+    virtual void EnableHeadbutts() = 0;
 };
 
 /// A counter of killed creatures, the parent of their objects (a component of the world's

@@ -158,6 +158,11 @@ struct E_MapPicked {
     bool picked = false;
 };
 struct E_ShotgunPicked {};
+/// The ending position marker the hint list marked (an EndingPositionMarker), for the compass
+/// and the minimap to point at.
+struct E_NewEndingMark {
+    Engine::Handle<Engine::Component> marker;
+};
 struct E_HintPicked {};
 struct E_GottaGoFast {};
 struct E_DeactivateCurrentPedestal {};

@@ -237,4 +237,34 @@ TEST_F(GameplayLevel, WalkingOverTheDigPatchWithTheShovelIsNoEnding) {
     EXPECT_TRUE(endings->finalized.empty());
 }
 
+TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
+    Place({12, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Sword); }, 6));
+    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 4)) << "the pick-up is over";
+    Place({17.2f, 0});
+    ASSERT_NE(world->Find("Pot 1"), nullptr);
+    Press(KeyCode::X);
+    Step(5);
+    EXPECT_EQ(world->Find("Pot 1"), nullptr) << "one swing breaks the pot in reach";
+    EXPECT_NE(world->Find("Pot 2"), nullptr) << "and not the one beyond it";
+}
+
+TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
+    Place({114, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+    ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 120.5f; }, 6));
+    Let(KeyCode::RightArrow);
+    Step(20);
+    ASSERT_NE(world->Find("Block 122 0"), nullptr);
+    Press(KeyCode::X);
+    ASSERT_TRUE(StepUntil([&] { return !hero->Swinging(); }, 3));
+    EXPECT_EQ(world->Find("Block 122 0"), nullptr);
+    EXPECT_EQ(world->Find("Block 122 2"), nullptr) << "the blade reaches the top of the wall";
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+}
+
 }  // namespace

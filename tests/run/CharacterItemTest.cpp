@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(CharacterItemTest, AUseShowsTheActiveLookUntilAWithdrawShowsTheIdleOneAgain) {
-    CharacterItem* sword = Give(ItemTypes::Sword);
+    // A plain item: no time limit of its own.
+    CharacterItem* sword = Give(ItemTypes::Gem);
     ASSERT_NE(sword->ActiveObject(), nullptr);
     EXPECT_TRUE(Drawn(*sword));
     EXPECT_FALSE(ActiveShown(*sword));
@@ -124,6 +125,56 @@ TEST_F(CharacterItemTest, EveryKindHasATemplateWhoseItemIsOfThatKind) {
         hero->RemoveTreasure(kind);
         Step();
     }
+}
+
+/// Something picked up in the level (the pick-up animation takes the control for 2.14 s).
+class Loot : public Engine::Component, public IPickable {
+public:
+    Engine::Transform& PickTransform() override { return GetTransform(); }
+    ItemTypes ItemToDisplay() override { return ItemTypes::None; }
+    void OnItemPicked() override {}
+    void OnAnimationEnded() override {}
+};
+
+TEST_F(CharacterItemTest, AUseReturnsControlOnceWhenAPickOverlapsIt) {
+    CharacterItem* shovel = Give(ItemTypes::Shovel);
+    shovel->removeControlWhileInUse = true;
+    shovel->actionDuration = 0.5f;
+    shovel->Use();
+    hero->Pick(*world->CreateObject("Loot")->AddComponent<Loot>(), false);
+    Step(30);
+    EXPECT_FALSE(shovel->InUse());
+    EXPECT_EQ(hero->InputState(), HeroInputState::Disabled) << "the pick still holds it";
+    Step(90);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    // Nothing is left open or given back twice: one more disable holds.
+    hero->Manipulator().DisableInput();
+    shovel->Withdraw();
+    Step(30);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Disabled);
+}
+
+TEST_F(CharacterItemTest, AnItemLostDuringItsUseGivesControlBackAndItsTimerDoesNothing) {
+    CharacterItem* shovel = Give(ItemTypes::Shovel);
+    shovel->removeControlWhileInUse = true;
+    shovel->actionDuration = 1;
+    shovel->Use();
+    hero->RemoveTreasure(ItemTypes::Shovel);
+    Step();
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "the control comes back with the item gone";
+    hero->Manipulator().DisableInput();  // a knock-back, say
+    Step(70);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Disabled) << "the lost item's pending withdraw did nothing";
+}
+
+TEST_F(CharacterItemTest, AnItemMadeUnavailableDuringItsUseGivesControlBackOnceOnItsNextWithdraw) {
+    CharacterItem* shovel = Give(ItemTypes::Shovel);
+    shovel->removeControlWhileInUse = true;
+    shovel->Use();
+    shovel->MakeUnavailable();
+    shovel->Use();  // takes no second hold
+    shovel->Withdraw();
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
 }
 
 }  // namespace

@@ -274,6 +274,7 @@ protected:
         hero = o->AddComponent<Brem::Hero>();
         hero->manualInput = input;
         hero->automaticInput = automatic;
+        if (addToHero) addToHero(*o);
         world->EndBatch();
     }
 
@@ -318,6 +319,8 @@ protected:
         Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
     }
 
+    /// Adds parts to the hero's object before it wakes.
+    std::function<void(Engine::SceneObject&)> addToHero;
     bool directorFirst = false;
     bool withCameraStandIn = true;
     bool withPauseMenu = false;
