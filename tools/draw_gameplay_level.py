@@ -631,11 +631,11 @@ def picture(name, image, position, order, pivot=(0.5, 0), extra=()):
 # way, a bat flying up and down above head height, a spitter that shoots what it sees to its left,
 # and a brute that charges at the hero it finds. Their templates and art come from
 # tools/draw_enemy_art.py. (template, name, x, y)
-ENEMIES = [
-    ("Enemies/Walker", "Walker", 124, 0),
-    ("Enemies/Bat", "Bat", 134, 3),
-    ("Enemies/Spitter", "Spitter", 148, 0),
-    ("Enemies/Brute", "Brute", 164, 0),
+ENEMIES = [  # past the shrine and the stone blocks
+    ("Enemies/Walker", "Walker", 131, 0),
+    ("Enemies/Bat", "Bat", 140, 3),
+    ("Enemies/Spitter", "Spitter", 153, 0),
+    ("Enemies/Brute", "Brute", 166, 0),
 ]
 
 

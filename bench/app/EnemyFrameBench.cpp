@@ -5,7 +5,7 @@
 // rays, boxes and animation every frame. Measured: a frame with 50 and with 200 enemies, the cost
 // of one enemy more (from the two, in the same run), and 100 steady frames with 200 enemies, which
 // must make no heap allocation (that benchmark fails when they make any). At 200 the yard is
-// crowded (three or four enemies to a unit), so an enemy's rays pass more of the others' boxes:
+// crowded (four enemies to a unit), so an enemy's rays pass more of the others' boxes:
 // the cost of one enemy grows with the crowd.
 #include <benchmark/benchmark.h>
 
@@ -46,8 +46,9 @@ constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 /// pool, far from the enemies).
 constexpr int ScriptFrames = 240;
 
-/// The yard beyond the cliff, where the enemies stand: from x0 to x1 on the ground.
-constexpr float YardFrom = 114;
+/// The yard beyond the cliff (past its shrine and stone blocks), where the enemies stand: from
+/// x0 to x1 on the ground.
+constexpr float YardFrom = 126;
 constexpr float YardTo = 172;
 constexpr std::array<const char*, 4> Kinds{"Enemies/Walker", "Enemies/Bat", "Enemies/Spitter", "Enemies/Brute"};
 

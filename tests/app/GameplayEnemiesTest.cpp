@@ -181,7 +181,7 @@ TEST_F(GameplayEnemies, EveryKindStandsInTheYardAndMovesItsOwnWay) {
 TEST_F(GameplayEnemies, JumpingOnTheWalkerStompsItAndBouncesTheHero) {
     Enemy* walker = EnemyNamed("Walker");
     ASSERT_NE(walker, nullptr);
-    Place({116, 0});
+    Place({126, 0});  // between the stone blocks and the walker's round
     Hold(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return X(walker) - At().x < 2.5f; }, 5));
     Press(KeyCode::Z, 12);
@@ -228,7 +228,7 @@ TEST_F(GameplayEnemies, TwoPunchesKillTheWalkerAndItGoesAway) {
 TEST_F(GameplayEnemies, WalkingIntoTheWalkerHurtsTheHeroAndThrowsItBack) {
     Enemy* walker = EnemyNamed("Walker");
     ASSERT_NE(walker, nullptr);
-    Place({116, 0});
+    Place({126, 0});  // between the stone blocks and the walker's round
     Hold(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return health->CurrentHealth() < health->MaxHealth(); }, 5));
     Let(KeyCode::RightArrow);
