@@ -43,6 +43,7 @@
 #include "services/localization/GlobalLocalizationParameters.hpp"
 #include "services/scenes/SceneModel.hpp"
 #include "services/util/UtilTypes.hpp"
+#include "world/WorldTypes.hpp"
 
 namespace App {
 
@@ -119,6 +120,7 @@ void RegisterAllTypes() {
     Brem::RegisterPresentationTypes();
     Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
+    Brem::RegisterWorldTypes();
     RegisterAppTypes();
 }
 

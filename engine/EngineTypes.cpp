@@ -53,6 +53,7 @@ void RegisterRenderTypes() {
 void RegisterEngineTypes() {
     TypeRegistry::Record<SceneCall>("SceneCall");
     TypeRegistry::Record<SceneEvent>("SceneEvent");
+    TypeRegistry::Record<BoolSceneEvent>("BoolSceneEvent");
     RegisterRenderTypes();
     RegisterTextTypes();
     RegisterLocalizationTypes();

@@ -398,6 +398,36 @@ def item_uses():
     return uses
 
 
+# --- what changes with the slot's progress, and the cheat words ----------------------------------
+
+CHEATS = [  # (word, action of the cheat actions)
+    ("ZUBRA", "UnlockZubraSkin"),
+    ("MORSK", "UnlockMorskSkin"),
+    ("NORMAL", "RestoreDefaultSkin"),
+    ("GOTTA-GO-FAST", "GottaGoFast"),
+    ("NAMES", "UnlockAllCharacterNameCustomization"),
+]
+
+
+def progress_pieces():
+    """The cheat listener and its actions, and level objects that follow the slot's progress: a
+    sign shown from the first ending on and a flower shown once the sword was taken from the guard's
+    corpse."""
+    actions_id = 900
+    pieces = [
+        {"name": "Cheat Actions", "id": actions_id, "components": [{"type": "CheatActions"}]},
+        {"name": "Cheat Codes", "components": [{
+            "type": "CheatCodes", "maxBufferCapacity": max(len(word) for word, _ in CHEATS),
+            "cheatCodes": [{"code": word, "action": {"calls": [{"target": actions_id, "method": method}]}}
+                           for word, method in CHEATS]}]},
+        picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (14, 0), -6,
+                extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
+        art.sprite("Corpse Flower", "Flower2", (20, 0), -5, (0.5, 0),
+                   [{"type": "AlterWithMilestone", "milestoneType": "PickSwordFromGuardCorpse"}]),
+    ]
+    return pieces
+
+
 def draw_level_pieces():
     art.save(LEVEL_ART, "Pot", pot())
     art.save(LEVEL_ART, "Rupee", rupee())
@@ -750,6 +780,7 @@ def level_scene():
                                      {"type": "Bob", "height": 0.15}]})
     objects.append({"name": "Items", "children": items})
     objects.append({"name": "Item Uses", "children": item_uses()})
+    objects.append({"name": "Progress", "children": progress_pieces()})
 
     props = [
         art.sprite("Tree", "Tree", (3.5, 0), -20),
