@@ -17,7 +17,8 @@ running it again gives the same files. It writes:
 A run ends in the level in these ways: standing idle for two minutes after the first jump,
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
 falling down the cliff at the far end (not with the chicken), and staying a second and a half on
-the dig patch while carrying the shovel.
+the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard ends it a seventh way:
+hurt once too often by an enemy, the hero is killed by a minion.
 """
 import json
 import math
@@ -555,7 +556,7 @@ def hurt_particles():
 
 # --- the level ---------------------------------------------------------------------------------
 
-WIDTH = 128
+WIDTH = 176
 BOTTOM = -22
 TOP = 18
 
@@ -564,11 +565,11 @@ GROUND = [  # (x0, y0, x1, y1)
     (42, BOTTOM, 46, -6),        # the pool's bottom
     (46, BOTTOM, 48, -1.5),      # a step out of the pool
     (48, BOTTOM, 100, 0),        # spikes, items and the dig patch
-    (112, BOTTOM, 126, 0),       # beyond the cliff
+    (112, BOTTOM, 174, 0),       # beyond the cliff: the enemies' yard
     (100, BOTTOM, 112, -20),     # the bottom of the pit
 ]
 SLOPES = [(30, 42, 0, -6)]       # into the pool, so that a swimmer can walk out
-WALLS = [(0, BOTTOM, 2, TOP), (126, BOTTOM, 128, TOP)]
+WALLS = [(0, BOTTOM, 2, TOP), (WIDTH - 2, BOTTOM, WIDTH, TOP)]
 PLATFORMS = [(88, 94, 4.5)]
 LADDERS = [(111, -20, 0, 0.5)]   # (x, y0, y1, top): out of the pit onto the far ground
 POOL = (30, 48, -0.5)
@@ -653,6 +654,26 @@ def picture(name, image, position, order, pivot=(0.5, 0), extra=()):
                             "sortingOrder": order}] + list(extra)}
 
 
+# --- the enemies ------------------------------------------------------------------------------
+
+# One of each kind in the yard beyond the cliff (out of the pit up the ladder, or down it with the
+# chicken), spaced so that each meets the hero on its own: a walker patrolling three units either
+# way, a bat flying up and down above head height, a spitter that shoots what it sees to its left,
+# and a brute that charges at the hero it finds. Their templates and art come from
+# tools/draw_enemy_art.py. (template, name, x, y)
+ENEMIES = [  # past the shrine and the stone blocks
+    ("Enemies/Walker", "Walker", 131, 0),
+    ("Enemies/Bat", "Bat", 140, 3),
+    ("Enemies/Spitter", "Spitter", 153, 0),
+    ("Enemies/Brute", "Brute", 166, 0),
+]
+
+
+def enemies():
+    return {"name": "Enemies", "children": [{"template": t, "name": name, "position": [x, y]}
+                                            for t, name, x, y in ENEMIES]}
+
+
 def level_scene():
     L = art.layers()
     terrain, decor, front = tile_grid()
@@ -694,7 +715,7 @@ def level_scene():
     objects.append(sky)
     objects.append({"name": "Hills", "position": [0, 0],
                     "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1), -60)
-                                 for i in range(5)]})
+                                 for i in range(WIDTH // 42 + 2)]})
     objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
         {"layer": "Sky", "weight": 11.25,
          "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]},
@@ -780,6 +801,7 @@ def level_scene():
                         {"type": "TestRespawnPoint", "isDefault": True}])
     start["layer"] = L["Triggers"]
     objects.append(start)
+    objects.append(enemies())
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 
