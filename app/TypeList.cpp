@@ -1,16 +1,6 @@
 #include "app/TypeList.hpp"
 
-#include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
-#include "app/Drift.hpp"
-#include "app/Hazard.hpp"
-#include "app/LevelManager.hpp"
-#include "app/Parallax.hpp"
-#include "app/RespawnPoint.hpp"
-#include "app/RopeSection.hpp"
-#include "app/ToneSound.hpp"
-#include "app/TrainingDummy.hpp"
-#include "app/Water.hpp"
+#include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
@@ -26,21 +16,6 @@
 
 namespace App {
 
-void RegisterAppTypes() {
-    using Engine::TypeRegistry;
-    TypeRegistry::Component<Drift>("Drift");
-    TypeRegistry::Component<Bob>("Bob");
-    TypeRegistry::Component<CameraFollow>("CameraFollow");
-    TypeRegistry::Component<Parallax>("Parallax");
-    TypeRegistry::Component<Hazard>("Hazard");
-    TypeRegistry::Component<TrainingDummy>("TrainingDummy");
-    TypeRegistry::Component<RopeSection>("RopeSection");
-    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
-    TypeRegistry::Component<LevelManager>("TestLevelManager");
-    TypeRegistry::Component<Water>("Water");
-    TypeRegistry::Component<ToneSound>("ToneSound");
-}
-
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Engine::RegisterPhysicsTypes();
@@ -54,7 +29,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterCharacterTypes();
     Brem::RegisterRunTypes();
     Stridekit::RegisterKitTypes();
-    RegisterAppTypes();
+    RegisterTestLevelTypes();
 }
 
 }  // namespace App

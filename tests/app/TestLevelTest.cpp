@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraFollow.hpp"
 #include "app/GameSystems.hpp"
-#include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"
-#include "app/ToneSound.hpp"
-#include "app/TrainingDummy.hpp"
 #include "app/TypeList.hpp"
+#include "app/testlevel/CameraFollow.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/ToneSound.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 #include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
 #include "character/health/CharacterHealth.hpp"

@@ -1,4 +1,4 @@
-#include "app/Water.hpp"
+#include "app/testlevel/Water.hpp"
 
 #include "character/core/Character.hpp"
 #include "character/health/CharacterHurtBox.hpp"

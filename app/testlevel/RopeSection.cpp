@@ -1,4 +1,4 @@
-#include "app/RopeSection.hpp"
+#include "app/testlevel/RopeSection.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Hazard.hpp"
+#include "app/testlevel/Hazard.hpp"
 
 #include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"

@@ -1,4 +1,4 @@
-#include "app/TrainingDummy.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 
 #include <cmath>
 

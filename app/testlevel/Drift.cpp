@@ -1,4 +1,4 @@
-#include "app/Drift.hpp"
+#include "app/testlevel/Drift.hpp"
 
 #include "engine/World.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

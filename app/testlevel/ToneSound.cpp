@@ -1,4 +1,4 @@
-#include "app/ToneSound.hpp"
+#include "app/testlevel/ToneSound.hpp"
 
 #include <algorithm>
 #include <cmath>

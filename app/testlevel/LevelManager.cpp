@@ -1,8 +1,8 @@
-#include "app/LevelManager.hpp"
+#include "app/testlevel/LevelManager.hpp"
 
 #include <vector>
 
-#include "app/RespawnPoint.hpp"
+#include "app/testlevel/RespawnPoint.hpp"
 #include "character/core/Character.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"

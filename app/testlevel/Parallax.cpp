@@ -1,4 +1,4 @@
-#include "app/Parallax.hpp"
+#include "app/testlevel/Parallax.hpp"
 
 #include <cmath>
 

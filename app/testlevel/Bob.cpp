@@ -1,4 +1,4 @@
-#include "app/Bob.hpp"
+#include "app/testlevel/Bob.hpp"
 
 #include <cmath>
 

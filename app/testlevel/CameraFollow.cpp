@@ -1,4 +1,4 @@
-#include "app/CameraFollow.hpp"
+#include "app/testlevel/CameraFollow.hpp"
 
 #include <algorithm>
 #include <cmath>

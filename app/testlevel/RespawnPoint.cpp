@@ -1,6 +1,6 @@
-#include "app/RespawnPoint.hpp"
+#include "app/testlevel/RespawnPoint.hpp"
 
-#include "app/LevelManager.hpp"
+#include "app/testlevel/LevelManager.hpp"
 #include "character/core/Character.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -1,0 +1,33 @@
+#include "app/testlevel/TestLevelTypes.hpp"
+
+#include "app/testlevel/Bob.hpp"
+#include "app/testlevel/CameraFollow.hpp"
+#include "app/testlevel/Drift.hpp"
+#include "app/testlevel/Hazard.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/Parallax.hpp"
+#include "app/testlevel/RespawnPoint.hpp"
+#include "app/testlevel/RopeSection.hpp"
+#include "app/testlevel/ToneSound.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
+#include "app/testlevel/Water.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+
+namespace App {
+
+void RegisterTestLevelTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<Drift>("Drift");
+    TypeRegistry::Component<Bob>("Bob");
+    TypeRegistry::Component<CameraFollow>("CameraFollow");
+    TypeRegistry::Component<Parallax>("Parallax");
+    TypeRegistry::Component<Hazard>("Hazard");
+    TypeRegistry::Component<TrainingDummy>("TrainingDummy");
+    TypeRegistry::Component<RopeSection>("RopeSection");
+    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
+    TypeRegistry::Component<LevelManager>("TestLevelManager");
+    TypeRegistry::Component<Water>("Water");
+    TypeRegistry::Component<ToneSound>("ToneSound");
+}
+
+}  // namespace App
