@@ -202,9 +202,10 @@ TEST_F(SteadyStateAllocation, AWalkingAndJumpingCharactersFrameAllocatesNothing)
 TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
     AllocationCounter::allocations = 0;
     AllocationCounter::counting = true;
-    auto* p = new int(3);
+    // Kept in a volatile so that an optimizing compiler cannot drop the new/delete pair.
+    int* volatile kept = new int(3);
     AllocationCounter::counting = false;
-    delete p;
+    delete kept;
     EXPECT_EQ(AllocationCounter::allocations, 1u);
 }
 
