@@ -46,7 +46,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
     int carried = 0;
 
     auto* keys = world->CreateObject("Keys")->AddComponent<StandardInput>();
-    keys->actionButtons = {Engine::KeyCode::C};
+    keys->inputData.actionButtons = {Engine::KeyCode::C};
     auto* multi = world->CreateObject("Multi")->AddComponent<MultiInput>();
     multi->inputs.emplace_back(keys);
     auto* buffered = world->CreateObject("Buffered")->AddComponent<BufferedInput>();
