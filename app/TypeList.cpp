@@ -1,11 +1,16 @@
 #include "app/TypeList.hpp"
 
+#include "app/FirstScreenStart.hpp"
+#include "app/GalleryMenuStandIn.hpp"
+#include "app/LoadingScreenStandIn.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -15,6 +20,18 @@
 #include "services/util/UtilTypes.hpp"
 
 namespace App {
+
+namespace {
+
+// The executable's stand-ins for the menus that are not built yet.
+void RegisterMenuStandInTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
+    TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
+    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
+}
+
+}  // namespace
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
@@ -28,7 +45,10 @@ void RegisterAllTypes() {
     Brem::RegisterUtilTypes();
     Stridekit::RegisterCharacterTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
+    Brem::RegisterNarrationTypes();
     Stridekit::RegisterKitTypes();
+    RegisterMenuStandInTypes();
     RegisterTestLevelTypes();
 }
 

@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "character/core/Character.hpp"
+#include "character/health/CharacterHitBox.hpp"
+#include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
+#include "character/persistence/CharacterLoader.hpp"
 #include "character/worldkit/KitServices.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -28,6 +35,47 @@
 #include "kit/effects/PositionTweener.hpp"
 #include "kit/effects/RenderParticlesOnLayer.hpp"
 #include "kit/effects/RotationBySpeedTweener.hpp"
+#include "kit/enemies/Enemy.hpp"
+#include "kit/enemies/EnemyAI.hpp"
+#include "kit/enemies/EnemyAI_HideOnDamage.hpp"
+#include "kit/enemies/EnemyAI_PatrolToAttack.hpp"
+#include "kit/enemies/EnemyAI_PatrolToChargeToAttack.hpp"
+#include "kit/enemies/EnemyAI_SeeAndCharge.hpp"
+#include "kit/enemies/EnemyAI_SeeAndShoot.hpp"
+#include "kit/enemies/EnemyAI_SeeAndShootWithHide.hpp"
+#include "kit/enemies/EnemyAI_SenseAndShoot.hpp"
+#include "kit/enemies/EnemyHazard.hpp"
+#include "kit/enemies/EnemyHitBox.hpp"
+#include "kit/enemies/EnemyHurtBox.hpp"
+#include "kit/enemies/EnemyHurtBoxWithDamageFilter.hpp"
+#include "kit/enemies/EnemySpawner.hpp"
+#include "kit/enemies/JumpOnHeadHitBox.hpp"
+#include "kit/enemies/RotatingEnemy.hpp"
+#include "kit/enemies/SequenceDrivenEnemy.hpp"
+#include "kit/enemies/SequenceTypes.hpp"
+#include "kit/enemies/movement/EnemyMovement.hpp"
+#include "kit/enemies/movement/EnemyMovement_Charge.hpp"
+#include "kit/enemies/movement/EnemyMovement_ChargeAtTarget.hpp"
+#include "kit/enemies/movement/EnemyMovement_ChargeWithBounce.hpp"
+#include "kit/enemies/movement/EnemyMovement_Damage_PlayAnimationOnly.hpp"
+#include "kit/enemies/movement/EnemyMovement_Damaged_Bobble.hpp"
+#include "kit/enemies/movement/EnemyMovement_Damaged_Knockback.hpp"
+#include "kit/enemies/movement/EnemyMovement_Distributor.hpp"
+#include "kit/enemies/movement/EnemyMovement_FlyUpAndDown.hpp"
+#include "kit/enemies/movement/EnemyMovement_HideWithDeploy.hpp"
+#include "kit/enemies/movement/EnemyMovement_MeleeAttack.hpp"
+#include "kit/enemies/movement/EnemyMovement_MoveToPosition.hpp"
+#include "kit/enemies/movement/EnemyMovement_Patrol.hpp"
+#include "kit/enemies/movement/EnemyMovement_PatrolWithShoot.hpp"
+#include "kit/enemies/movement/EnemyMovement_PlayAnimationOnly.hpp"
+#include "kit/enemies/movement/EnemyMovement_ShootWithDeployAndAim.hpp"
+#include "kit/enemies/movement/EnemyMovement_ShowDialog.hpp"
+#include "kit/enemies/movement/EnemyMovement_SimpleShoot.hpp"
+#include "kit/enemies/movement/EnemyMovement_VerticalSnapper.hpp"
+#include "kit/enemies/movement/EnemyMovement_WaypointMover.hpp"
+#include "kit/hazards/AutoEvent.hpp"
+#include "kit/hazards/EscapeKeyHandler.hpp"
+#include "kit/hazards/Hazard.hpp"
 #include "kit/items/ItemData.hpp"
 #include "kit/level/LevelManager.hpp"
 #include "kit/level/LevelTypes.hpp"
@@ -37,6 +85,16 @@
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
 #include "kit/persistence/PersistenceTypes.hpp"
+#include "kit/pools/Pool.hpp"
+#include "kit/pools/Spawner.hpp"
+#include "kit/projectiles/AlternateAxisAimer.hpp"
+#include "kit/projectiles/AutoAimProjectileAimer.hpp"
+#include "kit/projectiles/GrappleAimer.hpp"
+#include "kit/projectiles/GrapplingHookProjectile.hpp"
+#include "kit/projectiles/GrenadeProjectile.hpp"
+#include "kit/projectiles/Projectile.hpp"
+#include "kit/projectiles/ProjectileAimer.hpp"
+#include "kit/projectiles/ProjectileHitBox.hpp"
 #include "kit/scores/ScoreManager.hpp"
 #include "kit/ui/UIDialog.hpp"
 #include "kit/ui/UIDialogTyper.hpp"
@@ -87,6 +145,71 @@ void RegisterKitTypes() {
     TypeRegistry::Component<MultiPlatformEnabler>("MultiPlatformEnabler");
     TypeRegistry::Component<MultiPlatformScaler>("MultiPlatformScaler");
     TypeRegistry::Component<RenderParticlesOnLayer>("RenderParticlesOnLayer");
+
+    // --- hazards, pools, spawners and small scene components ---
+    TypeRegistry::Component<Hazard>("Hazard");
+    TypeRegistry::Component<AutoEvent>("AutoEvent");
+    TypeRegistry::Component<EscapeKeyHandler>("EscapeKeyHandler");
+    TypeRegistry::Component<Pool>("Pool");
+    TypeRegistry::Component<Spawner, Pool>("Spawner");
+    TypeRegistry::Component<EnemySpawner, Spawner>("EnemySpawner");
+
+    // --- enemies ---
+    TypeRegistry::Component<Enemy>("Enemy");
+    TypeRegistry::Component<SequenceDrivenEnemy, Enemy>("SequenceDrivenEnemy");
+    TypeRegistry::Component<RotatingEnemy, Enemy>("RotatingEnemy");
+    TypeRegistry::Record<EnemyStateInfo>("EnemyStateInfo");
+    TypeRegistry::Record<EnemyPhase>("EnemyPhase");
+    TypeRegistry::Component<EnemyAI>("EnemyAI");
+    TypeRegistry::Component<EnemyAI_SeeAndCharge, EnemyAI>("EnemyAI_SeeAndCharge");
+    TypeRegistry::Component<EnemyAI_SeeAndShoot, EnemyAI>("EnemyAI_SeeAndShoot");
+    TypeRegistry::Component<EnemyAI_SeeAndShootWithHide, EnemyAI_SeeAndShoot>("EnemyAI_SeeAndShootWithHide");
+    TypeRegistry::Component<EnemyAI_SenseAndShoot, EnemyAI_SeeAndShoot>("EnemyAI_SenseAndShoot");
+    TypeRegistry::Component<EnemyAI_HideOnDamage, EnemyAI>("EnemyAI_HideOnDamage");
+    TypeRegistry::Component<EnemyAI_PatrolToAttack, EnemyAI>("EnemyAI_PatrolToAttack");
+    TypeRegistry::Component<EnemyAI_PatrolToChargeToAttack, EnemyAI>("EnemyAI_PatrolToChargeToAttack");
+    TypeRegistry::Component<EnemyHazard, Hazard>("EnemyHazard");
+    TypeRegistry::Component<EnemyHitBox, EnemyHazard>("EnemyHitBox");
+    TypeRegistry::Component<EnemyHurtBox>("EnemyHurtBox");
+    TypeRegistry::Component<EnemyHurtBoxWithDamageFilter, EnemyHurtBox>("EnemyHurtBoxWithDamageFilter");
+    TypeRegistry::Component<JumpOnHeadHitBox, CharacterHitBox>("JumpOnHeadHitBox");
+
+    // --- enemy movements ---
+    TypeRegistry::Component<EnemyMovement>("EnemyMovement");
+    TypeRegistry::Component<EnemyDeathMovement, EnemyMovement>("EnemyDeathMovement");
+    TypeRegistry::Record<EnemyStateToMovement>("EnemyStateToMovement");
+    TypeRegistry::Component<EnemyMovement_Distributor, EnemyMovement>("EnemyMovement_Distributor");
+    TypeRegistry::Component<EnemyMovement_Damage_PlayAnimationOnly, EnemyDeathMovement>(
+        "EnemyMovement_Damage_PlayAnimationOnly");
+    TypeRegistry::Component<EnemyMovement_Damaged_Bobble, EnemyDeathMovement>("EnemyMovement_Damaged_Bobble");
+    TypeRegistry::Component<EnemyMovement_Damaged_Knockback, EnemyDeathMovement>("EnemyMovement_Damaged_Knockback");
+    TypeRegistry::Component<EnemyMovement_Patrol, EnemyMovement>("EnemyMovement_Patrol");
+    TypeRegistry::Component<EnemyMovement_FlyUpAndDown, EnemyMovement>("EnemyMovement_FlyUpAndDown");
+    TypeRegistry::Component<EnemyMovement_Charge, EnemyMovement>("EnemyMovement_Charge");
+    TypeRegistry::Component<EnemyMovement_ChargeAtTarget, EnemyMovement_Charge>("EnemyMovement_ChargeAtTarget");
+    TypeRegistry::Component<EnemyMovement_ChargeWithBounce, EnemyMovement_Charge>("EnemyMovement_ChargeWithBounce");
+    TypeRegistry::Component<EnemyMovement_SimpleShoot, EnemyMovement>("EnemyMovement_SimpleShoot");
+    TypeRegistry::Component<EnemyMovement_PatrolWithShoot, EnemyMovement_SimpleShoot>("EnemyMovement_PatrolWithShoot");
+    TypeRegistry::Component<EnemyMovement_ShootWithDeployAndAim, EnemyMovement_SimpleShoot>(
+        "EnemyMovement_ShootWithDeployAndAim");
+    TypeRegistry::Component<EnemyMovement_HideWithDeploy, EnemyMovement>("EnemyMovement_HideWithDeploy");
+    TypeRegistry::Component<EnemyMovement_MeleeAttack, EnemyMovement>("EnemyMovement_MeleeAttack");
+    TypeRegistry::Record<EnemyStateToAnimation>("EnemyStateToAnimation");
+    TypeRegistry::Component<EnemyMovement_PlayAnimationOnly, EnemyMovement>("EnemyMovement_PlayAnimationOnly");
+    TypeRegistry::Component<EnemyMovement_WaypointMover, EnemyMovement>("EnemyMovement_WaypointMover");
+    TypeRegistry::Component<EnemyMovement_MoveToPosition, EnemyMovement>("EnemyMovement_MoveToPosition");
+    TypeRegistry::Component<EnemyMovement_ShowDialog, EnemyMovement>("EnemyMovement_ShowDialog");
+    TypeRegistry::Component<EnemyMovement_VerticalSnapper, EnemyMovement>("EnemyMovement_VerticalSnapper");
+
+    // --- projectiles and aimers ---
+    TypeRegistry::Component<Projectile>("Projectile");
+    TypeRegistry::Component<GrapplingHookProjectile, Projectile>("GrapplingHookProjectile");
+    TypeRegistry::Component<GrenadeProjectile, Projectile>("GrenadeProjectile");
+    TypeRegistry::Component<ProjectileHitBox, CharacterHitBox>("ProjectileHitBox");
+    TypeRegistry::Component<ProjectileAimer>("ProjectileAimer");
+    TypeRegistry::Component<AlternateAxisAimer, ProjectileAimer>("AlternateAxisAimer");
+    TypeRegistry::Component<AutoAimProjectileAimer, ProjectileAimer>("AutoAimProjectileAimer");
+    TypeRegistry::Component<GrappleAimer, ProjectileAimer>("GrappleAimer");
 
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");

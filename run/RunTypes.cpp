@@ -2,13 +2,34 @@
 
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "run/endings/EndLauncher.hpp"
+#include "run/endings/EndTrigger.hpp"
 #include "run/endings/EndingBehaviour.hpp"
 #include "run/endings/EndingData.hpp"
+#include "run/endings/EndingPointsManager.hpp"
+#include "run/endings/EndingPositionMarker.hpp"
+#include "run/endingscene/EndingDirector.hpp"
+#include "run/gallery/EndingCellController.hpp"
+#include "run/gallery/EndingGridLayoutScaler.hpp"
+#include "run/gallery/EndingsGridController.hpp"
+#include "run/gallery/GalleryController.hpp"
+#include "run/gameplay/CameraTransitionStandIn.hpp"
+#include "run/gameplay/GameplayDirector.hpp"
+#include "run/gameplay/GameplayEventBootstrapper.hpp"
+#include "run/hero/HealthDisplay.hpp"
+#include "run/hero/Hero.hpp"
+#include "run/hero/ParticleEffects.hpp"
+#include "run/items/CharacterItem.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionServiceInitializer.hpp"
+#include "run/triggers/TriggerArea.hpp"
+#include "run/triggers/TriggerRequirements.hpp"
+#include "services/contracts/FTUXComponent.hpp"
+#include "services/scenes/SceneData.hpp"
+#include "services/util/DoubleClickEvent.hpp"
 
 namespace Brem {
 
@@ -22,6 +43,17 @@ void RegisterRunTypes() {
     TypeRegistry::Record<EndingData>("EndingData");
     TypeRegistry::Component<EndingBehaviour>("EndingBehaviour");
     Messages::Register<EndingBehaviour>("AnimationCompleted", &EndingBehaviour::AnimationCompleted);
+    TypeRegistry::Component<EndingPointsManager>("EndingPointsManager");
+    TypeRegistry::Component<EndingPositionMarker>("EndingPositionMarker");
+    TypeRegistry::Component<EndingDirector>("EndingDirector");
+    Messages::Register<EndingDirector>("Initialize", &EndingDirector::Initialize);
+    // The gallery's cells carry the double-click detector, and are copied with it.
+    RegisterDoubleClickTypes();
+    TypeRegistry::Component<GalleryController>("GalleryController");
+    Messages::Register<GalleryController>("PlayEnding", &GalleryController::PlayEnding);
+    TypeRegistry::Component<EndingsGridController>("EndingsGridController");
+    TypeRegistry::Component<EndingCellController, Engine::Selectable>("EndingCellController");
+    TypeRegistry::Component<EndingGridLayoutScaler>("EndingGridLayoutScaler");
 
     TypeRegistry::Record<KilledDevsData>("KilledDevsData");
     TypeRegistry::Component<ProgressionServiceInitializer>("ProgressionServiceInitializer");
@@ -44,6 +76,35 @@ void RegisterRunTypes() {
     Messages::Register<GenericOptionalProgressionComponent>("TriggerUnlock",
                                                             &GenericOptionalProgressionComponent::TriggerUnlock);
     TypeRegistry::Component<OptionalProgressionGameplayHint>("OptionalProgressionGameplayHint");
+
+    // The run in the gameplay scene.
+    TypeRegistry::Component<GameplayDirector>("GameplayDirector");
+    Messages::Register<GameplayDirector>("SetNewRunName", &GameplayDirector::SetNewRunName);
+    Messages::Register<GameplayDirector>("SetInitialCinematicEnded", &GameplayDirector::SetInitialCinematicEnded);
+    TypeRegistry::Component<GameplayEventBootstrapper>("GameplayEventBootstrapper");
+    TypeRegistry::Component<CameraTransitionStandIn>("CameraTransitionStandIn");
+    // The first-time-user steps the run sends (the platform services' funnel takes them).
+    TypeRegistry::Component<Services::FTUXComponent>("FTUXComponent");
+    Messages::Register<Services::FTUXComponent>("TriggerEvent", &Services::FTUXComponent::TriggerEvent);
+
+    // The hero and its items.
+    TypeRegistry::Component<Hero>("Hero");
+    Messages::Register<Hero>("OnHeal", &Hero::OnHeal);
+    TypeRegistry::Component<CharacterItem>("CharacterItem");
+    Messages::Register<CharacterItem>("Withdraw", &CharacterItem::Withdraw);
+    TypeRegistry::Component<HealthDisplay>("HealthDisplay");
+    Messages::Register<HealthDisplay>("HealthChanged", &HealthDisplay::HealthChanged);
+    TypeRegistry::Component<ParticleEffects>("ParticleEffects");
+    Messages::Register<ParticleEffects>("PlayFootstepBloodParticles", &ParticleEffects::PlayFootstepBloodParticles);
+
+    // Trigger areas, requirements and ending launchers.
+    TypeRegistry::Record<Services::SceneData>("SceneData");
+    RegisterTriggerRequirementTypes();
+    TypeRegistry::Component<TriggerArea>("TriggerArea");
+    TypeRegistry::Component<EndLauncher>("EndLauncher");
+    Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
+    TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
+    Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
 }
 
 }  // namespace Brem

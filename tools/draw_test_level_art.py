@@ -10,7 +10,8 @@ files. Only the standard library is used. It writes:
   clips (cut from that sheet) and the animator states that play them, one per animation state
   the hero shows;
 - data/Scenes/TestLevel.json: the test level, whose tiles and colliders come from the one list
-  of blocks below, so that what is drawn is what is stood on.
+  of blocks below, so that what is drawn is what is stood on; with the narration box, the speech
+  balloon and the signs and villagers who talk through it (their art by draw_narration_art.py).
 
 The level's units are world units (8 pixels); its floor has its top at y 0.
 """
@@ -20,6 +21,8 @@ import os
 import struct
 import sys
 import zlib
+
+from make_music import LOOP_POINTS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 LEVEL_ART = os.path.join(ROOT, "Sprites", "TestLevel")
@@ -749,6 +752,10 @@ POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to 
 DUMMY = (72, 0)
 RESPAWNS = [(5.5, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
 HERO_START = (8, 0)
+ROOMS = [("village", 0, 48), ("cave", 48, LEVEL_WIDTH)]  # (id, x0, x1): the camera's rooms
+# Per room: the music track, the grading's lookup strip ("" leaves the colours) and its blend.
+AMBIENCES = [("Meadow", "", 1.0), ("Cave", "Luts/Night.png", 0.6)]
+LETTERBOX_ZONE = (44, 54)          # (x0, x1): the letterbox bars are on while the hero is here
 COIN_AT = (24.5, 9.5)
 
 
@@ -853,6 +860,31 @@ def box(name, layer, center, size, trigger=False, extra=(), tag=None):
     return o
 
 
+def talker(name, image, position, term, area, extra=(), play_once=False):
+    """A speaker in a balloon area: the speaker's picture, and the trigger in which it talks."""
+    L = layers()
+    art = image if image.startswith("Sprites/") else "Sprites/TestLevel/%s.png" % image
+    return {"name": name, "layer": L["Triggers"], "position": list(position),
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": art, "pivot": [0.5, 0]}, "sortingOrder": -4},
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": list(area),
+                            "offset": [0, area[1] / 2]},
+                           dict({"type": "DisplayChat", "localizedString": term},
+                                **({"playOnce": True} if play_once else {}))] + list(extra)}
+
+
+def narration_objects():
+    """The narration box, the speech balloon and the level's talkers."""
+    return [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        {"template": "UI/NarrationBox", "name": "NarrationCanvas"},
+        {"template": "UI/SpeechBalloon", "name": "SpeechBalloon"},
+        talker("Old Man", "Sprites/Characters/OldMan.png", (12, 0), "balloons/npc/oldman", (8, 3)),
+        talker("Village Sign", "SignRight", (31, 0), "balloons/signpost/village", (4, 3)),
+        talker("Fisher", "Sprites/Characters/Fisher.png", (78.5, 0), "balloons/npc/fisher", (4, 3), play_once=True),
+        talker("Rope Sign", "SignRight", (100.5, 0), "balloons/signpost/rope", (3, 3)),
+    ]
+
+
 def level_scene():
     L = layers()
     terrain, decor, front = tile_grid()
@@ -862,12 +894,51 @@ def level_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
          "components": [
              {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in SKY[:3]] + [1]},
-             {"type": "CameraFollow", "target": "Hero", "offset": [0, 6], "followRate": 8,
-              "boundsMin": [20, LEVEL_BOTTOM + 11.25], "boundsMax": [LEVEL_WIDTH - 20, LEVEL_TOP - 11.25]},
+             # The view follows the hero, its centre 6 units above the feet, and stays inside the
+             # room the hero is in; a move into the other room glides there.
+             {"type": "CameraRig", "initialTargets": [{"target": "Hero"}], "offset": [0, 6],
+              "horizontalSmoothness": 0.12, "verticalSmoothness": 0.12, "snapToPixels": True},
+             {"type": "CameraRooms", "rooms": [
+                 {"id": room_id, "rect": [x0, LEVEL_BOTTOM, x1 - x0, LEVEL_TOP - LEVEL_BOTTOM],
+                  "transitionDuration": 0.6} for room_id, x0, x1 in ROOMS]},
+             {"type": "CameraShaker"},
+             {"type": "ScreenTransition", "style": "Fade", "durationEnter": 0.4},
+             {"type": "FadeAtStart"},
+             {"type": "LetterboxController", "letterboxRange": [0, 0.1], "animationTime": 0.4},
+             {"type": "ColorGrading"},
+             {"type": "Bloom", "intensity": 0},
+             {"type": "CameraController"},
          ]},
+        # The room label: the name of the room the camera is in, at the bottom left.
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+            {"name": "Room Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                 "anchoredPosition": [0, 0], "sizeDelta": [200, 18]},
+                {"type": "CanvasGroup"},
+                {"type": "CameraZoneText"},
+                {"type": "CameraZoneController", "cameraZoneText": "Canvas/Room Label", "hideAtStart": False},
+            ], "children": [
+                {"name": "Text", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0],
+                     "anchoredPosition": [4, 1], "sizeDelta": [-4, -1]},
+                    # Alignment 6: bottom left.
+                    {"type": "TextLabel", "fontSize": 16, "alignment": "BottomLeft", "wordWrap": False},
+                ]},
+            ]},
+        ]},
+        # The music, and the ambience of the part of the level the hero is in.
+        {"name": "Music", "components": [
+            {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+            {"type": "AudioLowPassFilter"},
+            {"type": "MusicDirector"},
+        ]},
+        {"name": "Ambience", "components": [{"type": "AmbientManager"}]},
     ]
-    # The sky moves with the view, the hills a little less: far things seem far.
-    sky = {"name": "Sky", "components": [{"type": "Parallax", "factor": [1, 1]}], "position": [HERO_START[0] + 14, 0],
+    # The sky moves with the view, the hills a little less: far things seem far. A layer sits at
+    # (camera - offset) x weight / orthographic size; each offset puts its layer where it is drawn
+    # when the camera is where it starts (inside the first room).
+    camera_start = (ROOMS[0][1] + 20, 6)
+    sky = {"name": "Sky", "position": [HERO_START[0] + 14, 0],
            "children": [
                sprite("Sun", "Sun", (0, 13), -90, (0.5, 0.5)),
                sprite("Cloud1", "Cloud0", (-28, 13.5), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.3, "wrapAt": 32}]),
@@ -875,12 +946,15 @@ def level_scene():
                sprite("Cloud3", "Cloud0", (-5, 11), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.6, "wrapAt": 32}]),
            ]}
     objects.append(sky)
+    parallax_layers = [{"layer": "Sky", "weight": 11.25,
+                        "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]}]
     for name, image, factor, y, order in (("Far Hills", "FarHills", 0.85, -1, -70),
                                            ("Near Hills", "NearHills", 0.6, -1, -60)):
         objects.append({"name": name, "position": [0, 0],
-                        "components": [{"type": "Parallax", "factor": [factor, 0.9]}],
                         "children": [sprite("%s %d" % (name, i + 1), image, (-42 + 42 * i, y), order)
                                      for i in range(5)]})
+        parallax_layers.append({"layer": name, "weight": round(factor * 11.25, 4), "offset": list(camera_start)})
+    objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": parallax_layers}]})
     objects.append(tilemap_object("Terrain", terrain, TERRAIN_TILES, -10))
     objects.append(tilemap_object("Decor", decor, DECOR_TILES, -12))
     objects.append(tilemap_object("Water", front, FRONT_TILES, 20))
@@ -914,11 +988,24 @@ def level_scene():
             for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
-                             trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
+                             trigger=True, extra=[{"type": "TestHazard", "amount": 1}]))
     x0, x1, top = POOL
     colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
                          extra=[{"type": "Water"}]))
     objects.append({"name": "Level", "children": colliders})
+
+    # One ambience per room: its music (made by make_music.py), grading and bloom.
+    areas = []
+    for (room_id, x0, x1), (music, lut, blend) in zip(ROOMS, AMBIENCES):
+        areas.append(box("Ambience %s" % room_id, L["Ambience"], ((x0 + x1) / 2, (LEVEL_BOTTOM + LEVEL_TOP) / 2),
+                         (x1 - x0, LEVEL_TOP - LEVEL_BOTTOM), trigger=True,
+                         extra=[{"type": "AmbientArea", "music": "Audio/Music/" + music,
+                                 "musicLoopPoint": LOOP_POINTS[music], "transitionTime": 0.6,
+                                 "lutInfo": {"LutTexture": lut, "BlendAmount": blend}}]))
+    x0, x1 = LETTERBOX_ZONE
+    areas.append(box("Letterbox Zone", L["Triggers"], ((x0 + x1) / 2, 4), (x1 - x0, 24), trigger=True,
+                     extra=[{"type": "LetterboxZone"}]))
+    objects.append({"name": "Ambience Areas", "children": areas})
 
     # Scenery and props.
     props = [
@@ -929,7 +1016,6 @@ def level_scene():
         sprite("Flower4", "Flower0", (45, 4), -5),
         sprite("Flower5", "Flower1", (68, 0), -5),
         sprite("Flower6", "Flower2", (110, 0), -5),
-        sprite("Sign", "SignRight", (31, 0), -6),
         sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
         sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
     ]
@@ -955,7 +1041,9 @@ def level_scene():
                                     "sortingOrder": 4},
                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [1.25, 2], "offset": [0, 1.5]},
                                    {"type": "TrainingDummy"}]}
+    dummy_object["components"].append({"type": "OnKillNarration", "narration": "narration/testlevel/dummy"})
     objects.append(dummy_object)
+    objects.extend(narration_objects())
     objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 

@@ -1,5 +1,6 @@
 #include "app/testlevel/Hazard.hpp"
 
+#include "character/core/IMob.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -15,7 +16,8 @@ void Hazard::Hurt(Engine::Collider2D& other) {
     info_.SetDamageType(damageType);
     // From the one hurt towards the hazard, so that a knock-back throws it away from the spikes.
     info_.SetDirection(GetTransform().Position2D() - other.GetTransform().Position2D());
-    info_.DamageCauser = nullptr;
+    // A hazard that is a mob itself (a HazardMob on its object) is the causer of its hits.
+    info_.DamageCauser = GetComponent<Stridekit::IMob>();
     hurtable->Damage(&info_);
 }
 

@@ -14,7 +14,8 @@ namespace App {
 /// A part of the level that hurts whatever can be hurt on touching it (spikes): a trigger
 /// collider on its object damages the hurt box that enters it by `amount` of `damageType`, and
 /// again while it stays, whenever the hurt box's health takes hits again (its invulnerability
-/// after a hit spaces them out). AUTO_KILL kills outright.
+/// after a hit spaces them out). AUTO_KILL kills outright. The hits have no causer, unless the
+/// hazard's object is a mob itself (HazardMob).
 class Hazard : public Engine::Component, public Engine::ITriggerListener {
 public:
     static void Describe(Engine::TypeBuilder<Hazard>& t);

@@ -2,8 +2,9 @@
 
 namespace App {
 
-/// Registers the test level's stand-ins for the world kit (checkpoints, hazard, water, rope pieces,
-/// training dummy, camera follow, parallax, drifting and bobbing scenery, placeholder tones).
+/// Registers the test level's stand-ins for the world kit (checkpoints, hazards and a hazard that
+/// is a mob, water, rope pieces, a loose treasure, the training dummy, a letterbox stretch,
+/// drifting and bobbing scenery, placeholder tones).
 void RegisterTestLevelTypes();
 
 }  // namespace App

@@ -214,6 +214,12 @@ TEST_F(ContentFiles, EveryMovementClassAFileNamesIsAMovement) {
             for (const auto& [name, member] : v->GetObject()) {
                 stack.push_back(&member);
                 if (name != "movementType") continue;
+                // Other components have a field of that name too (a scroll view's movement type).
+                const JsonValue* owner = v->Find("type");
+                const Engine::TypeInfo* ownerType = owner && owner->GetKind() == JsonValue::Kind::String
+                                                        ? Engine::TypeRegistry::Find(owner->GetString())
+                                                        : nullptr;
+                if (!ownerType || !ownerType->IsA(typeid(Stridekit::BaseMovementCore))) continue;
                 ++named;
                 const Engine::TypeInfo* t = Engine::TypeRegistry::Find(member.GetString());
                 EXPECT_TRUE(t && t->IsA(typeid(Stridekit::Movement)) && t->CanCreate())

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/testlevel/CameraFollow.hpp"
 #include "app/testlevel/Hazard.hpp"
 #include "app/testlevel/LevelManager.hpp"
 #include "app/testlevel/RespawnPoint.hpp"
@@ -27,56 +26,6 @@ protected:
         return o;
     }
 };
-
-TEST_F(TestLevelPieces, TheCameraLooksAtItsTargetWithinItsBoundsOnWholePixels) {
-    struct Case {
-        Vec2 target;
-        Vec2 boundsMin, boundsMax;
-        Vec2 expected;
-    };
-    const Case cases[] = {
-        {{10, 0}, {0, 0}, {100, 100}, {10, 3}},               // inside: the target plus the offset
-        {{10.03f, 0.07f}, {0, 0}, {100, 100}, {10, 3.125f}},  // onto the nearest pixel
-        {{-5, 0}, {0, 0}, {100, 100}, {0, 3}},                // held at the level's left end
-        {{150, 200}, {0, 0}, {100, 100}, {100, 100}},         // and at its top right
-        {{10, 0}, {50, 0}, {30, 100}, {40, 3}},               // bounds given the wrong way: their middle
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.target.x);
-        world = std::make_unique<World>();
-        SceneObject* target = Object("Target", c.target);
-        world->BeginBatch();
-        auto* follow = Object("Camera", {0, 0})->AddComponent<App::CameraFollow>();
-        follow->target = target;
-        follow->offset = {0, 3};
-        follow->boundsMin = c.boundsMin;
-        follow->boundsMax = c.boundsMax;
-        world->EndBatch();
-        Step();
-        EXPECT_EQ(follow->GetTransform().Position2D(), c.expected);
-    }
-}
-
-TEST_F(TestLevelPieces, ASoftCameraStartsOnItsTargetThenClosesPartOfTheGapEachFrame) {
-    SceneObject* target = Object("Target", {4, 0});
-    world->BeginBatch();
-    auto* follow = Object("Camera", {-50, 0})->AddComponent<App::CameraFollow>();
-    follow->target = target;
-    follow->followRate = 5;  // a tenth of the gap in a frame of 0.02 s
-    world->EndBatch();
-    Step();
-    EXPECT_EQ(follow->GetTransform().Position2D(), (Vec2{4, 0})) << "no sweep across the level at the start";
-    target->GetTransform().SetPosition(Vec3(Vec2{12, 0}));
-    Step();
-    EXPECT_EQ(follow->GetTransform().Position().x, 4.75f) << "a tenth of the gap (4.8), on a whole pixel";
-    Step(200);
-    EXPECT_EQ(follow->GetTransform().Position().x, 12.0f);
-
-    // A target that is gone leaves the view where it is.
-    world->Destroy(target);
-    Step(3);
-    EXPECT_EQ(follow->GetTransform().Position().x, 12.0f);
-}
 
 // A rope of an anchor two units long over three pieces of one unit, hanging from (5, 10).
 class RopeTest : public TestLevelPieces {

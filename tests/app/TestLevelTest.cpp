@@ -9,7 +9,6 @@
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
-#include "app/testlevel/CameraFollow.hpp"
 #include "app/testlevel/LevelManager.hpp"
 #include "app/testlevel/ToneSound.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
