@@ -1,5 +1,6 @@
 #include "presentation/camera/CameraSmallComponents.hpp"
 
+#include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/camera/ScreenTransition.hpp"

@@ -1,5 +1,8 @@
 #include "presentation/camera/LetterBoxPanel.hpp"
 
+#include "engine/SceneObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+
 namespace Brem {
 
 void LetterBoxPanel::Awake() {

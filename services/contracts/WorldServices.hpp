@@ -4,6 +4,8 @@
 // treasure banner). The world's components implement these interfaces; a scene holds at most one
 // manager of each kind, which registers itself when it wakes.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -82,6 +84,15 @@ public:
     virtual bool Active() const = 0;
 };
 
+/// A counter of killed creatures, the parent of their objects (a component of the world's
+/// level objects); its children tell it of each kill.
+class IKillProgressionManager {
+public:
+    virtual ~IKillProgressionManager() = default;
+    /// One child was killed.
+    virtual void Progress() = 0;
+};
+
 /// The on-screen banner that names treasures.
 class ITreasureTextManager {
 public:
@@ -90,6 +101,12 @@ public:
 
     /// Shows the item's localized name.
     virtual void DisplayMessage(ItemTypes item) = 0;
+    /// Shows the text of the localization term `key`, formatted with `parameters`, holding it
+    /// `overrideTime` seconds when that is 0 or more (else the banner's own hold time), then calls
+    /// `onComplete` when set.
+    virtual void DisplayMessageByLocalizationKey(const std::string& key, float overrideTime = -1,
+                                                 std::function<void()> onComplete = {},
+                                                 const std::vector<std::string>& parameters = {}) = 0;
 };
 
 }  // namespace Brem::Services
