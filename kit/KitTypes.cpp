@@ -8,11 +8,11 @@
 #include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/worldkit/KitServices.hpp"
+#include "engine/Messages.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/Messages.hpp"
-#include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/audio/AudioManager.hpp"
 #include "kit/audio/AudioManagerData.hpp"
@@ -76,15 +76,18 @@
 #include "kit/hazards/AutoEvent.hpp"
 #include "kit/hazards/EscapeKeyHandler.hpp"
 #include "kit/hazards/Hazard.hpp"
+#include "kit/hud/HudTypes.hpp"
 #include "kit/items/ItemData.hpp"
 #include "kit/level/LevelManager.hpp"
 #include "kit/level/LevelTypes.hpp"
 #include "kit/level/RespawnPoint.hpp"
 #include "kit/level/TimeManagerWithTimer.hpp"
+#include "kit/menu/MenuTypes.hpp"
 #include "kit/persistence/KitXml.hpp"
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
 #include "kit/persistence/PersistenceTypes.hpp"
+#include "kit/platforms/PlatformKitTypes.hpp"
 #include "kit/pools/Pool.hpp"
 #include "kit/pools/Spawner.hpp"
 #include "kit/projectiles/AlternateAxisAimer.hpp"
@@ -211,9 +214,16 @@ void RegisterKitTypes() {
     TypeRegistry::Component<AutoAimProjectileAimer, ProjectileAimer>("AutoAimProjectileAimer");
     TypeRegistry::Component<GrappleAimer, ProjectileAimer>("GrappleAimer");
 
+    // --- platforms, doors, ropes and pushable objects ---
+    RegisterPlatformKitTypes();
+
     // --- dialog ---
     TypeRegistry::Component<UIDialogTyper>("UIDialogTyper");
     TypeRegistry::Component<UIDialog>("UIDialog");
+
+    // --- HUD widgets, action bar, menus and screens ---
+    RegisterHudTypes();
+    RegisterMenuTypes();
 
     // Animation events and responders start effects by name.
     static const bool messages = [] {

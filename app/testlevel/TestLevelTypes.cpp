@@ -7,7 +7,7 @@
 #include "app/testlevel/LetterboxZone.hpp"
 #include "app/testlevel/LevelManager.hpp"
 #include "app/testlevel/RespawnPoint.hpp"
-#include "app/testlevel/RopeSection.hpp"
+#include "app/testlevel/TestInventory.hpp"
 #include "app/testlevel/ToneSound.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
 #include "app/testlevel/TreasurePickup.hpp"
@@ -25,11 +25,12 @@ void RegisterTestLevelTypes() {
     // so that those keep their names in content files.
     TypeRegistry::Component<Hazard>("TestHazard");
     TypeRegistry::Component<TrainingDummy>("TrainingDummy");
-    TypeRegistry::Component<RopeSection>("RopeSection");
     TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
     TypeRegistry::Component<LevelManager>("TestLevelManager");
     TypeRegistry::Component<HazardMob>("HazardMob");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup");
+    // The kit HUD's item counter in the test level counts from this stand-in inventory.
+    TypeRegistry::Component<TestInventory>("TestInventory");
     TypeRegistry::Component<Water>("Water");
     TypeRegistry::Component<ToneSound>("ToneSound");
 }

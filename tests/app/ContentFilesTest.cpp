@@ -47,7 +47,11 @@ public:
 
     void Object(const JsonValue& o, const std::string& where) {
         if (o.Find("template")) return;
-        if (const JsonValue* layer = o.Find("layer"); layer && layer->IsNumber()) Fault(where + ": layer");
+        // A layer the project leaves unnamed can only be given by its number.
+        if (const JsonValue* layer = o.Find("layer");
+            layer && layer->IsNumber() &&
+            !Engine::LayerMask::LayerToName(static_cast<int>(layer->GetInteger())).empty())
+            Fault(where + ": layer");
         if (const JsonValue* components = o.Find("components"))
             for (const JsonValue& c : components->GetArray()) {
                 const Engine::TypeInfo* t = Engine::TypeRegistry::Find(c.Find("type")->GetString());
