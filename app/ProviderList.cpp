@@ -166,45 +166,46 @@ template <class Step, class... Args> std::shared_ptr<IProvider> Make(Args&&... a
 }  // namespace
 
 void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
-    b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))                                                // 1
-        .Add(Make<BremProviderInterface<IEventService, EventProvider>>())                                     // 2
-        .Add(Make<LogBremProvider>())                                                                         // 3
-        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())                         // 4
-        .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())                               // 5
-        .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())                // 6
-        .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())                      // 7
-        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())                      // 8
-        .Add(Make<BremProviderClass<EngineService>>())                                                        // 9
-        .Add(Make<BremProviderClass<FPSCounter>>())                                                           // 10
-        .Add(Make<BremProviderClass<GameplayArenaZoneService>>())                                             // 11
-        .Add(Make<DatabaseBremProvider>())                                                                    // 12
-        .Add(Make<DatabaseOptionsBremProvider>())                                                             // 13
-        .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())  // 14
-        .Add(Make<BremProviderInterface<ISaveSlotService, SaveSlotProvider>>())                               // 15
-        .Add(Make<BremProviderInterface<ISlotOptionsService, Later::SlotOptionsProvider>>())                  // 16
-        .Add(Make<AndroidServicesProvider>())                                                                 // 17
-        .Add(Make<UIInputBremProvider>())                                                                     // 18
-        .Add(Make<ControllerConnectionPopupBremProvider>())                                                   // 19
-        .Add(Make<AchievementsBremProvider>())                                                                // 20
-        .Add(Make<ModBremProvider>())                                                                         // 21
-        .Add(Make<HeroSkinsBremProvider>())                                                                   // 22
-        .Add(Make<VirtualKeyboardBremProvider>())                                                             // 23
-        .Add(Make<StreamerBremProvider>())                                                                    // 24
-        .Add(Make<GameplayArenaSpawnBremProvider>())                                                          // 25
-        .Add(Make<JailSpawnBremProvider>())                                                                   // 26
-        .Add(Make<OptionsBremProvider>())                                                                     // 27
-        .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())             // 28
-        .Add(Make<BremProviderInterface<IProgressionService, ProgressionProvider>>())                         // 29
-        .Add(Make<BremProviderInterface<IOptionalProgressionService, OptionalProgressionProvider>>())         // 30
-        .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())                    // 31
-        .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())   // 32
-        .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())                                 // 33
-        .Add(Make<AnalyticsBremProvider>())                                                                   // 34
-        .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())                                   // 35
-        .Add(Make<SceneBremProvider>())                                                                       // 36
-        .Add(Make<BremProviderClass<Later::SkinSelectorService>>())                                           // 37
-        .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())                           // 38
-        .Add(Make<CardGameEventBremProvider>());                                                              // 39
+    // The start-up runs these steps in this order; a new service adds its step where it belongs.
+    b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))
+        .Add(Make<BremProviderInterface<IEventService, EventProvider>>())
+        .Add(Make<LogBremProvider>())
+        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())
+        .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
+        .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())
+        .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())
+        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())
+        .Add(Make<BremProviderClass<EngineService>>())
+        .Add(Make<BremProviderClass<FPSCounter>>())
+        .Add(Make<BremProviderClass<GameplayArenaZoneService>>())
+        .Add(Make<DatabaseBremProvider>())
+        .Add(Make<DatabaseOptionsBremProvider>())
+        .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())
+        .Add(Make<BremProviderInterface<ISaveSlotService, SaveSlotProvider>>())
+        .Add(Make<BremProviderInterface<ISlotOptionsService, Later::SlotOptionsProvider>>())
+        .Add(Make<AndroidServicesProvider>())
+        .Add(Make<UIInputBremProvider>())
+        .Add(Make<ControllerConnectionPopupBremProvider>())
+        .Add(Make<AchievementsBremProvider>())
+        .Add(Make<ModBremProvider>())
+        .Add(Make<HeroSkinsBremProvider>())
+        .Add(Make<VirtualKeyboardBremProvider>())
+        .Add(Make<StreamerBremProvider>())
+        .Add(Make<GameplayArenaSpawnBremProvider>())
+        .Add(Make<JailSpawnBremProvider>())
+        .Add(Make<OptionsBremProvider>())
+        .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())
+        .Add(Make<BremProviderInterface<IProgressionService, ProgressionProvider>>())
+        .Add(Make<BremProviderInterface<IOptionalProgressionService, OptionalProgressionProvider>>())
+        .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())
+        .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())
+        .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())
+        .Add(Make<AnalyticsBremProvider>())
+        .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())
+        .Add(Make<SceneBremProvider>())
+        .Add(Make<BremProviderClass<Later::SkinSelectorService>>())
+        .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())
+        .Add(Make<CardGameEventBremProvider>());
 }
 
 }  // namespace Brem

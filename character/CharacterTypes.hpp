@@ -2,10 +2,10 @@
 
 namespace Stridekit {
 
-/// Registers the character engine's components and records with their serialized fields: the
-/// character with its rays, collision resolver, gravity, platform base and frame clock, the
-/// input sources, the movement framework with its families and the hero's movements, the
-/// companion components and the character loaders.
+/// Registers every type of the character engine: the character with its rays, collision
+/// resolver, gravity, platform base and frame clock, the input sources, the movement framework
+/// with its families, the companion components and the character loaders here, then each part's
+/// own list (touch input, the movements of each family, health, attacks, animation bridges).
 void RegisterCharacterTypes();
 
 }  // namespace Stridekit

@@ -23,31 +23,12 @@ namespace Engine {
 void RegisterRenderTypes() {
     // The abstract base: the renderers registered with it as their base (here and the text
     // label) read and write its field through it.
-    TypeRegistry::Component<Renderer>("Renderer").Field("sortingOrder", &Renderer::sortingOrder);
-    TypeRegistry::Component<Camera>("Camera")
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("viewport", &Camera::viewport)
-        .Field("depth", &Camera::depth)
-        .Field("clearBackground", &Camera::clearBackground)
-        .Field("cullingMask", &Camera::cullingMask);
-    TypeRegistry::Component<SpriteRenderer, Renderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
-    TypeRegistry::Component<Tilemap>("Tilemap")
-        .Field("width", &Tilemap::width)
-        .Field("height", &Tilemap::height)
-        .Field("tiles", &Tilemap::tiles)
-        .Field("tileSet", &Tilemap::tileSet);
-    TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer").Field("color", &TilemapRenderer::color);
-    TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer")
-        .Field("points", &LineRenderer::points)
-        .Field("width", &LineRenderer::width)
-        .Field("color", &LineRenderer::color)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("loop", &LineRenderer::loop);
+    TypeRegistry::Component<Renderer>("Renderer");
+    TypeRegistry::Component<Camera>("Camera");
+    TypeRegistry::Component<SpriteRenderer, Renderer>("SpriteRenderer");
+    TypeRegistry::Component<Tilemap>("Tilemap");
+    TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer");
+    TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer");
 }
 
 void RegisterEngineTypes() {

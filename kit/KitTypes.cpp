@@ -5,10 +5,10 @@
 
 #include "character/core/Character.hpp"
 #include "character/core/Platform.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/CharacterHitBox.hpp"
-#include "character/movements/SpecialMovement_GrapplingHook.hpp"
+#include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Messages.hpp"

@@ -41,11 +41,11 @@
 #include "run/optional/OptionalProgressionSet.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionServiceInitializer.hpp"
-#include "services/util/DoubleClickEvent.hpp"
 #include "run/triggers/TriggerArea.hpp"
 #include "run/triggers/TriggerRequirements.hpp"
 #include "services/contracts/FTUXComponent.hpp"
 #include "services/scenes/SceneData.hpp"
+#include "services/util/DoubleClickEvent.hpp"
 
 namespace Brem {
 
@@ -138,10 +138,7 @@ void RegisterRunTypes() {
     Messages::Register<ParticleEffects>("PlayFootstepBloodParticles", &ParticleEffects::PlayFootstepBloodParticles);
 
     // Trigger areas, requirements and ending launchers.
-    // Files name a scene's role "sceneType": "type" names a record's own type there.
-    TypeRegistry::Record<Services::SceneData>("SceneData")
-        .Field("family", &Services::SceneData::family)
-        .Field("sceneType", &Services::SceneData::type);
+    TypeRegistry::Record<Services::SceneData>("SceneData");
     RegisterTriggerRequirementTypes();
     TypeRegistry::Component<TriggerArea>("TriggerArea");
     TypeRegistry::Component<EndLauncher>("EndLauncher");

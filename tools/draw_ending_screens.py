@@ -374,8 +374,9 @@ def main():
 
 # --- scenes -----------------------------------------------------------------------------------
 
-# Text alignments of the labels (TextAlignment by value).
-TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = range(9)
+# Text alignments of the labels (TextAlignment by name).
+TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (
+    "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight")
 CREAM = [0.96, 0.92, 0.8, 1]
 GOLD = [1, 0.89, 0.48, 1]
 

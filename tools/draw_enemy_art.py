@@ -13,6 +13,7 @@ files. It uses the drawing helpers of draw_test_level_art.py and writes:
 The kinds: a walker that patrols, a bat that flies up and down, a spitter that shoots what it
 sees, and a brute scripted as a sequence that charges at the hero it finds.
 """
+import json
 import math
 import os
 import sys
@@ -60,7 +61,10 @@ def layer(name):
 
 
 def mask(*names):
-    return sum(1 << layer(n) for n in names)
+    """A layer mask held in a plain integer field: one bit per layer's number."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Settings", "Physics.json")) as f:
+        numbers = {name: int(number) for number, name in json.load(f)["layers"].items()}
+    return sum(1 << numbers[n] for n in names)
 
 
 def tinted(canvas, colour):
@@ -262,7 +266,7 @@ def hurt_box(size, offset):
 
 
 def hazard(size, offset, damage=1):
-    return trigger_child("Hazard", size, offset, {"type": "EnemyHazard", "damageAmount": damage, "damageType": 1})
+    return trigger_child("Hazard", size, offset, {"type": "EnemyHazard", "damageAmount": damage, "damageType": "PHYSICAL"})
 
 
 def walking_body(health, feet, side_width, side_height):
@@ -301,12 +305,12 @@ def spitter_template():
             {"state": "DEFAULT", "movement": 11}, {"state": "PATROL", "movement": 11},
             {"state": "SHOOTING", "movement": 12}]},
         {"type": "EnemyMovement_PlayAnimationOnly", "id": 11, "animations": [
-            {"state": "DEFAULT", "animation": 0}, {"state": "PATROL", "animation": 0},
-            {"state": "SHOOTING", "animation": 0}]},
+            {"state": "DEFAULT", "animation": "IDLE"}, {"state": "PATROL", "animation": "IDLE"},
+            {"state": "SHOOTING", "animation": "IDLE"}]},
         {"type": "EnemyMovement_SimpleShoot", "id": 12, "rateOfFire": 1.5, "shootTime": 0.3,
-         "projectileTemplate": "Enemies/Spit", "damageAmount": 1, "damageType": 1, "setAnimationState": True},
+         "projectileTemplate": "Enemies/Spit", "damageAmount": 1, "damageType": "PHYSICAL", "setAnimationState": True},
         {"type": "ProjectileAimer", "aimType": "NONE", "offset": [0.8, 0.8]},
-        {"type": "EnemyMovement_Damage_PlayAnimationOnly", "damagedState": 1001, "deathState": 2000,
+        {"type": "EnemyMovement_Damage_PlayAnimationOnly", "damagedState": "HURT_NORMAL", "deathState": "DEATH",
          "destroyDelay": 1},
     ], "children": [art_child("Spitter"), hurt_box((1.2, 1.8), (0, 0.9)), hazard((1.0, 1.0), (0, 0.5))]}
 
@@ -338,9 +342,9 @@ def brute_template():
                          state("Charge", 23, "TIMER", 1.6), state("Rest", 21, "TIMER", 0.5)]}]})
     return {"name": "Brute", "layer": layer("Enemies"), "components": [
         body,
-        {"type": "EnemyMovement_PlayAnimationOnly", "id": 21, "animations": [{"state": "DEFAULT", "animation": 0}]},
-        {"type": "EnemyMovement_ChargeAtTarget", "id": 22, "speed": 3, "rateOfFire": 0, "animationState": 100},
-        {"type": "EnemyMovement_ChargeAtTarget", "id": 23, "speed": 5, "rateOfFire": 0, "animationState": 100},
+        {"type": "EnemyMovement_PlayAnimationOnly", "id": 21, "animations": [{"state": "DEFAULT", "animation": "IDLE"}]},
+        {"type": "EnemyMovement_ChargeAtTarget", "id": 22, "speed": 3, "rateOfFire": 0, "animationState": "WALK"},
+        {"type": "EnemyMovement_ChargeAtTarget", "id": 23, "speed": 5, "rateOfFire": 0, "animationState": "WALK"},
         {"type": "EnemyMovement_Damaged_Knockback", "forceMultiplier": [5, 6], "fixedForceInX": True,
          "fixedForceInY": True, "drag": 3, "cancelOnGrounded": True, "destroyDelay": 1.2},
     ], "children": [art_child("Brute"), hurt_box((2.2, 2.6), (0, 1.3)), hazard((2.0, 1.6), (0, 0.8))]}

@@ -172,7 +172,7 @@ def trigger_box(size, offset=(0, 0)):
 def particles(ident, color, count=8, **extra):
     system = {"type": "ParticleSystem", "id": ident, "playOnAwake": False, "looping": False, "duration": 0.3,
               "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": {"min": 0.2, "max": 0.4},
-              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": 1, "sortingOrder": 26}
+              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": "World", "sortingOrder": 26}
     system.update(extra)
     return system
 
@@ -452,8 +452,8 @@ def gameplay_hero():
             c["id"] = 50
             # A death without an ending (none in this level) brings the hero back at the flag,
             # after the time an ending's hand-over takes.
-            c["deathActions"] = [{"actionType": 1, "delay": 3}]
-            c["gameOverActions"] = [{"actionType": 2, "delay": 3}]
+            c["deathActions"] = [{"actionType": "RESPAWN", "delay": 3}]
+            c["gameOverActions"] = [{"actionType": "RELOAD_SCENE", "delay": 3}]
     hero["components"] += [
         {"type": "BoxCollider2D", "id": 30, "isTrigger": True, "size": [0.7, 1.7], "offset": [0, 0.9]},
         {"type": "AutomaticInput", "id": 31},
@@ -492,12 +492,12 @@ def gameplay_hero():
                          "duration": 0.4, "rateOverTime": 0, "bursts": [{"time": 0, "count": 12}],
                          "startLifetime": {"min": 0.3, "max": 0.6}, "startSpeed": {"min": 2, "max": 4},
                          "startSize": {"min": 0.125, "max": 0.25}, "startColor": [1, 0.95, 0.6, 1],
-                         "simulationSpace": 1, "sortingOrder": 25}]},
+                         "simulationSpace": "World", "sortingOrder": 25}]},
         {"name": "Splash", "position": [0, 0.5],
          "components": [{"type": "ParticleSystem", "id": 46, "playOnAwake": False, "looping": False,
                          "duration": 0.3, "rateOverTime": 0, "bursts": [{"time": 0, "count": 10}],
                          "emitAngle": 90, "emitSpread": 60, "gravity": [0, -20],
-                         "startColor": [0.75, 0.9, 1, 1], "simulationSpace": 1, "sortingOrder": 25}]},
+                         "startColor": [0.75, 0.9, 1, 1], "simulationSpace": "World", "sortingOrder": 25}]},
         {"name": "Bubbles", "position": [0.3, 1.6],
          "components": [{"type": "ParticleSystem", "id": 47, "playOnAwake": False, "rateOverTime": 2,
                          "startSpeed": {"min": 0.5, "max": 1}, "emitAngle": 90, "emitSpread": 20,
@@ -550,7 +550,7 @@ def hurt_particles():
         "components": [{"type": "ParticleSystem", "looping": False, "duration": 0.3, "rateOverTime": 0,
                         "bursts": [{"time": 0, "count": 8}], "startLifetime": {"min": 0.2, "max": 0.4},
                         "startSpeed": {"min": 2, "max": 5}, "startColor": [0.72, 0.2, 0.23, 1],
-                        "gravity": [0, -15], "simulationSpace": 1, "sortingOrder": 26}],
+                        "gravity": [0, -15], "simulationSpace": "World", "sortingOrder": 26}],
     }
 
 

@@ -706,9 +706,11 @@ def draw_hero():
 # --- the level ---------------------------------------------------------------------------------
 
 def layers():
+    """The project's layers by name (data/Settings/Physics.json): scene files name an object's layer
+    in words, and a name the project does not have fails here."""
     with open(os.path.join(ROOT, "Settings", "Physics.json")) as f:
         named = json.load(f)["layers"]
-    return {name: int(number) for number, name in named.items()}
+    return {name: name for name in named.values()}
 
 
 LEVEL_WIDTH = 240
@@ -908,7 +910,7 @@ KIT_WOOD, KIT_METAL, KIT_HOT, KIT_GOLD, KIT_MOSS, KIT_DOOR = (0xB07A48, 0x8A94A6
 def yard_objects(L):
     """The yard past the cave: a piece of each of the world kit's platforms, doors and pushables."""
     G, P = L["Ground"], L["Platforms"]
-    on = 1  # PlatformActivationType.ACTIVATE_ON_START
+    on = "ACTIVATE_ON_START"  # PlatformActivationType
     return [
         # Pushed and pulled: a crate and a cart on the floor (physics bodies).
         piece("Crate", G, (147, 0.5), (1, 1), [{"type": "Rigidbody2D", "mass": 4, "freezeRotation": True},
@@ -945,13 +947,13 @@ def yard_objects(L):
         # Blocks to hit from below: one breaks, one pays out once; a block that falls when stood on.
         piece("Brick", G, (210, 3.5), (1, 1), [{"type": "DestroyOnHeadbutt", "destroyDelay": 0.3}], KIT_HOT),
         piece("Prize Block", G, (212, 3.5), (1, 1), [{"type": "SpawnOnHeadbutt", "numberToSpawn": 3}], KIT_GOLD),
-        piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": 1, "gravityScale": 0},
+        piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
                                                         {"type": "FallingPlatform", "fallDelay": 0.6,
                                                          "fallAsBody": True}], KIT_WOOD),
         # The floor: a hot plate, a belt, a strip that moves walkers to the far layer and back,
         # and the far walkway, a loop piece and a trapdoor that only the far layer stands on or that opens.
         piece("Hot Plate", G, (218, 0.125), (3, 0.25), [{"type": "DamageAfterTimePlatform", "damageTime": 1.5,
-                                                         "damageType": 2}], KIT_HOT),  # FIRE
+                                                         "damageType": "FIRE"}], KIT_HOT),
         piece("Belt", G, (222, 0.125), (4, 0.25), [{"type": "ConveyerPlatform", "speed": -1.5}], KIT_METAL),
         piece("Depth Switch", G, (225, 0.125), (2, 0.25), [{"type": "DepthSwitchPlatform", "movingRightLayer": 1,
                                                             "movingLeftLayer": 0}], KIT_MOSS),
@@ -989,7 +991,7 @@ def rope_object(name, layer, x, top, bottom, anchor, swing):
     # top piece about the anchor's position.
     pieces = [{"name": "Piece 1", "layer": layer, "position": [x, top - anchor], "components": [
         {"type": "BoxCollider2D", "size": [0.5, anchor], "offset": [0, anchor / 2], "isTrigger": True},
-        {"type": "Rigidbody2D", "bodyType": 2},
+        {"type": "Rigidbody2D", "bodyType": "Static"},
         {"type": "RopeAnchor"},
     ]}]
     ys = list(range(int(top - anchor), int(bottom), -1))
@@ -1059,7 +1061,7 @@ def level_scene():
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0],
                      "anchoredPosition": [4, 1], "sizeDelta": [-4, -1]},
                     # Alignment 6: bottom left.
-                    {"type": "TextLabel", "fontSize": 16, "alignment": 6, "wordWrap": False},
+                    {"type": "TextLabel", "fontSize": 16, "alignment": "BottomLeft", "wordWrap": False},
                 ]},
             ]},
         ]},

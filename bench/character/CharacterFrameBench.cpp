@@ -17,8 +17,8 @@
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
 #include "character/input/AutomaticInput.hpp"
-#include "character/movements/AirMovement_Variable.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/air/AirMovement_Variable.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
 #include "engine/Console.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -82,7 +82,7 @@ public:
             for (BasicRaycast* ray : Colliders()) {
                 Engine::Vec2 origin, direction;
                 float distance = 0;
-                if (!RaycastTypeExtensions::InMask(type, ray->GetRaycastType()) || ray->Disabled() ||
+                if (!Stridekit::InMask(type, ray->GetRaycastType()) || ray->Disabled() ||
                     !ray->CastSpan(origin, direction, distance))
                     continue;
                 for (int layer = 0; layer < 16; ++layer)

@@ -3,6 +3,7 @@
 #include "character/animation/SimpleCharacter.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -25,7 +26,7 @@ void AnimationBridge_2DCharacterSystem::Start() {
                 first = &m;
                 break;
             }
-        if (!first) clipNames_.emplace(s, std::string(AnimationStateExtensions::AsString(s)));
+        if (!first) clipNames_.emplace(s, std::string(AsString(s)));
         else if (!first->animationName.empty()) clipNames_.emplace(s, first->animationName);
     }
     myCharacter.Subscribe(
@@ -43,6 +44,10 @@ void AnimationBridge_2DCharacterSystem::AnimationStateChanged(Engine::Component&
     CharacterSystem2D::SimpleCharacter* simple = simpleCharacter_.Get();
     if (!simple) return;
     if (const std::string* name = ClipNameOf(args.State())) simple->SwitchAnimation(*name);
+}
+
+void AnimationBridge_2DCharacterSystem::Describe(Engine::TypeBuilder<AnimationBridge_2DCharacterSystem>& t) {
+    t.Field("mappings", &AnimationBridge_2DCharacterSystem::mappings);
 }
 
 }  // namespace Stridekit

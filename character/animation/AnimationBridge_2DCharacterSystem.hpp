@@ -8,6 +8,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace CharacterSystem2D {
 class SimpleCharacter;
 }
@@ -19,6 +23,8 @@ namespace Stridekit {
 /// mapping with an empty name leaves its state out.
 class AnimationBridge_2DCharacterSystem : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<AnimationBridge_2DCharacterSystem>& t);
+
     std::vector<AnimationMapping> mappings;
 
     /// The clip name of a state, or null when the state is left out.

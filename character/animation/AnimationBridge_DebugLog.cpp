@@ -19,8 +19,7 @@ void AnimationBridge_DebugLog::OnDestroy() { myCharacter.Unsubscribe(); }
 
 void AnimationBridge_DebugLog::AnimationStateChanged(Engine::Component&, const AnimationEventArgs& args) {
     if (!Enabled()) return;
-    Engine::Console::Info(std::string(AnimationStateExtensions::AsString(args.State())) + " (" +
-                          std::to_string(args.Priority()) + ")");
+    Engine::Console::Info(std::string(AsString(args.State())) + " (" + std::to_string(args.Priority()) + ")");
 }
 
 }  // namespace Stridekit

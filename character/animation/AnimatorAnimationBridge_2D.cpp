@@ -4,6 +4,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -45,8 +46,7 @@ void AnimatorAnimationBridge_2D::AnimationStateChanged(Engine::Component&, const
     Engine::Animator* animator = myAnimator.Get();
     if (!animator || animationStateOverrideLookup.Empty()) return;
     const std::string* overrideState = args.OverrideState();
-    const std::string_view replay =
-        state == AnimationState::NONE ? std::string_view{} : AnimationStateExtensions::AsString(state);
+    const std::string_view replay = state == AnimationState::NONE ? std::string_view{} : AsString(state);
     if (overrideState) {
         if (const auto* controller = animationStateOverrideLookup.Find(*overrideState))
             SwitchController(*animator, *controller, replay);
@@ -75,7 +75,7 @@ void AnimatorAnimationBridge_2D::Update() {
 
     const AnimationState head = queuedStates.front();
     const int32_t headPriority = queuedPriorities.Peek();
-    const std::string_view headName = AnimationStateExtensions::AsString(head);
+    const std::string_view headName = AsString(head);
     // A state the animator lacks would never show, and every later request would wait behind
     // it: it is reported once and skipped.
     if (!animator->HasState(0, Engine::Animator::StringToHash(headName))) {
@@ -88,9 +88,7 @@ void AnimatorAnimationBridge_2D::Update() {
     const Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
 
     // Still moving into the state last asked for.
-    if (state != AnimationState::NONE && !info.IsName(AnimationStateExtensions::AsString(state)) &&
-        !info.IsName(headName))
-        return;
+    if (state != AnimationState::NONE && !info.IsName(AsString(state)) && !info.IsName(headName)) return;
 
     if (!info.IsName(headName)) {
         if (headPriority < priority && info.normalizedTime < 1.0f) return;
@@ -104,7 +102,7 @@ void AnimatorAnimationBridge_2D::Update() {
 void AnimatorAnimationBridge_2D::Reset() {
     Engine::Animator* animator = myAnimator.Get();
     if (!animator || state == AnimationState::NONE) return;
-    animator->Play(AnimationStateExtensions::AsString(state), 0, animator->GetCurrentStateInfo(0).normalizedTime);
+    animator->Play(AsString(state), 0, animator->GetCurrentStateInfo(0).normalizedTime);
 }
 
 void AnimatorAnimationBridge_2D::HandleGamePaused() {
@@ -113,6 +111,10 @@ void AnimatorAnimationBridge_2D::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2D::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2D::Describe(Engine::TypeBuilder<AnimatorAnimationBridge_2D>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2D::mappings);
 }
 
 }  // namespace Stridekit

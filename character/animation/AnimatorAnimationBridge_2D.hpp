@@ -12,6 +12,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Plays the mob's animation states on the engine animator, one animator state per
@@ -21,6 +25,8 @@ namespace Stridekit {
 /// controller, carrying the running animation on at the same point.
 class AnimatorAnimationBridge_2D : public Engine::Component, public IAnimationBridge {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorAnimationBridge_2D>& t);
+
     /// The longest queue of waiting requests; beyond it the oldest waiting request is dropped.
     static constexpr size_t MaxQueuedStates = 32;
 

@@ -6,6 +6,7 @@
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -66,7 +67,7 @@ int AnimatorAnimationBridge_2DWithModifiers::AimClass() const {
 
 std::string AnimatorAnimationBridge_2DWithModifiers::GetNewStateString(const AnimationEventArgs& args) const {
     const AnimationState s = args.State();
-    std::string name(AnimationStateExtensions::AsString(s));
+    std::string name(AsString(s));
     if (Aimer()) {
         const int aim = AimClass();
         if (aim == 1 && Contains(statesWithAimUpModifer, s)) name += "_UP";
@@ -85,7 +86,7 @@ void AnimatorAnimationBridge_2DWithModifiers::AnimationStateChanged(Engine::Comp
     if (&args != &lastArgs_)
         lastArgs_.UpdateAnimationEventArgs(args.State(), args.PreviousState(), args.OverrideState(), args.Priority());
 
-    if (queue_.Empty() || queue_.HeadName() != AnimationStateExtensions::AsString(args.State()))
+    if (queue_.Empty() || queue_.HeadName() != AsString(args.State()))
         queue_.Enqueue(GetNewStateString(args), args.Priority());
 
     Engine::Animator* animator = myAnimator.Get();
@@ -151,6 +152,14 @@ void AnimatorAnimationBridge_2DWithModifiers::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2DWithModifiers::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2DWithModifiers::Describe(
+    Engine::TypeBuilder<AnimatorAnimationBridge_2DWithModifiers>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2DWithModifiers::mappings)
+        .Field("statesWithAimUpModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithAimUpModifer)
+        .Field("statesWithAimDownModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithAimDownModifer)
+        .Field("statesWithLeftRightModifer", &AnimatorAnimationBridge_2DWithModifiers::statesWithLeftRightModifer);
 }
 
 }  // namespace Stridekit

@@ -12,6 +12,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -23,6 +27,8 @@ class IProjectileAimer;
 /// left plays ATTACK_SHOOT_UP_LEFT. A change of aim class replays the current state.
 class AnimatorAnimationBridge_2DWithModifiers : public Engine::Component, public IAnimationBridge {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorAnimationBridge_2DWithModifiers>& t);
+
     static constexpr size_t MaxQueuedStates = 32;
     /// An aim direction's y at or beyond this counts as up (or, negated, down).
     static constexpr float AimThreshold = 0.33f;

@@ -2,6 +2,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -36,19 +37,19 @@ void AnimatorAnimationBridge_2DWithTransitions::OnDestroy() {
 std::string AnimatorAnimationBridge_2DWithTransitions::GetNewStateString(const AnimationEventArgs& args) const {
     for (const AnimationTransitionMapping& t : transitions) {
         if (t.previousState == args.PreviousState() && t.newState == args.State()) {
-            std::string name(AnimationStateExtensions::AsString(t.previousState));
+            std::string name(AsString(t.previousState));
             name += "_TO_";
-            name += AnimationStateExtensions::AsString(t.newState);
+            name += AsString(t.newState);
             return name;
         }
     }
-    return std::string(AnimationStateExtensions::AsString(args.State()));
+    return std::string(AsString(args.State()));
 }
 
 void AnimatorAnimationBridge_2DWithTransitions::AnimationStateChanged(Engine::Component&,
                                                                       const AnimationEventArgs& args) {
     if (!initialised_) return;
-    if (queue_.Empty() || queue_.HeadName() != AnimationStateExtensions::AsString(args.State()))
+    if (queue_.Empty() || queue_.HeadName() != AsString(args.State()))
         queue_.Enqueue(GetNewStateString(args), args.Priority());
 
     Engine::Animator* animator = myAnimator.Get();
@@ -94,6 +95,12 @@ void AnimatorAnimationBridge_2DWithTransitions::HandleGamePaused() {
 
 void AnimatorAnimationBridge_2DWithTransitions::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_2DWithTransitions::Describe(
+    Engine::TypeBuilder<AnimatorAnimationBridge_2DWithTransitions>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_2DWithTransitions::mappings)
+        .Field("transitions", &AnimatorAnimationBridge_2DWithTransitions::transitions);
 }
 
 }  // namespace Stridekit

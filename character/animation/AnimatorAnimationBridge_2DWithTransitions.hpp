@@ -12,6 +12,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// The 2D animator bridge that plays an animator state of its own for chosen changes of state:
@@ -19,6 +23,8 @@ namespace Stridekit {
 /// new state's name. A lower-priority request also goes through while the shown animation loops.
 class AnimatorAnimationBridge_2DWithTransitions : public Engine::Component, public IAnimationBridge {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorAnimationBridge_2DWithTransitions>& t);
+
     static constexpr size_t MaxQueuedStates = 32;
 
     std::vector<AnimatorControllerMapping> mappings;

@@ -1,11 +1,12 @@
 #include "character/animation/AnimatorAnimationBridge_3D.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -149,6 +150,11 @@ void AnimatorAnimationBridge_3D::HandleGamePaused() {
 
 void AnimatorAnimationBridge_3D::HandleGameUnPaused() {
     if (Engine::Animator* animator = myAnimator.Get()) animator->SetEnabled(true);
+}
+
+void AnimatorAnimationBridge_3D::Describe(Engine::TypeBuilder<AnimatorAnimationBridge_3D>& t) {
+    t.Field("mappings", &AnimatorAnimationBridge_3D::mappings)
+        .Field("ensureStatePlaysForOneFrame", &AnimatorAnimationBridge_3D::ensureStatePlaysForOneFrame);
 }
 
 }  // namespace Stridekit

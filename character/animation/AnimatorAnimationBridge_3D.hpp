@@ -10,6 +10,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -25,6 +29,8 @@ class IProjectileAimer;
 /// does. On the character's respawn it goes back to IDLE at once.
 class AnimatorAnimationBridge_3D : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorAnimationBridge_3D>& t);
+
     static constexpr float OneShotLength = 0.25f;
     static constexpr size_t MaxQueuedStates = 32;
 

@@ -4,6 +4,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -21,6 +22,10 @@ void AnimatorRootAnimationMatcher::LateUpdate() {
     const Engine::Vec3 offset = own.Position() - characterTransform.Position();
     characterTransform.SetPosition(characterTransform.Position() + offset);
     own.SetLocalPosition(Engine::Vec3{});
+}
+
+void AnimatorRootAnimationMatcher::Describe(Engine::TypeBuilder<AnimatorRootAnimationMatcher>& t) {
+    t.Field("character", &AnimatorRootAnimationMatcher::character);
 }
 
 }  // namespace Stridekit

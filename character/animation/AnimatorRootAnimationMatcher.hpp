@@ -3,6 +3,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -11,6 +15,8 @@ class Character;
 /// puts the art back at the character's origin, so the character's rays follow the animation.
 class AnimatorRootAnimationMatcher : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorRootAnimationMatcher>& t);
+
     Engine::Handle<Character> character;
 
 protected:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Component.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

@@ -5,7 +5,7 @@
 #include "character/animation/BridgeLinks.hpp"
 #include "character/animation/EffectMappings.hpp"
 #include "character/animation/IAnimationBridge.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Component.hpp"
 #include "engine/Console.hpp"
 #include "engine/Routine.hpp"

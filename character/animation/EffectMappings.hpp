@@ -1,11 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "character/core/AnimationState.hpp"
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -18,6 +21,14 @@ enum class ParticleEffectType : int32_t {
 
 /// A sound played when the mob enters `state`.
 struct SoundEffectMapping {
+    static void Describe(Engine::TypeBuilder<SoundEffectMapping>& t) {
+        t.Field("state", &SoundEffectMapping::state)
+            .Field("soundEffect", &SoundEffectMapping::soundEffect)
+            .Field("repeatInterval", &SoundEffectMapping::repeatInterval)
+            .Field("groundLayer", &SoundEffectMapping::groundLayer)
+            .Field("previousState", &SoundEffectMapping::previousState);
+    }
+
     AnimationState state = AnimationState::IDLE;
     /// The world kit's sound-effect component (an ISoundEffect).
     Engine::Handle<Engine::Component> soundEffect;
@@ -31,6 +42,16 @@ struct SoundEffectMapping {
 
 /// A particle effect started (or stopped) when the mob enters `state`.
 struct ParticleEffectMapping {
+    static void Describe(Engine::TypeBuilder<ParticleEffectMapping>& t) {
+        t.Field("state", &ParticleEffectMapping::state)
+            .Field("particleSystem", &ParticleEffectMapping::particleSystem)
+            .Field("repeatInterval", &ParticleEffectMapping::repeatInterval)
+            .Field("groundLayer", &ParticleEffectMapping::groundLayer)
+            .Field("previousState", &ParticleEffectMapping::previousState)
+            .Field("isStop", &ParticleEffectMapping::isStop)
+            .Field("effectType", &ParticleEffectMapping::effectType);
+    }
+
     AnimationState state = AnimationState::IDLE;
     Engine::Handle<Engine::ParticleSystem> particleSystem;
     float repeatInterval = 0;
@@ -50,3 +71,12 @@ inline bool GroundLayerMatches(int32_t mask, int layer) {
 }
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::ParticleEffectType> {
+    using T = Stridekit::ParticleEffectType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::ATTACHED_TO_CHARACTER, "ATTACHED_TO_CHARACTER"},
+        {T::DETACHED_FROM_CHARACTER, "DETACHED_FROM_CHARACTER"},
+        {T::INSTANTIATE_NEW_INSTANCE, "INSTANTIATE_NEW_INSTANCE"},
+    }};
+};

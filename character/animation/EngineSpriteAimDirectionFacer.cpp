@@ -1,6 +1,6 @@
 #include "character/animation/EngineSpriteAimDirectionFacer.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -1,7 +1,8 @@
 #include "character/animation/EngineSpriteDirectionFacer.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -27,6 +28,11 @@ void EngineSpriteDirectionFacer::Face(int facing) {
 void EngineSpriteDirectionFacer::Update() {
     if (TimeManager::Paused()) return;
     if (const IMob* mob = animatable.Get()) Face(mob->LastFacedDirection());
+}
+
+void EngineSpriteDirectionFacer::Describe(Engine::TypeBuilder<EngineSpriteDirectionFacer>& t) {
+    t.Field("flipLeftAndRight", &EngineSpriteDirectionFacer::flipLeftAndRight)
+        .Field("flipSpriteOffset", &EngineSpriteDirectionFacer::flipSpriteOffset);
 }
 
 }  // namespace Stridekit

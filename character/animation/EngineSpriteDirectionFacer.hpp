@@ -6,6 +6,10 @@
 #include "engine/Console.hpp"
 #include "engine/Math.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Mirrors the mob's art to the side it last faced by negating the x of the scale it had when
@@ -13,6 +17,8 @@ namespace Stridekit {
 /// right unless `flipLeftAndRight` says it faces left.
 class EngineSpriteDirectionFacer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EngineSpriteDirectionFacer>& t);
+
     bool flipLeftAndRight = false;
     bool flipSpriteOffset = false;
 

@@ -1,10 +1,11 @@
 #include "character/animation/LeftRightAnimatorOverrideDirectionFacer.hpp"
 
 #include "character/animation/IAnimationBridge.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -57,6 +58,13 @@ void LeftRightAnimatorOverrideDirectionFacer::Update() {
         if (flipLeftAndRight) sign = -sign;
         GetTransform().SetLocalPosition({cachedOffset.x * sign, cachedOffset.y, cachedOffset.z});
     }
+}
+
+void LeftRightAnimatorOverrideDirectionFacer::Describe(
+    Engine::TypeBuilder<LeftRightAnimatorOverrideDirectionFacer>& t) {
+    t.Field("controller", &LeftRightAnimatorOverrideDirectionFacer::controller)
+        .Field("flipLeftAndRight", &LeftRightAnimatorOverrideDirectionFacer::flipLeftAndRight)
+        .Field("flipSpriteOffset", &LeftRightAnimatorOverrideDirectionFacer::flipSpriteOffset);
 }
 
 }  // namespace Stridekit

@@ -6,6 +6,10 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorOverrideController.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class IAnimationBridge;
@@ -16,6 +20,8 @@ class IAnimationBridge;
 /// same point. The scale is never mirrored; with `flipSpriteOffset` the local x offset is.
 class LeftRightAnimatorOverrideDirectionFacer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<LeftRightAnimatorOverrideDirectionFacer>& t);
+
     Engine::AnimatorOverrideControllerRef controller;
     bool flipLeftAndRight = false;
     bool flipSpriteOffset = false;

@@ -5,6 +5,7 @@
 #include "character/core/Character.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -23,7 +24,7 @@ void LegacyAnimationBridge::Start() {
     myAnimation = animation;
     animations_.clear();
     for (const LegacyAnimation& data : animationData) {
-        const std::string name(AnimationStateExtensions::AsString(data.state));
+        const std::string name(AsString(data.state));
         if (animations_.contains(data.state)) {
             Engine::Console::Error("Legacy Animation Bridge has more than one animation for AnimationState: " + name);
             return;
@@ -69,24 +70,27 @@ void LegacyAnimationBridge::Update() {
     const int32_t headPriority = queuedPriorities.Peek();
     auto it = animations_.find(head);
     if (it == animations_.end()) {
-        Engine::Console::Warning("Unable to find an animation for AnimationState: " +
-                                 std::string(AnimationStateExtensions::AsString(head)));
+        Engine::Console::Warning("Unable to find an animation for AnimationState: " + std::string(AsString(head)));
         state = AnimationState::NONE;
         priority = -1;
         DropHead();
         return;
     }
     if (headPriority < priority) {
-        const std::string_view current = AnimationStateExtensions::AsString(state);
+        const std::string_view current = AsString(state);
         bool playedThrough = false;
         for (const Engine::AnimationClipState& s : animation->States())
             if (s.name == current && s.NormalizedTime() >= 1.0f) playedThrough = true;
         if (animation->IsPlaying(current) && !playedThrough) return;
     }
-    animation->CrossFade(AnimationStateExtensions::AsString(head), it->second);
+    animation->CrossFade(AsString(head), it->second);
     state = head;
     priority = headPriority;
     DropHead();
+}
+
+void LegacyAnimationBridge::Describe(Engine::TypeBuilder<LegacyAnimationBridge>& t) {
+    t.Field("animationData", &LegacyAnimationBridge::animationData);
 }
 
 }  // namespace Stridekit

@@ -12,6 +12,10 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animation.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -21,6 +25,8 @@ class Character;
 /// a lower-priority one waits while the current clip plays its first pass.
 class LegacyAnimationBridge : public Engine::Component, public IAnimationBridge {
 public:
+    static void Describe(Engine::TypeBuilder<LegacyAnimationBridge>& t);
+
     static constexpr size_t MaxQueuedStates = 32;
 
     std::vector<LegacyAnimation> animationData;

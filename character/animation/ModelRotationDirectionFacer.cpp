@@ -4,13 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -120,6 +121,16 @@ void ModelRotationDirectionFacer::Update() {
     if (Rotation3::Angle(localRotation_, target) >= HalfTurn)
         target = Rotation3::Yaw(180.0f) * Rotation3::Yaw(rotationOffset);
     localRotation_ = Rotation3::RotateTowards(localRotation_, target, rotationSpeed * GetWorld().GetTime().deltaTime);
+}
+
+void ModelRotationDirectionFacer::Describe(Engine::TypeBuilder<ModelRotationDirectionFacer>& t) {
+    t.Field("rotationOffset", &ModelRotationDirectionFacer::rotationOffset)
+        .Field("dontRotateInZ", &ModelRotationDirectionFacer::dontRotateInZ)
+        .Field("faceBackAnimations", &ModelRotationDirectionFacer::faceBackAnimations)
+        .Field("faceForwardAnimations", &ModelRotationDirectionFacer::faceForwardAnimations)
+        .Field("faceRightAnimations", &ModelRotationDirectionFacer::faceRightAnimations)
+        .Field("faceLeftAnimations", &ModelRotationDirectionFacer::faceLeftAnimations)
+        .Field("rotationSpeed", &ModelRotationDirectionFacer::rotationSpeed);
 }
 
 }  // namespace Stridekit

@@ -5,6 +5,10 @@
 #include "character/core/AnimationState.hpp"
 #include "engine/Component.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// A rotation in three dimensions, as a unit quaternion. Yaw turns about the vertical axis
@@ -33,6 +37,8 @@ struct Rotation3 {
 /// model renderer to read.
 class ModelRotationDirectionFacer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<ModelRotationDirectionFacer>& t);
+
     /// Degrees about the vertical axis added to every target.
     float rotationOffset = 0;
     /// Cancels the parent's rotation about z, so the model stays upright on slopes.

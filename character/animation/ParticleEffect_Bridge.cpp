@@ -7,6 +7,7 @@
 #include "engine/Transform.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/SerializationError.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -70,6 +71,10 @@ void ParticleEffect_Bridge::Play(const ParticleEffectMapping& mapping) {
         }
         default: break;
     }
+}
+
+void ParticleEffect_Bridge::Describe(Engine::TypeBuilder<ParticleEffect_Bridge>& t) {
+    t.Field("mappings", &ParticleEffect_Bridge::mappings);
 }
 
 }  // namespace Stridekit

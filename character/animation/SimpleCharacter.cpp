@@ -1,6 +1,7 @@
 #include "character/animation/SimpleCharacter.hpp"
 
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace CharacterSystem2D {
 
@@ -27,6 +28,10 @@ void SimpleCharacter::PlayNow(const std::string& name) {
     queuedAnimation.clear();
     hasPlayed = false;
     if (Engine::Animator* animator = myAnimator.Get()) animator->Play(currentAnimation);
+}
+
+void SimpleCharacter::Describe(Engine::TypeBuilder<SimpleCharacter>& t) {
+    t.Field("myAnimator", &SimpleCharacter::myAnimator);
 }
 
 }  // namespace CharacterSystem2D

@@ -5,12 +5,18 @@
 #include "engine/Object.hpp"
 #include "engine/animation/Animator.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace CharacterSystem2D {
 
 /// A sprite-sheet player over an animator: it shows one named animation and lets a new one
 /// start only after the current one has been shown; until then only the latest request waits.
 class SimpleCharacter : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<SimpleCharacter>& t);
+
     Engine::Handle<Engine::Animator> myAnimator;
 
     /// Plays `name` now when the current animation has been shown, else makes it the one waiting.

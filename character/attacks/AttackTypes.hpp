@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "character/core/AttackMovement.hpp"
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -18,9 +20,24 @@ enum class ComboType : int32_t {
 /// Registers the attack movements and their attack records with their serialized fields.
 void RegisterAttackTypes();
 
-struct ComboTypeExtensions {
-    /// The description the configuration shows for a combo type.
-    static const char* GetDescription(ComboType type);
-};
+/// The description the configuration shows for a combo type.
+const char* GetDescription(ComboType type);
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::AttackType> {
+    using T = Stridekit::AttackType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::MELEE, "MELEE"},
+        {T::PROJECTILE, "PROJECTILE"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Stridekit::ComboType> {
+    using T = Stridekit::ComboType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::QUEUED, "QUEUED"},
+        {T::POST_HIT, "POST_HIT"},
+        {T::CANCEL, "CANCEL"},
+    }};
+};

@@ -10,7 +10,8 @@
 
 namespace Engine {
 class ObjectTemplate;
-}
+template <class T> class TypeBuilder;
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -57,6 +58,8 @@ struct BasicAttackData {
     bool applyGravity = false;
     /// A held button starts the attack too, not only a fresh press.
     bool fireWhenHeld = false;
+
+    static void Describe(Engine::TypeBuilder<BasicAttackData>& t);
 };
 
 }  // namespace Stridekit

@@ -1,19 +1,20 @@
 #include "character/attacks/BasicAttacks.hpp"
 
+#include "character/common/TimeManager.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/core/GroundMovement.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/core/WallMovement.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/input/Input.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/WallMovement.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -115,7 +116,7 @@ void BasicAttacks::PostInit() {
     animationNames.reserve(attacks.size());
     bool anyCoolDown = false;
     for (BasicAttackData& a : attacks) {
-        animationNames.emplace_back(AnimationStateExtensions::AsString(a.animation));
+        animationNames.emplace_back(AsString(a.animation));
         if (CharacterHitBox* box = a.hitBox.Get()) {
             DamageInfo info(a.damageAmount, a.damageType, Engine::Vec2{}, character);
             box->Init(&info);
@@ -331,6 +332,13 @@ void BasicAttacks::InstantiateProjectile(int attackIndex) {
         projectile->Fire(a.damageAmount, a.damageType, ProjectileDirection(), character);
         projectile->Finish();
     }
+}
+
+void BasicAttacks::Describe(Engine::TypeBuilder<BasicAttacks>& t) {
+    t.Field("attacks", &BasicAttacks::attacks)
+        .Field("attackSystemWantsMovementControl", &BasicAttacks::attackSystemWantsMovementControl)
+        .Field("attackSystemWantsAnimationStateOverride", &BasicAttacks::attackSystemWantsAnimationStateOverride)
+        .Field("deferredAttackIndex", &BasicAttacks::deferredAttackIndex);
 }
 
 }  // namespace Stridekit

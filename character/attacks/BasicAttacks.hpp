@@ -8,6 +8,10 @@
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class IItemManager;
@@ -19,6 +23,8 @@ class IProjectileAimer;
 /// or fires one projectile, then cools down. The character asks it before every other movement.
 class BasicAttacks : public AttackMovement {
 public:
+    static void Describe(Engine::TypeBuilder<BasicAttacks>& t);
+
     static const MovementInfo& Info();
 
     /// The attacks in order: the first that fits wins.

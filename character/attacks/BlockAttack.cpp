@@ -2,6 +2,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/input/Input.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -13,6 +14,10 @@ bool BlockAttack::IsBlocking(DamageInfo* info) {
     Input* input = character->GetInput();
     const int vertical = input ? input->VerticalAxisDigital() : 0;
     return BlockDirectionRule::Covers(blockDirection, angle, vertical);
+}
+
+void BlockAttack::Describe(Engine::TypeBuilder<BlockAttack>& t) {
+    t.Field("blockDirection", &BlockAttack::blockDirection);
 }
 
 }  // namespace Stridekit

@@ -1,6 +1,7 @@
 #include "character/attacks/ComboAttacks.hpp"
 
 #include "character/core/Character.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -65,6 +66,17 @@ bool ComboAttacks::Attack() {
     StartAttack(queuedAttack);
     queuedAttack = -1;
     return attackSystemWantsMovementControl;
+}
+
+void ComboAttackData::Describe(Engine::TypeBuilder<ComboAttackData>& t) {
+    t.Field("comboType", &ComboAttackData::comboType)
+        .Field("initialAttack", &ComboAttackData::initialAttack)
+        .Field("minWindowTime", &ComboAttackData::minWindowTime)
+        .Field("maxWindowTime", &ComboAttackData::maxWindowTime);
+}
+
+void ComboAttacks::Describe(Engine::TypeBuilder<ComboAttacks>& t) {
+    t.Field("comboAttacks", &ComboAttacks::comboAttacks);
 }
 
 }  // namespace Stridekit

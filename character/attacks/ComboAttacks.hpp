@@ -4,10 +4,16 @@
 
 #include "character/attacks/BasicAttacks.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// An attack that follows another within a window of the running attack's time.
 struct ComboAttackData : BasicAttackData {
+    static void Describe(Engine::TypeBuilder<ComboAttackData>& t);
+
     ComboType comboType = ComboType::QUEUED;
     /// The name of the attack this combo follows; empty: any.
     std::string initialAttack;
@@ -21,6 +27,8 @@ struct ComboAttackData : BasicAttackData {
 /// window, queued to follow it, queued once it has hit, or cancelling it at once.
 class ComboAttacks : public BasicAttacks {
 public:
+    static void Describe(Engine::TypeBuilder<ComboAttacks>& t);
+
     std::vector<ComboAttackData> comboAttacks;
 
     bool IsComboAttacks() const override { return true; }

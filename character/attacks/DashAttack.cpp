@@ -1,7 +1,8 @@
 #include "character/attacks/DashAttack.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -16,6 +17,10 @@ void DashAttack::DoMove() {
     const float speed = dashSpeed * static_cast<float>(dashDirection);
     character->SetVelocityX(speed);
     character->Translate(speed * TimeManager::FrameTime(), 0, false);
+}
+
+void DashAttack::Describe(Engine::TypeBuilder<DashAttack>& t) {
+    t.Field("dashSpeed", &DashAttack::dashSpeed).Field("dashDirection", &DashAttack::dashDirection);
 }
 
 }  // namespace Stridekit

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -78,6 +79,23 @@ Engine::Routine MultiProjectileAttacks::FireSingleProjectile(int attackIndex, Mu
 
 void MultiProjectileAttacks::InstantiateProjectile(int) {
     Engine::Console::Info("Multi-projectile attack does not support InstantiateProjectile() being called directly");
+}
+
+void MultiProjectileData::Describe(Engine::TypeBuilder<MultiProjectileData>& t) {
+    t.Field("projectilePrefab", &MultiProjectileData::projectilePrefab)
+        .Field("positionOffset", &MultiProjectileData::positionOffset)
+        .Field("delay", &MultiProjectileData::delay)
+        .Field("angleOffset", &MultiProjectileData::angleOffset)
+        .Field("flipX", &MultiProjectileData::flipX)
+        .Field("flipY", &MultiProjectileData::flipY);
+}
+
+void MultiProjectileAttackData::Describe(Engine::TypeBuilder<MultiProjectileAttackData>& t) {
+    t.Field("projectileData", &MultiProjectileAttackData::projectileData);
+}
+
+void MultiProjectileAttacks::Describe(Engine::TypeBuilder<MultiProjectileAttacks>& t) {
+    t.Field("projectileData", &MultiProjectileAttacks::projectileData);
 }
 
 }  // namespace Stridekit

@@ -4,10 +4,16 @@
 
 #include "character/attacks/BasicAttacks.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// One of the projectiles of a multi-projectile attack.
 struct MultiProjectileData {
+    static void Describe(Engine::TypeBuilder<MultiProjectileData>& t);
+
     std::shared_ptr<Engine::ObjectTemplate> projectilePrefab;
     /// From the character's position, x in the character's facing.
     Engine::Vec2 positionOffset;
@@ -21,6 +27,8 @@ struct MultiProjectileData {
 
 /// An attack that fires several projectiles.
 struct MultiProjectileAttackData : BasicAttackData {
+    static void Describe(Engine::TypeBuilder<MultiProjectileAttackData>& t);
+
     std::vector<MultiProjectileData> projectileData;
 };
 
@@ -28,6 +36,8 @@ struct MultiProjectileAttackData : BasicAttackData {
 /// and angle, each using one unit of ammunition.
 class MultiProjectileAttacks : public BasicAttacks {
 public:
+    static void Describe(Engine::TypeBuilder<MultiProjectileAttacks>& t);
+
     static const MovementInfo& Info();
 
     std::vector<MultiProjectileAttackData> projectileData;

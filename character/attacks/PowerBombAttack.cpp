@@ -1,9 +1,10 @@
 #include "character/attacks/PowerBombAttack.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/input/Input.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -81,6 +82,16 @@ void PowerBombAttack::DoMove() {
     if (isPausedTimer > 0 || hasLandedTimer > 0) character->SetVelocity(Engine::Vec2{0, 0});
     else if (!Landed()) character->AddVelocity(0, frame * dropGravity, false);
     character->Translate(0, character->Velocity().y * frame, true);
+}
+
+void PowerBombAttack::Describe(Engine::TypeBuilder<PowerBombAttack>& t) {
+    t.Field("pauseTime", &PowerBombAttack::pauseTime)
+        .Field("dropGravity", &PowerBombAttack::dropGravity)
+        .Field("landingTime", &PowerBombAttack::landingTime)
+        .Field("minVelocity", &PowerBombAttack::minVelocity)
+        .Field("maxVelocity", &PowerBombAttack::maxVelocity)
+        .Field("requireDownKey", &PowerBombAttack::requireDownKey)
+        .Field("landingDamageHitHox", &PowerBombAttack::landingDamageHitHox);
 }
 
 }  // namespace Stridekit

@@ -1,7 +1,11 @@
 #pragma once
 #include "character/attacks/BasicAttacks.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Stridekit {
 
@@ -11,6 +15,8 @@ namespace Stridekit {
 /// strictly between minVelocity and maxVelocity (and, with requireDownKey, while down is held).
 class PowerBombAttack : public BasicAttacks {
 public:
+    static void Describe(Engine::TypeBuilder<PowerBombAttack>& t);
+
     float pauseTime = 0;
     /// Units per second squared added while dropping (negative is down).
     float dropGravity = 0;

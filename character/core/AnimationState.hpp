@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -171,14 +172,13 @@ enum class AnimationState : int32_t {
     CUSTOM_9 = 10009,
 };
 
-/// Every value of AnimationState, in declaration order.
+/// Every value of AnimationState, in ascending order (the order of its names in EnumInfo).
 extern const std::array<AnimationState, 156> AllAnimationStates;
 
-struct AnimationStateExtensions {
-    /// The state's name ("IDLE_BALANCE" for 20); "NONE" for a number that is no state.
-    /// Allocates nothing: the bridges call it for every state they play.
-    static std::string_view AsString(AnimationState state);
-};
+/// The state's name ("IDLE_BALANCE" for 20), which is also the name of the animator state that
+/// shows it; "NONE" for a number that is no state. Allocates nothing: the bridges call it for
+/// every state they play.
+std::string_view AsString(AnimationState state);
 
 /// The record of an animation state change, kept by its raiser and refilled for every raise.
 class AnimationEventArgs : public EventArgs {
@@ -225,3 +225,165 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::AnimationState> {
+    using T = Stridekit::AnimationState;
+    static constexpr std::array<Engine::EnumEntry<T>, 156> entries{{
+        {T::NONE, "NONE"},
+        {T::IDLE, "IDLE"},
+        {T::IDLE_ARMED, "IDLE_ARMED"},
+        {T::IDLE_ALT0, "IDLE_ALT0"},
+        {T::IDLE_ALT1, "IDLE_ALT1"},
+        {T::IDLE_ALT2, "IDLE_ALT2"},
+        {T::IDLE_BALANCE, "IDLE_BALANCE"},
+        {T::WALK, "WALK"},
+        {T::SLIDE, "SLIDE"},
+        {T::SLIDE_DIR_CHANGE, "SLIDE_DIR_CHANGE"},
+        {T::RUN, "RUN"},
+        {T::CROUCH, "CROUCH"},
+        {T::CROUCH_WALK, "CROUCH_WALK"},
+        {T::ROLL, "ROLL"},
+        {T::CROUCH_SLIDE, "CROUCH_SLIDE"},
+        {T::LAND, "LAND"},
+        {T::PUSH, "PUSH"},
+        {T::PULL, "PULL"},
+        {T::STAIRS_UP, "STAIRS_UP"},
+        {T::STAIRS_UP_RIGHT, "STAIRS_UP_RIGHT"},
+        {T::STAIRS_UP_RIGHT_IDLE, "STAIRS_UP_RIGHT_IDLE"},
+        {T::STAIRS_UP_LEFT, "STAIRS_UP_LEFT"},
+        {T::STAIRS_UP_LEFT_IDLE, "STAIRS_UP_LEFT_IDLE"},
+        {T::STAIRS_DOWN, "STAIRS_DOWN"},
+        {T::STAIRS_DOWN_RIGHT, "STAIRS_DOWN_RIGHT"},
+        {T::STAIRS_DOWN_RIGHT_IDLE, "STAIRS_DOWN_RIGHT_IDLE"},
+        {T::STAIRS_DOWN_LEFT, "STAIRS_DOWN_LEFT"},
+        {T::STAIRS_DOWN_LEFT_IDLE, "STAIRS_DOWN_LEFT_IDLE"},
+        {T::STAIRS_DOWN_TO_GROUND, "STAIRS_DOWN_TO_GROUND"},
+        {T::STAIRS_UP_TO_GROUND_RIGHT, "STAIRS_UP_TO_GROUND_RIGHT"},
+        {T::STAIRS_UP_TO_GROUND_LEFT, "STAIRS_UP_TO_GROUND_LEFT"},
+        {T::JUMP, "JUMP"},
+        {T::JUMP_CROUCH, "JUMP_CROUCH"},
+        {T::DOUBLE_JUMP, "DOUBLE_JUMP"},
+        {T::AIRBORNE, "AIRBORNE"},
+        {T::AIRBORNE_CROUCH, "AIRBORNE_CROUCH"},
+        {T::FALL, "FALL"},
+        {T::FALL_CROUCH, "FALL_CROUCH"},
+        {T::JETPACK, "JETPACK"},
+        {T::FLY, "FLY"},
+        {T::FLOAT, "FLOAT"},
+        {T::GLIDE, "GLIDE"},
+        {T::TELEPORT_JUMP, "TELEPORT_JUMP"},
+        {T::CLIMB_HOLD, "CLIMB_HOLD"},
+        {T::CLIMB_UP, "CLIMB_UP"},
+        {T::CLIMB_DOWN, "CLIMB_DOWN"},
+        {T::ROPE_CLIMB_HOLD, "ROPE_CLIMB_HOLD"},
+        {T::ROPE_CLIMB_UP, "ROPE_CLIMB_UP"},
+        {T::ROPE_CLIMB_DOWN, "ROPE_CLIMB_DOWN"},
+        {T::ROPE_SWING, "ROPE_SWING"},
+        {T::CLIMB_LEFT, "CLIMB_LEFT"},
+        {T::CLIMB_RIGHT, "CLIMB_RIGHT"},
+        {T::WALL_CLING, "WALL_CLING"},
+        {T::WALL_SLIDE, "WALL_SLIDE"},
+        {T::WALL_CLIMB_UP, "WALL_CLIMB_UP"},
+        {T::WALL_CLIMB_DOWN, "WALL_CLIMB_DOWN"},
+        {T::WALL_JUMP, "WALL_JUMP"},
+        {T::WALL_RUN, "WALL_RUN"},
+        {T::LEDGE_REACH, "LEDGE_REACH"},
+        {T::LEDGE_GRASP, "LEDGE_GRASP"},
+        {T::LEDGE_HANG, "LEDGE_HANG"},
+        {T::LEDGE_FALL, "LEDGE_FALL"},
+        {T::LEDGE_CLIMB, "LEDGE_CLIMB"},
+        {T::LEDGE_DONE, "LEDGE_DONE"},
+        {T::LEDGE_DISMOUNT, "LEDGE_DISMOUNT"},
+        {T::LEDGE_DISMOUNT_DONE, "LEDGE_DISMOUNT_DONE"},
+        {T::SWIM, "SWIM"},
+        {T::SWIM_STROKE, "SWIM_STROKE"},
+        {T::SWIM_ALT_0, "SWIM_ALT_0"},
+        {T::SWIM_WALK, "SWIM_WALK"},
+        {T::SWIM_ENTER, "SWIM_ENTER"},
+        {T::SWIM_EXIT, "SWIM_EXIT"},
+        {T::SWIM_SURFACE_STROKE, "SWIM_SURFACE_STROKE"},
+        {T::SWIM_SURFACE, "SWIM_SURFACE"},
+        {T::GRAPPLE_THROW, "GRAPPLE_THROW"},
+        {T::GRAPPLE_THROW_45, "GRAPPLE_THROW_45"},
+        {T::GRAPPLE_THROW_90, "GRAPPLE_THROW_90"},
+        {T::GRAPPLE_SWING, "GRAPPLE_SWING"},
+        {T::GRAPPLE_HANG, "GRAPPLE_HANG"},
+        {T::CEILING_HANG, "CEILING_HANG"},
+        {T::CEILING_CLIMB, "CEILING_CLIMB"},
+        {T::CEILING_CLIMB_LAUNCH, "CEILING_CLIMB_LAUNCH"},
+        {T::CEILING_CLIMB_HORIZONTAL, "CEILING_CLIMB_HORIZONTAL"},
+        {T::RAIL_IDLE, "RAIL_IDLE"},
+        {T::RAIL_MOVE, "RAIL_MOVE"},
+        {T::STUNNED, "STUNNED"},
+        {T::HURT_NORMAL, "HURT_NORMAL"},
+        {T::HURT_HIGH, "HURT_HIGH"},
+        {T::HURT_LOW, "HURT_LOW"},
+        {T::HURT_BACK, "HURT_BACK"},
+        {T::HURT_OTHER_1, "HURT_OTHER_1"},
+        {T::HURT_OTHER_2, "HURT_OTHER_2"},
+        {T::HURT_OTHER_3, "HURT_OTHER_3"},
+        {T::ATTACK, "ATTACK"},
+        {T::ATTACK_PUNCH, "ATTACK_PUNCH"},
+        {T::ATTACK_KICK, "ATTACK_KICK"},
+        {T::ATTACK_SLASH, "ATTACK_SLASH"},
+        {T::ATTACK_STAB, "ATTACK_STAB"},
+        {T::ATTACK_AIR, "ATTACK_AIR"},
+        {T::ATTACK_SHOOT, "ATTACK_SHOOT"},
+        {T::ATTACK_SHOOT_UP, "ATTACK_SHOOT_UP"},
+        {T::ATTACK_THROW, "ATTACK_THROW"},
+        {T::ATTACK_CUSTOM0, "ATTACK_CUSTOM0"},
+        {T::ATTACK_CUSTOM1, "ATTACK_CUSTOM1"},
+        {T::ATTACK_CUSTOM2, "ATTACK_CUSTOM2"},
+        {T::ATTACK_CUSTOM3, "ATTACK_CUSTOM3"},
+        {T::ATTACK_CUSTOM4, "ATTACK_CUSTOM4"},
+        {T::ATTACK_WEILD0, "ATTACK_WEILD0"},
+        {T::ATTACK_WEILD1, "ATTACK_WEILD1"},
+        {T::ATTACK_WEILD2, "ATTACK_WEILD2"},
+        {T::ATTACK_WEILD3, "ATTACK_WEILD3"},
+        {T::ATTACK_WEILD4, "ATTACK_WEILD4"},
+        {T::POWER_BOMB, "POWER_BOMB"},
+        {T::POWER_BOMB_CHARGE, "POWER_BOMB_CHARGE"},
+        {T::POWER_BOMB_LAND, "POWER_BOMB_LAND"},
+        {T::DEPLOY, "DEPLOY"},
+        {T::UNDEPLOY, "UNDEPLOY"},
+        {T::HIDING, "HIDING"},
+        {T::DEATH, "DEATH"},
+        {T::GAME_OVER, "GAME_OVER"},
+        {T::ACRO_HURDLE, "ACRO_HURDLE"},
+        {T::ACRO_CAT_GRAB, "ACRO_CAT_GRAB"},
+        {T::ACRO_LEDGE_CLIMB, "ACRO_LEDGE_CLIMB"},
+        {T::ACRO_DIVE, "ACRO_DIVE"},
+        {T::ACRO_FRONT_FLIP, "ACRO_FRONT_FLIP"},
+        {T::ACRO_BACK_FLIP, "ACRO_BACK_FLIP"},
+        {T::ACRO_SIDE_FLIP, "ACRO_SIDE_FLIP"},
+        {T::ACRO_GAINER, "ACRO_GAINER"},
+        {T::ACRO_VAULT, "ACRO_VAULT"},
+        {T::ACRO_SPIN, "ACRO_SPIN"},
+        {T::ACRO_CUSTOM_0, "ACRO_CUSTOM_0"},
+        {T::ACRO_CUSTOM_1, "ACRO_CUSTOM_1"},
+        {T::ACRO_CUSTOM_2, "ACRO_CUSTOM_2"},
+        {T::ACRO_CUSTOM_3, "ACRO_CUSTOM_3"},
+        {T::ACRO_CUSTOM_4, "ACRO_CUSTOM_4"},
+        {T::GRAB, "GRAB"},
+        {T::GRAB_HIGH, "GRAB_HIGH"},
+        {T::GRAB_LOW, "GRAB_LOW"},
+        {T::PICKUP, "PICKUP"},
+        {T::PICKUP_ALT, "PICKUP_ALT"},
+        {T::PRESS, "PRESS"},
+        {T::INTERACTION_0, "INTERACTION_0"},
+        {T::INTERACTION_1, "INTERACTION_1"},
+        {T::INTERACTION_2, "INTERACTION_2"},
+        {T::INTERACTION_3, "INTERACTION_3"},
+        {T::INTERACTION_4, "INTERACTION_4"},
+        {T::CUSTOM_0, "CUSTOM_0"},
+        {T::CUSTOM_1, "CUSTOM_1"},
+        {T::CUSTOM_2, "CUSTOM_2"},
+        {T::CUSTOM_3, "CUSTOM_3"},
+        {T::CUSTOM_4, "CUSTOM_4"},
+        {T::CUSTOM_5, "CUSTOM_5"},
+        {T::CUSTOM_6, "CUSTOM_6"},
+        {T::CUSTOM_7, "CUSTOM_7"},
+        {T::CUSTOM_8, "CUSTOM_8"},
+        {T::CUSTOM_9, "CUSTOM_9"},
+    }};
+};

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "character/core/Damage.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -49,3 +51,13 @@ public:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::AttackLocation> {
+    using T = Stridekit::AttackLocation;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
+        {T::GROUNDED, "GROUNDED"},
+        {T::AIRBORNE, "AIRBORNE"},
+        {T::ANY_BUT_SPECIAL, "ANY_BUT_SPECIAL"},
+        {T::ANY, "ANY"},
+    }};
+};

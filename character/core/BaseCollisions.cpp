@@ -5,11 +5,12 @@
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -61,7 +62,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
     Engine::Vec2 result;
     if (!character) return result;
     Character& c = *character;
-    const bool feetPass = RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT);
+    const bool feetPass = Stridekit::Contains(typeMask, RaycastType::FOOT);
 
     ResetCollisions();
     if (feetPass) {
@@ -82,7 +83,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
     for (size_t i = 0; i < rays.size(); ++i) {
         BasicRaycast& ray = *rays[i];
         const RaycastType type = ray.GetRaycastType();
-        if (!RaycastTypeExtensions::InMask(typeMask, type)) continue;
+        if (!Stridekit::InMask(typeMask, type)) continue;
         if (i < closestColliders.size()) closestColliders[i] = -1;
         const RaycastHitList* hits = i < stored.size() ? stored[i] : nullptr;
         if (!hits) continue;
@@ -208,10 +209,13 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         result.y = headPenetration;
     }
 
-    if (!platformAccepted && RaycastTypeExtensions::InMask(typeMask, c.ParentRaycastType()))
-        c.SetParentPlatform(nullptr);
+    if (!platformAccepted && Stridekit::InMask(typeMask, c.ParentRaycastType())) c.SetParentPlatform(nullptr);
     if (feetPass) c.SetGroundedFootCount(groundedFeet);
     return result;
+}
+
+void BaseCollisions::Describe(Engine::TypeBuilder<BaseCollisions>& t) {
+    t.Field("assumeConstantGravityAndFeetDistance", &BaseCollisions::assumeConstantGravityAndFeetDistance);
 }
 
 }  // namespace Stridekit

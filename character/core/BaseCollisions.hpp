@@ -7,8 +7,9 @@
 #include "engine/Math.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Collider2D;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -20,6 +21,8 @@ class Character;
 /// collision message to platforms, at most once per platform and pass.
 class BaseCollisions : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<BaseCollisions>& t);
+
     /// Compute the time to fall one foot length once at Init instead of on every one-way landing.
     bool assumeConstantGravityAndFeetDistance = false;
 

@@ -7,6 +7,7 @@
 #include "engine/Console.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -19,7 +20,7 @@ Engine::Vec2 BasicRaycast::GetDirection() const {
         default: break;
     }
     Engine::Console::Error(std::string("Trying to get a raycast direction for an invalid raycast type: ") +
-                           std::string(RaycastTypeExtensions::AsString(GetRaycastType())));
+                           std::string(Stridekit::AsString(GetRaycastType())));
     return {0, 0};
 }
 
@@ -66,6 +67,12 @@ const RaycastHitList& BasicRaycast::GetRaycastHits() {
     const int count = Engine::Physics2D::RaycastNonAlloc(origin, direction, distance, LayerMask(), found);
     hits_.assign(found.begin(), found.begin() + count);
     return hits_;
+}
+
+void BasicRaycast::Describe(Engine::TypeBuilder<BasicRaycast>& t) {
+    t.Field("extent", &BasicRaycast::extent_)
+        .Field("length", &BasicRaycast::length_)
+        .Field("disabled", &BasicRaycast::disabled_);
 }
 
 }  // namespace Stridekit

@@ -6,8 +6,9 @@
 #include "engine/physics/PhysicsTypes.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -24,6 +25,8 @@ void RegisterCharacterTypes();
 /// f * (Length + LookAhead) - Length: negative inside the outline, positive in the look-ahead.
 class BasicRaycast {
 public:
+    static void Describe(Engine::TypeBuilder<BasicRaycast>& t);
+
     BasicRaycast() = default;
     virtual ~BasicRaycast() = default;
 
@@ -63,8 +66,6 @@ public:
     bool CastSpan(Engine::Vec2& origin, Engine::Vec2& direction, float& distance) const;
 
 protected:
-    friend void RegisterCharacterTypes();
-
     Engine::Transform* transform_ = nullptr;
     float length_ = 0;
     RaycastType raycastType_ = RaycastType::NONE;

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/common/TimeManager.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/AttackMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/core/DamageMovement.hpp"
 #include "character/core/Gravity.hpp"
+#include "character/core/GroundMovement.hpp"
+#include "character/core/Movement.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"
 #include "character/core/Platform.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/core/WallMovement.hpp"
 #include "character/input/BufferedInput.hpp"
 #include "character/input/DisabledInput.hpp"
 #include "character/input/Input.hpp"
 #include "character/input/MultiInput.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/DamageMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
-#include "character/movements/Movement.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/WallMovement.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -28,12 +28,11 @@
 #include "engine/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
 namespace {
-
-bool InMask(RaycastType mask, RaycastType type) { return RaycastTypeExtensions::InMask(mask, type); }
 
 Engine::Vec2 Rotate(Engine::Vec2 v, float degrees) {
     const float r = degrees * Engine::Deg2Rad;
@@ -92,7 +91,7 @@ const std::vector<BasicRaycast*>& Character::Colliders() {
 
 // --- accessors ---
 
-const char* CharacterRotationTypeExtensions::GetDescription(CharacterRotationType type) {
+const char* GetDescription(CharacterRotationType type) {
     switch (type) {
         case CharacterRotationType::TRANSFORM_TO_AVERAGE:
             return "Rotate about the characters transform and rotate to the average position.";
@@ -269,10 +268,10 @@ void Character::DoBaseCollisions(RaycastType typeMask) {
     if (typeMask == RaycastType::NONE) return;
     const float x = velocity_.x;
     const float y = velocity_.y;
-    const bool left = RaycastTypeExtensions::Contains(typeMask, RaycastType::SIDE_LEFT);
-    const bool right = RaycastTypeExtensions::Contains(typeMask, RaycastType::SIDE_RIGHT);
-    const bool feet = RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT);
-    const bool head = RaycastTypeExtensions::Contains(typeMask, RaycastType::HEAD);
+    const bool left = Stridekit::Contains(typeMask, RaycastType::SIDE_LEFT);
+    const bool right = Stridekit::Contains(typeMask, RaycastType::SIDE_RIGHT);
+    const bool feet = Stridekit::Contains(typeMask, RaycastType::FOOT);
+    const bool head = Stridekit::Contains(typeMask, RaycastType::HEAD);
     if (left && x < 0) ApplyBaseCollisionsForRaycastType(RaycastType::SIDE_LEFT);
     if (right && x > 0) ApplyBaseCollisionsForRaycastType(RaycastType::SIDE_RIGHT);
     if (feet) {
@@ -292,7 +291,7 @@ void Character::DoBaseCollisions(RaycastType typeMask) {
 
 void Character::SetGrounded() {
     Movement* m = ActiveMovement();
-    const bool feetPass = !m || RaycastTypeExtensions::Contains(m->ShouldDoBaseCollisions(), RaycastType::FOOT);
+    const bool feetPass = !m || Stridekit::Contains(m->ShouldDoBaseCollisions(), RaycastType::FOOT);
     if (feetPass) {
         const BaseCollisions* resolver = baseMovement.Get();
         grounded_ = resolver && resolver->IsGrounded();
@@ -497,7 +496,7 @@ void Character::Update() {
     const Movement* m = ActiveMovement();
     const RaycastType typeMask = m ? m->ShouldDoBaseCollisions() : RaycastType::ALL;
     DoBaseCollisions(typeMask);
-    if (!RaycastTypeExtensions::Contains(typeMask, RaycastType::FOOT)) {
+    if (!Stridekit::Contains(typeMask, RaycastType::FOOT)) {
         m = ActiveMovement();
         if (Stridekit::Gravity* g = gravity.Get(); g && m && m->ShouldApplyGravity()) g->ApplyGravity();
     }
@@ -830,6 +829,37 @@ void Character::SetInputEnabled(bool enabled) {
     } else {
         input = cachedInput;
     }
+}
+
+void Character::Describe(Engine::TypeBuilder<Character>& t) {
+    t.Field("feetLookAhead", &Character::feetLookAhead)
+        .Field("sideLookAhead", &Character::sideLookAhead)
+        .Field("groundedLookAhead", &Character::groundedLookAhead)
+        .Field("layerMask", &Character::layerMask)
+        .Field("geometryLayerMask", &Character::geometryLayerMask)
+        .Field("passthroughLayerMask", &Character::passthroughLayerMask)
+        .Field("fallSpeedForIgnoreHeadCollisions", &Character::fallSpeedForIgnoreHeadCollisions)
+        .Field("timeForFallState", &Character::timeForFallState)
+        .Field("terminalVelocity", &Character::terminalVelocity)
+        .Field("calculateSlopes", &Character::calculateSlopes)
+        .Field("rotateToSlopes", &Character::rotateToSlopes)
+        .Field("maxSlopeRotation", &Character::maxSlopeRotation)
+        .Field("rotationSpeed", &Character::rotationSpeed)
+        .Field("sideAngle", &Character::sideAngle)
+        .Field("groundedLeeway", &Character::groundedLeeway)
+        .Field("passthroughLeeway", &Character::passthroughLeeway)
+        .Field("switchCollidersOnDirectionChange", &Character::switchCollidersOnDirectionChange)
+        .Field("characterRotationType", &Character::characterRotationType)
+        .Field("feetColliders", &Character::feetColliders)
+        .Field("leftColliders", &Character::leftColliders)
+        .Field("rightColliders", &Character::rightColliders)
+        .Field("headColliders", &Character::headColliders)
+        .Field("detectLaddersByTag", &Character::detectLaddersByTag)
+        .Field("ladderLayerOrTagName", &Character::ladderLayerOrTagName)
+        .Field("input", &Character::input)
+        .Field("detectAllWalls", &Character::detectAllWalls)
+        .Field("detectWallsByTag", &Character::detectWallsByTag)
+        .Field("wallLayerOrTagName", &Character::wallLayerOrTagName);
 }
 
 }  // namespace Stridekit

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,18 +9,21 @@
 #include <variant>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/AnimationState.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/core/IMob.hpp"
+#include "character/core/Movement.hpp"
 #include "character/core/RaycastType.hpp"
-#include "character/movements/Movement.hpp"
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
+#include "engine/physics/LayerMask.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Collider2D;
 class Transform;
 struct FieldInfo;
@@ -44,10 +48,8 @@ enum class CharacterRotationType : int32_t {
     MIDDLE_TO_AVERAGE = 2,
 };
 
-struct CharacterRotationTypeExtensions {
-    /// The description the configuration shows for a rotation type.
-    static const char* GetDescription(CharacterRotationType type);
-};
+/// The description the configuration shows for a rotation type.
+const char* GetDescription(CharacterRotationType type);
 
 /// A value given to a tagged property: none, a flag, an integer, a float or a text.
 using TaggedValue = std::variant<std::monostate, bool, int32_t, float, std::string>;
@@ -62,6 +64,8 @@ using TaggedValue = std::variant<std::monostate, bool, int32_t, float, std::stri
 /// state through ChangeAnimationState.
 class Character : public Engine::Component, public IMob {
 public:
+    static void Describe(Engine::TypeBuilder<Character>& t);
+
     static constexpr float DefaultFeetLookAhead = 0.2f;
     static constexpr float DefaultSideLookAhead = 0.1f;
     static constexpr float DefaultGroundedLookAhead = 0.05f;
@@ -77,9 +81,9 @@ public:
     float feetLookAhead = DefaultFeetLookAhead;
     float sideLookAhead = DefaultSideLookAhead;
     float groundedLookAhead = DefaultGroundedLookAhead;
-    int layerMask = 1;
-    int geometryLayerMask = 1;
-    int passthroughLayerMask = 0;
+    Engine::LayerMask layerMask = 1;
+    Engine::LayerMask geometryLayerMask = 1;
+    Engine::LayerMask passthroughLayerMask = 0;
     float fallSpeedForIgnoreHeadCollisions = DefaultFallSpeedForIgnoreHeadCollisions;
     float timeForFallState = 0.1f;
     float terminalVelocity = DefaultTerminalVelocity;
@@ -388,3 +392,12 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::CharacterRotationType> {
+    using T = Stridekit::CharacterRotationType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::TRANSFORM_TO_AVERAGE, "TRANSFORM_TO_AVERAGE"},
+        {T::COLLIDING_TO_AVERAGE, "COLLIDING_TO_AVERAGE"},
+        {T::MIDDLE_TO_AVERAGE, "MIDDLE_TO_AVERAGE"},
+    }};
+};

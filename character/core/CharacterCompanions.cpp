@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -67,6 +68,10 @@ void EngineSpriteDepthHandler::Update() {
     if (!renderer || z == currentZLayer_) return;
     renderer->sortingOrder = offset_ + z * multipler;
     currentZLayer_ = z;
+}
+
+void EngineSpriteDepthHandler::Describe(Engine::TypeBuilder<EngineSpriteDepthHandler>& t) {
+    t.Field("multipler", &EngineSpriteDepthHandler::multipler);
 }
 
 }  // namespace Stridekit

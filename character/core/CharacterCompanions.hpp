@@ -3,8 +3,9 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -47,6 +48,8 @@ private:
 /// configured order plus z layer times `multipler`.
 class EngineSpriteDepthHandler : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EngineSpriteDepthHandler>& t);
+
     int multipler = 0;
 
 protected:

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -102,7 +102,7 @@ void Character::UpdateCurrentWall() {
 
 void Character::CalculateTargetRotation() {
     const Movement* active = ActiveMovement();
-    if (active && RaycastTypeExtensions::Contains(active->ShouldDoBaseCollisions(), RaycastType::FOOT)) {
+    if (active && Stridekit::Contains(active->ShouldDoBaseCollisions(), RaycastType::FOOT)) {
         // The resolver's choice of hits (which honours platforms that let the feet through).
         if (const BaseCollisions* resolver = baseMovement.Get()) {
             // Only the feet are taken over: the head and side entries hold this frame's own

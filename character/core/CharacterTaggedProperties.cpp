@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "character/core/Character.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/Console.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 
 namespace Stridekit {
@@ -31,10 +33,9 @@ enum class DamageType : int32_t {
     LANDING = 17,
 };
 
-struct DamageTypeExtension {
-    /// The value's name, except "VENGFUL" for CUSTOM_1 and "MALOVENT" for CUSTOM_2.
-    static std::string_view AsString(DamageType type);
-};
+/// The value's name (EnumInfo), except "VENGFUL" for CUSTOM_1 and "MALOVENT" for CUSTOM_2, the
+/// names the damage texts show; empty for a number outside the enumeration.
+std::string_view AsString(DamageType type);
 
 /// One hit of damage: the amount in health points, its kind, the direction from the damaged
 /// thing towards the source (not normalised) and the mob that caused it, if any.
@@ -109,3 +110,27 @@ public:
 std::string DescribeMob(const IMob* mob);
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::DamageType> {
+    using T = Stridekit::DamageType;
+    static constexpr std::array<Engine::EnumEntry<T>, 18> entries{{
+        {T::NONE, "NONE"},
+        {T::PHYSICAL, "PHYSICAL"},
+        {T::FIRE, "FIRE"},
+        {T::COLD, "COLD"},
+        {T::ELECTRICAL, "ELECTRICAL"},
+        {T::POISON, "POISON"},
+        {T::MAGIC, "MAGIC"},
+        {T::HOLY, "HOLY"},
+        {T::DEMONIC, "DEMONIC"},
+        {T::HEAD_STOMP, "HEAD_STOMP"},
+        {T::PLATFORM_BOBBLE, "PLATFORM_BOBBLE"},
+        {T::CUSTOM_1, "CUSTOM_1"},
+        {T::CUSTOM_2, "CUSTOM_2"},
+        {T::CUSTOM_3, "CUSTOM_3"},
+        {T::AUTO_KILL, "AUTO_KILL"},
+        {T::TIME_EXPIRED, "TIME_EXPIRED"},
+        {T::SKIP_ANIMATION, "SKIP_ANIMATION"},
+        {T::LANDING, "LANDING"},
+    }};
+};

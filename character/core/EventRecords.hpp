@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 
 namespace Stridekit {
 

@@ -1,11 +1,12 @@
 #include "character/core/Gravity.hpp"
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/input/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -38,6 +39,16 @@ void FlippableGravity::FlipGravity() {
         Engine::Transform& t = Owner().GetTransform();
         t.SetLocalRotation(t.LocalRotation() + 180.0f);
     }
+}
+
+void Gravity::Describe(Engine::TypeBuilder<Gravity>& t) {
+    t.Field("usePhysics2dGravity", &Gravity::usePhysics2dGravity).Field("gravity", &Gravity::gravity);
+}
+
+void FlippableGravity::Describe(Engine::TypeBuilder<FlippableGravity>& t) {
+    t.Field("gravityFlipActionKey", &FlippableGravity::gravityFlipActionKey)
+        .Field("flipCharacterImmediately", &FlippableGravity::flipCharacterImmediately)
+        .Field("bumpSpriteInY", &FlippableGravity::bumpSpriteInY);
 }
 
 }  // namespace Stridekit

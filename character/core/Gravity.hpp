@@ -1,6 +1,10 @@
 #pragma once
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Stridekit {
 
@@ -10,6 +14,8 @@ class Character;
 /// character vertically each frame in which the active movement wants gravity.
 class Gravity : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Gravity>& t);
+
     /// Take the engine's global 2D gravity instead of the own value.
     bool usePhysics2dGravity = false;
     /// Units per second squared; negative is down.
@@ -31,6 +37,8 @@ protected:
 /// Gravity that an action button can turn upside down.
 class FlippableGravity : public Gravity {
 public:
+    static void Describe(Engine::TypeBuilder<FlippableGravity>& t);
+
     /// The action button that flips gravity; negative disables the button.
     int gravityFlipActionKey = -1;
     /// Turn the character's scene object by 180 degrees on each flip.

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/AnimationState.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Math.hpp"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/IMob.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/physics/Physics2D.hpp"
 

@@ -5,6 +5,7 @@
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -66,6 +67,13 @@ bool Platform::Collide(PlatformCollisionArgs& args) {
 void Platform::BaseCollide(PlatformCollisionArgs& args) {
     if (args.RaycastCollider && args.RaycastCollider->GetRaycastType() == RaycastType::FOOT && args.Character)
         args.Character->SetFriction(Friction());
+}
+
+void Platform::Describe(Engine::TypeBuilder<Platform>& t) {
+    t.Field("automaticActivation", &Platform::automaticActivation)
+        .Field("automaticDeactivation", &Platform::automaticDeactivation)
+        .Field("friction", &Platform::friction)
+        .Field("conditionsEnableCollisions", &Platform::conditionsEnableCollisions);
 }
 
 }  // namespace Stridekit

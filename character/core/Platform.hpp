@@ -1,11 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Stridekit {
 
@@ -42,6 +48,8 @@ struct PlatformCollisionArgs {
 /// character as a passenger, set the friction the character feels and veto movements.
 class Platform : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Platform>& t);
+
     PlatformActivationType automaticActivation = PlatformActivationType::NONE;
     PlatformDeactivationType automaticDeactivation = PlatformDeactivationType::NONE;
     /// -1: the platform sets no friction.
@@ -90,3 +98,23 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::PlatformActivationType> {
+    using T = Stridekit::PlatformActivationType;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
+        {T::NONE, "NONE"},
+        {T::ACTIVATE_ON_START, "ACTIVATE_ON_START"},
+        {T::ACTIVATE_ON_STAND, "ACTIVATE_ON_STAND"},
+        {T::ACTIVATE_ON_LEAVE, "ACTIVATE_ON_LEAVE"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Stridekit::PlatformDeactivationType> {
+    using T = Stridekit::PlatformDeactivationType;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
+        {T::NONE, "NONE"},
+        {T::DEACTIVATE_ON_EXTENT, "DEACTIVATE_ON_EXTENT"},
+        {T::DEACTIVATE_ON_STAND, "DEACTIVATE_ON_STAND"},
+        {T::DEACTIVATE_ON_LEAVE, "DEACTIVATE_ON_LEAVE"},
+    }};
+};

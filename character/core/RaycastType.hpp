@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -23,24 +26,33 @@ constexpr RaycastType operator&(RaycastType a, RaycastType b) {
     return static_cast<RaycastType>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
 
-struct RaycastTypeExtensions {
-    /// True when every bit of b is set in a.
-    static constexpr bool Contains(RaycastType a, RaycastType b) { return (a & b) == b; }
-    /// Whether a collider of `type` is in `mask` (type == mask & type).
-    static constexpr bool InMask(RaycastType mask, RaycastType type) { return (mask & type) == type; }
-    /// The name of a single value or of a named union ("SIDES", "ALL"); "NONE" otherwise.
-    static std::string_view AsString(RaycastType type) {
-        switch (type) {
-            case RaycastType::NONE: return "NONE";
-            case RaycastType::SIDE_LEFT: return "SIDE_LEFT";
-            case RaycastType::SIDE_RIGHT: return "SIDE_RIGHT";
-            case RaycastType::SIDES: return "SIDES";
-            case RaycastType::FOOT: return "FOOT";
-            case RaycastType::HEAD: return "HEAD";
-            case RaycastType::ALL: return "ALL";
-        }
-        return "NONE";
-    }
+/// True when every bit of b is set in a.
+constexpr bool Contains(RaycastType a, RaycastType b) { return (a & b) == b; }
+/// Whether a collider of `type` is in `mask` (type == mask & type).
+constexpr bool InMask(RaycastType mask, RaycastType type) { return (mask & type) == type; }
+
+}  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::RaycastType> {
+    using T = Stridekit::RaycastType;
+    static constexpr bool flags = true;
+    static constexpr std::array<Engine::EnumEntry<T>, 7> entries{{
+        {T::NONE, "NONE"},
+        {T::SIDE_LEFT, "SIDE_LEFT"},
+        {T::SIDE_RIGHT, "SIDE_RIGHT"},
+        {T::SIDES, "SIDES"},
+        {T::FOOT, "FOOT"},
+        {T::HEAD, "HEAD"},
+        {T::ALL, "ALL"},
+    }};
 };
+
+namespace Stridekit {
+
+/// The name of a single value or of a named union ("SIDES", "ALL"); "NONE" otherwise.
+inline std::string_view AsString(RaycastType type) {
+    const std::string_view name = Engine::EnumUtils<RaycastType>::Name(type);
+    return name.empty() ? std::string_view("NONE") : name;
+}
 
 }  // namespace Stridekit

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "character/core/Damage.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 
 namespace Stridekit {
@@ -41,3 +43,15 @@ public:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::BlockDirection> {
+    using T = Stridekit::BlockDirection;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
+        {T::ALL, "ALL"},
+        {T::FRONT, "FRONT"},
+        {T::BACK, "BACK"},
+        {T::FRONT_WITH_LOW_HIGH, "FRONT_WITH_LOW_HIGH"},
+        {T::FRONT_NOT_HIGH, "FRONT_NOT_HIGH"},
+        {T::FRONT_NOT_LOW, "FRONT_NOT_LOW"},
+    }};
+};

@@ -1,15 +1,18 @@
 #include "character/health/CharacterHealth.hpp"
 
+#include "character/persistence/PersistableTypes.hpp"
+
 #include <algorithm>
 #include <limits>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -278,6 +281,33 @@ Engine::Routine CharacterHealth::DoDeathAction(DeathAction action, DamageInfo* /
 
 void CharacterHealth::Update() {
     if (invulnerableTimer > 0) invulnerableTimer -= TimeManager::FrameTime();
+}
+
+void DamageImmunity::Describe(Engine::TypeBuilder<DamageImmunity>& t) {
+    t.Field("damageType", &DamageImmunity::damageType).Field("immunity", &DamageImmunity::immunity);
+}
+
+void DeathAction::Describe(Engine::TypeBuilder<DeathAction>& t) {
+    t.Field("actionType", &DeathAction::actionType)
+        .Field("delay", &DeathAction::delay)
+        .Field("supportingData", &DeathAction::supportingData)
+        .Field("supportingSceneObject", &DeathAction::supportingSceneObject);
+}
+
+void CharacterHealth::Describe(Engine::TypeBuilder<CharacterHealth>& t) {
+    AddPersistableFields(t)
+        .Field("startingHealth", &CharacterHealth::startingHealth)
+        .Field("maxHealth", &CharacterHealth::maxHealth)
+        .Field("startingLives", &CharacterHealth::startingLives)
+        .Field("maxLives", &CharacterHealth::maxLives)
+        .Field("invulnerableTime", &CharacterHealth::invulnerableTime)
+        .Field("damageImmunity", &CharacterHealth::damageImmunity)
+        .Field("deathActions", &CharacterHealth::deathActions)
+        .Field("gameOverActions", &CharacterHealth::gameOverActions)
+        .Field("skipDamageAnimationOnDeath", &CharacterHealth::skipDamageAnimationOnDeath)
+        .Field("skipDeathActionsOnGameOver", &CharacterHealth::skipDeathActionsOnGameOver)
+        .Field("sendEventsOnZeroDamage", &CharacterHealth::sendEventsOnZeroDamage)
+        .Field("saveHealthBetweenLevels", &CharacterHealth::saveHealthBetweenLevels);
 }
 
 }  // namespace Stridekit

@@ -1,21 +1,24 @@
 #pragma once
 #include <any>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/core/ICharacterHealth.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableLinks.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -24,6 +27,8 @@ class Character;
 /// One row of a health's immunities: the fraction of damage of that kind that is removed
 /// (1 removes all of it).
 struct DamageImmunity {
+    static void Describe(Engine::TypeBuilder<DamageImmunity>& t);
+
     DamageType damageType = DamageType::NONE;
     float immunity = 0;
 };
@@ -42,6 +47,8 @@ enum class DeathActionType : int32_t {
 
 /// One action run when the character dies or loses its last life, after an optional delay.
 struct DeathAction {
+    static void Describe(Engine::TypeBuilder<DeathAction>& t);
+
     DeathActionType actionType{};
     /// Seconds of scaled engine time; 0 or less runs the action at once.
     float delay = 0;
@@ -62,6 +69,8 @@ struct DeathAction {
 /// handler that keeps it sees the next hit's values.
 class CharacterHealth : public Persistable, public ICharacterHealth, public ICharacterHealthEvents {
 public:
+    static void Describe(Engine::TypeBuilder<CharacterHealth>& t);
+
     static constexpr const char* UniqueDataIdentifier = "CharacterHealth.Lives";
 
     // --- configuration (no defaults of its own: the scene sets them) ---
@@ -184,3 +193,17 @@ private:
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::DeathActionType> {
+    using T = Stridekit::DeathActionType;
+    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{
+        {T::RESPAWN, "RESPAWN"},
+        {T::RELOAD_SCENE, "RELOAD_SCENE"},
+        {T::LOAD_ANOTHER_SCENE, "LOAD_ANOTHER_SCENE"},
+        {T::SEND_MESSAGE, "SEND_MESSAGE"},
+        {T::CLEAR_RESPAWN_POINTS, "CLEAR_RESPAWN_POINTS"},
+        {T::DESTROY_CHARACTER, "DESTROY_CHARACTER"},
+        {T::RESET_DATA, "RESET_DATA"},
+        {T::RESET_SCORE, "RESET_SCORE"},
+    }};
+};

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/IMob.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

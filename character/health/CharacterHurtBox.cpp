@@ -9,6 +9,7 @@
 #include "character/input/Input.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -91,6 +92,17 @@ bool CharacterBlockingHurtBox::IsBlocking(DamageInfo* info) {
     std::snprintf(text, sizeof text, "Angle:%g", static_cast<double>(angle));
     Engine::Console::Info(text);
     return BlockDirectionRule::Covers(blockDirection, angle, input->VerticalAxisDigital());
+}
+
+void CharacterHurtBox::Describe(Engine::TypeBuilder<CharacterHurtBox>& t) {
+    t.Field("health", &CharacterHurtBox::health);
+}
+
+void CharacterBlockingHurtBox::Describe(Engine::TypeBuilder<CharacterBlockingHurtBox>& t) {
+    t.Field("actionButton", &CharacterBlockingHurtBox::actionButton)
+        .Field("blockDirection", &CharacterBlockingHurtBox::blockDirection)
+        .Field("block", &CharacterBlockingHurtBox::block)
+        .Field("unblockableTypes", &CharacterBlockingHurtBox::unblockableTypes);
 }
 
 }  // namespace Stridekit

@@ -11,6 +11,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Character;
@@ -25,6 +29,8 @@ class CharacterHurtBox : public Engine::Component,
                          public ICharacterReference,
                          public ICharacterHurtBox {
 public:
+    static void Describe(Engine::TypeBuilder<CharacterHurtBox>& t);
+
     /// Found on this object or its parents at start when left empty.
     Engine::Handle<CharacterHealth> health;
 
@@ -50,6 +56,8 @@ protected:
 /// character's blocking attack, if any, stops the hit.
 class CharacterBlockingHurtBox : public CharacterHurtBox {
 public:
+    static void Describe(Engine::TypeBuilder<CharacterBlockingHurtBox>& t);
+
     static constexpr float MIN_FOR_HIGH = BlockDirectionRule::MIN_FOR_HIGH;
     static constexpr float MAX_FOR_LOW = BlockDirectionRule::MAX_FOR_LOW;
 

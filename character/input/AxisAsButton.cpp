@@ -6,6 +6,7 @@
 #include "engine/Console.hpp"
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -48,6 +49,14 @@ void AxisAsButton::CheckAxis() {
         return;
     }
     source->ForceButtonState(actionButtonNumber, ButtonState::HELD);
+}
+
+void AxisAsButton::Describe(Engine::TypeBuilder<AxisAsButton>& t) {
+    t.Field("input", &AxisAsButton::input)
+        .Field("axisName", &AxisAsButton::axisName)
+        .Field("actionButtonNumber", &AxisAsButton::actionButtonNumber)
+        .Field("pushThreshold", &AxisAsButton::pushThreshold)
+        .Field("releaseThreshold", &AxisAsButton::releaseThreshold);
 }
 
 }  // namespace Stridekit

@@ -4,6 +4,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 class Input;
@@ -14,6 +18,8 @@ class Input;
 /// the release threshold sets the direction of both tests.
 class AxisAsButton : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<AxisAsButton>& t);
+
     /// Its end-of-frame check must come after the sources have dropped their forced states.
     static constexpr int ExecutionOrder = 500;
 

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/MultiInput.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
-
-namespace {
-void WarnConfigure() {
-    Engine::Console::Warning(
-        "BufferedInput should not be updated directly, update the underlying input implementation.");
-}
-}  // namespace
 
 Input* BufferedInput::Source() const {
     Input* source = input.Get();
@@ -126,31 +120,16 @@ std::string BufferedInput::GetAxisForType(KeyType type) {
     return source ? source->GetAxisForType(type) : std::string();
 }
 
-bool BufferedInput::SetAxis(KeyType, const std::string&, bool) {
-    WarnConfigure();
-    return false;
+void BufferedInput::RefuseConfiguration() {
+    Engine::Console::Warning(
+        "BufferedInput should not be updated directly, update the underlying input implementation.");
 }
 
-bool BufferedInput::SetKey(KeyType, KeyCode) {
-    WarnConfigure();
-    return false;
+void BufferedInput::Describe(Engine::TypeBuilder<BufferedInput>& t) {
+    t.Field("input", &BufferedInput::input)
+        .Field("jumpBufferTime", &BufferedInput::jumpBufferTime)
+        .Field("runBufferTime", &BufferedInput::runBufferTime)
+        .Field("actionButtonBufferTimes", &BufferedInput::actionButtonBufferTimes);
 }
-
-bool BufferedInput::SetKey(KeyType, KeyCode, int) {
-    WarnConfigure();
-    return false;
-}
-
-bool BufferedInput::SaveInputData() {
-    WarnConfigure();
-    return false;
-}
-
-bool BufferedInput::LoadInputData(const std::string&) {
-    WarnConfigure();
-    return false;
-}
-
-void BufferedInput::LoadInputData(const StandardInputData&) { WarnConfigure(); }
 
 }  // namespace Stridekit

@@ -4,6 +4,10 @@
 #include "character/input/Input.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Keeps a press of the jump, run or an action button reading DOWN for a configured time after
@@ -11,6 +15,8 @@ namespace Stridekit {
 /// The timers run on the frame clock, so they stand still while the game is paused.
 class BufferedInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<BufferedInput>& t);
+
     /// Checks the buttons before the characters read them in the same frame.
     static constexpr int ExecutionOrder = -500;
 
@@ -42,16 +48,12 @@ public:
     ButtonState GetActionButtonState(int buttonIndex) override;
     void ForceButtonState(int index, ButtonState state) override;
 
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    /// The bindings are the wrapped source's to tell; changing them here is refused (a warning).
     KeyCode GetKeyForType(KeyType type, int keyNumber) override;
     std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
 protected:
+    void RefuseConfiguration() override;
     void Start() override { Init(); }
     void Update() override { CheckButtons(); }
 

@@ -4,6 +4,10 @@
 #include "character/input/Input.hpp"
 #include "engine/Object.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// Merges several sources: each read asks them in list order and takes the first answer that
@@ -11,6 +15,8 @@ namespace Stridekit {
 /// every call; entries added later take part from the next read, destroyed ones are skipped.
 class MultiInput : public Input {
 public:
+    static void Describe(Engine::TypeBuilder<MultiInput>& t);
+
     std::vector<Engine::Handle<Input>> inputs;
 
     float HorizontalAxis() override { return FirstAxis(&Input::HorizontalAxis); }
@@ -34,16 +40,12 @@ public:
     /// Passed to every source in list order.
     void ForceButtonState(int index, ButtonState state) override;
 
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
-    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    /// The configuration group is refused (a warning), and the axis names read "NONE": configure
+    /// the wrapped sources instead.
     std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
 protected:
+    void RefuseConfiguration() override;
     void Start() override;
 
 private:

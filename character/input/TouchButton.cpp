@@ -4,6 +4,7 @@
 #include "engine/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -83,6 +84,11 @@ void TouchButton::UpdateFingerState() {
         buttonState = ButtonState::UP;
         fingerId = -1;
     }
+}
+
+void TouchButton::Describe(Engine::TypeBuilder<TouchButton>& t) {
+    t.Field("touchMustStartInButton", &TouchButton::touchMustStartInButton)
+        .Field("inputCamera", &TouchButton::inputCamera);
 }
 
 }  // namespace Stridekit

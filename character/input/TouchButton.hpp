@@ -1,10 +1,11 @@
 #pragma once
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/input/TouchControls.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class Camera;
 class Collider2D;
 }  // namespace Engine
@@ -16,6 +17,8 @@ namespace Stridekit {
 /// on the button qualifies, the button passes to it without a release.
 class TouchButton : public Engine::Component, public ITouchButton {
 public:
+    static void Describe(Engine::TypeBuilder<TouchButton>& t);
+
     /// Buttons work out their state before the inputs, characters and game code that read them,
     /// so every reader sees the state of the current frame.
     static constexpr int ExecutionOrder = -600;

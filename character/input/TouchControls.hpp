@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/input/ButtonState.hpp"
 #include "engine/Component.hpp"
 #include "engine/Input.hpp"

@@ -10,19 +10,9 @@ namespace Stridekit {
 
 void RegisterTouchInputTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<TouchButton>("TouchButton")
-        .Field("touchMustStartInButton", &TouchButton::touchMustStartInButton)
-        .Field("inputCamera", &TouchButton::inputCamera);
-    TypeRegistry::Component<TwoButtonTouchAxis>("TwoButtonTouchAxis")
-        .Field("negativeButton", &TwoButtonTouchAxis::negativeButton)
-        .Field("positiveButton", &TwoButtonTouchAxis::positiveButton);
-    TypeRegistry::Component<BasicTouchInput>("BasicTouchInput")
-        .Field("horizontalAxisGo", &BasicTouchInput::horizontalAxisGo)
-        .Field("verticalAxisGo", &BasicTouchInput::verticalAxisGo)
-        .Field("jumpButtonGo", &BasicTouchInput::jumpButtonGo)
-        .Field("runButtonGo", &BasicTouchInput::runButtonGo)
-        .Field("actionButtonGos", &BasicTouchInput::actionButtonGos)
-        .Field("pauseButtonGo", &BasicTouchInput::pauseButtonGo);
+    TypeRegistry::Component<TouchButton>("TouchButton");
+    TypeRegistry::Component<TwoButtonTouchAxis>("TwoButtonTouchAxis");
+    TypeRegistry::Component<BasicTouchInput>("BasicTouchInput");
 }
 
 }  // namespace Stridekit

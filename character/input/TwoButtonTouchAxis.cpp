@@ -2,6 +2,7 @@
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -34,6 +35,11 @@ float TwoButtonTouchAxis::Value() const {
     if (negative && !positive) return -1.0f;
     if (positive && !negative) return 1.0f;
     return 0.0f;
+}
+
+void TwoButtonTouchAxis::Describe(Engine::TypeBuilder<TwoButtonTouchAxis>& t) {
+    t.Field("negativeButton", &TwoButtonTouchAxis::negativeButton)
+        .Field("positiveButton", &TwoButtonTouchAxis::positiveButton);
 }
 
 }  // namespace Stridekit

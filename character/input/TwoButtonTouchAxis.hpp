@@ -4,8 +4,9 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Stridekit {
 
@@ -13,6 +14,8 @@ namespace Stridekit {
 /// while only the positive one is, 0 when both or neither are.
 class TwoButtonTouchAxis : public Engine::Component, public ITouchAxis {
 public:
+    static void Describe(Engine::TypeBuilder<TwoButtonTouchAxis>& t);
+
     Engine::Handle<Engine::SceneObject> negativeButton;
     Engine::Handle<Engine::SceneObject> positiveButton;
 

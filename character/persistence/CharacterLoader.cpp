@@ -6,6 +6,7 @@
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -115,6 +116,20 @@ Engine::Routine MultiCharacterLoader::DoLoad() {
             OnCharacterLoaded(c);
         }
     }
+}
+
+void IdToCharacter::Describe(Engine::TypeBuilder<IdToCharacter>& t) {
+    t.Field("id", &IdToCharacter::id).Field("character", &IdToCharacter::character);
+}
+
+void CharacterLoader::Describe(Engine::TypeBuilder<CharacterLoader>& t) {
+    t.Field("character", &CharacterLoader::character)
+        .Field("delay", &CharacterLoader::delay)
+        .Field("characterId", &CharacterLoader::characterId);
+}
+
+void MultiCharacterLoader::Describe(Engine::TypeBuilder<MultiCharacterLoader>& t) {
+    t.Field("characters", &MultiCharacterLoader::characters);
 }
 
 }  // namespace Stridekit

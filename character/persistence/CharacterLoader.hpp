@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
 
 namespace Stridekit {
 
@@ -19,6 +23,8 @@ class Character;
 /// scenes, lets a menu choose which of several prepared characters a scene loads.
 class CharacterLoader : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<CharacterLoader>& t);
+
     Engine::Handle<Character> character;
     float delay = 0;
     /// Empty: this loader always loads.
@@ -63,6 +69,8 @@ private:
 
 /// One character a multi loader may load, by identifier.
 struct IdToCharacter {
+    static void Describe(Engine::TypeBuilder<IdToCharacter>& t);
+
     std::string id;
     Engine::Handle<Character> character;
 };
@@ -71,6 +79,8 @@ struct IdToCharacter {
 /// wait between the respawns and the activations.
 class MultiCharacterLoader : public CharacterLoader {
 public:
+    static void Describe(Engine::TypeBuilder<MultiCharacterLoader>& t);
+
     std::vector<IdToCharacter> characters;
 
     Engine::Routine DoLoad() override;

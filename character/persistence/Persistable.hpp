@@ -3,9 +3,9 @@
 #include <string>
 #include <typeindex>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "character/common/HandlerList.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 
 namespace Stridekit {
 

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -216,6 +217,12 @@ void Animation::ShowFrame(const AnimationClipState& s, float seconds) {
     if (!r) return;
     SpriteRef sprite = s.clip->SpriteAt(seconds, looping);
     if (r->AnimatedSprite() != sprite) r->AnimatedSprite() = std::move(sprite);
+}
+
+void Animation::Describe(Engine::TypeBuilder<Animation>& t) {
+    t.Field("clip", &Animation::clip)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("wrapMode", &Animation::wrapMode);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// One clip of a legacy Animation under its name: where it is (`time` in seconds; it keeps
 /// growing on a looping clip), how fast it plays, whether it plays, and its weight in a
@@ -43,6 +44,8 @@ private:
 /// running (and reads as playing) until its weight has faded to 0.
 class Animation : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Animation>& t);
+
     static constexpr int ExecutionOrder = 1000;
 
     /// The default clip, added under its own name when the component wakes.

@@ -6,6 +6,7 @@
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -133,6 +134,19 @@ AnimationClipRef MakePlaceholderClip(std::string name, int frameCount, Color32 c
     }
     auto clip = std::make_shared<AnimationClip>(std::move(name), std::move(frames), frameRate, loop);
     return clip;
+}
+
+void AnimationEvent::Describe(Engine::TypeBuilder<AnimationEvent>& t) {
+    t.Field("time", &AnimationEvent::time).Field("functionName", &AnimationEvent::functionName);
+}
+
+void AnimationClip::Describe(Engine::TypeBuilder<AnimationClip>& t) {
+    t.Field("name", &AnimationClip::name)
+        .Field("frames", &AnimationClip::frames)
+        .Field("frameRate", &AnimationClip::frameRate)
+        .Field("loop", &AnimationClip::loop)
+        .Field("wrapMode", &AnimationClip::wrapMode)
+        .Field("events", &AnimationClip::events);
 }
 
 }  // namespace Engine

@@ -1,12 +1,15 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/serialization/Resource.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class SceneObject;
 
@@ -21,6 +24,8 @@ enum class WrapMode {
 
 /// A by-name message sent to the animated object when the clip's time passes `time` seconds.
 struct AnimationEvent {
+    static void Describe(Engine::TypeBuilder<AnimationEvent>& t);
+
     float time = 0;
     std::string functionName;
 };
@@ -29,6 +34,8 @@ struct AnimationEvent {
 /// The clip is an asset shared by every animator that plays it.
 class AnimationClip : public DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<AnimationClip>& t);
+
     AnimationClip() = default;
     AnimationClip(std::string name, std::vector<SpriteRef> frames, float frameRate = 12.0f, bool loop = true);
 
@@ -73,3 +80,14 @@ AnimationClipRef MakePlaceholderClip(std::string name, int frameCount, Color32 c
                                      bool loop = true, int width = 8, int height = 8);
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::WrapMode> {
+    using T = Engine::WrapMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{
+        {T::Default, "Default"},
+        {T::Once, "Once"},
+        {T::Loop, "Loop"},
+        {T::PingPong, "PingPong"},
+        {T::ClampForever, "ClampForever"},
+    }};
+};

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -353,6 +354,13 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 void Animator::ResetTrigger(int hash) {
     if (int i = ParamByHash(hash, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = false;
+}
+
+void Animator::Describe(Engine::TypeBuilder<Animator>& t) {
+    t.Field("controller", &Animator::controller_)
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("applyRootMotion", &Animator::applyRootMotion);
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 enum class AnimatorUpdateMode {
     Normal,        // advances with the scaled frame time (stops while the time scale is 0)
@@ -44,6 +45,8 @@ struct AnimatorStateInfo {
 /// its state and time and resumes where it stopped.
 class Animator : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Animator>& t);
+
     /// After the game's frame callbacks: animation requests of a frame are shown the same frame.
     static constexpr int ExecutionOrder = 1000;
 
@@ -104,7 +107,6 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterAnimationTypes();
     struct Value {
         int hash = 0;
         AnimatorParameterType type = AnimatorParameterType::Float;
@@ -142,8 +144,9 @@ private:
 }  // namespace Engine
 
 template <> struct Engine::EnumInfo<Engine::AnimatorUpdateMode> {
-    static constexpr std::array<Engine::EnumEntry<Engine::AnimatorUpdateMode>, 2> entries{{
-        {Engine::AnimatorUpdateMode::Normal, "Normal"},
-        {Engine::AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
+    using T = Engine::AnimatorUpdateMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Normal, "Normal"},
+        {T::UnscaledTime, "UnscaledTime"},
     }};
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Console.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -150,6 +151,44 @@ int AnimatorController::FindParameterByHash(int hash) const {
     for (size_t i = 0; i < parameters_.size(); ++i)
         if (parameters_[i].nameHash == hash) return static_cast<int>(i);
     return -1;
+}
+
+void AnimatorState::Describe(Engine::TypeBuilder<AnimatorState>& t) {
+    t.Field("name", &AnimatorState::name).Field("clip", &AnimatorState::clip).Field("speed", &AnimatorState::speed);
+}
+
+void AnimatorParameter::Describe(Engine::TypeBuilder<AnimatorParameter>& t) {
+    t.Field("name", &AnimatorParameter::name)
+        .Field("parameterType", &AnimatorParameter::type)
+        .Field("defaultFloat", &AnimatorParameter::defaultFloat)
+        .Field("defaultInt", &AnimatorParameter::defaultInt)
+        .Field("defaultBool", &AnimatorParameter::defaultBool);
+}
+
+void AnimatorCondition::Describe(Engine::TypeBuilder<AnimatorCondition>& t) {
+    t.Field("mode", &AnimatorCondition::mode)
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("threshold", &AnimatorCondition::threshold);
+}
+
+void AnimatorTransition::Describe(Engine::TypeBuilder<AnimatorTransition>& t) {
+    t.Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("conditions", &AnimatorTransition::conditions)
+        .Field("hasExitTime", &AnimatorTransition::hasExitTime)
+        .Field("exitTime", &AnimatorTransition::exitTime)
+        .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
+}
+
+void RuntimeAnimatorController::Describe(Engine::TypeBuilder<RuntimeAnimatorController>& t) {
+    t.Field("name", &RuntimeAnimatorController::name);
+}
+
+void AnimatorController::Describe(Engine::TypeBuilder<AnimatorController>& t) {
+    t.Field("states", &AnimatorController::states_)
+        .Field("parameters", &AnimatorController::parameters_)
+        .Field("transitions", &AnimatorController::transitions_)
+        .Field("defaultState", &AnimatorController::defaultState_);
 }
 
 }  // namespace Engine

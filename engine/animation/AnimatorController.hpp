@@ -1,14 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/serialization/Resource.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// The 32-bit hash that animators use for state and parameter names (FNV-1a of the UTF-8 text).
 constexpr int AnimatorHash(std::string_view name) {
@@ -24,6 +27,8 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
 /// A named value of the state machine that game code sets and transitions test.
 struct AnimatorParameter {
+    static void Describe(Engine::TypeBuilder<AnimatorParameter>& t);
+
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultFloat = 0;
@@ -35,6 +40,8 @@ struct AnimatorParameter {
 /// One test of a transition on a parameter: If / IfNot read a bool or trigger; Greater, Less,
 /// Equals and NotEqual compare a float or int with `threshold`.
 struct AnimatorCondition {
+    static void Describe(Engine::TypeBuilder<AnimatorCondition>& t);
+
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
     Mode mode = Mode::If;
     std::string parameter;
@@ -46,6 +53,8 @@ struct AnimatorCondition {
 /// is a transition from any state. Sprite art does not blend, so a transition is instant and the
 /// new state starts at its beginning.
 struct AnimatorTransition {
+    static void Describe(Engine::TypeBuilder<AnimatorTransition>& t);
+
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;
@@ -57,6 +66,8 @@ struct AnimatorTransition {
 
 /// A state of the machine: the clip it plays and the speed it plays it at.
 struct AnimatorState {
+    static void Describe(Engine::TypeBuilder<AnimatorState>& t);
+
     std::string name;
     AnimationClipRef clip;
     float speed = 1;
@@ -69,6 +80,8 @@ class AnimatorController;
 /// override controller that shows the states of another with some clips replaced.
 class RuntimeAnimatorController : public DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<RuntimeAnimatorController>& t);
+
     std::string name;
 
     /// The state machine; nullptr for an override controller without a base.
@@ -85,6 +98,8 @@ using RuntimeAnimatorControllerRef = std::shared_ptr<RuntimeAnimatorController>;
 /// that does not exist is reported on the console and left out.
 class AnimatorController : public RuntimeAnimatorController {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorController>& t);
+
     AnimatorController() = default;
     explicit AnimatorController(std::string controllerName) { name = std::move(controllerName); }
 
@@ -130,7 +145,6 @@ public:
     const std::vector<ResolvedTransition>& ResolvedTransitions() const;
 
 private:
-    friend void RegisterAnimationTypes();
     /// Why a transition cannot be resolved; empty when it can.
     std::string Resolve(const AnimatorTransition& t, ResolvedTransition& out) const;
     void Compile() const;
@@ -147,3 +161,25 @@ private:
 using AnimatorControllerRef = std::shared_ptr<AnimatorController>;
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::AnimatorCondition::Mode> {
+    using T = Engine::AnimatorCondition::Mode;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
+        {T::If, "If"},
+        {T::IfNot, "IfNot"},
+        {T::Greater, "Greater"},
+        {T::Less, "Less"},
+        {T::Equals, "Equals"},
+        {T::NotEqual, "NotEqual"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::AnimatorParameterType> {
+    using T = Engine::AnimatorParameterType;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
+        {T::Float, "Float"},
+        {T::Int, "Int"},
+        {T::Bool, "Bool"},
+        {T::Trigger, "Trigger"},
+    }};
+};

@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorOverrideController.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -33,6 +34,10 @@ const AnimationClipRef* AnimatorOverrideController::Find(std::string_view origin
 AnimationClipRef AnimatorOverrideController::GetOverride(std::string_view originalClipName) const {
     const AnimationClipRef* clip = Find(originalClipName);
     return clip ? *clip : nullptr;
+}
+
+void AnimatorOverrideController::Describe(Engine::TypeBuilder<AnimatorOverrideController>& t) {
+    t.Field("base", &AnimatorOverrideController::base_).Field("overrides", &AnimatorOverrideController::overrides_);
 }
 
 }  // namespace Engine

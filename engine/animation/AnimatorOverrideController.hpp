@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// Shows the states of a base controller with some of their clips replaced: each replacement is
 /// keyed by the name of the clip it replaces (the clip of the base controller's own states), so
@@ -14,6 +15,8 @@ namespace Engine {
 /// names, parameters and transitions stay those of the base.
 class AnimatorOverrideController : public RuntimeAnimatorController {
 public:
+    static void Describe(Engine::TypeBuilder<AnimatorOverrideController>& t);
+
     AnimatorOverrideController() = default;
     explicit AnimatorOverrideController(RuntimeAnimatorControllerRef base, std::string controllerName = {});
 
@@ -30,7 +33,6 @@ public:
     size_t OverrideCount() const { return overrides_.size(); }
 
 private:
-    friend void RegisterAnimationTypes();
     const AnimationClipRef* Find(std::string_view originalClipName) const;
 
     RuntimeAnimatorControllerRef base_;

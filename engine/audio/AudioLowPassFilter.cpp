@@ -1,4 +1,5 @@
 #include "engine/audio/AudioLowPassFilter.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,10 @@ float AudioLowPassFilter::HighFrequencyGain(float cutoffHz) {
 
 float AudioLowPassFilter::CurrentHighFrequencyGain() const {
     return IsActiveAndEnabled() ? HighFrequencyGain(cutoffFrequency) : 1.0f;
+}
+
+void AudioLowPassFilter::Describe(Engine::TypeBuilder<AudioLowPassFilter>& t) {
+    t.Field("cutoffFrequency", &AudioLowPassFilter::cutoffFrequency);
 }
 
 }  // namespace Engine

@@ -2,11 +2,14 @@
 #include "engine/Component.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// Muffles the audio sources on its object: frequencies above `cutoffFrequency` are cut.
 /// A disabled filter, or one at kOpenCutoff or above, leaves the sound as it is.
 class AudioLowPassFilter : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<AudioLowPassFilter>& t);
+
     static constexpr float kOpenCutoff = 22000.0f;
     static constexpr float kMinCutoff = 10.0f;
 

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioLowPassFilter.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -133,6 +134,14 @@ void AudioSource::AdvanceVoices(float realSeconds, int64_t frame) {
         }
     }
     std::erase_if(oneShots_, [&](Voice& v) { return !advance(v, false); });
+}
+
+void AudioSource::Describe(Engine::TypeBuilder<AudioSource>& t) {
+    t.Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute);
 }
 
 }  // namespace Engine

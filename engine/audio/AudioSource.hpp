@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// Plays clips on its object: one main clip (Play, Pause, Stop, looping, a play position) and
 /// any number of overlapping one-shots. The playing state is kept here and moves with the real
@@ -18,6 +19,8 @@ namespace Engine {
 /// A disabled source stops; when enabled with `playOnAwake` and a clip it plays.
 class AudioSource : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<AudioSource>& t);
+
     /// 0..1 (clamped when used).
     float volume = 1;
     /// Playback rate: 2 plays twice as fast (and an octave higher), up to kMaxPitch. Below 0

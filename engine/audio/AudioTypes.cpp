@@ -9,14 +9,8 @@
 namespace Engine {
 
 void RegisterAudioTypes() {
-    TypeRegistry::Component<AudioSource>("AudioSource")
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("mute", &AudioSource::mute);
-    TypeRegistry::Component<AudioLowPassFilter>("AudioLowPassFilter")
-        .Field("cutoffFrequency", &AudioLowPassFilter::cutoffFrequency);
+    TypeRegistry::Component<AudioSource>("AudioSource");
+    TypeRegistry::Component<AudioLowPassFilter>("AudioLowPassFilter");
     // Sound files are resources too, so a field holding a clip names it by resource path
     // ("Audio/Music/Theme" for data/Audio/Music/Theme.wav).
     Resources::RegisterFileKind(".wav", [](const std::filesystem::path& file) -> std::shared_ptr<Resource> {

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-void RegisterLocalizationTypes() {
-    TypeRegistry::Component<Localize>("Localize")
-        .Field("term", &Localize::term)
-        .Field("termPrefix", &Localize::termPrefix)
-        .Field("termSuffix", &Localize::termSuffix);
-}
+void RegisterLocalizationTypes() { TypeRegistry::Component<Localize>("Localize"); }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/localization/Localization.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
 
 namespace Engine {
@@ -86,6 +87,12 @@ Localize::ListenerId Localize::AddLocalizeListener(std::function<void()> listene
 void Localize::RemoveLocalizeListener(ListenerId id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](auto& l) { return l.first == id; }),
                      listeners_.end());
+}
+
+void Localize::Describe(Engine::TypeBuilder<Localize>& t) {
+    t.Field("term", &Localize::term)
+        .Field("termPrefix", &Localize::termPrefix)
+        .Field("termSuffix", &Localize::termSuffix);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class Localization;
 class TextLabel;
@@ -19,6 +20,8 @@ class TextLabel;
 /// the label's text as it was, with one console warning per term.
 class Localize : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Localize>& t);
+
     std::string term;
     /// Put before and after the translation on the label (a prompt's brackets, a colon).
     std::string termPrefix;

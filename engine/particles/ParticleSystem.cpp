@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -229,6 +230,40 @@ void ParticleSystem::Draw(RenderView& view) {
         if (square.Empty()) continue;
         view.target.FillRect({square.x, view.Row(square.y + square.height - 1), square.width, square.height}, c);
     }
+}
+
+void ParticleRange::Describe(Engine::TypeBuilder<ParticleRange>& t) {
+    t.Field("min", &ParticleRange::min).Field("max", &ParticleRange::max);
+}
+
+void ParticleBurst::Describe(Engine::TypeBuilder<ParticleBurst>& t) {
+    t.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+}
+
+void ParticleSystem::Describe(Engine::TypeBuilder<ParticleSystem>& t) {
+    t.Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("randomSeed", &ParticleSystem::randomSeed)
+        .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed)
+        .Field("stopAction", &ParticleSystem::stopAction)
+        .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("emitAngle", &ParticleSystem::emitAngle)
+        .Field("emitSpread", &ParticleSystem::emitSpread)
+        .Field("colorOverLifetimeEnabled", &ParticleSystem::colorOverLifetimeEnabled)
+        .Field("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart)
+        .Field("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd);
 }
 
 }  // namespace Engine

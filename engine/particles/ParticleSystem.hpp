@@ -1,14 +1,19 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// A value drawn uniformly between two bounds each time it is used (both the same: a constant).
 struct ParticleRange {
+    static void Describe(Engine::TypeBuilder<ParticleRange>& t);
+
     float min = 0;
     float max = 0;
     constexpr ParticleRange() = default;
@@ -19,6 +24,8 @@ struct ParticleRange {
 
 /// A number of particles emitted at once, `time` seconds into each pass of the system.
 struct ParticleBurst {
+    static void Describe(Engine::TypeBuilder<ParticleBurst>& t);
+
     float time = 0;
     int count = 1;
 };
@@ -56,6 +63,8 @@ struct Particle {
 /// It moves on in its late frame step, after the game has moved its object.
 class ParticleSystem : public Renderer {
 public:
+    static void Describe(Engine::TypeBuilder<ParticleSystem>& t);
+
     // --- main ---
     float duration = 1;
     bool looping = true;
@@ -147,3 +156,20 @@ private:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::ParticleSimulationSpace> {
+    using T = Engine::ParticleSimulationSpace;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Local, "Local"},
+        {T::World, "World"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::ParticleStopAction> {
+    using T = Engine::ParticleStopAction;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::None, "None"},
+        {T::Disable, "Disable"},
+        {T::Destroy, "Destroy"},
+    }};
+};

@@ -1,4 +1,5 @@
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 #include <cmath>
 
@@ -25,5 +26,7 @@ void BoxCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {
     if (scale.x * scale.y < 0) std::swap(piece.points[1], piece.points[3]);
     out.convex.push_back(piece);
 }
+
+void BoxCollider2D::Describe(Engine::TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
 
 }  // namespace Engine

@@ -2,10 +2,13 @@
 #include "engine/physics/Collider2D.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// A circle of `Radius` about the object (plus the offset); the larger scale axis scales it.
 class CircleCollider2D : public Collider2D {
 public:
+    static void Describe(Engine::TypeBuilder<CircleCollider2D>& t);
+
     float Radius() const { return radius_; }
     /// Negative radii are taken as their magnitude.
     void SetRadius(float radius);
@@ -13,7 +16,6 @@ public:
     void BuildShapes(ShapeList& out, Vec2 scale) const override;
 
 private:
-    friend void RegisterPhysicsTypes();
     float radius_ = 0.5f;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Box2DBridge.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -57,6 +58,10 @@ void Collider2D::OnDisable() {
 
 void Collider2D::ShapeChanged() {
     if (system_ && binding_->inSimulation) system_->RebuildCollider(*this);
+}
+
+void Collider2D::Describe(Engine::TypeBuilder<Collider2D>& t) {
+    t.Field("isTrigger", &Collider2D::isTrigger_).Field("offset", &Collider2D::offset_);
 }
 
 }  // namespace Engine

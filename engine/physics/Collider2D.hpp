@@ -6,6 +6,7 @@
 #include "engine/physics/ShapeGeometry.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class PhysicsSystem;
 class Rigidbody2D;
@@ -19,6 +20,8 @@ struct ColliderBinding;
 /// gets a PhysicsSystem when its first collider is enabled.
 class Collider2D : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Collider2D>& t);
+
     ~Collider2D() override;
 
     bool IsTrigger() const { return isTrigger_; }
@@ -51,7 +54,6 @@ protected:
 
 private:
     friend class PhysicsSystem;
-    friend void RegisterPhysicsTypes();
     std::unique_ptr<PhysicsDetail::ColliderBinding> binding_;
     PhysicsSystem* system_ = nullptr;
     Vec2 offset_;

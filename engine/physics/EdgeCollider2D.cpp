@@ -1,4 +1,5 @@
 #include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -16,5 +17,7 @@ void EdgeCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {
         out.segments.push_back({{a.x * scale.x, a.y * scale.y}, {b.x * scale.x, b.y * scale.y}});
     }
 }
+
+void EdgeCollider2D::Describe(Engine::TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::points_); }
 
 }  // namespace Engine

@@ -4,10 +4,13 @@
 #include "engine/physics/Collider2D.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// An open chain of segments through points in the object's space; hit from either side.
 class EdgeCollider2D : public Collider2D {
 public:
+    static void Describe(Engine::TypeBuilder<EdgeCollider2D>& t);
+
     EdgeCollider2D();
 
     const std::vector<Vec2>& Points() const { return points_; }
@@ -16,7 +19,6 @@ public:
     void BuildShapes(ShapeList& out, Vec2 scale) const override;
 
 private:
-    friend void RegisterPhysicsTypes();
     std::vector<Vec2> points_;
 };
 

@@ -9,11 +9,22 @@ namespace Engine {
 
 constexpr int LayerCount = 32;
 
-/// The project's 32 named physics layers and which pairs of them collide (and trigger).
-/// Project-wide, like the layer of a scene object; set from PhysicsSettings at start-up.
-/// Layer 0 is "Default"; the other names are the project's.
+/// A set of layers as a bit mask, and (through its static members) the project's 32 named
+/// physics layers and which pairs of them collide (and trigger). The names and the matrix are
+/// project-wide, like the layer of a scene object; set from PhysicsSettings at start-up. Layer 0
+/// is "Default"; the other names are the project's.
+///
+/// As a value it stands where a mask is wanted (it converts to and from the int of its bits);
+/// a serialized LayerMask field is written in files as the names of its layers.
 class LayerMask {
 public:
+    constexpr LayerMask() = default;
+    constexpr LayerMask(int mask) : value(mask) {}
+    constexpr operator int() const { return value; }
+
+    /// The bits of the layers in the set.
+    int value = 0;
+
     /// The layer called `name`, or -1 for an empty name or one that names no layer.
     static int NameToLayer(std::string_view name);
     /// The name of a layer; "" for an unnamed layer or a number out of range.

@@ -13,25 +13,12 @@
 namespace Engine {
 
 void RegisterPhysicsTypes() {
-    TypeRegistry::Component<Collider2D>("Collider2D")
-        .Field("isTrigger", &Collider2D::isTrigger_)
-        .Field("offset", &Collider2D::offset_);
-    TypeRegistry::Component<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size_);
-    TypeRegistry::Component<CircleCollider2D, Collider2D>("CircleCollider2D")
-        .Field("radius", &CircleCollider2D::radius_);
-    TypeRegistry::Component<PolygonCollider2D, Collider2D>("PolygonCollider2D")
-        .Field("points", &PolygonCollider2D::points_);
-    TypeRegistry::Component<EdgeCollider2D, Collider2D>("EdgeCollider2D").Field("points", &EdgeCollider2D::points_);
-    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D")
-        .Field("bodyType", &Rigidbody2D::bodyType_)
-        .Field("velocity", &Rigidbody2D::velocity_)
-        .Field("angularVelocity", &Rigidbody2D::angularVelocity_)
-        .Field("gravityScale", &Rigidbody2D::gravityScale_)
-        .Field("mass", &Rigidbody2D::mass_)
-        .Field("drag", &Rigidbody2D::drag_)
-        .Field("angularDrag", &Rigidbody2D::angularDrag_)
-        .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
-        .Field("simulated", &Rigidbody2D::simulated_);
+    TypeRegistry::Component<Collider2D>("Collider2D");
+    TypeRegistry::Component<BoxCollider2D, Collider2D>("BoxCollider2D");
+    TypeRegistry::Component<CircleCollider2D, Collider2D>("CircleCollider2D");
+    TypeRegistry::Component<PolygonCollider2D, Collider2D>("PolygonCollider2D");
+    TypeRegistry::Component<EdgeCollider2D, Collider2D>("EdgeCollider2D");
+    TypeRegistry::Component<Rigidbody2D>("Rigidbody2D");
     TypeRegistry::Component<Joint2D>("Joint2D");
     TypeRegistry::Component<HingeJoint2D, Joint2D>("HingeJoint2D");
     TypeRegistry::Component<DistanceJoint2D, Joint2D>("DistanceJoint2D");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 
@@ -88,3 +89,20 @@ public:
 };
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::BodyType> {
+    using T = Engine::BodyType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Dynamic, "Dynamic"},
+        {T::Kinematic, "Kinematic"},
+        {T::Static, "Static"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Engine::ForceMode2D> {
+    using T = Engine::ForceMode2D;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Force, "Force"},
+        {T::Impulse, "Impulse"},
+    }};
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Console.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -46,6 +47,10 @@ void PolygonCollider2D::BuildShapes(ShapeList& out, Vec2 scale) const {
         if (mirrored) std::reverse(piece.points.begin(), piece.points.begin() + piece.count);
         out.convex.push_back(piece);
     }
+}
+
+void PolygonCollider2D::Describe(Engine::TypeBuilder<PolygonCollider2D>& t) {
+    t.Field("points", &PolygonCollider2D::points_);
 }
 
 }  // namespace Engine

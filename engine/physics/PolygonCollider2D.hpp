@@ -4,11 +4,14 @@
 #include "engine/physics/Collider2D.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// A closed outline of points in the object's space (convex or not, either winding). An outline
 /// that crosses itself is reported on the console and only the part that could be split is used.
 class PolygonCollider2D : public Collider2D {
 public:
+    static void Describe(Engine::TypeBuilder<PolygonCollider2D>& t);
+
     PolygonCollider2D();
 
     const std::vector<Vec2>& Points() const { return points_; }
@@ -22,7 +25,6 @@ protected:
 private:
     void Split();
 
-    friend void RegisterPhysicsTypes();
     std::vector<Vec2> points_;
     std::vector<Vec2> splitPoints_;    // the points pieces_ were made from
     std::vector<ConvexPiece> pieces_;  // the outline split into convex pieces, unscaled

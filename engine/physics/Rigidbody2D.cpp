@@ -5,6 +5,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Box2DBridge.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -141,6 +142,18 @@ void Rigidbody2D::WakeUp() {
 
 void Rigidbody2D::Sleep() {
     if (b2Body* b = binding_->body) b->SetAwake(false);
+}
+
+void Rigidbody2D::Describe(Engine::TypeBuilder<Rigidbody2D>& t) {
+    t.Field("bodyType", &Rigidbody2D::bodyType_)
+        .Field("velocity", &Rigidbody2D::velocity_)
+        .Field("angularVelocity", &Rigidbody2D::angularVelocity_)
+        .Field("gravityScale", &Rigidbody2D::gravityScale_)
+        .Field("mass", &Rigidbody2D::mass_)
+        .Field("drag", &Rigidbody2D::drag_)
+        .Field("angularDrag", &Rigidbody2D::angularDrag_)
+        .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
+        .Field("simulated", &Rigidbody2D::simulated_);
 }
 
 }  // namespace Engine

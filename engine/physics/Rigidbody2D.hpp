@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsTypes.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class PhysicsSystem;
 namespace PhysicsDetail {
@@ -20,6 +21,8 @@ struct BodyBinding;
 /// when it enters it; forces and moves given then are dropped.
 class Rigidbody2D : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Rigidbody2D>& t);
+
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -73,7 +76,6 @@ protected:
 
 private:
     friend class PhysicsSystem;
-    friend void RegisterPhysicsTypes();
     std::unique_ptr<PhysicsDetail::BodyBinding> binding_;
     PhysicsSystem* system_ = nullptr;
     BodyType bodyType_ = BodyType::Dynamic;

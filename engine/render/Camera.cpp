@@ -6,6 +6,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -60,6 +61,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     if (ppu <= 0) return {c.x, c.y, c.z + screen.z};
     return {c.x + (screen.x - r.x - r.width * 0.5f) / ppu, c.y + (screen.y - r.y - r.height * 0.5f) / ppu,
             c.z + screen.z};
+}
+
+void Camera::Describe(Engine::TypeBuilder<Camera>& t) {
+    t.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("viewport", &Camera::viewport)
+        .Field("depth", &Camera::depth)
+        .Field("clearBackground", &Camera::clearBackground)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace Engine

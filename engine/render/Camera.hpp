@@ -3,9 +3,11 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/render/Image.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// An orthographic view of the world. Its transform's position is the centre of the view (its
 /// rotation is not used); `orthographicSize` is half the view's height in world units, so the
@@ -15,6 +17,8 @@ namespace Engine {
 /// and y up; z of a screen point is the distance in front of the camera.
 class Camera : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Camera>& t);
+
     float orthographicSize = 11.25f;
     Color backgroundColor{0.18f, 0.2f, 0.28f, 1};
     /// Part of the screen drawn into, 0..1 from the bottom left.
@@ -24,7 +28,7 @@ public:
     /// Fill the viewport with the background colour before drawing.
     bool clearBackground = true;
     /// Layers (bit per layer) of the objects this camera draws.
-    uint32_t cullingMask = 0xFFFFFFFFu;
+    LayerMask cullingMask = -1;
 
     /// The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when none.
     static Camera* Main();
@@ -36,7 +40,7 @@ public:
     Vec2 ViewSize() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && LayerMask::Contains(cullingMask, layer); }
 };
 
 }  // namespace Engine

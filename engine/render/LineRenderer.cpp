@@ -1,4 +1,5 @@
 #include "engine/render/LineRenderer.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -12,6 +13,14 @@ void LineRenderer::Draw(RenderView& view) {
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) view.DrawLine(at(i), at(i + 1), width, color);
     if (loop && points.size() > 2) view.DrawLine(at(points.size() - 1), at(0), width, color);
+}
+
+void LineRenderer::Describe(Engine::TypeBuilder<LineRenderer>& t) {
+    t.Field("points", &LineRenderer::points)
+        .Field("width", &LineRenderer::width)
+        .Field("color", &LineRenderer::color)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop);
 }
 
 }  // namespace Engine

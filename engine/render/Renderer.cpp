@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -191,5 +192,7 @@ void RenderView::DrawLine(Vec2 from, Vec2 to, float widthUnits, Color color) {
     target.DrawLine(x0, Row(y0), x1, Row(y1), Color32::From(color), thickness);
     target.SetClip(oldClip);
 }
+
+void Renderer::Describe(Engine::TypeBuilder<Renderer>& t) { t.Field("sortingOrder", &Renderer::sortingOrder); }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 class Camera;
 
@@ -53,6 +54,8 @@ private:
 /// they were created; only enabled renderers on active objects draw.
 class Renderer : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Renderer>& t);
+
     int sortingOrder = 0;
     virtual void Draw(RenderView& view) = 0;
     /// Whether Draw paints every pixel of the view opaquely, so that the view need not be

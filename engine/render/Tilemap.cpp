@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Transform.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -50,5 +51,12 @@ void Tilemap::WorldToCell(Vec2 world, int& x, int& y) const {
 }
 
 Vec2 Tilemap::CellCenter(int x, int y) const { return GetTransform().TransformPoint({x + 0.5f, y + 0.5f, 0}).xy(); }
+
+void Tilemap::Describe(Engine::TypeBuilder<Tilemap>& t) {
+    t.Field("width", &Tilemap::width)
+        .Field("height", &Tilemap::height)
+        .Field("tiles", &Tilemap::tiles)
+        .Field("tileSet", &Tilemap::tileSet);
+}
 
 }  // namespace Engine

@@ -6,12 +6,15 @@
 #include "engine/render/Sprite.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// A grid of tiles of one world unit each. Cell (0, 0) has its bottom-left corner on the
 /// object's position; x grows right and y up. Each cell holds an index into `tileSet`, or -1
 /// for an empty cell.
 class Tilemap : public Component {
 public:
+    static void Describe(Engine::TypeBuilder<Tilemap>& t);
+
     int width = 0;
     int height = 0;
     /// Row by row from the bottom: cell (x, y) is tiles[y * width + x].

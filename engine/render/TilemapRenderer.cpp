@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/render/Tilemap.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
 
@@ -78,5 +79,7 @@ bool TilemapRenderer::CoversView(const RenderView& view) const {
         }
     return true;
 }
+
+void TilemapRenderer::Describe(Engine::TypeBuilder<TilemapRenderer>& t) { t.Field("color", &TilemapRenderer::color); }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Json.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/serialization/Resources.hpp"
@@ -136,7 +137,10 @@ double ReadNumber(const Json& v, const Where& where, const char* expected = "a n
 
 float ReadFloat(const Json& v, const Where& where, const char* expected = "a number") {
     double d = ReadNumber(v, where, expected);
-    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    // The largest float is written in its shortest form (3.4028235e+38), which as a double lies a
+    // little above it; anything below the halfway point to the next power of two rounds to it.
+    constexpr double kFloatLimit = 0x1.ffffffp127;
+    if (std::isfinite(d) && std::fabs(d) >= kFloatLimit)
         Fail(where.Text(), "value " + v.dump() + " is out of range for a float");
     return static_cast<float>(d);
 }
@@ -262,6 +266,69 @@ Json WriteEnum(const ValueType& type, const void* address) {
     return type.getUInt(address);
 }
 
+// A layer mask is read from the names of its layers ("Everything" for all of them) or, as before
+// names existed, from its integer bits.
+void ReadLayerMask(const ValueType& type, void* address, const Json& v, const Where& where) {
+    auto bitOf = [&](const Json& name) -> int64_t {
+        const std::string& text = name.get_ref<const std::string&>();
+        const int layer = LayerMask::NameToLayer(text);
+        if (layer < 0) {
+            std::string known;
+            for (int i = 0; i < LayerCount; ++i)
+                if (const std::string& n = LayerMask::LayerToName(i); !n.empty())
+                    known += (known.empty() ? "" : ", ") + n;
+            Fail(where.Text(), "\"" + text + "\" names no layer (" + known + ")");
+        }
+        return LayerMask::Of(layer);
+    };
+    if (v.is_string()) {
+        type.setInt(address, v.get_ref<const std::string&>() == "Everything" ? -1 : bitOf(v));
+        return;
+    }
+    if (v.is_array()) {
+        int64_t bits = 0;
+        for (const Json& item : v) {
+            if (!item.is_string())
+                Fail(where.Text(), "expected a list of layer names, got " + JsonKindName(item) + " in it");
+            bits |= bitOf(item);
+        }
+        type.setInt(address, static_cast<int32_t>(static_cast<uint32_t>(bits)));
+        return;
+    }
+    ReadInteger(type, address, v, where);
+}
+
+Json WriteLayerMask(const ValueType& type, const void* address) {
+    const auto bits = static_cast<uint32_t>(type.getInt(address));
+    if (bits == 0xFFFFFFFFu) return "Everything";
+    Json list = Json::array();
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (!(bits & (1u << layer))) continue;
+        const std::string& name = LayerMask::LayerToName(layer);
+        if (name.empty()) return type.getInt(address);  // a layer without a name: the bits as they are
+        list.push_back(name);
+    }
+    return list;
+}
+
+// The key of an enum-keyed map: the value's name, or its decimal text.
+std::string MapKeyText(const ValueType& type, int64_t key) {
+    if (type.keyNames)
+        if (auto name = type.keyNames->NameOf(key); !name.empty()) return std::string(name);
+    return std::to_string(key);
+}
+
+// A file's form of a type's object turned into the stored form, when the type has two forms.
+Json ToStored(const TypeInfo& type, const Json& v, const Where& where) {
+    FileFormFunction rewrite = type.ToStoredForm();
+    if (!rewrite) return v;
+    JsonValue value = JsonValue::Parse(v.dump());
+    try {
+        rewrite(value);
+    } catch (const std::exception& e) { Fail(where.Text(), e.what()); }
+    return Json::parse(value.Dump());
+}
+
 void ReadFloats(const Json& v, const Where& where, float* out, size_t minCount, size_t maxCount, const char* expected) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
         Fail(where.Text(), std::string("expected ") + expected + ", got " +
@@ -297,7 +364,10 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
             if (!v.is_boolean()) Fail(where.Text(), "expected a boolean, got " + JsonKindName(v));
             type.setBool(address, v.get<bool>());
             return;
-        case ValueKind::Int: ReadInteger(type, address, v, where); return;
+        case ValueKind::Int:
+            if (type.layerMask) ReadLayerMask(type, address, v, where);
+            else ReadInteger(type, address, v, where);
+            return;
         case ValueKind::Enum: ReadEnum(type, address, v, where); return;
         case ValueKind::Float: type.setReal(address, ReadFloat(v, where)); return;
         case ValueKind::Double: type.setReal(address, ReadNumber(v, where)); return;
@@ -347,8 +417,12 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
                 if (type.keyIsInt) {
                     int64_t k = 0;
                     auto r = std::from_chars(key.data(), key.data() + key.size(), k);
-                    if (r.ec != std::errc() || r.ptr != key.data() + key.size())
-                        Fail(where.Text(), "key '" + key + "' is not an integer");
+                    if (type.keyNames && type.keyNames->ValueOf(key, k)) {
+                        // a key given by its enumeration value's name
+                    } else if (r.ec != std::errc() || r.ptr != key.data() + key.size()) {
+                        Fail(where.Text(), type.keyNames ? "key '" + key + "' is no value of the key enumeration"
+                                                         : "key '" + key + "' is not an integer");
+                    }
                     if (k < type.keyMin || k > type.keyMax) Fail(where.Text(), "key '" + key + "' is out of range");
                     slot = type.insertInt(address, k);
                 } else {
@@ -408,9 +482,11 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
     }
 }
 
-void ReadFields(const TypeInfo& type, void* object, const Json& v, ReferenceReader& refs, const Where& where,
+void ReadFields(const TypeInfo& type, void* object, const Json& file, ReferenceReader& refs, const Where& where,
                 const std::vector<std::string>& reserved) {
-    if (!v.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(v));
+    if (!file.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(file));
+    const Json stored = ToStored(type, file, where);
+    const Json& v = stored;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& name = it.key();
         if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) continue;
@@ -435,6 +511,7 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
     switch (type.kind) {
         case ValueKind::Bool: return type.getBool(address);
         case ValueKind::Int:
+            if (type.layerMask) return WriteLayerMask(type, address);
             if (type.isSigned) return type.getInt(address);
             return type.getUInt(address);
         case ValueKind::Enum: return WriteEnum(type, address);
@@ -471,7 +548,7 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
                 address,
                 [](void* c, const std::string* text, int64_t key, const void* value) {
                     auto& x = *static_cast<MapWriteContext*>(c);
-                    std::string k = text ? *text : std::to_string(key);
+                    std::string k = text ? *text : MapKeyText(*x.type, key);
                     (*x.out)[k] = WriteValue(*x.type->element, value, *x.refs, x.where->Key(k));
                 },
                 &ctx);
@@ -505,6 +582,11 @@ Json WriteFields(const TypeInfo& type, const void* object, ReferenceWriter& refs
     Json out = Json::object();
     for (const FieldInfo* f : type.AllFields())
         out[f->name] = WriteValue(*f->type, type.FieldAddress(object, *f), refs, where.Member(f->name));
+    if (FileFormFunction rewrite = type.ToReadableForm()) {
+        JsonValue value = JsonValue::Parse(out.dump());
+        rewrite(value);
+        out = Json::parse(value.Dump());
+    }
     return out;
 }
 

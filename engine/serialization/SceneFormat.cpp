@@ -6,6 +6,7 @@
 #include "engine/FileSystem.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/serialization/Resources.hpp"
 
 namespace Engine::SerializationDetail {
@@ -92,8 +93,7 @@ public:
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!Contains(kObjectMembers, it.key())) Fail(where, "unknown member '" + it.key() + "'");
         ReadMember(j, "active", ValueTypeOf<bool>(), &node.active, where);
-        ReadMember(j, "layer", ValueTypeOf<int>(), &node.layer, where);
-        if (node.layer < 0 || node.layer > 31) Fail(Where{where, "layer"}.Text(), "a layer is 0 to 31");
+        ReadLayer(j, node, where);
         ReadMember(j, "tag", ValueTypeOf<std::string>(), &node.tag, where);
         ReadMember(j, "position", ValueTypeOf<Vec3>(), &node.position, where);
         ReadMember(j, "rotation", ValueTypeOf<float>(), &node.rotation, where);
@@ -153,6 +153,20 @@ private:
         if (it == j.end()) return;
         NoReferences none;
         ReadValue(type, address, *it, none, Where{where, name});
+    }
+
+    // An object's layer: its name, or its number as before names existed.
+    static void ReadLayer(const Json& j, ObjectNode& node, const std::string& where) {
+        auto it = j.find("layer");
+        if (it == j.end()) return;
+        if (it->is_string()) {
+            const std::string& name = it->get_ref<const std::string&>();
+            node.layer = LayerMask::NameToLayer(name);
+            if (node.layer < 0) Fail(Where{where, "layer"}.Text(), "\"" + name + "\" names no layer");
+            return;
+        }
+        ReadMember(j, "layer", ValueTypeOf<int>(), &node.layer, where);
+        if (node.layer < 0 || node.layer > 31) Fail(Where{where, "layer"}.Text(), "a layer is 0 to 31");
     }
 
     void ReadId(const Json& j, const ObjectNode& node, int component, const std::string& where) {

@@ -51,6 +51,18 @@ bool TypeInfo::IsA(std::type_index other) const {
 
 bool TypeInfo::IsA(const TypeInfo& other) const { return IsA(other.cppType_); }
 
+FileFormFunction TypeInfo::ToStoredForm() const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        if (t->toStored_) return t->toStored_;
+    return nullptr;
+}
+
+FileFormFunction TypeInfo::ToReadableForm() const {
+    for (const TypeInfo* t = this; t; t = t->Base())
+        if (t->toReadable_) return t->toReadable_;
+    return nullptr;
+}
+
 bool TypeInfo::CanCreate() const { return createComponent_ || createAsset_ || createShared_; }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
@@ -117,6 +129,8 @@ TypeInfo& TypeRegistry::Declare(const std::string& name, TypeCategory category, 
             throw std::logic_error("type name '" + name + "' is already registered for another " +
                                    CategoryName(existing.category_) + " type");
         existing.fields_.clear();
+        existing.toStored_ = nullptr;
+        existing.toReadable_ = nullptr;
         existing.hasBase_ = false;
         existing.toBase_ = nullptr;
         return existing;
@@ -148,6 +162,11 @@ void AddRegisteredField(TypeInfo& info, FieldInfo field) {
         if (f.name == field.name)
             throw std::logic_error("field '" + field.name + "' of '" + info.Name() + "' is registered twice");
     const_cast<std::vector<FieldInfo>&>(info.OwnFields()).push_back(std::move(field));
+}
+
+void SetRegisteredFileForm(TypeInfo& info, FileFormFunction toStored, FileFormFunction toReadable) {
+    info.toStored_ = toStored;
+    info.toReadable_ = toReadable;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

@@ -17,6 +17,7 @@
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/serialization/Resource.hpp"
 #include "engine/serialization/SerializationError.hpp"
 
@@ -36,11 +37,15 @@
 //                                                   names (EnumInfo, engine/EnumNames.hpp), a list of
 //                                                   names for a flags enumeration; else the integer.
 //                                                   Integers are always accepted on read
+//   LayerMask                                       a list of layer names (["Ground", "Ladders"]),
+//                                                   "Everything" for every layer; an integer when a
+//                                                   set bit has no name. Integers are always read
 //   Vec2 / Vec3 / Color / Rect                      arrays [x, y] / [x, y, z] / [r, g, b, a] /
 //                                                   [x, y, width, height]; a Vec3 may be given
 //                                                   as [x, y] (z = 0), a Color as [r, g, b] (a = 1)
 //   std::vector<X>                                  an array
-//   std::map<std::string, X>, std::map<int, X>      an object; integer keys as decimal text
+//   std::map<std::string, X>, std::map<int, X>      an object; integer keys as decimal text, enum
+//                                                   keys by name (decimal text is still read)
 //   a registered record                             an object of its fields; missing members keep
 //                                                   their defaults, unknown members are an error
 //   std::shared_ptr<Base> (Base polymorphic)        null, or an object whose "type" member names a
@@ -75,6 +80,11 @@
 //       static void Describe(Engine::TypeBuilder<Door>& t) { t.Field("speed", &Door::speed); }
 //   };
 //   TypeRegistry::Component<Door>("Door");
+//
+// A type may also let files give its fields in a second, readable form (the character engine's
+// movement parameters by name instead of by index): TypeBuilder::FileForm names two functions,
+// one turning a file's object into the stored form before its fields are read, one turning a
+// written object into the readable form. Types registered with it as their base inherit them.
 //
 // Registration is meant to happen once at start-up, on the main thread. Registering the same
 // type under the same name again replaces its field list.
@@ -130,6 +140,8 @@ struct ValueType {
     void (*setUInt)(void*, uint64_t) = nullptr;
     /// Enum: the names of its values (nullptr when the enumeration declares none).
     const EnumNameTable* enumNames = nullptr;
+    /// Int: a LayerMask, written as the names of its layers.
+    bool layerMask = false;
     // Float and Double
     double (*getReal)(const void*) = nullptr;
     void (*setReal)(void*, double) = nullptr;
@@ -142,6 +154,9 @@ struct ValueType {
     const void* (*atConst)(const void*, size_t) = nullptr;
     // Map: keys are text, or integers (ints and enums) when keyIsInt.
     bool keyIsInt = false;
+    /// Map with enum keys: the key enumeration's names (nullptr when it declares none).
+    bool keyIsEnum = false;
+    const EnumNameTable* keyNames = nullptr;
     int64_t keyMin = 0;
     int64_t keyMax = 0;
     void (*clear)(void*) = nullptr;
@@ -191,6 +206,10 @@ struct FieldInfo {
 
 enum class TypeCategory { Component, Asset, Record };
 
+class JsonValue;
+/// Turns one form of a type's JSON object into the other (see TypeBuilder::FileForm).
+using FileFormFunction = void (*)(JsonValue& object);
+
 /// A registered type: its name, category, base and fields.
 class TypeInfo {
 public:
@@ -223,6 +242,11 @@ public:
         return field.Is<V>() ? static_cast<V*>(FieldAddress(object, field)) : nullptr;
     }
 
+    /// The file-form functions of this type or its nearest registered base that has them
+    /// (nullptr for none).
+    FileFormFunction ToStoredForm() const;
+    FileFormFunction ToReadableForm() const;
+
     /// Converts a pointer to this type into a pointer to `ancestor` (nullptr when it is not one).
     void* Upcast(void* object, std::type_index ancestor) const;
 
@@ -234,6 +258,7 @@ public:
 
 private:
     friend class TypeRegistry;
+    friend void SetRegisteredFileForm(TypeInfo& info, FileFormFunction toStored, FileFormFunction toReadable);
     template <class T> friend class TypeBuilder;
     std::string name_;
     TypeCategory category_ = TypeCategory::Record;
@@ -243,6 +268,8 @@ private:
     void* (*toBase_)(void*) = nullptr;
     int executionOrder_ = 0;
     std::vector<FieldInfo> fields_;
+    FileFormFunction toStored_ = nullptr;
+    FileFormFunction toReadable_ = nullptr;
     std::unique_ptr<Engine::Component> (*createComponent_)() = nullptr;
     std::shared_ptr<DataAsset> (*createAsset_)() = nullptr;
     std::shared_ptr<void> (*createShared_)() = nullptr;
@@ -266,6 +293,13 @@ public:
         AddField(std::move(f));
         return *this;
     }
+    /// Lets files give this type's fields in a second form: `toStored` rewrites a file's object
+    /// into the form the fields read before they are read; `toReadable` rewrites an object as
+    /// written into the readable form (and leaves it as it is when that form would lose anything).
+    TypeBuilder& FileForm(FileFormFunction toStored, FileFormFunction toReadable) {
+        SetRegisteredFileForm(*info_, toStored, toReadable);
+        return *this;
+    }
     const TypeInfo& Info() const { return *info_; }
 
 private:
@@ -274,6 +308,7 @@ private:
 };
 
 void AddRegisteredField(TypeInfo& info, FieldInfo field);
+void SetRegisteredFileForm(TypeInfo& info, FileFormFunction toStored, FileFormFunction toReadable);
 template <class T> void TypeBuilder<T>::AddField(FieldInfo field) { AddRegisteredField(*info_, std::move(field)); }
 
 class TypeRegistry {
@@ -433,6 +468,14 @@ template <class T> ValueType Describe() {
     } else if constexpr (IsIntegerKind<T>) {
         v.kind = ValueKind::Int;
         DescribeInteger<T>(v);
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        v.kind = ValueKind::Int;
+        v.layerMask = true;
+        v.isSigned = true;
+        v.minValue = std::numeric_limits<int32_t>::min();
+        v.maxValue = std::numeric_limits<int32_t>::max();
+        v.getInt = [](const void* p) { return static_cast<int64_t>(static_cast<const LayerMask*>(p)->value); };
+        v.setInt = [](void* p, int64_t x) { static_cast<LayerMask*>(p)->value = static_cast<int32_t>(x); };
     } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
         v.kind = std::is_same_v<T, float> ? ValueKind::Float : ValueKind::Double;
         v.getReal = [](const void* p) { return static_cast<double>(*static_cast<const T*>(p)); };
@@ -472,6 +515,10 @@ template <class T> ValueType Describe() {
             };
         } else {
             v.keyIsInt = true;
+            if constexpr (std::is_enum_v<K>) {
+                v.keyIsEnum = true;
+                v.keyNames = EnumNameTableOf<K>();
+            }
             using KI =
                 typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
             v.keyMin = static_cast<int64_t>(std::numeric_limits<KI>::min());

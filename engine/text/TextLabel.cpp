@@ -1,4 +1,5 @@
 #include "engine/text/TextLabel.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,18 @@ void TextLabel::Draw(RenderView& view) {
     const int width = laidSettings_.width > 0 ? laidSettings_.width : layout_.width;
     const int height = laidSettings_.height > 0 ? laidSettings_.height : layout_.height;
     Draw(view.target, x - width / 2, view.Row(y) - height / 2);
+}
+
+void TextLabel::Describe(Engine::TypeBuilder<TextLabel>& t) {
+    t.Field("text", &TextLabel::text)
+        .Field("color", &TextLabel::color)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("alignment", &TextLabel::alignment)
+        .Field("richText", &TextLabel::richText)
+        .Field("maxVisibleCharacters", &TextLabel::maxVisibleCharacters)
+        .Field("wordWrap", &TextLabel::wordWrap)
+        .Field("size", &TextLabel::size)
+        .Field("alignByVisibleDescender", &TextLabel::alignByVisibleDescender);
 }
 
 }  // namespace Engine

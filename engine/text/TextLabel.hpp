@@ -11,6 +11,7 @@
 #include "engine/text/TextLayout.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 
 /// A rich-text label: a text drawn in a rectangle with a colour, an alignment and a font size,
 /// its markup tags applied (see ParseRichText), wrapped at word boundaries, and shown up to a
@@ -26,6 +27,8 @@ namespace Engine {
 /// layout: revealing a text keeps its line breaks where they are.
 class TextLabel : public Renderer {
 public:
+    static void Describe(Engine::TypeBuilder<TextLabel>& t);
+
     static constexpr int NoLimit = std::numeric_limits<int>::max();
 
     std::string text;

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/text/RichText.hpp"
 
@@ -92,3 +94,18 @@ void DrawText(const TextLayout& layout, const ParsedText& text, Font& font, Text
               const Color& color, int maxVisibleCharacters, int extraOffsetY = 0);
 
 }  // namespace Engine
+
+template <> struct Engine::EnumInfo<Engine::TextAlignment> {
+    using T = Engine::TextAlignment;
+    static constexpr std::array<Engine::EnumEntry<T>, 9> entries{{
+        {T::TopLeft, "TopLeft"},
+        {T::Top, "Top"},
+        {T::TopRight, "TopRight"},
+        {T::Left, "Left"},
+        {T::Center, "Center"},
+        {T::Right, "Right"},
+        {T::BottomLeft, "BottomLeft"},
+        {T::Bottom, "Bottom"},
+        {T::BottomRight, "BottomRight"},
+    }};
+};

@@ -4,8 +4,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
+#include "character/core/Character.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableTypes.hpp"
 #include "engine/Object.hpp"

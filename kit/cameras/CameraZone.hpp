@@ -1,4 +1,5 @@
 #pragma once
+#include "character/core/Character.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"

@@ -1,8 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
+#include "character/core/Character.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "kit/cameras/FixedZoneCamera.hpp"
 
 namespace Stridekit {

@@ -5,6 +5,7 @@
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 
 namespace Stridekit {
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "character/core/Movement.hpp"
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "character/core/Character.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 
 namespace Stridekit {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/Platform.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/doors/DoorTypes.hpp"

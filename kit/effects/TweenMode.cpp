@@ -1,6 +1,6 @@
 #include "kit/effects/TweenMode.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Time.hpp"
 
 namespace Stridekit {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

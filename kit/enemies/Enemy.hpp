@@ -7,7 +7,7 @@
 
 #include "character/core/AnimationState.hpp"
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/IMob.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"

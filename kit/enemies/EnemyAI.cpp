@@ -1,7 +1,7 @@
 #include "kit/enemies/EnemyAI.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "kit/enemies/Enemy.hpp"
 
 namespace Stridekit {

@@ -1,7 +1,7 @@
 #include "kit/enemies/EnemyAI_HideOnDamage.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/Enemy.hpp"

@@ -1,7 +1,7 @@
 #include "kit/enemies/EnemyAI_SeeAndShoot.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/EnemySight.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "kit/enemies/EnemyAI_SeeAndShoot.hpp"
 
 namespace Stridekit {

@@ -1,7 +1,7 @@
 #include "kit/enemies/EnemyHitBox.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHurtBox.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Transform.hpp"
 #include "kit/enemies/Enemy.hpp"

@@ -4,7 +4,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/health/IHurtable.hpp"
-#include "character/movements/AirMovement.hpp"
+#include "character/core/AirMovement.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"

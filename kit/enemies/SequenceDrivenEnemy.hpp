@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "kit/enemies/Enemy.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

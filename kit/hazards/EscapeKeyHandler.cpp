@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
 

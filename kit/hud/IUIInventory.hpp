@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 
 namespace Stridekit {
 

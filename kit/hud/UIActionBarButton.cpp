@@ -3,7 +3,7 @@
 #include <string>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/Input.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"

@@ -3,7 +3,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 #include "character/core/EventRecords.hpp"
-#include "character/movements/Breath.hpp"
+#include "character/movements/special/Breath.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "engine/Component.hpp"

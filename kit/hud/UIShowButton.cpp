@@ -35,7 +35,7 @@ void UIShowButton::Start() {
     if (!text) return;
     if (keyType == KeyType::VERTICAL_AXIS || keyType == KeyType::HORIZONTAL_AXIS) {
         auto* standard = dynamic_cast<StandardInput*>(in);
-        text->SetText(standard && !standard->enableController ? std::string() : in->GetAxisForType(keyType));
+        text->SetText(standard && !standard->inputData.enableController ? std::string() : in->GetAxisForType(keyType));
         return;
     }
     text->SetText(std::string(Engine::KeyCodeName(in->GetKeyForType(keyType, actionButton))));

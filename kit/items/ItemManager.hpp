@@ -5,7 +5,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
+#include "character/core/Character.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableTypes.hpp"
 #include "character/worldkit/KitServices.hpp"

@@ -5,8 +5,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/persistence/PersistableLinks.hpp"
 #include "character/persistence/PersistableTypes.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "kit/persistence/KitXml.hpp"
 
 namespace Stridekit {

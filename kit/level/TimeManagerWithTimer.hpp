@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 

@@ -4,7 +4,7 @@
 #include "character/core/Character.hpp"
 #include "character/core/Damage.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "engine/Component.hpp"

@@ -43,9 +43,9 @@ bool UIMenuItem_KeyConfig::IsActive() {
         case KeyType::UP:
         case KeyType::DOWN:
         case KeyType::LEFT:
-        case KeyType::RIGHT: return standard->enableKeyboard;
+        case KeyType::RIGHT: return standard->inputData.enableKeyboard;
         case KeyType::VERTICAL_AXIS:
-        case KeyType::HORIZONTAL_AXIS: return standard->enableController;
+        case KeyType::HORIZONTAL_AXIS: return standard->inputData.enableController;
         default: return true;
     }
 }
@@ -127,8 +127,8 @@ void UIMenuItem_KeyConfig::CheckForKey() {
 void UIMenuItem_KeyConfig::CheckForAxis() {
     float threshold = 1;
     if (auto* standard = dynamic_cast<StandardInput*>(input.Get()))
-        threshold = std::min(1.0f, keyType == KeyType::VERTICAL_AXIS ? standard->digitalVerticalThreshold
-                                                                     : standard->digitalHorizontalThreshold);
+        threshold = std::min(1.0f, keyType == KeyType::VERTICAL_AXIS ? standard->inputData.digitalVerticalThreshold
+                                                                     : standard->inputData.digitalHorizontalThreshold);
     for (const std::string& axis : axisList) {
         if (!Engine::Input::HasAxis(axis)) continue;
         const float v = Engine::Input::GetAxisRaw(axis);

@@ -33,8 +33,8 @@ std::string UIMenuItem_SwitchInputType::Title() {
     if (currentListPosition >= 0 && currentListPosition < static_cast<int>(inputs.size()))
         return inputs[static_cast<size_t>(currentListPosition)].name;
     if (auto* standard = dynamic_cast<StandardInput*>(input.Get())) {
-        if (standard->enableController) return "Custom (Controller)";
-        if (standard->enableKeyboard) return "Custom (Keyboard)";
+        if (standard->inputData.enableController) return "Custom (Controller)";
+        if (standard->inputData.enableKeyboard) return "Custom (Keyboard)";
     }
     return "Custom";
 }

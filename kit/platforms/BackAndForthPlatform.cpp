@@ -1,6 +1,6 @@
 #include "kit/platforms/BackAndForthPlatform.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "kit/platforms/BackAndForthMotion.hpp"
 

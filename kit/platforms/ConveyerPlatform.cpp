@@ -2,8 +2,8 @@
 
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
-#include "character/movements/GroundMovement.hpp"
+#include "character/common/TimeManager.hpp"
+#include "character/core/GroundMovement.hpp"
 
 namespace Stridekit {
 

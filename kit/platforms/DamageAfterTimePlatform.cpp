@@ -1,7 +1,7 @@
 #include "kit/platforms/DamageAfterTimePlatform.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "engine/Console.hpp"
 #include "kit/enemies/Enemy.hpp"

@@ -4,7 +4,7 @@
 
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/Platform.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/core/Platform.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "character/core/Character.hpp"
-#include "character/movements/AirMovement.hpp"
+#include "character/core/AirMovement.hpp"
 
 namespace Stridekit {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/Input.hpp"
-#include "character/movements/SpecialMovement_Rail.hpp"
+#include "character/movements/special/SpecialMovement_Rail.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 

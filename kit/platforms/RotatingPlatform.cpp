@@ -1,7 +1,7 @@
 #include "kit/platforms/RotatingPlatform.hpp"
 
-#include "character/core/TimeManager.hpp"
-#include "character/movements/WallMovement.hpp"
+#include "character/common/TimeManager.hpp"
+#include "character/core/WallMovement.hpp"
 #include "engine/Transform.hpp"
 
 namespace Stridekit {

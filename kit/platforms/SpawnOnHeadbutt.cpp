@@ -4,7 +4,7 @@
 
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

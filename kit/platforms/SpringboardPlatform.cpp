@@ -2,9 +2,9 @@
 
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/Input.hpp"
-#include "character/movements/AirMovement.hpp"
+#include "character/core/AirMovement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 

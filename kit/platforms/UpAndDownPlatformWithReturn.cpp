@@ -1,6 +1,6 @@
 #include "kit/platforms/UpAndDownPlatformWithReturn.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 
 namespace Stridekit {

@@ -1,6 +1,6 @@
 #include "kit/pools/Spawner.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 
 namespace Stridekit {
 

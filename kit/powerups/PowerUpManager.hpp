@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
+#include "character/core/Character.hpp"
 #include "character/core/CharacterCompanions.hpp"
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -1,6 +1,6 @@
 #include "kit/projectiles/GrapplingHookProjectile.hpp"
 
-#include "character/movements/SpecialMovement_GrapplingHook.hpp"
+#include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"

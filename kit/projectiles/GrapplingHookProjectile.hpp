@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
-#include "character/movements/SpecialMovement_GrapplingHook.hpp"
+#include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
 #include "engine/SceneObject.hpp"
 #include "kit/projectiles/Projectile.hpp"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "character/core/Damage.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"

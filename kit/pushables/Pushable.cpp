@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"

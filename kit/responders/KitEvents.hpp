@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
 
 namespace Engine {

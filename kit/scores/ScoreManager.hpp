@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "kit/scores/ScoreTypes.hpp"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 
 namespace Stridekit {
 

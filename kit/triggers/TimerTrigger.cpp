@@ -1,7 +1,7 @@
 #include "kit/triggers/TimerTrigger.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/World.hpp"
 
 namespace Stridekit {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "character/core/Character.hpp"
 #include "kit/triggers/Trigger.hpp"
 
 namespace Stridekit {

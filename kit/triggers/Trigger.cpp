@@ -4,7 +4,7 @@
 
 #include "character/core/Character.hpp"
 #include "character/core/Platform.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "engine/Console.hpp"

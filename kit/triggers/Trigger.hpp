@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
+#include "character/core/Character.hpp"
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "kit/triggers/Trigger.hpp"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "character/core/EventRecords.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"

@@ -115,4 +115,6 @@ void NarrativeDialogController::LateUpdate() {
     image->SetAlpha(box->BackgroundAlpha());
 }
 
+NarrativeController* NarrativeDialogController::Box() const { return narrativeController_.Get(); }
+
 }  // namespace Brem

@@ -44,7 +44,7 @@ public:
     void PlayDialogue(const std::shared_ptr<Services::E_Dialogue>& request);
 
     DialogueSystem* System() const { return dialogueSystem_.get(); }
-    NarrativeController* Box() const { return narrativeController_.Get(); }
+    NarrativeController* Box() const;
     const std::shared_ptr<Services::E_Dialogue>& CurrentDialogue() const { return currentDialogue_; }
     /// The box's events are listened to (a dialogue plays).
     bool Listening() const { return displayedId_ != 0; }

@@ -8,13 +8,13 @@
 #include <typeinfo>
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/input/AutomaticInput.hpp"
 #include "character/input/Input.hpp"
-#include "character/movements/AirMovement_Variable.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
-#include "character/movements/SpecialMovement_DirectionalSwim.hpp"
+#include "character/movements/air/AirMovement_Variable.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
+#include "character/movements/special/SpecialMovement_DirectionalSwim.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"

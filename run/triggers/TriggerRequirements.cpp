@@ -1,6 +1,6 @@
 #include "run/triggers/TriggerRequirements.hpp"
 
-#include "character/movements/AirMovement_Variable.hpp"
+#include "character/movements/air/AirMovement_Variable.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "run/hero/Hero.hpp"

@@ -1,12 +1,18 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/EnumNames.hpp"
+#include "engine/TypeNamespace.hpp"
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "services/log/LogData.hpp"
 
 namespace Brem::Services::Bootstrapper {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Bootstrapper"};
 
 enum class DatabaseType { Memory = 0, Standard = 1, NinSwitch = 2 };
 enum class OptionsType { Standalone = 0, Console = 1 };
@@ -21,6 +27,8 @@ enum class SceneProviderType { Standard = 0, ArcadeMode = 1 };
 /// The game mode of an edition: which scene flow it uses.
 class GameModeData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<GameModeData>& t) { t.Field("sceneScheme", &GameModeData::sceneScheme); }
+
     SceneProviderType sceneScheme = SceneProviderType::Standard;
 };
 
@@ -28,6 +36,23 @@ public:
 /// implementation each service takes.
 class Data : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<Data>& t) {
+        t.Field("databaseMode", &Data::databaseMode)
+            .Field("gameMode", &Data::gameMode)
+            .Field("log", &Data::log)
+            .Field("optionsProvider", &Data::optionsProvider)
+            .Field("achievementsProvider", &Data::achievementsProvider)
+            .Field("modProvider", &Data::modProvider)
+            .Field("streamerProvider", &Data::streamerProvider)
+            .Field("virtualKeyboardProvider", &Data::virtualKeyboardProvider)
+            .Field("controllerConectionPopupProvider", &Data::controllerConectionPopupProvider)
+            .Field("spawnSkinJails", &Data::spawnSkinJails)
+            .Field("usesScreenControls", &Data::usesScreenControls)
+            .Field("developersDeadEvent", &Data::developersDeadEvent)
+            .Field("heroSkinsMode", &Data::heroSkinsMode)
+            .Field("gameplayArenaSpawning", &Data::gameplayArenaSpawning);
+    }
+
     DatabaseType databaseMode = DatabaseType::Memory;
     std::shared_ptr<GameModeData> gameMode;
     std::shared_ptr<LogData> log;
@@ -47,6 +72,20 @@ public:
 /// The edition tags that edition names are made of.
 class BootstrapperTags : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<BootstrapperTags>& t) {
+        t.Field("vanilla", &BootstrapperTags::vanilla)
+            .Field("pc", &BootstrapperTags::pc)
+            .Field("nSwitch", &BootstrapperTags::nSwitch)
+            .Field("android", &BootstrapperTags::android)
+            .Field("iOS", &BootstrapperTags::iOS)
+            .Field("steam", &BootstrapperTags::steam)
+            .Field("GOG", &BootstrapperTags::GOG)
+            .Field("iiRcade", &BootstrapperTags::iiRcade)
+            .Field("free", &BootstrapperTags::free)
+            .Field("arcade", &BootstrapperTags::arcade)
+            .Field("androidTV", &BootstrapperTags::androidTV);
+    }
+
     std::string vanilla = "Vanilla";
     std::string pc = "PC";
     std::string nSwitch = "Switch";
@@ -63,6 +102,10 @@ public:
 /// Meant for choosing an edition inside an editor; nothing reads it.
 class EditorBootstrapperSelectorData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<EditorBootstrapperSelectorData>& t) {
+        t.Field("bootstrapper", &EditorBootstrapperSelectorData::bootstrapper);
+    }
+
     std::string bootstrapper;
 };
 
@@ -78,3 +121,80 @@ struct Constants {
 void RegisterBootstrapperTypes();
 
 }  // namespace Brem::Services::Bootstrapper
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::AchievementsType> {
+    using T = Brem::Services::Bootstrapper::AchievementsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Steam, "Steam"},
+        {T::GOG, "GOG"},
+        {T::Android, "Android"},
+        {T::AndroidFree, "AndroidFree"},
+        {T::IOS, "IOS"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ControllerConectionPopupType> {
+    using T = Brem::Services::Bootstrapper::ControllerConectionPopupType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::None, "None"},
+        {T::Switch, "Switch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::DatabaseType> {
+    using T = Brem::Services::Bootstrapper::DatabaseType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Memory, "Memory"},
+        {T::Standard, "Standard"},
+        {T::NinSwitch, "NinSwitch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::HeroSkinsType> {
+    using T = Brem::Services::Bootstrapper::HeroSkinsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standard, "Standard"},
+        {T::Modeable, "Modeable"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ModType> {
+    using T = Brem::Services::Bootstrapper::ModType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Steam, "Steam"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::OptionsType> {
+    using T = Brem::Services::Bootstrapper::OptionsType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standalone, "Standalone"},
+        {T::Console, "Console"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::SceneProviderType> {
+    using T = Brem::Services::Bootstrapper::SceneProviderType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Standard, "Standard"},
+        {T::ArcadeMode, "ArcadeMode"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::StreamerType> {
+    using T = Brem::Services::Bootstrapper::StreamerType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Twitch, "Twitch"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::VirtualKeyboardType> {
+    using T = Brem::Services::Bootstrapper::VirtualKeyboardType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Dummy, "Dummy"},
+        {T::Switch, "Switch"},
+    }};
+};

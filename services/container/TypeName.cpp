@@ -1,27 +1,17 @@
 #include "services/container/TypeName.hpp"
 
-#include <array>
 #include <vector>
 
 #include "engine/SceneObject.hpp"
+#include "engine/TypeNamespace.hpp"
 
 namespace Brem {
 
 namespace {
 
-// The system's namespaces. A later subsystem that opens a namespace of its own adds it here, so
-// that its nested records are told apart from namespaced ones.
-constexpr std::array<std::string_view, 7> kNamespaces = {
-    "Brem", "Brem::Services", "Brem::Services::Bootstrapper", "Brem::Services::Pending", "Stridekit", "Engine", "Proto",
-};
-
 constexpr std::string_view kAnonymous = "(anonymous namespace)";
 
-bool IsNamespace(std::string_view qualified) {
-    for (std::string_view ns : kNamespaces)
-        if (ns == qualified) return true;
-    return false;
-}
+bool IsNamespace(std::string_view qualified) { return Engine::TypeNamespace::IsDeclared(qualified); }
 
 // Splits at the "::" that lie outside template arguments.
 std::vector<std::string_view> Parts(std::string_view qualified) {

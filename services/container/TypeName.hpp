@@ -3,7 +3,14 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/TypeNamespace.hpp"
+
 namespace Brem {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Brem"};
+namespace Services {
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services"};
+}
 
 /// How the system names one of its types in messages. Every text that names a type (missing
 /// services, creation errors, platform warnings, the event bus's Debug line) takes it from here,
@@ -12,8 +19,9 @@ namespace Brem {
 ///               (namespaces joined by '.', owning types by '+')
 ///   Name        "ILogService", "E_ApplyCheatCode" (the type alone)
 ///   NestedName  "CheatCodes+Messages+E_ApplyCheatCode" (owners first, no namespace)
-/// The names are worked out from the C++ type and the table of the system's namespaces
-/// (TypeName.cpp); a C++ name part that is not a known namespace counts as an owning type.
+/// The names are worked out from the C++ type and the system's namespaces, each declared once
+/// next to its types (Engine::TypeNamespace); a C++ name part that is not a declared namespace
+/// counts as an owning type.
 class TypeName {
 public:
     explicit TypeName(const std::type_info& type);
@@ -29,7 +37,7 @@ public:
     const std::string& TriggeredLine() const { return triggeredLine_; }
 
     /// Splits a C++ qualified name ("Brem::CheatCodes::Messages::E_X") into the names above;
-    /// exposed for the table's tests.
+    /// exposed for tests.
     static void Split(std::string_view qualified, std::string& fullName, std::string& name, std::string& nestedName);
 
 private:

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "engine/EnumNames.hpp"
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Brem::Services {
 
@@ -11,9 +14,24 @@ enum class GameplayArenaZoneSpawningType { Infinite = 0, FPSControlled = 1, MaxE
 /// the limits belong to the arena's rules.
 class ArenaZoneSpawningBehaviourData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<ArenaZoneSpawningBehaviourData>& t) {
+        t.Field("spawningBehaviour", &ArenaZoneSpawningBehaviourData::spawningBehaviour)
+            .Field("fpsLimit", &ArenaZoneSpawningBehaviourData::fpsLimit)
+            .Field("maxEnemiesAlive", &ArenaZoneSpawningBehaviourData::maxEnemiesAlive);
+    }
+
     GameplayArenaZoneSpawningType spawningBehaviour = GameplayArenaZoneSpawningType::Infinite;
     std::int32_t fpsLimit = 30;
     std::int32_t maxEnemiesAlive = 20;
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::GameplayArenaZoneSpawningType> {
+    using T = Brem::Services::GameplayArenaZoneSpawningType;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
+        {T::Infinite, "Infinite"},
+        {T::FPSControlled, "FPSControlled"},
+        {T::MaxEnemies, "MaxEnemies"},
+    }};
+};

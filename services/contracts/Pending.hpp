@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Input.hpp"
+#include "engine/TypeNamespace.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GlobalUpdate.hpp"
 #include "services/contracts/LaterServices.hpp"
@@ -18,6 +19,8 @@
 #include "services/contracts/RunServices.hpp"
 
 namespace Brem::Services::Pending {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
 // Menus, options and controls.
 /// Until the input-mapping service exists, the presses are the engine's raw ones: any key or

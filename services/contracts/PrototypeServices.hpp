@@ -4,8 +4,11 @@
 #include <array>
 
 #include "engine/EnumNames.hpp"
+#include "engine/TypeNamespace.hpp"
 
 namespace Proto {
+
+inline const Engine::TypeNamespace kTypeNamespace{"Proto"};
 
 /// The prototype mini-game's endings. The names also serve as the ids of the secondary goals
 /// that reaching them counts for.

@@ -34,6 +34,8 @@ namespace Brem::Services {
 /// CompletePendingSaves.
 class SaveInProgressController : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<SaveInProgressController>& t);
+
     static constexpr const char* MinionEatingAnimation = "MinionEatingPizza";
     /// The object template of the game's indicator.
     static constexpr const char* IndicatorTemplate = "Architecture/SavingIndicator";
@@ -70,8 +72,6 @@ public:
     const StateSwitch& DisplaySwitch() const { return *displaySaveSwitch_; }
     /// The running display's timeline (inactive when none runs).
     const Engine::Sequence& Display() const { return display_; }
-
-    static void Describe(Engine::TypeBuilder<SaveInProgressController>& t);
 
 protected:
     void Start() override;

@@ -26,17 +26,26 @@ void RegisterEventTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<SimpleEventController>("SimpleEventController");
     TypeRegistry::Record<E_LoweredBridge>("E_LoweredBridge");
-    TypeRegistry::Record<LoweredBridgeEvent, IEventWraper>("LoweredBridgeEvent")
-        .Field("eventInstance", &LoweredBridgeEvent::eventInstance);
+    TypeRegistry::Record<LoweredBridgeEvent, IEventWraper>("LoweredBridgeEvent");
     TypeRegistry::Record<E_CameraShake>("E_CameraShake");
     TypeRegistry::Record<ScreenShakeEvent, IEventWraper>("ScreenShakeEvent");
-    TypeRegistry::Component<EventServiceTriggerer>("EventServiceTriggerer")
-        .Field("eventToTrigger", &EventServiceTriggerer::eventToTrigger)
-        .Field("triggerOnce", &EventServiceTriggerer::triggerOnce);
-    TypeRegistry::Component<EventServiceSubscriber>("EventServiceSubscriber")
-        .Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe)
-        .Field("OnEventTriggered", &EventServiceSubscriber::OnEventTriggered);
+    TypeRegistry::Component<EventServiceTriggerer>("EventServiceTriggerer");
+    TypeRegistry::Component<EventServiceSubscriber>("EventServiceSubscriber");
     Engine::Messages::Register<EventServiceTriggerer>("TriggerEvent", &EventServiceTriggerer::TriggerEvent);
+}
+
+void LoweredBridgeEvent::Describe(Engine::TypeBuilder<LoweredBridgeEvent>& t) {
+    t.Field("eventInstance", &LoweredBridgeEvent::eventInstance);
+}
+
+void EventServiceTriggerer::Describe(Engine::TypeBuilder<EventServiceTriggerer>& t) {
+    t.Field("eventToTrigger", &EventServiceTriggerer::eventToTrigger)
+        .Field("triggerOnce", &EventServiceTriggerer::triggerOnce);
+}
+
+void EventServiceSubscriber::Describe(Engine::TypeBuilder<EventServiceSubscriber>& t) {
+    t.Field("eventToSubscribe", &EventServiceSubscriber::eventToSubscribe)
+        .Field("OnEventTriggered", &EventServiceSubscriber::OnEventTriggered);
 }
 
 }  // namespace Brem::Services

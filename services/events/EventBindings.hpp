@@ -11,6 +11,10 @@
 #include "services/events/EventRecords.hpp"
 #include "services/events/IEventService.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem::Services {
 
 /// A scene-set holder of one event value, for bindings made without code.
@@ -41,7 +45,10 @@ public:
     PayloadOf<T> eventInstance{};
 };
 
-class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {};
+class LoweredBridgeEvent : public SimpleEventContainer<E_LoweredBridge> {
+public:
+    static void Describe(Engine::TypeBuilder<LoweredBridgeEvent>& t);
+};
 
 /// A camera shake whose preset the scene sets.
 class ScreenShakeEvent : public SimpleEventContainer<E_CameraShake> {
@@ -54,6 +61,8 @@ public:
 /// Triggers its held event when asked (by scene-bound events or code), once or every time.
 class EventServiceTriggerer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EventServiceTriggerer>& t);
+
     std::shared_ptr<IEventWraper> eventToTrigger;
     bool triggerOnce = false;
 
@@ -68,6 +77,8 @@ private:
 /// are bound in the scene (calls by name, see Engine::SceneEvent) or added in code.
 class EventServiceSubscriber : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<EventServiceSubscriber>& t);
+
     std::shared_ptr<IEventWraper> eventToSubscribe;
     Engine::SceneEvent OnEventTriggered;
 

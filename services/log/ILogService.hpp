@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/EnumNames.hpp"
 #include "services/container/MulticastEvent.hpp"
 #include "services/log/LogValue.hpp"
 
@@ -76,3 +77,14 @@ public:
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::LogLevel> {
+    using T = Brem::Services::LogLevel;
+    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{
+        {T::Debug, "Debug"},
+        {T::Info, "Info"},
+        {T::Notice, "Notice"},
+        {T::Warning, "Warning"},
+        {T::Error, "Error"},
+    }};
+};

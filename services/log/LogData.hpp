@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "engine/EnumNames.hpp"
 #include "engine/serialization/Resource.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/log/ILogService.hpp"
 
 namespace Brem::Services {
@@ -12,6 +15,12 @@ enum class LogProviderType { Engine = 0, InFile = 1 };
 /// name without extension (in the application's data folder).
 class LogData : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<LogData>& t) {
+        t.Field("logLevel", &LogData::logLevel)
+            .Field("providerType", &LogData::providerType)
+            .Field("fileName", &LogData::fileName);
+    }
+
     LogLevel logLevel = LogLevel::Debug;
     LogProviderType providerType = LogProviderType::Engine;
     std::string fileName;
@@ -21,3 +30,11 @@ public:
 void RegisterLogTypes();
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::LogProviderType> {
+    using T = Brem::Services::LogProviderType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::Engine, "Engine"},
+        {T::InFile, "InFile"},
+    }};
+};

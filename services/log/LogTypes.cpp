@@ -3,11 +3,6 @@
 
 namespace Brem::Services {
 
-void RegisterLogTypes() {
-    Engine::TypeRegistry::Asset<LogData>("LogData")
-        .Field("logLevel", &LogData::logLevel)
-        .Field("providerType", &LogData::providerType)
-        .Field("fileName", &LogData::fileName);
-}
+void RegisterLogTypes() { Engine::TypeRegistry::Asset<LogData>("LogData"); }
 
 }  // namespace Brem::Services

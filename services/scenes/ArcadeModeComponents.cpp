@@ -42,11 +42,17 @@ void RegisterArcadeModeTypes() {
     TypeRegistry::Component<ArcadeModeTimeout>("ArcadeModeTimeout");
     // Called by a timer of the scene: a delayed call or an event bound in the scene's data.
     Engine::Messages::Register<ArcadeModeTimeout>("TriggerTimeout", &ArcadeModeTimeout::TriggerTimeout);
-    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic")
-        .Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
-    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator")
-        .Field("prefab", &ArcadeModeInstantiator::prefab);
+    TypeRegistry::Component<ArcadeModeTitleMusic>("ArcadeModeTitleMusic");
+    TypeRegistry::Component<ArcadeModeInstantiator>("ArcadeModeInstantiator");
     TypeRegistry::Component<ArcadeModePanicButons>("ArcadeModePanicButons");
+}
+
+void ArcadeModeTitleMusic::Describe(Engine::TypeBuilder<ArcadeModeTitleMusic>& t) {
+    t.Field("timeBetweenPlays", &ArcadeModeTitleMusic::timeBetweenPlays);
+}
+
+void ArcadeModeInstantiator::Describe(Engine::TypeBuilder<ArcadeModeInstantiator>& t) {
+    t.Field("prefab", &ArcadeModeInstantiator::prefab);
 }
 
 }  // namespace Brem::Services

@@ -6,8 +6,9 @@
 #include "engine/serialization/ObjectTemplate.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class AudioSource;
-}
+}  // namespace Engine
 
 namespace Brem::Services {
 
@@ -22,6 +23,8 @@ public:
 /// (so a paused game still counts).
 class ArcadeModeTitleMusic : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<ArcadeModeTitleMusic>& t);
+
     float timeBetweenPlays = 60;
 
     float PlayTimer() const { return playTimer_; }
@@ -38,6 +41,8 @@ private:
 /// Makes one instance of its object template when it wakes.
 class ArcadeModeInstantiator : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<ArcadeModeInstantiator>& t);
+
     std::shared_ptr<Engine::ObjectTemplate> prefab;
 
 protected:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/serialization/TypeRegistry.hpp"
 #include "services/util/EnumUtils.hpp"
 
 namespace Brem::Services {
@@ -27,6 +28,11 @@ enum class SceneFamilies : int { Main = 0, Prototype = 1 };
 
 /// A scene's identity in the flow: its family and role.
 struct SceneData {
+    /// Files name the role "sceneType": "type" names a record's own type there.
+    static void Describe(Engine::TypeBuilder<SceneData>& t) {
+        t.Field("family", &SceneData::family).Field("sceneType", &SceneData::type);
+    }
+
     SceneFamilies family = SceneFamilies::Main;
     SceneTypes type = SceneTypes::Undefined;
 
@@ -40,6 +46,8 @@ struct SceneData {
 
 /// The name of a scene asset as the engine's scene loading knows it ("Scenes/Title").
 struct EngineSceneData {
+    static void Describe(Engine::TypeBuilder<EngineSceneData>& t) { t.Field("assetName", &EngineSceneData::assetName); }
+
     std::string assetName;
 };
 

@@ -84,13 +84,21 @@ void RegisterSceneTypes() {
     if (registered) return;
     registered = true;
     using Engine::TypeRegistry;
-    TypeRegistry::Record<EngineSceneData>("EngineSceneData").Field("assetName", &EngineSceneData::assetName);
-    TypeRegistry::Record<SceneGroup>("SceneGroup").Field("group", &SceneGroup::group);
-    TypeRegistry::Record<SceneFamilyCollection>("SceneFamilyCollection")
-        .Field("families", &SceneFamilyCollection::families)
-        .Field("currentFamily", &SceneFamilyCollection::currentFamily);
-    TypeRegistry::Asset<ScenesScriptableModel>("ScenesScriptableModel").Field("scenes", &ScenesScriptableModel::scenes);
+    TypeRegistry::Record<EngineSceneData>("EngineSceneData");
+    TypeRegistry::Record<SceneGroup>("SceneGroup");
+    TypeRegistry::Record<SceneFamilyCollection>("SceneFamilyCollection");
+    TypeRegistry::Asset<ScenesScriptableModel>("ScenesScriptableModel");
     RegisterArcadeModeTypes();
+}
+
+void SceneGroup::Describe(Engine::TypeBuilder<SceneGroup>& t) { t.Field("group", &SceneGroup::group); }
+
+void SceneFamilyCollection::Describe(Engine::TypeBuilder<SceneFamilyCollection>& t) {
+    t.Field("families", &SceneFamilyCollection::families).Field("currentFamily", &SceneFamilyCollection::currentFamily);
+}
+
+void ScenesScriptableModel::Describe(Engine::TypeBuilder<ScenesScriptableModel>& t) {
+    t.Field("scenes", &ScenesScriptableModel::scenes);
 }
 
 }  // namespace Brem::Services

@@ -9,6 +9,10 @@
 #include "services/scenes/SceneAsyncLoader.hpp"
 #include "services/scenes/SceneData.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem::Services {
 
 /// A role the current family's table lacks, a family the model lacks, or a second entry for a
@@ -20,6 +24,8 @@ class SceneConfigurationError : public std::runtime_error {
 /// The scene table of one family: the scene asset of each role.
 class SceneGroup {
 public:
+    static void Describe(Engine::TypeBuilder<SceneGroup>& t);
+
     std::map<SceneTypes, EngineSceneData> group;
 
     /// Adds the role's asset; a role that already has one is a SceneConfigurationError.
@@ -37,6 +43,8 @@ public:
 /// The scene tables of every family and the family in use.
 class SceneFamilyCollection {
 public:
+    static void Describe(Engine::TypeBuilder<SceneFamilyCollection>& t);
+
     std::map<SceneFamilies, SceneGroup> families;
     SceneFamilies currentFamily = SceneFamilies::Main;
 
@@ -69,6 +77,8 @@ public:
 ///    "scenes": {"currentFamily": 0, "families": {"0": {"group": {"2": {"assetName": "Scenes/Title"}}}}}}
 class ScenesScriptableModel : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<ScenesScriptableModel>& t);
+
     static constexpr const char* ResourcePath = "DataModels/SceneModel";
     SceneFamilyCollection scenes;
 };

@@ -38,6 +38,12 @@ struct LutInfo {
 /// A colour palette tied to a story milestone.
 class PaletteObject : public Engine::DataAsset {
 public:
+    static void Describe(Engine::TypeBuilder<PaletteObject>& t) {
+        t.Field("paletteType", &PaletteObject::paletteType)
+            .Field("milestoneAssociated", &PaletteObject::milestoneAssociated)
+            .Field("lutInfo", &PaletteObject::lutInfo);
+    }
+
     PaletteTypes paletteType = PaletteTypes::Default;
     MilestoneTypes milestoneAssociated = MilestoneTypes::None;
     LutInfo lutInfo;

@@ -77,12 +77,12 @@ void RegisterResourceTypes() {
     registered = true;
     using Engine::TypeRegistry;
     TypeRegistry::Record<LutInfo>("LutInfo");
-    TypeRegistry::Asset<PaletteObject>("PaletteObject")
-        .Field("paletteType", &PaletteObject::paletteType)
-        .Field("milestoneAssociated", &PaletteObject::milestoneAssociated)
-        .Field("lutInfo", &PaletteObject::lutInfo);
-    TypeRegistry::Component<ResourceInitializer>("ResourceInitializer")
-        .Field("palettes", &ResourceInitializer::palettes);
+    TypeRegistry::Asset<PaletteObject>("PaletteObject");
+    TypeRegistry::Component<ResourceInitializer>("ResourceInitializer");
+}
+
+void ResourceInitializer::Describe(Engine::TypeBuilder<ResourceInitializer>& t) {
+    t.Field("palettes", &ResourceInitializer::palettes);
 }
 
 }  // namespace Brem::Services

@@ -10,6 +10,10 @@
 #include "services/container/TypeName.hpp"
 #include "services/util/IResourceService.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem::Services {
 
 /// The resource service. Item templates are read once, at construction, from "Items/Prefabs":
@@ -44,6 +48,8 @@ private:
 /// Registers the palettes set in its scene with the resource service when it wakes.
 class ResourceInitializer : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<ResourceInitializer>& t);
+
     std::vector<std::shared_ptr<PaletteObject>> palettes;
 
 protected:

@@ -26,15 +26,24 @@ void RegisterSmallComponentTypes() {
     if (registered) return;
     registered = true;
     using Engine::TypeRegistry;
-    TypeRegistry::Component<OnAwakeEnabler>("OnAwakeEnabler")
-        .Field("objectsToEnable", &OnAwakeEnabler::objectsToEnable)
-        .Field("objectsToDisable", &OnAwakeEnabler::objectsToDisable);
+    TypeRegistry::Component<OnAwakeEnabler>("OnAwakeEnabler");
     TypeRegistry::Component<UnpackPrefab>("UnpackPrefab");
     TypeRegistry::Component<DummyBehaviour>("DummyBehaviour");
-    TypeRegistry::Component<Note>("Note").Field("note", &Note::note);
-    TypeRegistry::Component<SpriteForwarder>("SpriteForwarder").Field("proxyRenderer", &SpriteForwarder::proxyRenderer);
+    TypeRegistry::Component<Note>("Note");
+    TypeRegistry::Component<SpriteForwarder>("SpriteForwarder");
     TypeRegistry::Component<script>("script");
     TypeRegistry::Component<ToSnakeCaseTest>("ToSnakeCaseTest");
+}
+
+void OnAwakeEnabler::Describe(Engine::TypeBuilder<OnAwakeEnabler>& t) {
+    t.Field("objectsToEnable", &OnAwakeEnabler::objectsToEnable)
+        .Field("objectsToDisable", &OnAwakeEnabler::objectsToDisable);
+}
+
+void Note::Describe(Engine::TypeBuilder<Note>& t) { t.Field("note", &Note::note); }
+
+void SpriteForwarder::Describe(Engine::TypeBuilder<SpriteForwarder>& t) {
+    t.Field("proxyRenderer", &SpriteForwarder::proxyRenderer);
 }
 
 }  // namespace Brem

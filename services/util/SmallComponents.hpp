@@ -7,8 +7,9 @@
 #include "engine/SceneObject.hpp"
 
 namespace Engine {
+template <class T> class TypeBuilder;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Brem {
 
@@ -16,6 +17,8 @@ namespace Brem {
 /// in both ends up inactive).
 class OnAwakeEnabler : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<OnAwakeEnabler>& t);
+
     std::vector<Engine::Handle<Engine::SceneObject>> objectsToEnable;
     std::vector<Engine::Handle<Engine::SceneObject>> objectsToDisable;
 
@@ -35,12 +38,16 @@ class DummyBehaviour : public Engine::Component {};
 /// A designer's note on an object.
 class Note : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<Note>& t);
+
     std::string note;
 };
 
 /// Points at the sprite renderer that stands in for this object's; no behaviour of its own.
 class SpriteForwarder : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<SpriteForwarder>& t);
+
     Engine::Handle<Engine::SpriteRenderer> proxyRenderer;
 };
 

@@ -106,8 +106,11 @@ void RegisterTextWriterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::TypeRegistry::Record<CharWroteRule>("CharWroteRule")
-        .Field("character", &CharWroteRule::character)
+    Engine::TypeRegistry::Record<CharWroteRule>("CharWroteRule");
+}
+
+void CharWroteRule::Describe(Engine::TypeBuilder<CharWroteRule>& t) {
+    t.Field("character", &CharWroteRule::character)
         .Field("timeSpeed", &CharWroteRule::timeSpeed)
         .Field("ignoreRuleIfNext", &CharWroteRule::ignoreRuleIfNext);
 }

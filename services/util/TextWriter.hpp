@@ -7,12 +7,18 @@
 #include "engine/Routine.hpp"
 #include "engine/text/TextLabel.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Brem {
 
 /// A pacing rule of the typewriter: once `character` is shown, the reveal goes on at
 /// `timeSpeed` characters per second, unless the character that follows is one of
 /// `ignoreRuleIfNext` (so "1.0" is not slowed after its '.').
 struct CharWroteRule {
+    static void Describe(Engine::TypeBuilder<CharWroteRule>& t);
+
     char16_t character = 0;
     float timeSpeed = 0;
     std::vector<char16_t> ignoreRuleIfNext;

@@ -70,17 +70,9 @@ protected:
     }
 };
 
-TEST_F(ProviderListTest, ThirtyNineStepsMakeThirtyEightRegistrationsInTheirFixedOrder) {
-    std::vector<std::string> order;
-    Core::Container().OnClassProvided.Add([&](ServiceType t, std::string_view id) {
-        EXPECT_EQ(id, "base");
-        order.push_back(t.FullName());
-    });
-    Bootstrapper::Bootstrapper b(NewData());
-    ProviderList::AddTo(b);
-    EXPECT_EQ(b.Providers().size(), 39u);
-    b.Init();
-    const std::vector<std::string> expected = {
+// The services the start-up registers, by full name, in the order of the provider list.
+const std::vector<std::string>& ServicesInOrder() {
+    static const std::vector<std::string> names = {
         "Brem.Services.Bootstrapper.Data",
         "Brem.Services.IEventService",
         "Brem.Services.ILogService",
@@ -120,8 +112,22 @@ TEST_F(ProviderListTest, ThirtyNineStepsMakeThirtyEightRegistrationsInTheirFixed
         "Brem.Services.IKilledDevsService",
         "Brem.Services.ICardGameCampaignService",
     };
-    EXPECT_EQ(order, expected);
-    EXPECT_EQ(Core::Container().RegistrationCount(), 38u);
+    return names;
+}
+
+TEST_F(ProviderListTest, EveryStepRegistersItsServiceInTheFixedOrder) {
+    std::vector<std::string> order;
+    Core::Container().OnClassProvided.Add([&](ServiceType t, std::string_view id) {
+        EXPECT_EQ(id, "base");
+        order.push_back(t.FullName());
+    });
+    Bootstrapper::Bootstrapper b(NewData());
+    ProviderList::AddTo(b);
+    // One step per service, and the platform-services step that registers nothing here.
+    EXPECT_EQ(b.Providers().size(), ServicesInOrder().size() + 1);
+    b.Init();
+    EXPECT_EQ(order, ServicesInOrder());
+    EXPECT_EQ(Core::Container().RegistrationCount(), ServicesInOrder().size());
     EXPECT_EQ(Core::Container().BuiltCount(), 0u) << "registering builds nothing";
 }
 
@@ -283,7 +289,7 @@ TEST_F(ProviderListTest, LoadOverTheShippedDataRegistersEverythingAndBuildsOnlyT
     RegisterBootstrapperTypes();
     Engine::Resources::ClearCache();
     ASSERT_TRUE(GameInitializer::Load(ProviderList::AddTo, SelectorEnvironment{{}, [] { return false; }}));
-    EXPECT_EQ(Core::Container().RegistrationCount(), 38u);
+    EXPECT_EQ(Core::Container().RegistrationCount(), ServicesInOrder().size());
     EXPECT_EQ(Core::Container().BuiltCount(), 1u);
     EXPECT_TRUE(Core::Container().IsBuilt(TypeOf<EngineService>(), "base"));
     EXPECT_NE(world->Find("EngineServiceHandler"), nullptr);

@@ -7,7 +7,7 @@
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Hazard.hpp"
-#include "app/LevelManager.hpp"
-#include "app/RespawnPoint.hpp"
-#include "app/TrainingDummy.hpp"
+#include "app/testlevel/Hazard.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/RespawnPoint.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

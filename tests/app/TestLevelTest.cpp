@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "app/GameSystems.hpp"
-#include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"
-#include "app/ToneSound.hpp"
-#include "app/TrainingDummy.hpp"
 #include "app/TypeList.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/ToneSound.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/CharacterHurtBox.hpp"
 #include "character/input/RemapInputWrapper.hpp"
-#include "character/movements/AirMovement_Variable.hpp"
-#include "character/movements/Breath.hpp"
-#include "character/movements/ClimbMovement_Rope.hpp"
-#include "character/movements/GroundMovement_DigitalWithRun.hpp"
-#include "character/movements/LadderMovement_Digital.hpp"
-#include "character/movements/SpecialMovement_HangFromCeiling.hpp"
-#include "character/movements/SpecialMovement_Swim.hpp"
-#include "character/movements/WallMovement_WallJump.hpp"
+#include "character/movements/air/AirMovement_Variable.hpp"
+#include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"
+#include "character/movements/special/Breath.hpp"
+#include "character/movements/special/SpecialMovement_HangFromCeiling.hpp"
+#include "character/movements/special/SpecialMovement_Swim.hpp"
+#include "character/movements/wallclimb/ClimbMovement_Rope.hpp"
+#include "character/movements/wallclimb/LadderMovement_Digital.hpp"
+#include "character/movements/wallclimb/WallMovement_WallJump.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/animation/Animator.hpp"
@@ -115,7 +115,7 @@ protected:
     std::string Where() const {
         const Stridekit::Movement* m = hero->ActiveMovement();
         return "at (" + std::to_string(At().x) + ", " + std::to_string(At().y) + ") in " +
-               std::string(Stridekit::AnimationStateExtensions::AsString(hero->GetAnimationState())) + " under " +
+               std::string(Stridekit::AsString(hero->GetAnimationState())) + " under " +
                (m ? m->TypeName() : std::string("nothing"));
     }
     template <class T> bool InControl() const { return dynamic_cast<T*>(hero->ActiveMovement()) != nullptr; }
@@ -237,7 +237,7 @@ TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
         EXPECT_NEAR(At().x - x0, c.speed * dt * 50, 1e-3f);
         EXPECT_NEAR(At().y, 0.0f, 1e-4f);
         EXPECT_EQ(hero->GetAnimationState(), c.state);
-        EXPECT_EQ(Shown(), Stridekit::AnimationStateExtensions::AsString(c.state));
+        EXPECT_EQ(Shown(), Stridekit::AsString(c.state));
         EXPECT_EQ(hero->LastFacedDirection(), c.speed > 0 ? 1 : -1);
         EXPECT_EQ(world->Find("Hero/Art")->GetTransform().LocalScale().x, c.speed > 0 ? 1 : -1)
             << "the sprite faces the way it walks";

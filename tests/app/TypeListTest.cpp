@@ -47,4 +47,25 @@ TEST(TypeList, EveryTypeTheGamesFilesNameIsRegisteredOnceForAll) {
     EXPECT_EQ(Engine::TypeRegistry::All().size(), registered) << "registering again adds nothing";
 }
 
+// The enumerations in a value type (its elements, keys and values too) that have no names.
+void UnnamedEnums(const Engine::ValueType& type, std::set<std::string>& out, std::set<const Engine::ValueType*>& seen) {
+    if (!seen.insert(&type).second) return;
+    if (type.kind == Engine::ValueKind::Enum && !type.enumNames) out.insert(type.cppType.name());
+    if (type.kind == Engine::ValueKind::Map && type.keyIsEnum && !type.keyNames)
+        out.insert(std::string(type.cppType.name()) + " (its keys)");
+    if (type.element) UnnamedEnums(*type.element, out, seen);
+    if (type.kind == Engine::ValueKind::Record)
+        if (const Engine::TypeInfo* record = Engine::TypeRegistry::Find(type.targetType))
+            for (const Engine::FieldInfo* f : record->AllFields()) UnnamedEnums(*f->type, out, seen);
+}
+
+TEST(TypeList, EveryEnumerationAFileCanHoldIsWrittenByName) {
+    App::RegisterAllTypes();
+    std::set<std::string> unnamed;
+    std::set<const Engine::ValueType*> seen;
+    for (const Engine::TypeInfo* t : Engine::TypeRegistry::All())
+        for (const Engine::FieldInfo* f : t->AllFields()) UnnamedEnums(*f->type, unnamed, seen);
+    for (const std::string& e : unnamed) ADD_FAILURE() << "no EnumInfo for " << e;
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include "character/animation/AnimatorAnimationBridge_2D.hpp"
 #include "character/animation/EngineSpriteDirectionFacer.hpp"
 #include "character/animation/SoundEffect_Bridge.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"

@@ -15,7 +15,7 @@
 #include "character/animation/LegacyAnimationBridge.hpp"
 #include "character/animation/ParticleEffect_Bridge.hpp"
 #include "character/animation/SimpleCharacter.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"

@@ -5,7 +5,7 @@
 
 #include "character/animation/AnimatorAnimationBridge_2D.hpp"
 #include "character/animation/PriorityQueue.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/animation/Animator.hpp"

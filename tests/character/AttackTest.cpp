@@ -15,7 +15,7 @@
 #include "character/attacks/DashAttack.hpp"
 #include "character/attacks/MultiProjectileAttacks.hpp"
 #include "character/attacks/PowerBombAttack.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/health/IHurtable.hpp"
 #include "character/worldkit/KitObjects.hpp"
@@ -1065,7 +1065,7 @@ TEST_F(AttackTest, AttackRecordsAndMovementsAreReadFromSceneText) {
         EXPECT_TRUE(info->CanCreate()) << name;
         EXPECT_NE(info->FindField("attacks"), nullptr) << name;
     }
-    EXPECT_STREQ(ComboTypeExtensions::GetDescription(ComboType::QUEUED), "No information available.");
+    EXPECT_STREQ(GetDescription(ComboType::QUEUED), "No information available.");
     EXPECT_EQ(BasicAttacks::Info().Name, "Basic Attacks");
     EXPECT_EQ(MultiProjectileAttacks::Info().Description, "Projectile attacks that luanch more than one projectile.");
 }

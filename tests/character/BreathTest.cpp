@@ -5,10 +5,10 @@
 
 #include "character/core/Character.hpp"
 #include "character/core/ICharacterHealth.hpp"
-#include "character/movements/Breath.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/SpecialMovement_DirectionalSwim.hpp"
-#include "character/movements/SwimmingTypes.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/movements/special/Breath.hpp"
+#include "character/movements/special/SpecialMovementTypes.hpp"
+#include "character/movements/special/SpecialMovement_DirectionalSwim.hpp"
 #include "engine/Time.hpp"
 #include "fakes/MovementTestRig.hpp"
 #include "support/EngineFixture.hpp"
@@ -39,7 +39,7 @@ class BreathTest : public TestSupport::EngineFixture {
 protected:
     BreathTest() {
         dt = 1.0f / 16;
-        RegisterSwimmingTypes();
+        RegisterSpecialMovementTypes();
     }
 
     /// A character with a directional swim (as a special movement), a health and a breath meter

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "character/core/Platform.hpp"
-#include "character/movements/SpecialMovement_GrapplingHook.hpp"
-#include "character/movements/SpecialMovement_HangFromCeiling.hpp"
-#include "character/movements/SpecialMovement_HangFromCeilingWithClimb.hpp"
+#include "character/movements/special/SpecialMovement_GrapplingHook.hpp"
+#include "character/movements/special/SpecialMovement_HangFromCeiling.hpp"
+#include "character/movements/special/SpecialMovement_HangFromCeilingWithClimb.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "fakes/BridgeRig.hpp"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/core/DamageMovement.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/HealthTypes.hpp"
-#include "character/movements/DamageMovement.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/Messages.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
+#include "character/core/AirMovement.hpp"
+#include "character/core/GroundMovement.hpp"
 #include "character/input/DisabledInput.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "fakes/FakeInput.hpp"
 #include "fakes/PlayableCharacter.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "character/core/Character.hpp"
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/ClimbMovement_FourWay.hpp"
-#include "character/movements/ClimbMovement_HorizontalOnly.hpp"
-#include "character/movements/WallAndClimbMovementTypes.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/movements/wallclimb/ClimbMovement_FourWay.hpp"
+#include "character/movements/wallclimb/ClimbMovement_HorizontalOnly.hpp"
+#include "character/movements/wallclimb/WallAndClimbMovementTypes.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "fakes/MovementTestRig.hpp"
 #include "support/EngineFixture.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/AutomaticInput.hpp"
 #include "character/input/BufferedInput.hpp"
 #include "character/input/MultiInput.hpp"

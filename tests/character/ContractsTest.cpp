@@ -183,14 +183,14 @@ TEST(AnimationStateNames, EveryValueHasItsName) {
     std::set<int32_t> declared;
     for (AnimationState s : AllAnimationStates) declared.insert(static_cast<int32_t>(s));
     for (const NamedState& s : kStates) {
-        EXPECT_EQ(AnimationStateExtensions::AsString(static_cast<AnimationState>(s.value)), s.name) << s.value;
+        EXPECT_EQ(AsString(static_cast<AnimationState>(s.value)), s.name) << s.value;
         EXPECT_TRUE(declared.count(s.value)) << s.name << " is not declared";
     }
 }
 
 TEST(AnimationStateNames, UnknownNumbersReadNone) {
     for (int32_t v : {-2, 2, 99, 1099, 9999, 10010, 123456}) {
-        EXPECT_EQ(AnimationStateExtensions::AsString(static_cast<AnimationState>(v)), "NONE") << v;
+        EXPECT_EQ(AsString(static_cast<AnimationState>(v)), "NONE") << v;
     }
 }
 
@@ -223,7 +223,7 @@ TEST(DamageTypeNames, TwoCustomKindsHaveTheirOwnNames) {
         {DamageType::CUSTOM_3, "CUSTOM_3"}, {DamageType::HEAD_STOMP, "HEAD_STOMP"},
         {DamageType::LANDING, "LANDING"},   {DamageType::TIME_EXPIRED, "TIME_EXPIRED"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DamageTypeExtension::AsString(c.type), c.name);
+    for (const Case& c : cases) EXPECT_EQ(AsString(c.type), c.name);
 }
 
 TEST(DamageRecords, TextFormsAndReuse) {
@@ -243,11 +243,11 @@ TEST(DamageRecords, TextFormsAndReuse) {
 TEST(RaycastTypes, MasksAndContainment) {
     EXPECT_EQ(RaycastType::SIDE_LEFT | RaycastType::SIDE_RIGHT, RaycastType::SIDES);
     EXPECT_EQ(RaycastType::SIDES | RaycastType::FOOT | RaycastType::HEAD, RaycastType::ALL);
-    EXPECT_TRUE(RaycastTypeExtensions::InMask(RaycastType::SIDES, RaycastType::SIDE_LEFT));
-    EXPECT_FALSE(RaycastTypeExtensions::InMask(RaycastType::SIDES, RaycastType::FOOT));
-    EXPECT_TRUE(RaycastTypeExtensions::InMask(RaycastType::FOOT, RaycastType::NONE)) << "NONE is in every mask";
-    EXPECT_TRUE(RaycastTypeExtensions::Contains(RaycastType::ALL, RaycastType::SIDES));
-    EXPECT_FALSE(RaycastTypeExtensions::Contains(RaycastType::FOOT, RaycastType::SIDES));
+    EXPECT_TRUE(Stridekit::InMask(RaycastType::SIDES, RaycastType::SIDE_LEFT));
+    EXPECT_FALSE(Stridekit::InMask(RaycastType::SIDES, RaycastType::FOOT));
+    EXPECT_TRUE(Stridekit::InMask(RaycastType::FOOT, RaycastType::NONE)) << "NONE is in every mask";
+    EXPECT_TRUE(Stridekit::Contains(RaycastType::ALL, RaycastType::SIDES));
+    EXPECT_FALSE(Stridekit::Contains(RaycastType::FOOT, RaycastType::SIDES));
 }
 
 TEST(EventRecordsTest, AttackRecordCarriesItsName) {

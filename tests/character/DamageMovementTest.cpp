@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
+#include "character/core/DamageMovement.hpp"
 #include "character/core/Platform.hpp"
 #include "character/health/HealthTypes.hpp"
-#include "character/movements/DamageMovement.hpp"
-#include "character/movements/DamageMovement_AnimationOnly.hpp"
-#include "character/movements/DamageMovement_AnimationPerDamageType.hpp"
-#include "character/movements/DamageMovement_AnimationWithBobble.hpp"
-#include "character/movements/DamageMovement_ExplosiveForce.hpp"
-#include "character/movements/DamageMovement_RandomAnimation.hpp"
+#include "character/movements/damage/DamageMovementTypes.hpp"
+#include "character/movements/damage/DamageMovement_AnimationOnly.hpp"
+#include "character/movements/damage/DamageMovement_AnimationPerDamageType.hpp"
+#include "character/movements/damage/DamageMovement_AnimationWithBobble.hpp"
+#include "character/movements/damage/DamageMovement_ExplosiveForce.hpp"
+#include "character/movements/damage/DamageMovement_RandomAnimation.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "fakes/PlayableCharacter.hpp"
@@ -30,7 +31,10 @@ namespace {
 
 class DamageMovementTest : public TestSupport::EngineFixture {
 protected:
-    DamageMovementTest() { RegisterHealthTypes(); }
+    DamageMovementTest() {
+        RegisterHealthTypes();
+        RegisterDamageMovementTypes();
+    }
 
     /// A hero at `start` above the floor with a reaction of type T placed directly, set up by
     /// `setUp` before it starts.

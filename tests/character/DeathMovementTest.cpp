@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
+#include "character/core/DamageMovement.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/HealthTypes.hpp"
-#include "character/movements/DamageMovement.hpp"
-#include "character/movements/DamageMovement_AnimationOnly.hpp"
-#include "character/movements/DamageMovement_AnimationPerDamageType.hpp"
+#include "character/movements/damage/DamageMovementTypes.hpp"
+#include "character/movements/damage/DamageMovement_AnimationOnly.hpp"
+#include "character/movements/damage/DamageMovement_AnimationPerDamageType.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "fakes/PlayableCharacter.hpp"
@@ -22,7 +23,10 @@ namespace {
 
 class DeathMovementTest : public TestSupport::EngineFixture {
 protected:
-    DeathMovementTest() { RegisterHealthTypes(); }
+    DeathMovementTest() {
+        RegisterHealthTypes();
+        RegisterDamageMovementTypes();
+    }
 
     /// A hero with health, a hurt reaction of 0.1 s placed directly, and, unless `deathType` is
     /// empty, a death selector naming `deathType` with `deathData`.

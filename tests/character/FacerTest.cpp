@@ -8,7 +8,7 @@
 #include "character/animation/EngineSpriteDirectionFacer.hpp"
 #include "character/animation/LeftRightAnimatorOverrideDirectionFacer.hpp"
 #include "character/animation/ModelRotationDirectionFacer.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/animation/Animator.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Gravity.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/FakeInput.hpp"

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "character/CharacterTypes.hpp"
-#include "character/movements/AirMovement.hpp"
-#include "character/movements/AirMovement_TeleportJump.hpp"
-#include "character/movements/GroundMovement.hpp"
-#include "character/movements/MovementImplementationTypes.hpp"
-#include "character/movements/MovementVariable.hpp"
+#include "character/core/AirMovement.hpp"
+#include "character/core/GroundMovement.hpp"
+#include "character/core/MovementVariable.hpp"
+#include "character/movements/air/AirMovementTypes.hpp"
+#include "character/movements/air/AirMovement_TeleportJump.hpp"
+#include "character/movements/ground/GroundMovementTypes.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/LiveCharacterRig.hpp"
@@ -281,7 +282,8 @@ class MovementDataTest : public TestSupport::EngineFixture {
 protected:
     MovementDataTest() {
         RegisterCharacterTypes();
-        RegisterMovementImplementationTypes();
+        RegisterGroundMovementTypes();
+        RegisterAirMovementTypes();
         rig = LiveCharacterRig::Make(*world, {0, 0});
     }
 

@@ -6,11 +6,11 @@
 #include "character/core/AttackMovement.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/movements/GroundMovement_CrouchNoCrawl.hpp"
-#include "character/movements/GroundMovement_CrouchWithCrawl.hpp"
-#include "character/movements/GroundMovement_CrouchWithSlide.hpp"
-#include "character/movements/GroundMovement_CrouchWithSlideAndCrawl.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/ground/GroundMovement_CrouchNoCrawl.hpp"
+#include "character/movements/ground/GroundMovement_CrouchWithCrawl.hpp"
+#include "character/movements/ground/GroundMovement_CrouchWithSlide.hpp"
+#include "character/movements/ground/GroundMovement_CrouchWithSlideAndCrawl.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "fakes/CharacterRig.hpp"
@@ -57,7 +57,7 @@ protected:
     std::vector<float> Heights(RaycastType kind) {
         std::vector<float> heights;
         for (BasicRaycast* ray : rig.character->Colliders())
-            if (RaycastTypeExtensions::InMask(kind, ray->GetRaycastType())) heights.push_back(ray->Extent().y);
+            if (Stridekit::InMask(kind, ray->GetRaycastType())) heights.push_back(ray->Extent().y);
         return heights;
     }
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
-#include "character/movements/GroundMovement_CurveDriven.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
-#include "character/movements/GroundMovement_DigitalDoubleTapRun.hpp"
-#include "character/movements/GroundMovement_DigitalStopOnUpDown.hpp"
-#include "character/movements/GroundMovement_DigitalWithRun.hpp"
-#include "character/movements/GroundMovement_DigitalWithSlide.hpp"
+#include "character/movements/ground/GroundMovement_CurveDriven.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
+#include "character/movements/ground/GroundMovement_DigitalDoubleTapRun.hpp"
+#include "character/movements/ground/GroundMovement_DigitalStopOnUpDown.hpp"
+#include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"
+#include "character/movements/ground/GroundMovement_DigitalWithSlide.hpp"
 #include "engine/SceneObject.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/LiveCharacterRig.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "character/health/IHurtable.hpp"
-#include "character/movements/SpecialMovement_JumpOnHead.hpp"
+#include "character/movements/special/SpecialMovement_JumpOnHead.hpp"
 #include "character/worldkit/SpecialMovementHooks.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "fakes/BridgeRig.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "fakes/FakeInput.hpp"
 #include "fakes/PlayableCharacter.hpp"
 #include "support/EngineFixture.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "character/health/CharacterHurtBox.hpp"

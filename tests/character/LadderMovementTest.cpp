@@ -3,11 +3,11 @@
 #include <string>
 
 #include "character/core/Character.hpp"
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/LadderFacingDirectionOverride.hpp"
-#include "character/movements/LadderMovement_Digital.hpp"
-#include "character/movements/LadderMovement_DigitalForTiles.hpp"
-#include "character/movements/WallAndClimbMovementTypes.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/movements/wallclimb/LadderFacingDirectionOverride.hpp"
+#include "character/movements/wallclimb/LadderMovement_Digital.hpp"
+#include "character/movements/wallclimb/LadderMovement_DigitalForTiles.hpp"
+#include "character/movements/wallclimb/WallAndClimbMovementTypes.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/MovementTestRig.hpp"

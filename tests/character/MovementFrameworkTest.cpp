@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "character/movements/BaseMovement.hpp"
-#include "character/movements/GroundMovement.hpp"
+#include "character/core/BaseMovement.hpp"
+#include "character/core/GroundMovement.hpp"
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/FakeInput.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "character/animation/ParticleEffect_Bridge.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "character/movements/GroundMovement_AnimatorAnimationDriven.hpp"
-#include "character/movements/GroundMovement_Physics.hpp"
-#include "character/movements/GroundMovement_PhysicsWithLoop.hpp"
-#include "character/movements/GroundMovement_PhysicsWithRun.hpp"
-#include "character/movements/PhysicsGroundMovementTypes.hpp"
+#include "character/movements/ground/GroundMovementTypes.hpp"
+#include "character/movements/ground/GroundMovement_AnimatorAnimationDriven.hpp"
+#include "character/movements/ground/GroundMovement_Physics.hpp"
+#include "character/movements/ground/GroundMovement_PhysicsWithLoop.hpp"
+#include "character/movements/ground/GroundMovement_PhysicsWithRun.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/CharacterRig.hpp"
 #include "fakes/LiveCharacterRig.hpp"
@@ -549,7 +549,7 @@ TEST_F(PhysicsGroundMovementData, ShortDataIsReportedAndChangesNothing) {
 }
 
 TEST_F(PhysicsGroundMovementData, AGroundMovementComponentCreatesEachByClassName) {
-    RegisterPhysicsGroundMovementTypes();
+    RegisterGroundMovementTypes();
     struct Case {
         std::string type;
         size_t entries;

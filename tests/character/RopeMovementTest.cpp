@@ -4,9 +4,9 @@
 #include <string>
 
 #include "character/core/Character.hpp"
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/ClimbMovement_Rope.hpp"
-#include "character/movements/WallAndClimbMovementTypes.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/movements/wallclimb/ClimbMovement_Rope.hpp"
+#include "character/movements/wallclimb/WallAndClimbMovementTypes.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

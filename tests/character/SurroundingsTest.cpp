@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "character/movements/ClimbMovement.hpp"
-#include "character/movements/WallMovement.hpp"
+#include "character/core/ClimbMovement.hpp"
+#include "character/core/WallMovement.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "fakes/FakeInput.hpp"
 #include "fakes/PlayableCharacter.hpp"

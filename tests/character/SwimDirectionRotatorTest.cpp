@@ -3,10 +3,10 @@
 #include <string>
 
 #include "character/core/Character.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/SpecialMovement_DirectionalSwim.hpp"
-#include "character/movements/SwimDirectionRotator.hpp"
-#include "character/movements/SwimmingTypes.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/movements/special/SpecialMovementTypes.hpp"
+#include "character/movements/special/SpecialMovement_DirectionalSwim.hpp"
+#include "character/movements/special/SwimDirectionRotator.hpp"
 #include "fakes/MovementTestRig.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -20,7 +20,7 @@ class SwimDirectionRotatorTest : public TestSupport::EngineFixture {
 protected:
     SwimDirectionRotatorTest() {
         dt = 1.0f / 16;
-        RegisterSwimmingTypes();
+        RegisterSpecialMovementTypes();
     }
 
     /// A gently swimming character (no drag, no gravity) with a sprite child turned by a

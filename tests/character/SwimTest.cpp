@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
-#include "character/movements/SpecialMovement.hpp"
-#include "character/movements/SpecialMovement_DirectionalSwim.hpp"
-#include "character/movements/SpecialMovement_Swim.hpp"
-#include "character/movements/SwimmingTypes.hpp"
+#include "character/core/SpecialMovement.hpp"
+#include "character/movements/special/SpecialMovementTypes.hpp"
+#include "character/movements/special/SpecialMovement_DirectionalSwim.hpp"
+#include "character/movements/special/SpecialMovement_Swim.hpp"
 #include "fakes/MovementTestRig.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -52,7 +52,7 @@ class SwimTest : public TestSupport::EngineFixture {
 protected:
     SwimTest() {
         dt = 1.0f / 16;  // exact in binary, so timers land on whole frames
-        RegisterSwimmingTypes();
+        RegisterSpecialMovementTypes();
     }
 
     /// A character whose first movement is a special movement naming `type`; started and with
@@ -132,8 +132,7 @@ TEST_F(SwimTest, JumpPressLeavesTheWaterOnlyFromTheSurface) {
         {DirectionalSwimType::JUMP_TO_STROKE, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DirectionalSwimTypeExtensions::GetDescription(c.type)) +
-                     (c.surface ? " on the surface" : " under water"));
+        SCOPED_TRACE(std::string(GetDescription(c.type)) + (c.surface ? " on the surface" : " under water"));
         SwimParams p;
         p.type = c.type;
         p.swimSpeed = 100;  // no gentle-speed limit in the way

@@ -4,7 +4,7 @@
 #include <typeindex>
 
 #include "character/core/CharacterCompanions.hpp"
-#include "character/movements/GroundMovement.hpp"
+#include "character/core/GroundMovement.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/worldkit/IUIPauseMenu.hpp"
 #include "engine/Time.hpp"
 #include "support/EngineFixture.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/BasicTouchInput.hpp"
 #include "character/input/StandardInputData.hpp"
 #include "character/input/TwoButtonTouchAxis.hpp"

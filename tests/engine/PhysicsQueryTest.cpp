@@ -661,7 +661,7 @@ TEST_F(PhysicsQuery, FieldsWrittenByNameShapeTheColliderWhenItEnters) {
     FieldAccess::SetJson(*box, "isTrigger", "true");
     EXPECT_TRUE(box->IsTrigger());
     auto* rb = o->AddComponent<Rigidbody2D>();
-    EXPECT_EQ(FieldAccess::GetJson(*rb, "bodyType"), "0");
+    EXPECT_EQ(FieldAccess::GetJson(*rb, "bodyType"), "\"Dynamic\"");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "KitFixture.hpp"
 #include "KitUIFakes.hpp"
 #include "character/attacks/BasicAttacks.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "kit/hud/UIActionBarButton_Activation.hpp"
 #include "kit/hud/UIActionBarButton_Attack.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KitFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "EnemyFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/EnemyHazard.hpp"
 #include "kit/enemies/EnemyHitBox.hpp"

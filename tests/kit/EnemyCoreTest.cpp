@@ -5,7 +5,7 @@
 
 #include "EnemyFixture.hpp"
 #include "character/core/Platform.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/EnemyHazard.hpp"
 #include "kit/persistence/PersistableObject.hpp"
@@ -325,7 +325,7 @@ TEST_F(EnemyCore, AnimationAndOverrideChangesAreAnnouncedOnce) {
     Enemy* e = MakeEnemy({0, 0}, [&](Enemy& enemy) { walk = enemy.Owner().AddComponent<ScriptedMovement>(); });
     std::vector<std::string> log;
     e->ChangeAnimationState.Add([&](Engine::Component&, const AnimationEventArgs& a) {
-        log.push_back(std::string(AnimationStateExtensions::AsString(a.State())) + "/" +
+        log.push_back(std::string(AsString(a.State())) + "/" +
                       (a.OverrideState() ? *a.OverrideState() : std::string("-")));
     });
     Step();

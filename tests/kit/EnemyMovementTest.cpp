@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EnemyFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/EnemyHitBox.hpp"
 #include "kit/enemies/movement/EnemyMovement_Charge.hpp"

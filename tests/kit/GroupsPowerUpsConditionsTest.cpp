@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EnemyFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Preferences.hpp"
 #include "kit/activation/ActivationGroup.hpp"
 #include "kit/conditions/AndConditionCombiner.hpp"

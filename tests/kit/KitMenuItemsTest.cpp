@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "KitFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/input/StandardInput.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "engine/Input.hpp"
@@ -100,11 +100,11 @@ TEST_F(KitMenuItems, KeyCaptureIgnoresKeysWithinATenthOfASecondOfTheConfirmThenB
     Step(2);
     Tap(KeyCode::K);
     EXPECT_TRUE(jump->CheckingForKey()) << "a key pressed 0.05 s after the confirm is not taken";
-    EXPECT_EQ(input->jump, KeyCode::Z);
+    EXPECT_EQ(input->inputData.jump, KeyCode::Z);
     Step(Frames(0.1f));
     Tap(KeyCode::C);
     EXPECT_FALSE(jump->CheckingForKey());
-    EXPECT_EQ(input->jump, KeyCode::C);
+    EXPECT_EQ(input->inputData.jump, KeyCode::C);
     EXPECT_EQ(RowText(*jump)->text, "Jump C");
     EXPECT_TRUE(Engine::Preferences::HasKey("SK.Input.KitTest")) << "the bindings are saved";
     Step();
@@ -127,7 +127,7 @@ TEST_F(KitMenuItems, EscapeCancelsTheCaptureKeepsTheBindingAndGivesInputBackToTh
     Step(Frames(0.5f));
     Tap(KeyCode::Escape);
     EXPECT_FALSE(run->CheckingForKey());
-    EXPECT_EQ(input->run, KeyCode::X);
+    EXPECT_EQ(input->inputData.run, KeyCode::X);
     EXPECT_EQ(RowText(*run)->text, "Run X");
     Step();
     EXPECT_TRUE(menu->AcceptingInput());
@@ -160,8 +160,8 @@ TEST_F(KitMenuItems, AxisCaptureBindsTheSecondPushAndReversesAnAxisThatReadsPosi
         Step();
         Engine::Input::Script().ClearAxis("Joystick1Axis5");
         EXPECT_FALSE(axis->CheckingForKey());
-        EXPECT_EQ(input->verticalAxisName, "Joystick1Axis5");
-        EXPECT_EQ(input->reverseVerticalAxis, c.reversed) << "down reads " << c.down;
+        EXPECT_EQ(input->inputData.verticalAxisName, "Joystick1Axis5");
+        EXPECT_EQ(input->inputData.reverseVerticalAxis, c.reversed) << "down reads " << c.down;
         world->Destroy(&menu->Owner());
         world->Destroy(&input->Owner());
         Step();
@@ -187,8 +187,8 @@ TEST_F(KitMenuItems, LayoutSwitcherWrapsLoadsTheLayoutAndKeepsACustomLayoutAcros
     EXPECT_EQ(layout->Title(), "Arrows");
     Tap(KeyCode::LeftArrow);
     EXPECT_EQ(layout->Title(), "Pad") << "left on the first layout goes to the last";
-    EXPECT_TRUE(input->enableController);
-    EXPECT_EQ(input->jump, KeyCode::Joystick1Button0);
+    EXPECT_TRUE(input->inputData.enableController);
+    EXPECT_EQ(input->inputData.jump, KeyCode::Joystick1Button0);
     EXPECT_EQ(Engine::Preferences::GetString("SK.CurrentInputKitTest"), "Pad");
     Step(Frames(0.2f));
     Tap(KeyCode::RightArrow);
@@ -196,7 +196,7 @@ TEST_F(KitMenuItems, LayoutSwitcherWrapsLoadsTheLayoutAndKeepsACustomLayoutAcros
     Step(Frames(0.2f));
     Tap(KeyCode::RightArrow);
     EXPECT_EQ(layout->Title(), "Letters");
-    EXPECT_EQ(input->jump, KeyCode::Space);
+    EXPECT_EQ(input->inputData.jump, KeyCode::Space);
 
     // Rebinding a key makes the layout the player's own.
     Step(Frames(0.2f));
@@ -206,7 +206,7 @@ TEST_F(KitMenuItems, LayoutSwitcherWrapsLoadsTheLayoutAndKeepsACustomLayoutAcros
     EXPECT_EQ(layout->Title(), "Custom (Keyboard)");
     Step(Frames(0.2f));
     Tap(KeyCode::V);
-    EXPECT_EQ(input->jump, KeyCode::V);
+    EXPECT_EQ(input->inputData.jump, KeyCode::V);
 
     // A restart: a new scene reads the stored bindings and the stored layout name.
     world->Destroy(&menu->Owner());
@@ -214,7 +214,7 @@ TEST_F(KitMenuItems, LayoutSwitcherWrapsLoadsTheLayoutAndKeepsACustomLayoutAcros
     Step();
     input = Input();
     Menu(build);
-    EXPECT_EQ(input->jump, KeyCode::V);
+    EXPECT_EQ(input->inputData.jump, KeyCode::V);
     EXPECT_EQ(layout->CurrentListPosition(), -1);
     EXPECT_EQ(layout->Title(), "Custom (Keyboard)");
 }

@@ -6,7 +6,7 @@
 
 #include "KitFixture.hpp"
 #include "KitUIFakes.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Input.hpp"
 #include "engine/Messages.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "character/core/Character.hpp"
-#include "character/core/HandlerList.hpp"
+#include "character/common/HandlerList.hpp"
 #include "character/input/Input.hpp"
 #include "engine/Component.hpp"
 #include "kit/hud/IUIActivationGroup.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PlatformFixture.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
-#include "character/movements/WallMovement_WallCling.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
+#include "character/movements/wallclimb/WallMovement_WallCling.hpp"
 #include "engine/Transform.hpp"
 #include "kit/platforms/BackAndForthPlatform.hpp"
 #include "kit/platforms/ParentOnStandPlatform.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EnemyFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Input.hpp"
 #include "kit/enemies/EnemySpawner.hpp"
 #include "kit/enemies/movement/EnemyMovement_Damaged_Bobble.hpp"

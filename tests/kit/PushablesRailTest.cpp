@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlatformFixture.hpp"
-#include "character/movements/SpecialMovement_Rail.hpp"
+#include "character/movements/special/SpecialMovement_Rail.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

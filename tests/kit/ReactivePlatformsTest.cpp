@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PlatformFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/health/CharacterHealth.hpp"
-#include "character/movements/GroundMovement_Digital.hpp"
+#include "character/movements/ground/GroundMovement_Digital.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "KitFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"

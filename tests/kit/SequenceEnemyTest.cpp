@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EnemyFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "kit/enemies/RotatingEnemy.hpp"
 #include "kit/enemies/SequenceDrivenEnemy.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlatformFixture.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "kit/platforms/DepthPlatform.hpp"

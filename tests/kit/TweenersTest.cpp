@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "KitFixture.hpp"
+#include "character/common/TimeManager.hpp"
 #include "character/core/IMob.hpp"
-#include "character/core/TimeManager.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "kit/effects/ColorTweener.hpp"

@@ -15,6 +15,18 @@ struct ContainerProbe {
 struct ContainerMissing {};
 struct ContainerOther {};
 struct ContainerCycle {};
+
+// A namespace declared next to its types, and one that is not: its part of a name reads as an
+// owning type.
+namespace Declared {
+inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Declared"};
+struct Owner {
+    struct Record {};
+};
+}  // namespace Declared
+namespace Undeclared {
+struct Record {};
+}  // namespace Undeclared
 }  // namespace Brem::Services
 
 namespace {
@@ -264,6 +276,15 @@ TEST(TypeNameTable, OneRecordPerType) {
     EXPECT_EQ(&TypeOf<ContainerProbe>(), &TypeOf<ContainerProbe>());
     EXPECT_NE(&TypeOf<ContainerProbe>(), &TypeOf<ContainerOther>());
     EXPECT_EQ(TypeOf<ContainerProbe>().FullName(), "Brem.Services.ContainerProbe");
+}
+
+TEST(TypeNameTable, ANamespaceCountsOnceDeclaredNextToItsTypes) {
+    const TypeName& declared = TypeOf<Services::Declared::Owner::Record>();
+    EXPECT_EQ(declared.FullName(), "Brem.Services.Declared.Owner+Record");
+    EXPECT_EQ(declared.NestedName(), "Owner+Record");
+    const TypeName& undeclared = TypeOf<Services::Undeclared::Record>();
+    EXPECT_EQ(undeclared.FullName(), "Brem.Services.Undeclared+Record");
+    EXPECT_EQ(undeclared.NestedName(), "Undeclared+Record");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "character/core/AnimationState.hpp"
 #include "character/core/Damage.hpp"
-#include "character/movements/Movement.hpp"
+#include "character/core/Movement.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"

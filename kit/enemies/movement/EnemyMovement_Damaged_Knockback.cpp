@@ -1,6 +1,6 @@
 #include "kit/enemies/movement/EnemyMovement_Damaged_Knockback.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/movement/EnemyMovement_Damage_PlayAnimationOnly.hpp"

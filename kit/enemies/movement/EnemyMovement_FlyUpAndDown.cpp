@@ -1,6 +1,6 @@
 #include "kit/enemies/movement/EnemyMovement_FlyUpAndDown.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/EnumNames.hpp"
 #include "engine/Transform.hpp"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/Enemy.hpp"

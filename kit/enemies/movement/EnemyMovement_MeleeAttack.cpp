@@ -1,6 +1,6 @@
 #include "kit/enemies/movement/EnemyMovement_MeleeAttack.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/EnemyHitBox.hpp"
 

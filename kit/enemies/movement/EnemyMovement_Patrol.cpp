@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "kit/enemies/Enemy.hpp"
 

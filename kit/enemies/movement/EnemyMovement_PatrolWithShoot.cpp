@@ -1,6 +1,6 @@
 #include "kit/enemies/movement/EnemyMovement_PatrolWithShoot.hpp"
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/movement/EnemyMovement_Patrol.hpp"

@@ -47,7 +47,7 @@ bool EnemyMovement_PlayAnimationOnly::DoMove() {
     if (sendMoveComplete) {
         if (const Engine::Animator* animator = myAnimator.Get()) {
             const Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
-            if (info.name == AnimationStateExtensions::AsString(*mapped) && info.normalizedTime >= 1)
+            if (info.name == AsString(*mapped) && info.normalizedTime >= 1)
                 e->MovementComplete();
         }
     }

@@ -1,7 +1,7 @@
 #include "kit/enemies/movement/EnemyMovement_ShootWithDeployAndAim.hpp"
 
 #include "character/core/Character.hpp"
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/EnemyAI.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "character/core/TimeManager.hpp"
+#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"

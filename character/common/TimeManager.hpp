@@ -1,0 +1,76 @@
+#pragma once
+#include <limits>
+
+#include "character/common/HandlerList.hpp"
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Stridekit {
+
+namespace Extras {
+class IUIPauseMenu;
+}
+
+/// The character engine's frame clock and pause switch. Every timed thing of the character
+/// engine and of the world kit measures time in FrameTime(): 0 while paused, else the engine's
+/// frame time capped at the scene's maximum. One per scene, made on first use.
+class TimeManager : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<TimeManager>& t);
+
+    /// The cap used while there is no time manager (no world to make one in).
+    static constexpr float DefaultMaximumFrameTime = 0.033f;
+    /// Runs before the characters and inputs that read it, so a scene's own instance is known
+    /// before anybody asks for one.
+    static constexpr int ExecutionOrder = -1000;
+
+    /// The largest frame time handed out, in seconds; no cap unless a scene sets one.
+    float maximumFrameTime = std::numeric_limits<float>::max();
+
+    HandlerList<EventArgs> GamePaused;
+    HandlerList<EventArgs> GameUnPaused;
+
+    /// The current instance; made on a new scene object "TimeManager" when there is none.
+    /// Null only when there is no world to make it in.
+    static TimeManager* Instance();
+    static void SetInstance(TimeManager* manager);
+    /// The current instance or null, never making one.
+    static TimeManager* SafeInstance();
+    /// 0 while paused; otherwise the engine's frame time capped at the instance's maximum.
+    static float FrameTime();
+    static float MaxFrameTime();
+    static bool Paused() { return paused_; }
+
+    virtual void Pause(bool setTimeScale);
+    virtual void UnPause(bool setTimeScale);
+    /// Unpauses and sets the engine's time scale to `newTimeScale`.
+    virtual void UnPause(float newTimeScale);
+    void UnPause(int) = delete;  // say which: a bool (whether to set the scale) or a float scale
+    virtual void TogglePause(bool setTimeScale);
+
+    /// The world kit's pause menu of the scene, found at start, or null.
+    Extras::IUIPauseMenu* PauseMenu() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual void OnGamePaused();
+    virtual void OnGameUnPaused();
+
+private:
+    /// The pause menu's refusal (a sub-menu went back one level) keeps the game paused.
+    bool PauseMenuAllowsUnPause();
+    void DoUnPause(bool setTimeScale, float timeScale);
+
+    Engine::Handle<Engine::Component> pauseMenu_;
+    static inline bool paused_ = false;
+    static inline Engine::Handle<TimeManager> instance_;
+};
+
+}  // namespace Stridekit

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Stridekit {
+
+/// Registers the air movement implementations.
+void RegisterAirMovementTypes();
+
+}  // namespace Stridekit
