@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "run/endings/EndingProvider.hpp"
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -172,7 +174,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
         .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())
-        .Add(Make<BremProviderInterface<IGameplaySceneService, Later::GameplaySceneService>>())
+        .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())
         .Add(Make<BremProviderClass<EngineService>>())
         .Add(Make<BremProviderClass<FPSCounter>>())
         .Add(Make<BremProviderClass<GameplayArenaZoneService>>())
@@ -199,7 +201,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<ILocalizationParametersService, LocalizationParametersProvider>>())
         .Add(Make<BremProviderInterface<ISessionService, SessionProvider>>())
         .Add(Make<AnalyticsBremProvider>())
-        .Add(Make<BremProviderInterface<IEndingService, Later::EndingProvider>>())
+        .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())
         .Add(Make<SceneBremProvider>())
         .Add(Make<BremProviderClass<Later::SkinSelectorService>>())
         .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())

@@ -1,21 +1,21 @@
 #include "app/TypeList.hpp"
 
-#include "app/Bob.hpp"
-#include "app/CameraFollow.hpp"
-#include "app/Drift.hpp"
-#include "app/Hazard.hpp"
-#include "app/LevelManager.hpp"
-#include "app/Parallax.hpp"
-#include "app/RespawnPoint.hpp"
-#include "app/RopeSection.hpp"
-#include "app/ToneSound.hpp"
-#include "app/TrainingDummy.hpp"
-#include "app/Water.hpp"
+#include "app/Breakable.hpp"
+#include "app/FirstScreenStart.hpp"
+#include "app/GalleryMenuStandIn.hpp"
+#include "app/LevelRupee.hpp"
+#include "app/LoadingScreenStandIn.hpp"
+#include "app/SuperFormShrine.hpp"
+#include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/Messages.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "presentation/cinematics/CinematicTypes.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "run/RunTypes.hpp"
 #include "services/container/Data.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -23,23 +23,31 @@
 #include "services/localization/GlobalLocalizationParameters.hpp"
 #include "services/scenes/SceneModel.hpp"
 #include "services/util/UtilTypes.hpp"
+#include "world/WorldTypes.hpp"
 
 namespace App {
 
-void RegisterAppTypes() {
+namespace {
+
+// The executable's stand-ins for the menus that are not built yet.
+void RegisterMenuStandInTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<Drift>("Drift");
-    TypeRegistry::Component<Bob>("Bob");
-    TypeRegistry::Component<CameraFollow>("CameraFollow");
-    TypeRegistry::Component<Parallax>("Parallax");
-    TypeRegistry::Component<Hazard>("Hazard");
-    TypeRegistry::Component<TrainingDummy>("TrainingDummy");
-    TypeRegistry::Component<RopeSection>("RopeSection");
-    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
-    TypeRegistry::Component<LevelManager>("TestLevelManager");
-    TypeRegistry::Component<Water>("Water");
-    TypeRegistry::Component<ToneSound>("ToneSound");
+    TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
+    TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
+    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
 }
+
+// The gameplay level's stand-ins for the world objects the hero's items act on.
+void RegisterItemTargetStandInTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<Breakable>("TestBreakable").Field("toughness", &Breakable::toughness);
+    Engine::Messages::Register<Breakable>("OnDamage", &Breakable::OnDamage);
+    Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
+    TypeRegistry::Component<LevelRupee>("TestRupee");
+    TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
+}
+
+}  // namespace
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
@@ -53,8 +61,14 @@ void RegisterAllTypes() {
     Brem::RegisterUtilTypes();
     Stridekit::RegisterCharacterTypes();
     Brem::RegisterRunTypes();
+    Brem::RegisterPresentationTypes();
+    Brem::RegisterNarrationTypes();
+    Brem::RegisterCinematicTypes();
     Stridekit::RegisterKitTypes();
-    RegisterAppTypes();
+    Brem::RegisterWorldTypes();
+    RegisterMenuStandInTypes();
+    RegisterItemTargetStandInTypes();
+    RegisterTestLevelTypes();
 }
 
 }  // namespace App

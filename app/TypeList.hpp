@@ -2,11 +2,6 @@
 
 namespace App {
 
-/// Registers the test level's own components (camera follow, parallax, drifting and bobbing
-/// scenery, hazards, the training dummy, water, respawn points and the level manager, placeholder
-/// sounds) and their fields.
-void RegisterAppTypes();
-
 /// Registers every type that the game's files may name: the engine's, each subsystem's and the
 /// executable's own. Called once at start-up before any scene, template or data asset is read;
 /// calling it again changes nothing.

@@ -24,6 +24,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
+#include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 
 namespace {
@@ -36,9 +37,10 @@ constexpr const char* kUsage =
     "  --frames N          run N frames, then exit (default: until the window is closed)\n"
     "  --screenshot FILE   write the last frame to FILE as a PNG image\n"
     "  --data-dir DIR      keep saves, preferences and logs in DIR instead of the usual folder\n"
+    "  --test-level        start in the test level, where the hero's moves can be tried\n"
     "  --help              show this text\n";
 
-// Until the menus exist, the first scene hands straight over to this one.
+// The level where the hero's moves can be tried, outside any run.
 constexpr const char* kTestLevel = "Scenes/TestLevel";
 
 constexpr int kDefaultHeadlessFrames = 120;
@@ -48,6 +50,7 @@ struct Options {
     std::optional<long long> frames;
     std::string screenshot;
     std::string dataDir;
+    bool testLevel = false;
     bool help = false;
 };
 
@@ -78,6 +81,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             if (!flag()) return fail("--headless takes no value");
             o.headless = true;
+        } else if (arg == "--test-level") {
+            if (!flag()) return fail("--test-level takes no value");
+            o.testLevel = true;
         } else if (arg == "--help" || arg == "-h") {
             if (!flag()) return fail("--help takes no value");
             o.help = true;
@@ -157,6 +163,10 @@ int Run(const Options& options) {
     }
 
     Engine::World world;
+    // The services go before the world and the tables they listen to, however the run ends.
+    struct ServicesRelease {
+        ~ServicesRelease() { Brem::Core::Reset(); }
+    } servicesRelease;
     // A headless run makes no sound, so that it needs no output device and runs the same anywhere.
     const App::GameSystems systems = App::AddGameSystems(
         world, window.get(), options.headless ? Engine::AudioOutput::Silent : Engine::AudioOutput::Automatic);
@@ -169,8 +179,9 @@ int Run(const Options& options) {
         return 1;
     }
     if (world.BuildList().empty()) throw std::runtime_error("the build list names no scene");
+    // The first scene starts the game on its first frame, unless the test level replaces it.
     world.LoadSceneImmediate(world.BuildList().front());
-    world.LoadSceneImmediate(kTestLevel);
+    if (options.testLevel) world.LoadSceneImmediate(kTestLevel);
 
     const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
     // Every world frame is one fixed step of game time, on any display; a headless run steps
@@ -223,10 +234,14 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    int code = 1;
     try {
-        return Run(*options);
+        code = Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
-        return 1;
     }
+    // The services go before the program's static objects do: some of them (the localization)
+    // listen to those objects and let go of them when they end.
+    Brem::Core::Reset();
+    return code;
 }

@@ -26,6 +26,7 @@
 #include "character/input/MultiInput.hpp"
 #include "character/input/RemapInputWrapper.hpp"
 #include "character/input/StandardInput.hpp"
+#include "character/input/StandardInputData.hpp"
 #include "character/input/TouchInputTypes.hpp"
 #include "character/movements/air/AirMovementTypes.hpp"
 #include "character/movements/damage/DamageMovementTypes.hpp"
@@ -50,6 +51,7 @@ void RegisterCharacterTypes() {
     TypeRegistry::Component<TimeManager>("TimeManager");
 
     // --- input sources ---
+    TypeRegistry::Record<StandardInputData>("StandardInputData");
     TypeRegistry::Component<StandardInput>("StandardInput");
     TypeRegistry::Component<TriggerAsButtonInput, StandardInput>("TriggerAsButtonInput");
     TypeRegistry::Component<EngineInput>("EngineInput");

@@ -91,14 +91,17 @@ std::string Application::PlatformName() { return "Linux"; }
 
 bool Application::IsTelevisionDevice() { return false; }
 
-bool Application::OpenURL(std::string_view url) {
+bool Application::IsWebURL(std::string_view url) {
     // Only web pages: a file: or custom scheme handed to the desktop opener could run or open
     // anything on the machine.
-    bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-    bool clean = true;
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) clean = false;
-    if (!web || !clean) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!IsWebURL(url)) {
         Console::Warning("OpenURL refused a URL that is not an http or https address: " + std::string(url));
         return false;
     }

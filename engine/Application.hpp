@@ -31,6 +31,8 @@ public:
     /// Opens an http or https URL in the desktop's browser (xdg-open, started without a shell).
     /// Any other scheme is refused with a console warning. Returns whether the opener was started.
     static bool OpenURL(std::string_view url);
+    /// Whether OpenURL would open the URL: an http or https address without control characters.
+    static bool IsWebURL(std::string_view url);
 };
 
 }  // namespace Engine

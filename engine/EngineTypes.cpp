@@ -34,6 +34,7 @@ void RegisterRenderTypes() {
 void RegisterEngineTypes() {
     TypeRegistry::Record<SceneCall>("SceneCall");
     TypeRegistry::Record<SceneEvent>("SceneEvent");
+    TypeRegistry::Record<BoolSceneEvent>("BoolSceneEvent");
     RegisterRenderTypes();
     RegisterTextTypes();
     RegisterLocalizationTypes();

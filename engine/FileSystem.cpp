@@ -232,7 +232,11 @@ int FileSystem::RemoveTemporaryFiles(const fs::path& folder, std::string_view pr
 }
 
 std::string FileSystem::DurableTemporaryPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    // Appended step by step: GCC 12 warns falsely about the chained concatenation when optimising.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,6 +41,17 @@ public:
             [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
     }
 
+    /// A receiver that takes the message's argument as it comes (empty when the message has
+    /// none), for a message sent both with and without an argument.
+    template <class T> static void RegisterRaw(const std::string& name, void (T::*method)(const std::any&)) {
+        Add(
+            name, typeid(T),
+            [method](Component& c, const std::any& arg) {
+                if (auto* t = dynamic_cast<T*>(&c)) (t->*method)(arg);
+            },
+            [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    }
+
     /// Delivers the message to one component; false when its type has no such receiver.
     static bool Deliver(Component& target, const std::string& name, const std::any& arg);
     static bool HasReceiver(const Component& target, const std::string& name);

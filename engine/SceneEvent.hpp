@@ -45,4 +45,22 @@ private:
     int lastId_ = 0;
 };
 
+/// A scene event with one bool argument: each bound call's message receives the value (a
+/// receiver registered with a bool parameter), each code listener is called with it.
+class BoolSceneEvent {
+public:
+    std::vector<SceneCall> calls;
+
+    int AddListener(std::function<void(bool)> listener);
+    bool RemoveListener(int id);
+    void Invoke(bool value);
+    bool HasListeners() const { return !calls.empty() || !listeners_.empty(); }
+
+    static void Describe(TypeBuilder<BoolSceneEvent>& t);
+
+private:
+    std::vector<std::pair<int, std::function<void(bool)>>> listeners_;
+    int lastId_ = 0;
+};
+
 }  // namespace Engine

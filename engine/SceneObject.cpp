@@ -17,6 +17,14 @@ std::string DemangledName(const std::type_info& type) {
     return name;
 }
 
+std::string DemangledName(std::type_index type) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && out) ? out : type.name();
+    std::free(out);
+    return name;
+}
+
 SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;

@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -80,6 +81,8 @@ private:
 };
 
 std::string DemangledName(const std::type_info& type);
+/// The same for a type known by its index.
+std::string DemangledName(std::type_index type);
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);

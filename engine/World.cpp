@@ -70,7 +70,17 @@ World::~World() {
     routines_.clear();
     systems_.clear();
     tweens_.reset();
-    if (g_current == this) g_current = previous_;
+    // The worlds alive form a chain from the newest; one that goes out of turn (an older world
+    // destroyed while a newer one lives) leaves the chain without leaving a dangling link.
+    if (g_current == this) {
+        g_current = previous_;
+    } else {
+        for (World* w = g_current; w; w = w->previous_)
+            if (w->previous_ == this) {
+                w->previous_ = previous_;
+                break;
+            }
+    }
 }
 
 World* World::Current() { return g_current; }

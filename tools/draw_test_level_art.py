@@ -10,7 +10,8 @@ files. Only the standard library is used. It writes:
   clips (cut from that sheet) and the animator states that play them, one per animation state
   the hero shows;
 - data/Scenes/TestLevel.json: the test level, whose tiles and colliders come from the one list
-  of blocks below, so that what is drawn is what is stood on.
+  of blocks below, so that what is drawn is what is stood on; with the narration box, the speech
+  balloon and the signs and villagers who talk through it (their art by draw_narration_art.py).
 
 The level's units are world units (8 pixels); its floor has its top at y 0.
 """
@@ -20,6 +21,8 @@ import os
 import struct
 import sys
 import zlib
+
+from make_music import LOOP_POINTS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 LEVEL_ART = os.path.join(ROOT, "Sprites", "TestLevel")
@@ -718,7 +721,7 @@ def layers():
     return {name: name for name in named.values()}
 
 
-LEVEL_WIDTH = 144
+LEVEL_WIDTH = 240
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
 
@@ -729,7 +732,7 @@ GROUND = [
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
     (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
-    (98, LEVEL_BOTTOM, 144, 0),    # ladder, ceiling, rope and walls
+    (98, LEVEL_BOTTOM, 240, 0),    # ladder, ceiling, rope and walls, then the yard of the kit's pieces
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
     (34, 42, 0, 4),
@@ -738,9 +741,10 @@ SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up pe
 ]
 WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends are walls too)
     (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
-    (142, LEVEL_BOTTOM, 144, LEVEL_TOP),
+    (142, 4, 144, LEVEL_TOP),      # the way into the yard goes under it
     (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
     (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
+    (238, LEVEL_BOTTOM, 240, LEVEL_TOP),  # the yard's far end
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
@@ -751,12 +755,18 @@ PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
 ]
 CEILINGS = [(115, 123, 5)]         # (x0, x1, y): the underside to hang from at y, clear of the walls
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
-ROPES = [(102.5, 13, 4, 2)]        # (x, top, bottom, anchor): the top `anchor` units hold the rope
+# (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
+# up to `swing` degrees either way, driven by a motor in its top piece.
+ROPES = [(102.5, 13, 4, 2, 10)]
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
 RESPAWNS = [(5.5, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
 HERO_START = (8, 0)
+ROOMS = [("village", 0, 48), ("cave", 48, LEVEL_WIDTH)]  # (id, x0, x1): the camera's rooms
+# Per room: the music track, the grading's lookup strip ("" leaves the colours) and its blend.
+AMBIENCES = [("Meadow", "", 1.0), ("Cave", "Luts/Night.png", 0.6)]
+LETTERBOX_ZONE = (44, 54)          # (x0, x1): the letterbox bars are on while the hero is here
 COIN_AT = (24.5, 9.5)
 
 
@@ -867,6 +877,167 @@ def box(name, layer, center, size, trigger=False, extra=(), tag=None):
     return o
 
 
+def talker(name, image, position, term, area, extra=(), play_once=False):
+    """A speaker in a balloon area: the speaker's picture, and the trigger in which it talks."""
+    L = layers()
+    art = image if image.startswith("Sprites/") else "Sprites/TestLevel/%s.png" % image
+    return {"name": name, "layer": L["Triggers"], "position": list(position),
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": art, "pivot": [0.5, 0]}, "sortingOrder": -4},
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": list(area),
+                            "offset": [0, area[1] / 2]},
+                           dict({"type": "DisplayChat", "localizedString": term},
+                                **({"playOnce": True} if play_once else {}))] + list(extra)}
+
+
+def narration_objects():
+    """The narration box, the speech balloon and the level's talkers."""
+    return [
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        {"template": "UI/NarrationBox", "name": "NarrationCanvas"},
+        {"template": "UI/SpeechBalloon", "name": "SpeechBalloon"},
+        talker("Old Man", "Sprites/Characters/OldMan.png", (12, 0), "balloons/npc/oldman", (8, 3)),
+        talker("Village Sign", "SignRight", (31, 0), "balloons/signpost/village", (4, 3)),
+        talker("Fisher", "Sprites/Characters/Fisher.png", (78.5, 0), "balloons/npc/fisher", (4, 3), play_once=True),
+        talker("Rope Sign", "SignRight", (100.5, 0), "balloons/signpost/rope", (3, 3)),
+    ]
+
+
+def solid_sprite(size, rgb, pivot=(0.5, 0.5)):
+    w, h = max(1, int(round(size[0] * 8))), max(1, int(round(size[1] * 8)))
+    channels = [(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF]
+    return {"solid": [round(c / 255, 4) for c in channels] + [1], "size": [w, h], "pivot": list(pivot)}
+
+
+def piece(name, layer, center, size, components, rgb, trigger=False, children=None, order=2):
+    """One of the kit's pieces in the yard: a box collider, its placeholder look and its components."""
+    o = box(name, layer, center, size, trigger=trigger,
+            extra=[{"type": "SpriteRenderer", "sprite": solid_sprite(size, rgb), "sortingOrder": order}] +
+            list(components))
+    if children:
+        o["children"] = children
+    return o
+
+
+KIT_WOOD, KIT_METAL, KIT_HOT, KIT_GOLD, KIT_MOSS, KIT_DOOR = (0xB07A48, 0x8A94A6, 0xD2553A, 0xE8C250, 0x6F9A4A, 0x7A4E30)
+
+
+def yard_objects(L):
+    """The yard past the cave: a piece of each of the world kit's platforms, doors and pushables."""
+    G, P = L["Ground"], L["Platforms"]
+    on = "ACTIVATE_ON_START"  # PlatformActivationType
+    return [
+        # Pushed and pulled: a crate and a cart on the floor (physics bodies).
+        piece("Crate", G, (147, 0.5), (1, 1), [{"type": "Rigidbody2D", "mass": 4, "freezeRotation": True},
+                                                {"type": "Pushable", "additionalDynamicFriction": 2}], KIT_WOOD),
+        piece("Cart", G, (149.5, 0.5), (1, 1), [{"type": "Rigidbody2D", "mass": 2},
+                                                 {"type": "PushablePullable"}], KIT_METAL),
+        # A springboard on the floor and one on a wall that throws to the left.
+        piece("Springboard", G, (153, 0.25), (2, 0.5), [{"type": "SpringboardPlatform"}], KIT_GOLD),
+        piece("Side Springboard", G, (236.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
+                                                              "springVelocity": -18}], KIT_GOLD),
+        # Stairs up to a landing, which a walker mounts only walking up them.
+        {"name": "Stairs", "layer": G, "components": [
+            {"type": "EdgeCollider2D", "points": [[156, 0], [160, 2]]},
+            {"type": "Stairs", "stepCount": 4, "bottomMountType": "WALK_DIRECTION"}]},
+        piece("Landing", P, (162, 1.75), (4, 0.5), [], KIT_WOOD),
+        # The lifts: one that runs up and down by itself, one that runs only while stood on.
+        piece("Lift", P, (166, 0.25), (2, 0.5), [{"type": "UpAndDownPlatform", "automaticActivation": on,
+                                                   "topOffset": 6, "speed": 2}], KIT_METAL),
+        piece("Return Lift", P, (169, 0.25), (2, 0.5), [{"type": "UpAndDownPlatformWithReturn", "topOffset": 5,
+                                                          "speed": 2.5}], KIT_METAL),
+        # Moving along: back and forth, a path of points, a spinner.
+        piece("Slider", P, (173, 4), (2, 0.5), [{"type": "BackAndForthPlatform", "automaticActivation": on,
+                                                  "rightOffset": 6, "speed": 2}], KIT_METAL),
+        piece("Path Mover", P, (185, 2), (2, 0.5), [{"type": "WaypointMoverPlatform", "automaticActivation": on,
+                                                      "waypoints": [[185, 2], [188, 5], [185, 8]],
+                                                      "moveSpeed": 2, "moveType": "PING_PONG"}], KIT_METAL),
+        piece("Spinner", P, (193, 5), (4, 0.5), [{"type": "RotatingPlatform", "automaticActivation": on,
+                                                   "rotationSpeed": 25}], KIT_METAL),
+        # A cart on a rail with a rise in it, running from end to end.
+        piece("Rail Cart", P, (197, 0.75), (2, 0.5), [{"type": "RailPlatform", "automaticActivation": on,
+                                                        "waypoints": [[197, 0.75], [203, 0.75], [207, 2.75]],
+                                                        "moveSpeed": 3, "acceleration": 4, "deceleration": 6,
+                                                        "currentAutoDirection": 1}], KIT_WOOD),
+        # Blocks to hit from below: one breaks, one pays out once; a block that falls when stood on.
+        piece("Brick", G, (210, 3.5), (1, 1), [{"type": "DestroyOnHeadbutt", "destroyDelay": 0.3}], KIT_HOT),
+        piece("Prize Block", G, (212, 3.5), (1, 1), [{"type": "SpawnOnHeadbutt", "numberToSpawn": 3}], KIT_GOLD),
+        piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
+                                                        {"type": "FallingPlatform", "fallDelay": 0.6,
+                                                         "fallAsBody": True}], KIT_WOOD),
+        # The floor: a hot plate, a belt, a strip that moves walkers to the far layer and back,
+        # and the far walkway, a loop piece and a trapdoor that only the far layer stands on or that opens.
+        piece("Hot Plate", G, (218, 0.125), (3, 0.25), [{"type": "DamageAfterTimePlatform", "damageTime": 1.5,
+                                                         "damageType": "FIRE"}], KIT_HOT),
+        piece("Belt", G, (222, 0.125), (4, 0.25), [{"type": "ConveyerPlatform", "speed": -1.5}], KIT_METAL),
+        piece("Depth Switch", G, (225, 0.125), (2, 0.25), [{"type": "DepthSwitchPlatform", "movingRightLayer": 1,
+                                                            "movingLeftLayer": 0}], KIT_MOSS),
+        piece("Far Walkway", P, (227, 2), (3, 0.5), [{"type": "DepthPlatform", "zLayer": 1}], KIT_MOSS, order=-2),
+        piece("Loop Piece", P, (230, 3), (2, 0.5), [{"type": "LoopPlatform", "zLayer": 1}], KIT_MOSS, order=-2),
+        {"name": "Ledge", "layer": P, "position": [221, 4], "components": [
+            {"type": "EdgeCollider2D", "points": [[-1.5, 0], [1.5, 0]]},
+            {"type": "IgnoreColliderPlatform", "ignoreHead": True},
+            {"type": "SpriteRenderer", "sprite": solid_sprite((3, 0.25), KIT_WOOD, (0.5, 1)), "sortingOrder": 2}]},
+        piece("Trapdoor", P, (233, 2.5), (2, 0.25), [{"type": "TrapdoorPlatform"}], KIT_WOOD),
+        # A crate that blows apart under attacks, and an enemy whose head is a platform.
+        piece("Breakable Crate", G, (203, 3.5), (1, 1), [{"type": "DestructiblePlatform", "health": 2}], KIT_WOOD),
+        {"name": "Stump", "layer": L["Enemies"], "position": [179, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1, 1.2), KIT_MOSS, (0.5, 0)), "sortingOrder": 3},
+            {"type": "Enemy", "health": 3}],
+         "children": [piece("Head", P, (179, 1.25), (1, 0.1), [{"type": "StompOnHead"}], KIT_MOSS)]},
+        # The doors: a gate raised over the way, a door that takes a key, and the way out.
+        piece("Gate", G, (195.5, 6.5), (0.5, 3), [{"type": "RisingDoor", "startOpen": True, "raiseAmount": 3}], KIT_DOOR),
+        piece("Key Door", L["Triggers"], (234.5, 1.5), (1, 3), [{"type": "Door", "keyType": "Key"}], KIT_DOOR,
+              trigger=True, order=-3),
+        piece("Exit Mat", G, (236, 0.1), (1.5, 0.2), [{"type": "EnterableDoor", "doorEntryMethod": "PRESS_UP"}], KIT_DOOR),
+    ]
+
+
+ROPE_WEIGHT_LAYER = 18  # unnamed: it touches only the ground, which a hanging rope does not reach
+
+
+def rope_object(name, layer, x, top, bottom, anchor, swing):
+    """A rope of the world kit: a fixed anchor holding pieces a unit long, each hanging from the one
+    above on a hinge at its top. A motor swings the top piece; the pieces below follow it under
+    gravity, each bending a little against the one above. Every piece draws itself, so the drawn
+    rope swings with the one the hero climbs."""
+    colour = [round(c / 255, 4) for c in ROPE[:3]] + [1]
+    # The anchor's object sits at the hinge point under it, its collider above: the motor turns the
+    # top piece about the anchor's position.
+    pieces = [{"name": "Piece 1", "layer": layer, "position": [x, top - anchor], "components": [
+        {"type": "BoxCollider2D", "size": [0.5, anchor], "offset": [0, anchor / 2], "isTrigger": True},
+        {"type": "Rigidbody2D", "bodyType": "Static"},
+        {"type": "RopeAnchor"},
+    ]}]
+    ys = list(range(int(top - anchor), int(bottom), -1))
+    for j, y in enumerate(ys):
+        piece_name = "Piece %d" % (j + 2)
+        above = "Piece %d" % (j + 1)
+        hinge = {"type": "HingeJoint2D", "connectedBody": "Level/%s/%s" % (name, above), "anchor": [0, 0.5]}
+        components = [
+            {"type": "BoxCollider2D", "size": [0.5, 1], "isTrigger": True},
+            {"type": "Rigidbody2D", "mass": 0.5, "drag": 0.5, "angularDrag": 4},
+        ]
+        if j == 0:
+            hinge.update({"useLimits": True, "lowerAngle": -swing, "upperAngle": swing})
+            components += [hinge, {"type": "RopeMotor", "speed": 10, "slowDownModifier": 0.8}]
+        else:
+            hinge.update({"useLimits": True, "lowerAngle": -1, "upperAngle": 1})
+            components.append(hinge)
+        components += [
+            {"type": "RopeSection"},
+            {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8]}, "sortingOrder": -6},
+        ]
+        # A trigger has no mass, and a body without one cannot turn: a small solid weight on a layer
+        # of its own (nothing the hero's rays or the level's areas look at) gives the piece its swing.
+        weight = {"name": "Weight", "layer": ROPE_WEIGHT_LAYER, "components": [{"type": "CircleCollider2D", "radius": 0.1}]}
+        pieces.append({"name": piece_name, "layer": layer, "position": [x, y - 0.5], "components": components,
+                       "children": [weight]})
+    pieces[0]["components"].append(
+        {"type": "SpriteRenderer", "sprite": {"solid": colour, "size": [2, 8 * anchor], "pivot": [0.5, 0]},
+         "sortingOrder": -6})
+    return {"name": name, "components": [{"type": "Rope"}], "children": pieces}
+
+
 def level_scene():
     L = layers()
     terrain, decor, front = tile_grid()
@@ -876,12 +1047,51 @@ def level_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
          "components": [
              {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in SKY[:3]] + [1]},
-             {"type": "CameraFollow", "target": "Hero", "offset": [0, 6], "followRate": 8,
-              "boundsMin": [20, LEVEL_BOTTOM + 11.25], "boundsMax": [LEVEL_WIDTH - 20, LEVEL_TOP - 11.25]},
+             # The view follows the hero, its centre 6 units above the feet, and stays inside the
+             # room the hero is in; a move into the other room glides there.
+             {"type": "CameraRig", "initialTargets": [{"target": "Hero"}], "offset": [0, 6],
+              "horizontalSmoothness": 0.12, "verticalSmoothness": 0.12, "snapToPixels": True},
+             {"type": "CameraRooms", "rooms": [
+                 {"id": room_id, "rect": [x0, LEVEL_BOTTOM, x1 - x0, LEVEL_TOP - LEVEL_BOTTOM],
+                  "transitionDuration": 0.6} for room_id, x0, x1 in ROOMS]},
+             {"type": "CameraShaker"},
+             {"type": "ScreenTransition", "style": "Fade", "durationEnter": 0.4},
+             {"type": "FadeAtStart"},
+             {"type": "LetterboxController", "letterboxRange": [0, 0.1], "animationTime": 0.4},
+             {"type": "ColorGrading"},
+             {"type": "Bloom", "intensity": 0},
+             {"type": "CameraController"},
          ]},
+        # The room label: the name of the room the camera is in, at the bottom left.
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+            {"name": "Room Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                 "anchoredPosition": [0, 0], "sizeDelta": [200, 18]},
+                {"type": "CanvasGroup"},
+                {"type": "CameraZoneText"},
+                {"type": "CameraZoneController", "cameraZoneText": "Canvas/Room Label", "hideAtStart": False},
+            ], "children": [
+                {"name": "Text", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0],
+                     "anchoredPosition": [4, 1], "sizeDelta": [-4, -1]},
+                    # Alignment 6: bottom left.
+                    {"type": "TextLabel", "fontSize": 16, "alignment": "BottomLeft", "wordWrap": False},
+                ]},
+            ]},
+        ]},
+        # The music, and the ambience of the part of the level the hero is in.
+        {"name": "Music", "components": [
+            {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+            {"type": "AudioLowPassFilter"},
+            {"type": "MusicDirector"},
+        ]},
+        {"name": "Ambience", "components": [{"type": "AmbientManager"}]},
     ]
-    # The sky moves with the view, the hills a little less: far things seem far.
-    sky = {"name": "Sky", "components": [{"type": "Parallax", "factor": [1, 1]}], "position": [HERO_START[0] + 14, 0],
+    # The sky moves with the view, the hills a little less: far things seem far. A layer sits at
+    # (camera - offset) x weight / orthographic size; each offset puts its layer where it is drawn
+    # when the camera is where it starts (inside the first room).
+    camera_start = (ROOMS[0][1] + 20, 6)
+    sky = {"name": "Sky", "position": [HERO_START[0] + 14, 0],
            "children": [
                sprite("Sun", "Sun", (0, 13), -90, (0.5, 0.5)),
                sprite("Cloud1", "Cloud0", (-28, 13.5), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.3, "wrapAt": 32}]),
@@ -889,12 +1099,15 @@ def level_scene():
                sprite("Cloud3", "Cloud0", (-5, 11), -80, (0.5, 0.5), [{"type": "Drift", "speed": 0.6, "wrapAt": 32}]),
            ]}
     objects.append(sky)
+    parallax_layers = [{"layer": "Sky", "weight": 11.25,
+                        "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]}]
     for name, image, factor, y, order in (("Far Hills", "FarHills", 0.85, -1, -70),
                                            ("Near Hills", "NearHills", 0.6, -1, -60)):
         objects.append({"name": name, "position": [0, 0],
-                        "components": [{"type": "Parallax", "factor": [factor, 0.9]}],
                         "children": [sprite("%s %d" % (name, i + 1), image, (-42 + 42 * i, y), order)
                                      for i in range(5)]})
+        parallax_layers.append({"layer": name, "weight": round(factor * 11.25, 4), "offset": list(camera_start)})
+    objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": parallax_layers}]})
     objects.append(tilemap_object("Terrain", terrain, TERRAIN_TILES, -10))
     objects.append(tilemap_object("Decor", decor, DECOR_TILES, -12))
     objects.append(tilemap_object("Water", front, FRONT_TILES, 20))
@@ -919,20 +1132,29 @@ def level_scene():
     for i, (x, y0, _, top) in enumerate(LADDERS):
         colliders.append(box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + top) / 2), (0.5, top - y0),
                              trigger=True))
-    for i, (x, top, bottom, anchor) in enumerate(ROPES):
-        # The rope's pieces from the top down: the anchor, then one piece a unit long.
-        pieces = [(top, top - anchor, True)] + [(y, y - 1, False) for y in range(int(top - anchor), int(bottom), -1)]
-        colliders.append({"name": "Rope %d" % (i + 1), "children": [
-            box("Piece %d" % (j + 1), L["Ladders"], (x, (hi + lo) / 2), (0.5, hi - lo), trigger=True,
-                extra=[{"type": "RopeSection", "isAnchor": anchor_piece}])
-            for j, (hi, lo, anchor_piece) in enumerate(pieces)]})
+    for i, (x, top, bottom, anchor, swing) in enumerate(ROPES):
+        colliders.append(rope_object("Rope %d" % (i + 1), L["Ladders"], x, top, bottom, anchor, swing))
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
-                             trigger=True, extra=[{"type": "Hazard", "amount": 1}]))
+                             trigger=True, extra=[{"type": "TestHazard", "amount": 1}]))
     x0, x1, top = POOL
     colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
                          extra=[{"type": "Water"}]))
     objects.append({"name": "Level", "children": colliders})
+    objects.append({"name": "Yard", "children": yard_objects(L)})
+
+    # One ambience per room: its music (made by make_music.py), grading and bloom.
+    areas = []
+    for (room_id, x0, x1), (music, lut, blend) in zip(ROOMS, AMBIENCES):
+        areas.append(box("Ambience %s" % room_id, L["Ambience"], ((x0 + x1) / 2, (LEVEL_BOTTOM + LEVEL_TOP) / 2),
+                         (x1 - x0, LEVEL_TOP - LEVEL_BOTTOM), trigger=True,
+                         extra=[{"type": "AmbientArea", "music": "Audio/Music/" + music,
+                                 "musicLoopPoint": LOOP_POINTS[music], "transitionTime": 0.6,
+                                 "lutInfo": {"LutTexture": lut, "BlendAmount": blend}}]))
+    x0, x1 = LETTERBOX_ZONE
+    areas.append(box("Letterbox Zone", L["Triggers"], ((x0 + x1) / 2, 4), (x1 - x0, 24), trigger=True,
+                     extra=[{"type": "LetterboxZone"}]))
+    objects.append({"name": "Ambience Areas", "children": areas})
 
     # Scenery and props.
     props = [
@@ -943,19 +1165,20 @@ def level_scene():
         sprite("Flower4", "Flower0", (45, 4), -5),
         sprite("Flower5", "Flower1", (68, 0), -5),
         sprite("Flower6", "Flower2", (110, 0), -5),
-        sprite("Sign", "SignRight", (31, 0), -6),
         sprite("Beam", "Beam", (ROPES[0][0], ROPES[0][1]), -7, (0.5, 0)),
-        sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5), [{"type": "Bob"}]),
     ]
     for i, x in enumerate((44, 46, 48)):
         props.append(sprite("Post%d" % (i + 1), "Post", (x, 4), -4))
     props.append({"name": "Top Rail", "components": [{"type": "LineRenderer", "points": [[44, 5, 0], [48, 5, 0]],
                                                        "color": [0.6902, 0.4784, 0.2824, 1], "sortingOrder": -3}]})
-    for x, top, bottom, _ in ROPES:
-        props.append({"name": "Rope Line", "components": [{"type": "LineRenderer", "points": [[x, top, 0], [x, bottom, 0]],
-                                                            "color": [round(c / 255, 4) for c in ROPE[:3]] + [1],
-                                                            "sortingOrder": -6}]})
     objects.append({"name": "Scenery", "children": props})
+
+    # Collectibles: a trigger volume on the trigger layer that gives itself to the hero's inventory.
+    coin = sprite("Coin", "Coin", COIN_AT, 5, (0.5, 0.5),
+                  [{"type": "Bob"}, {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+                   {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}])
+    coin["layer"] = L["Triggers"]
+    objects.append({"name": "Collectibles", "children": [coin]})
 
     for i, (x, y, default) in enumerate(RESPAWNS):
         point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
@@ -969,8 +1192,17 @@ def level_scene():
                                     "sortingOrder": 4},
                                    {"type": "BoxCollider2D", "isTrigger": True, "size": [1.25, 2], "offset": [0, 1.5]},
                                    {"type": "TrainingDummy"}]}
+    dummy_object["components"].append({"type": "OnKillNarration", "narration": "narration/testlevel/dummy"})
     objects.append(dummy_object)
+    objects.extend(narration_objects())
     objects.append({"template": "Characters/Hero", "name": "Hero", "position": list(HERO_START)})
+
+    # --- the world kit's HUD and pause screen (drawn by draw_kit_hud.py) ---
+    # The kit's frame clock with a level timer for the HUD's timer; P on the menu input pauses.
+    objects.append({"name": "TimeManager", "components": [
+        {"type": "TimeManagerWithTimer", "timeLimit": 300, "maxTime": 999}]})
+    objects.append({"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]})
+    objects.append({"template": "Kit/TestLevelHud", "name": "Kit HUD"})
     return {"objects": objects}
 
 

@@ -1,6 +1,8 @@
 // Whole frames of the game as the executable runs it headless: every type registered, the
-// project's physics settings, the game's systems, the start-up and then the shipped test level,
-// with the hero walking to and fro and jumping through the keyboard. A frame is measured drawn
+// project's physics settings, the game's systems, the start-up and then a shipped level (the test
+// level, or the gameplay level with the run's director and hero), with the hero walking to and
+// fro and jumping through the keyboard. The character engine's own frame, without a game around
+// it, is in bench/character/CharacterFrameBench.cpp. A frame is measured drawn
 // (as a frame that is shown or saved as a screenshot) and not drawn (a headless frame), each
 // beside the 16.7 ms a frame has at 60 frames a second. 100 steady frames, drawn and not drawn,
 // must make no heap allocation: those benchmarks fail when they make any.
@@ -36,14 +38,14 @@ constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 /// then the same to the left, so that the walk comes back to where it started.
 constexpr int ScriptFrames = 240;
 
-/// The game with the test level loaded, run headless. `drawn` makes every frame draw (as a
+/// The game with a level loaded, run headless. `drawn` makes every frame draw (as a
 /// frame that is presented does); otherwise frames are drawn only when asked.
 struct Game {
     std::unique_ptr<Engine::World> world;
     App::GameSystems systems;
     int frame = 0;
 
-    explicit Game(bool drawn) {
+    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") {
         Engine::Console::SetEcho(false);
         static const std::filesystem::path data = [] {
             auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
@@ -64,7 +66,7 @@ struct Game {
                                          Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
             throw std::runtime_error("the start-up failed");
         world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate("Scenes/TestLevel");
+        world->LoadSceneImmediate(level);
         // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
         Frames(2 * ScriptFrames);
     }
@@ -90,9 +92,9 @@ struct Game {
     }
 };
 
-/// One frame of the test level. "of_16.7ms" is its share of a 60 Hz frame.
-void Frame(benchmark::State& state, bool drawn) {
-    Game game(drawn);
+/// One frame of a level. "of_16.7ms" is its share of a 60 Hz frame.
+void Frame(benchmark::State& state, bool drawn, const char* level = "Scenes/TestLevel") {
+    Game game(drawn, level);
     const auto start = Clock::now();
     for (auto _ : state) game.Frames(1);
     const std::chrono::duration<double> took = Clock::now() - start;
@@ -104,6 +106,9 @@ void BM_TestLevelFrameDrawn(benchmark::State& state) { Frame(state, true); }
 void BM_TestLevelFrameNotDrawn(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_TestLevelFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TestLevelFrameNotDrawn)->Unit(benchmark::kMicrosecond);
+// The run's level: the walk stays between the start and the pool, so the run goes on.
+void BM_GameplayLevelFrameNotDrawn(benchmark::State& state) { Frame(state, false, "Scenes/Gameplay"); }
+BENCHMARK(BM_GameplayLevelFrameNotDrawn)->Unit(benchmark::kMicrosecond);
 
 /// 100 steady frames of the whole game per iteration, counting every heap allocation. Any
 /// allocation fails the benchmark.

@@ -12,6 +12,7 @@
 #include "engine/World.hpp"
 #include "engine/localization/Localization.hpp"
 #include "services/container/Core.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "services/contracts/Pending.hpp"
 #include "services/contracts/PlatformServices.hpp"
 #include "services/database/MemoryDatabase.hpp"
@@ -48,7 +49,7 @@ void BM_LocalizedTextWithHeroName(benchmark::State& state) {
         Core::Provide<ILocalizationService>([lex] { return lex; });
         Core::Provide<ILocalizationParametersService>(
             [] { return std::make_shared<LocalizationParametersProvider>(); });
-        Core::Provide<IKilledDevsService>([] { return std::make_shared<Pending::KilledDevsProvider>(); });
+        Core::Provide<IKilledDevsService>([] { return std::make_shared<DummyKilledDevsProvider>(); });
         Core::Provide<ICardGameCampaignService>([] { return std::make_shared<DummyCardGameCampaignProvider>(); });
         Engine::World world;
         world.CreateObject("Parameters")->AddComponent<GlobalLocalizationParameters>();

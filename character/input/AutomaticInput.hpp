@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
 #include "character/input/Input.hpp"
+#include "engine/EnumNames.hpp"
 
 namespace Stridekit {
 
@@ -31,18 +33,11 @@ class AutomaticInput : public Input {
 public:
     AutomaticInputKey currentKey = AutomaticInputKey::None;
 
-    float HorizontalAxis() override { return static_cast<float>(HorizontalAxisDigital()); }
-    int HorizontalAxisDigital() override;
-    ButtonState HorizontalAxisState() override;
-    float VerticalAxis() override { return static_cast<float>(VerticalAxisDigital()); }
-    int VerticalAxisDigital() override;
-    ButtonState VerticalAxisState() override;
-    float AltHorizontalAxis() override { return 0; }
-    int AltHorizontalAxisDigital() override { return 0; }
-    ButtonState AltHorizontalAxisState() override { return ButtonState::NONE; }
-    float AltVerticalAxis() override { return 0; }
-    int AltVerticalAxisDigital() override { return 0; }
-    ButtonState AltVerticalAxisState() override { return ButtonState::NONE; }
+    float HorizontalAxis() override;
+    /// Directions read HELD while they are set, from their first frame on.
+    ButtonState HorizontalAxisState() override { return Held(HorizontalAxisDigital()); }
+    float VerticalAxis() override;
+    ButtonState VerticalAxisState() override { return Held(VerticalAxisDigital()); }
     ButtonState JumpButton() override { return Is(AutomaticInputKey::Jump, ButtonState::DOWN); }
     ButtonState RunButton() override { return Is(AutomaticInputKey::Run, ButtonState::HELD); }
     ButtonState PauseButton() override { return ButtonState::NONE; }
@@ -50,22 +45,32 @@ public:
     bool AnyKey() override { return currentKey != AutomaticInputKey::None; }
     /// The one scripted action button, whatever the index.
     ButtonState GetActionButtonState(int) override { return ActionButton(); }
-    void ForceButtonState(int, ButtonState) override {}
+    using Input::ForceButtonState;
     void ForceButtonState(AutomaticInputKey, ButtonState) {}
 
+    /// Binding keys or axes on a scripted source is a programming error; the other configuration
+    /// calls answer neutrally.
     bool SetAxis(KeyType, const std::string&, bool) override { throw NotImplementedError(); }
     bool SetKey(KeyType, KeyCode) override { throw NotImplementedError(); }
     bool SetKey(KeyType, KeyCode, int) override { throw NotImplementedError(); }
-    KeyCode GetKeyForType(KeyType, int) override { return KeyCode::None; }
-    std::string GetAxisForType(KeyType) override { return {}; }
-    bool SaveInputData() override { return false; }
-    bool LoadInputData(const std::string&) override { return false; }
-    void LoadInputData(const StandardInputData&) override {}
 
 private:
     ButtonState Is(AutomaticInputKey key, ButtonState state) const {
         return currentKey == key ? state : ButtonState::NONE;
     }
+    static ButtonState Held(int digital) { return digital != 0 ? ButtonState::HELD : ButtonState::NONE; }
 };
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::AutomaticInputKey> {
+    using T = Stridekit::AutomaticInputKey;
+    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{{T::None, "None"},
+                                                                  {T::Left, "Left"},
+                                                                  {T::Right, "Right"},
+                                                                  {T::Up, "Up"},
+                                                                  {T::Down, "Down"},
+                                                                  {T::Jump, "Jump"},
+                                                                  {T::Action, "Action"},
+                                                                  {T::Run, "Run"}}};
+};

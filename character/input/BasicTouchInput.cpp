@@ -19,16 +19,6 @@ float AxisValue(const TouchControlRef<ITouchAxis>& axis) {
     return a ? a->Value() : 0.0f;
 }
 
-int Digital(const TouchControlRef<ITouchAxis>& axis) {
-    const float v = AxisValue(axis);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-void RefuseAlternateAxis() { Engine::Console::Error("BasicTouchInput does not support the alternate axis."); }
-void RefuseConfiguration() {
-    Engine::Console::Error("BasicTouchInput does not allow for in game control configuration.");
-}
-
 }  // namespace
 
 void BasicTouchInput::Init() {
@@ -66,40 +56,13 @@ ButtonState BasicTouchInput::StateOf(const TouchControlRef<ITouchButton>& button
 }
 
 float BasicTouchInput::HorizontalAxis() { return AxisValue(actualHorizontalAxis); }
-int BasicTouchInput::HorizontalAxisDigital() { return Digital(actualHorizontalAxis); }
-ButtonState BasicTouchInput::HorizontalAxisState() {
-    return AxisStateFromDigital(HorizontalAxisDigital(), lastDigitalHorizontalAxisState);
-}
 float BasicTouchInput::VerticalAxis() { return AxisValue(actualVerticalAxis); }
-int BasicTouchInput::VerticalAxisDigital() { return Digital(actualVerticalAxis); }
-ButtonState BasicTouchInput::VerticalAxisState() {
-    return AxisStateFromDigital(VerticalAxisDigital(), lastDigitalVerticalAxisState);
-}
 
 float BasicTouchInput::AltHorizontalAxis() {
-    RefuseAlternateAxis();
+    Engine::Console::Error("BasicTouchInput does not support the alternate axis.");
     return 0.0f;
 }
-int BasicTouchInput::AltHorizontalAxisDigital() {
-    RefuseAlternateAxis();
-    return 0;
-}
-ButtonState BasicTouchInput::AltHorizontalAxisState() {
-    RefuseAlternateAxis();
-    return ButtonState::NONE;
-}
-float BasicTouchInput::AltVerticalAxis() {
-    RefuseAlternateAxis();
-    return 0.0f;
-}
-int BasicTouchInput::AltVerticalAxisDigital() {
-    RefuseAlternateAxis();
-    return 0;
-}
-ButtonState BasicTouchInput::AltVerticalAxisState() {
-    RefuseAlternateAxis();
-    return ButtonState::NONE;
-}
+float BasicTouchInput::AltVerticalAxis() { return AltHorizontalAxis(); }
 
 ButtonState BasicTouchInput::GetActionButtonState(int buttonIndex) {
     if (buttonIndex < 0 || static_cast<size_t>(buttonIndex) >= actualActionButtons.size()) return ButtonState::NONE;
@@ -112,42 +75,15 @@ void BasicTouchInput::ForceButtonState(int, ButtonState) {
     Engine::Console::Warning("Touch input does not support force button state");
 }
 
-bool BasicTouchInput::SetAxis(KeyType, const std::string&, bool) {
-    RefuseConfiguration();
-    return false;
+void BasicTouchInput::RefuseConfiguration() {
+    Engine::Console::Error("BasicTouchInput does not allow for in game control configuration.");
 }
-bool BasicTouchInput::SetKey(KeyType, KeyCode) {
-    RefuseConfiguration();
-    return false;
-}
-bool BasicTouchInput::SetKey(KeyType, KeyCode, int) {
-    RefuseConfiguration();
-    return false;
-}
-KeyCode BasicTouchInput::GetKeyForType(KeyType, int) {
-    RefuseConfiguration();
-    return KeyCode::None;
-}
-std::string BasicTouchInput::GetAxisForType(KeyType) {
-    RefuseConfiguration();
-    return {};
-}
-bool BasicTouchInput::SaveInputData() {
-    RefuseConfiguration();
-    return false;
-}
-bool BasicTouchInput::LoadInputData(const std::string&) {
-    RefuseConfiguration();
-    return false;
-}
-void BasicTouchInput::LoadInputData(const StandardInputData&) { RefuseConfiguration(); }
 
 void BasicTouchInput::LateUpdate() {
     if (PauseButton() == ButtonState::DOWN) {
         if (TimeManager* clock = TimeManager::Instance()) clock->TogglePause(false);
     }
-    lastDigitalHorizontalAxisState = HorizontalAxisDigital();
-    lastDigitalVerticalAxisState = VerticalAxisDigital();
+    RememberDigitalAxes(false);
 }
 
 void BasicTouchInput::Describe(Engine::TypeBuilder<BasicTouchInput>& t) {

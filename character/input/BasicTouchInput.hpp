@@ -30,34 +30,17 @@ public:
     Engine::Handle<Engine::SceneObject> pauseButtonGo;
 
     float HorizontalAxis() override;
-    int HorizontalAxisDigital() override;
-    ButtonState HorizontalAxisState() override;
     float VerticalAxis() override;
-    int VerticalAxisDigital() override;
-    ButtonState VerticalAxisState() override;
+    /// No alternate axis: an error, and 0 (its digital and button forms follow from it).
     float AltHorizontalAxis() override;
-    int AltHorizontalAxisDigital() override;
-    ButtonState AltHorizontalAxisState() override;
     float AltVerticalAxis() override;
-    int AltVerticalAxisDigital() override;
-    ButtonState AltVerticalAxisState() override;
     ButtonState JumpButton() override { return StateOf(actualJumpButton); }
     ButtonState RunButton() override { return StateOf(actualRunButton); }
     ButtonState PauseButton() override { return StateOf(actualPauseButton); }
-    ButtonState ActionButton() override { return GetActionButtonState(0); }
     /// Whether any touch began this frame.
     bool AnyKey() override;
     ButtonState GetActionButtonState(int buttonIndex) override;
     void ForceButtonState(int index, ButtonState state) override;
-
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
-    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
-    std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
     /// Finds the controls on their scene objects, reporting those that are missing.
     virtual void Init();
@@ -73,8 +56,8 @@ protected:
     TouchControlRef<ITouchButton> actualRunButton;
     TouchControlRef<ITouchButton> actualPauseButton;
     std::vector<TouchControlRef<ITouchButton>> actualActionButtons;
-    int lastDigitalVerticalAxisState = 0;
-    int lastDigitalHorizontalAxisState = 0;
+
+    void RefuseConfiguration() override;
 
 private:
     static ButtonState StateOf(const TouchControlRef<ITouchButton>& button);

@@ -10,13 +10,6 @@
 
 namespace Stridekit {
 
-namespace {
-void WarnConfigure() {
-    Engine::Console::Warning(
-        "BufferedInput should not be updated directly, update the underlying input implementation.");
-}
-}  // namespace
-
 Input* BufferedInput::Source() const {
     Input* source = input.Get();
     return source == this ? nullptr : source;
@@ -127,32 +120,10 @@ std::string BufferedInput::GetAxisForType(KeyType type) {
     return source ? source->GetAxisForType(type) : std::string();
 }
 
-bool BufferedInput::SetAxis(KeyType, const std::string&, bool) {
-    WarnConfigure();
-    return false;
+void BufferedInput::RefuseConfiguration() {
+    Engine::Console::Warning(
+        "BufferedInput should not be updated directly, update the underlying input implementation.");
 }
-
-bool BufferedInput::SetKey(KeyType, KeyCode) {
-    WarnConfigure();
-    return false;
-}
-
-bool BufferedInput::SetKey(KeyType, KeyCode, int) {
-    WarnConfigure();
-    return false;
-}
-
-bool BufferedInput::SaveInputData() {
-    WarnConfigure();
-    return false;
-}
-
-bool BufferedInput::LoadInputData(const std::string&) {
-    WarnConfigure();
-    return false;
-}
-
-void BufferedInput::LoadInputData(const StandardInputData&) { WarnConfigure(); }
 
 void BufferedInput::Describe(Engine::TypeBuilder<BufferedInput>& t) {
     t.Field("input", &BufferedInput::input)

@@ -48,16 +48,12 @@ public:
     ButtonState GetActionButtonState(int buttonIndex) override;
     void ForceButtonState(int index, ButtonState state) override;
 
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
+    /// The bindings are the wrapped source's to tell; changing them here is refused (a warning).
     KeyCode GetKeyForType(KeyType type, int keyNumber) override;
     std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
 protected:
+    void RefuseConfiguration() override;
     void Start() override { Init(); }
     void Update() override { CheckButtons(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "engine/Input.hpp"
@@ -44,3 +45,32 @@ constexpr ButtonState AxisStateFromDigital(int current, int previous) {
 }
 
 }  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::KeyType> {
+    using T = Stridekit::KeyType;
+    static constexpr std::array<Engine::EnumEntry<T>, 12> entries{{
+        {T::UP, "UP"},
+        {T::DOWN, "DOWN"},
+        {T::VERTICAL_AXIS, "VERTICAL_AXIS"},
+        {T::LEFT, "LEFT"},
+        {T::RIGHT, "RIGHT"},
+        {T::HORIZONTAL_AXIS, "HORIZONTAL_AXIS"},
+        {T::JUMP, "JUMP"},
+        {T::RUN, "RUN"},
+        {T::ACTION, "ACTION"},
+        {T::PAUSE, "PAUSE"},
+        {T::ALT_VERTICAL_AXIS, "ALT_VERTICAL_AXIS"},
+        {T::ALT_HORIZONTAL_AXIS, "ALT_HORIZONTAL_AXIS"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Stridekit::ButtonState> {
+    static constexpr bool flags = true;
+    static constexpr std::array<Engine::EnumEntry<Stridekit::ButtonState>, 5> entries{{
+        {Stridekit::ButtonState::NONE, "NONE"},
+        {Stridekit::ButtonState::DOWN, "DOWN"},
+        {Stridekit::ButtonState::HELD, "HELD"},
+        {Stridekit::ButtonState::UP, "UP"},
+        {Stridekit::ButtonState::ANY, "ANY"},
+    }};
+};

@@ -26,36 +26,28 @@ public:
     std::vector<std::string> actionButtons;
 
     float HorizontalAxis() override;
+    /// The digital forms come from the raw axes, without the platform's smoothing.
     int HorizontalAxisDigital() override;
+    /// Axes have no button states here (a warning, and NONE).
     ButtonState HorizontalAxisState() override;
     float VerticalAxis() override;
     int VerticalAxisDigital() override;
     ButtonState VerticalAxisState() override;
+    /// No alternate axis: an error, and 0 (its digital and button forms follow from it).
     float AltHorizontalAxis() override;
-    int AltHorizontalAxisDigital() override;
-    ButtonState AltHorizontalAxisState() override;
     float AltVerticalAxis() override;
-    int AltVerticalAxisDigital() override;
-    ButtonState AltVerticalAxisState() override;
     ButtonState JumpButton() override { return GetButtonState(jumpButtonName); }
     ButtonState RunButton() override { return GetButtonState(runButtonName); }
     ButtonState PauseButton() override { return GetButtonState(pauseButtonName); }
-    ButtonState ActionButton() override;
     /// Whether any key or button is held.
     bool AnyKey() override;
     ButtonState GetActionButtonState(int buttonIndex) override;
     void ForceButtonState(int index, ButtonState state) override;
 
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
-    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
-    std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
-
     virtual ButtonState GetButtonState(const std::string& button);
+
+protected:
+    void RefuseConfiguration() override;
 };
 
 }  // namespace Stridekit

@@ -5,12 +5,6 @@
 
 namespace Stridekit {
 
-namespace {
-void WarnConfigure() {
-    Engine::Console::Warning("You cannot configure a MultiInput directly. Call this method on the wrapped inputs.");
-}
-}  // namespace
-
 void MultiInput::Start() {
     if (inputs.empty()) Engine::Console::Warning("No inputs supplied to MultiInput, you should define some!");
 }
@@ -66,42 +60,14 @@ void MultiInput::ForceButtonState(int index, ButtonState state) {
         if (Input* source = handle.Get()) source->ForceButtonState(index, state);
 }
 
-bool MultiInput::SetAxis(KeyType, const std::string&, bool) {
-    WarnConfigure();
-    return false;
-}
-
-bool MultiInput::SetKey(KeyType, KeyCode) {
-    WarnConfigure();
-    return false;
-}
-
-bool MultiInput::SetKey(KeyType, KeyCode, int) {
-    WarnConfigure();
-    return false;
-}
-
-KeyCode MultiInput::GetKeyForType(KeyType, int) {
-    WarnConfigure();
-    return KeyCode::None;
+void MultiInput::RefuseConfiguration() {
+    Engine::Console::Warning("You cannot configure a MultiInput directly. Call this method on the wrapped inputs.");
 }
 
 std::string MultiInput::GetAxisForType(KeyType) {
-    WarnConfigure();
+    RefuseConfiguration();
     return "NONE";
 }
-
-bool MultiInput::SaveInputData() {
-    WarnConfigure();
-    return false;
-}
-
-bool MultiInput::LoadInputData(const std::string&) {
-    WarnConfigure();
-    return false;
-}
-
-void MultiInput::LoadInputData(const StandardInputData&) { WarnConfigure(); }
 
 void MultiInput::Describe(Engine::TypeBuilder<MultiInput>& t) { t.Field("inputs", &MultiInput::inputs); }
 

@@ -40,16 +40,12 @@ public:
     /// Passed to every source in list order.
     void ForceButtonState(int index, ButtonState state) override;
 
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
-    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
+    /// The configuration group is refused (a warning), and the axis names read "NONE": configure
+    /// the wrapped sources instead.
     std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
 protected:
+    void RefuseConfiguration() override;
     void Start() override;
 
 private:

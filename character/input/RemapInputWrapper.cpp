@@ -8,8 +8,6 @@ namespace Stridekit::Wrappers {
 
 namespace {
 
-int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 ButtonState AxisState() {
     Engine::Console::Warning("RemapInputWrapper does not support button states on an axis");
     return ButtonState::NONE;
@@ -18,10 +16,6 @@ ButtonState AlternateAxisState() {
     Engine::Console::Error("RemapInputWrapper does not support the alternate axis.");
     return ButtonState::NONE;
 }
-void RefuseConfiguration() {
-    Engine::Console::Error("RemapInputWrapper does not allow for in game control configuration. Use Remaps system.");
-}
-
 }  // namespace
 
 void RemapInputWrapper::Init() {
@@ -46,19 +40,10 @@ float RemapInputWrapper::HorizontalAxis() { return Axis(horizontalAxisName); }
 float RemapInputWrapper::VerticalAxis() { return Axis(verticalAxisName); }
 float RemapInputWrapper::AltHorizontalAxis() { return Axis(horizontalAxisAltName); }
 float RemapInputWrapper::AltVerticalAxis() { return Axis(verticalAxisAltName); }
-// Through the overridable reads, so that a variant's axes decide the digital values too.
-int RemapInputWrapper::HorizontalAxisDigital() { return Sign(HorizontalAxis()); }
-int RemapInputWrapper::VerticalAxisDigital() { return Sign(VerticalAxis()); }
-int RemapInputWrapper::AltHorizontalAxisDigital() { return Sign(AltHorizontalAxis()); }
-int RemapInputWrapper::AltVerticalAxisDigital() { return Sign(AltVerticalAxis()); }
 ButtonState RemapInputWrapper::HorizontalAxisState() { return AxisState(); }
 ButtonState RemapInputWrapper::VerticalAxisState() { return AxisState(); }
 ButtonState RemapInputWrapper::AltHorizontalAxisState() { return AlternateAxisState(); }
 ButtonState RemapInputWrapper::AltVerticalAxisState() { return AlternateAxisState(); }
-
-ButtonState RemapInputWrapper::ActionButton() {
-    return actionButtonNames.empty() ? ButtonState::NONE : GetActionButtonState(0);
-}
 
 ButtonState RemapInputWrapper::GetActionButtonState(int buttonIndex) {
     if (buttonIndex < 0 || static_cast<size_t>(buttonIndex) >= actionButtonNames.size()) return ButtonState::NONE;
@@ -83,35 +68,9 @@ void RemapInputWrapper::ForceButtonState(int, ButtonState) {
     Engine::Console::Error("RemapInputWrapper does not allow for force button override. Use Remaps system.");
 }
 
-bool RemapInputWrapper::SetAxis(KeyType, const std::string&, bool) {
-    RefuseConfiguration();
-    return false;
+void RemapInputWrapper::RefuseConfiguration() {
+    Engine::Console::Error("RemapInputWrapper does not allow for in game control configuration. Use Remaps system.");
 }
-bool RemapInputWrapper::SetKey(KeyType, KeyCode) {
-    RefuseConfiguration();
-    return false;
-}
-bool RemapInputWrapper::SetKey(KeyType, KeyCode, int) {
-    RefuseConfiguration();
-    return false;
-}
-KeyCode RemapInputWrapper::GetKeyForType(KeyType, int) {
-    RefuseConfiguration();
-    return KeyCode::None;
-}
-std::string RemapInputWrapper::GetAxisForType(KeyType) {
-    RefuseConfiguration();
-    return {};
-}
-bool RemapInputWrapper::SaveInputData() {
-    RefuseConfiguration();
-    return false;
-}
-bool RemapInputWrapper::LoadInputData(const std::string&) {
-    RefuseConfiguration();
-    return false;
-}
-void RemapInputWrapper::LoadInputData(const StandardInputData&) { RefuseConfiguration(); }
 
 void RemapInputWrapper::Describe(Engine::TypeBuilder<RemapInputWrapper>& t) {
     t.Field("playerId", &RemapInputWrapper::playerId)

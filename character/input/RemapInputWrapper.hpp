@@ -32,34 +32,22 @@ public:
     std::vector<std::string> actionButtonNames{"Shoot"};
 
     float HorizontalAxis() override;
-    int HorizontalAxisDigital() override;
+    /// Axes have no button states here (a warning for the main axes, an error for the
+    /// alternate ones, and NONE).
     ButtonState HorizontalAxisState() override;
     float VerticalAxis() override;
-    int VerticalAxisDigital() override;
     ButtonState VerticalAxisState() override;
     float AltHorizontalAxis() override;
-    int AltHorizontalAxisDigital() override;
     ButtonState AltHorizontalAxisState() override;
     float AltVerticalAxis() override;
-    int AltVerticalAxisDigital() override;
     ButtonState AltVerticalAxisState() override;
     ButtonState JumpButton() override { return GetButtonState(jumpButtonName); }
     ButtonState RunButton() override { return GetButtonState(runButtonName); }
     ButtonState PauseButton() override { return GetButtonState(pauseButtonName); }
-    ButtonState ActionButton() override;
     /// Whether any button action of the player is held.
     bool AnyKey() override;
     ButtonState GetActionButtonState(int buttonIndex) override;
     void ForceButtonState(int index, ButtonState state) override;
-
-    bool SetAxis(KeyType type, const std::string& axis, bool reverseAxis) override;
-    bool SetKey(KeyType type, KeyCode key) override;
-    bool SetKey(KeyType type, KeyCode key, int keyNumber) override;
-    KeyCode GetKeyForType(KeyType type, int keyNumber) override;
-    std::string GetAxisForType(KeyType type) override;
-    bool SaveInputData() override;
-    bool LoadInputData(const std::string& dataName) override;
-    void LoadInputData(const StandardInputData& data) override;
 
     /// Takes the input map's player with id `playerId`; without one (logged) every read is
     /// neutral.
@@ -70,6 +58,7 @@ protected:
     void Start() override {
         if (!initialised_) Init();
     }
+    void RefuseConfiguration() override;
     /// The player, taken on first use when a reader comes before Start.
     Engine::InputPlayer* Player();
 

@@ -30,10 +30,10 @@ void StandardInput::PreInit() {
     else ResetForcedStates();
 }
 
-void StandardInput::ResetForcedStates() { forceButtonState.assign(actionButtons.size(), ButtonState::NONE); }
+void StandardInput::ResetForcedStates() { forceButtonState.assign(inputData.actionButtons.size(), ButtonState::NONE); }
 
 int StandardInput::KeyboardDigital(KeyCode positive, KeyCode negative) const {
-    if (!enableKeyboard) return 0;
+    if (!inputData.enableKeyboard) return 0;
     const bool pos = Engine::Input::GetKey(positive);
     const bool neg = Engine::Input::GetKey(negative);
     if (pos && neg) return 0;
@@ -43,7 +43,7 @@ int StandardInput::KeyboardDigital(KeyCode positive, KeyCode negative) const {
 }
 
 float StandardInput::MainAxis(const std::string& axisName, bool reverse, KeyCode positive, KeyCode negative) {
-    if (enableController && AxisIsSet(axisName)) {
+    if (inputData.enableController && AxisIsSet(axisName)) {
         const float v = Engine::Input::GetAxis(axisName);
         if (v != 0.0f && !std::isnan(v)) return reverse ? -v : v;
     }
@@ -52,7 +52,7 @@ float StandardInput::MainAxis(const std::string& axisName, bool reverse, KeyCode
 
 int StandardInput::MainDigital(const std::string& axisName, bool reverse, float threshold, KeyCode positive,
                                KeyCode negative) {
-    if (enableController && AxisIsSet(axisName)) {
+    if (inputData.enableController && AxisIsSet(axisName)) {
         const float v = Engine::Input::GetAxis(axisName);
         if (v > threshold) return reverse ? -1 : 1;
         if (v < -threshold) return reverse ? 1 : -1;
@@ -61,47 +61,47 @@ int StandardInput::MainDigital(const std::string& axisName, bool reverse, float 
 }
 
 float StandardInput::AltAxis(const std::string& axisName, bool reverse) {
-    if (!enableController || !AxisIsSet(axisName)) return 0.0f;
+    if (!inputData.enableController || !AxisIsSet(axisName)) return 0.0f;
     const float v = Engine::Input::GetAxis(axisName);
     if (v == 0.0f || std::isnan(v)) return 0.0f;
     return reverse ? -v : v;
 }
 
 int StandardInput::AltDigital(const std::string& axisName, bool reverse, float threshold) {
-    if (!enableController || !AxisIsSet(axisName)) return 0;
+    if (!inputData.enableController || !AxisIsSet(axisName)) return 0;
     const float v = Engine::Input::GetAxis(axisName);
     if (v > threshold) return reverse ? -1 : 1;
     if (v < -threshold) return reverse ? 1 : -1;
     return 0;
 }
 
-float StandardInput::HorizontalAxis() { return MainAxis(horizontalAxisName, reverseHorizontalAxis, right, left); }
+float StandardInput::HorizontalAxis() {
+    return MainAxis(inputData.horizontalAxisName, inputData.reverseHorizontalAxis, inputData.right, inputData.left);
+}
 int StandardInput::HorizontalAxisDigital() {
-    return MainDigital(horizontalAxisName, reverseHorizontalAxis, digitalHorizontalThreshold, right, left);
+    return MainDigital(inputData.horizontalAxisName, inputData.reverseHorizontalAxis,
+                       inputData.digitalHorizontalThreshold, inputData.right, inputData.left);
 }
-ButtonState StandardInput::HorizontalAxisState() {
-    return AxisStateFromDigital(HorizontalAxisDigital(), lastDigitalHorizontalAxisState);
+float StandardInput::VerticalAxis() {
+    return MainAxis(inputData.verticalAxisName, inputData.reverseVerticalAxis, inputData.up, inputData.down);
 }
-float StandardInput::VerticalAxis() { return MainAxis(verticalAxisName, reverseVerticalAxis, up, down); }
 int StandardInput::VerticalAxisDigital() {
-    return MainDigital(verticalAxisName, reverseVerticalAxis, digitalVerticalThreshold, up, down);
+    return MainDigital(inputData.verticalAxisName, inputData.reverseVerticalAxis, inputData.digitalVerticalThreshold,
+                       inputData.up, inputData.down);
 }
-ButtonState StandardInput::VerticalAxisState() {
-    return AxisStateFromDigital(VerticalAxisDigital(), lastDigitalVerticalAxisState);
+float StandardInput::AltHorizontalAxis() {
+    return AltAxis(inputData.altHorizontalAxisName, inputData.reverseAltHorizontalAxis);
 }
-float StandardInput::AltHorizontalAxis() { return AltAxis(altHorizontalAxisName, reverseAltHorizontalAxis); }
 int StandardInput::AltHorizontalAxisDigital() {
-    return AltDigital(altHorizontalAxisName, reverseAltHorizontalAxis, digitalAltHorizontalThreshold);
+    return AltDigital(inputData.altHorizontalAxisName, inputData.reverseAltHorizontalAxis,
+                      inputData.digitalAltHorizontalThreshold);
 }
-ButtonState StandardInput::AltHorizontalAxisState() {
-    return AxisStateFromDigital(AltHorizontalAxisDigital(), lastDigitalAltHorizontalAxisState);
+float StandardInput::AltVerticalAxis() {
+    return AltAxis(inputData.altVerticalAxisName, inputData.reverseAltVerticalAxis);
 }
-float StandardInput::AltVerticalAxis() { return AltAxis(altVerticalAxisName, reverseAltVerticalAxis); }
 int StandardInput::AltVerticalAxisDigital() {
-    return AltDigital(altVerticalAxisName, reverseAltVerticalAxis, digitalAltVerticalThreshold);
-}
-ButtonState StandardInput::AltVerticalAxisState() {
-    return AxisStateFromDigital(AltVerticalAxisDigital(), lastDigitalAltVerticalAxisState);
+    return AltDigital(inputData.altVerticalAxisName, inputData.reverseAltVerticalAxis,
+                      inputData.digitalAltVerticalThreshold);
 }
 
 bool StandardInput::AnyKey() { return Engine::Input::AnyKeyDown(); }
@@ -114,10 +114,10 @@ ButtonState StandardInput::GetStateForKey(KeyCode key) {
 }
 
 ButtonState StandardInput::GetActionButtonState(int buttonIndex) {
-    if (buttonIndex < 0 || static_cast<size_t>(buttonIndex) >= actionButtons.size()) return ButtonState::NONE;
+    if (buttonIndex < 0 || static_cast<size_t>(buttonIndex) >= inputData.actionButtons.size()) return ButtonState::NONE;
     const auto i = static_cast<size_t>(buttonIndex);
     if (i < forceButtonState.size() && forceButtonState[i] != ButtonState::NONE) return forceButtonState[i];
-    return GetStateForKey(actionButtons[i]);
+    return GetStateForKey(inputData.actionButtons[i]);
 }
 
 void StandardInput::ForceButtonState(int index, ButtonState state) {
@@ -129,30 +129,28 @@ void StandardInput::LateUpdate() {
     if (PauseButton() == ButtonState::DOWN) {
         if (TimeManager* clock = TimeManager::Instance()) clock->TogglePause(false);
     }
-    lastDigitalHorizontalAxisState = HorizontalAxisDigital();
-    lastDigitalVerticalAxisState = VerticalAxisDigital();
-    lastDigitalAltHorizontalAxisState = AltHorizontalAxisDigital();
-    lastDigitalAltVerticalAxisState = AltVerticalAxisDigital();
+    RememberDigitalAxes();
     for (ButtonState& s : forceButtonState) s = ButtonState::NONE;
 }
 
 bool StandardInput::SetKey(KeyType type, KeyCode key, int keyNumber) {
     // The index is checked before anything is cleared, so that a failed rebinding keeps every
     // binding as it was.
-    if (type == KeyType::ACTION && (keyNumber < 0 || static_cast<size_t>(keyNumber) >= actionButtons.size())) {
+    if (type == KeyType::ACTION &&
+        (keyNumber < 0 || static_cast<size_t>(keyNumber) >= inputData.actionButtons.size())) {
         Engine::Console::Error("Invalid action key index: " + std::to_string(keyNumber));
         return false;
     }
     ClearKeyCode(key);
     switch (type) {
-        case KeyType::UP: up = key; break;
-        case KeyType::DOWN: down = key; break;
-        case KeyType::LEFT: left = key; break;
-        case KeyType::RIGHT: right = key; break;
-        case KeyType::JUMP: jump = key; break;
-        case KeyType::RUN: run = key; break;
-        case KeyType::PAUSE: pause = key; break;
-        case KeyType::ACTION: actionButtons[static_cast<size_t>(keyNumber)] = key; break;
+        case KeyType::UP: inputData.up = key; break;
+        case KeyType::DOWN: inputData.down = key; break;
+        case KeyType::LEFT: inputData.left = key; break;
+        case KeyType::RIGHT: inputData.right = key; break;
+        case KeyType::JUMP: inputData.jump = key; break;
+        case KeyType::RUN: inputData.run = key; break;
+        case KeyType::PAUSE: inputData.pause = key; break;
+        case KeyType::ACTION: inputData.actionButtons[static_cast<size_t>(keyNumber)] = key; break;
         case KeyType::VERTICAL_AXIS:
         case KeyType::HORIZONTAL_AXIS:
         case KeyType::ALT_VERTICAL_AXIS:
@@ -162,62 +160,63 @@ bool StandardInput::SetKey(KeyType type, KeyCode key, int keyNumber) {
 }
 
 void StandardInput::ClearKeyCode(KeyCode key) {
-    for (KeyCode* bound : {&up, &down, &left, &right, &jump, &run, &pause})
+    for (KeyCode* bound : {&inputData.up, &inputData.down, &inputData.left, &inputData.right, &inputData.jump,
+                           &inputData.run, &inputData.pause})
         if (*bound == key) *bound = KeyCode::None;
-    for (KeyCode& bound : actionButtons)
+    for (KeyCode& bound : inputData.actionButtons)
         if (bound == key) bound = KeyCode::None;
 }
 
 KeyCode StandardInput::GetKeyForType(KeyType type, int keyNumber) {
     switch (type) {
-        case KeyType::UP: return up;
-        case KeyType::DOWN: return down;
-        case KeyType::LEFT: return left;
-        case KeyType::RIGHT: return right;
-        case KeyType::JUMP: return jump;
-        case KeyType::RUN: return run;
-        case KeyType::PAUSE: return pause;
+        case KeyType::UP: return inputData.up;
+        case KeyType::DOWN: return inputData.down;
+        case KeyType::LEFT: return inputData.left;
+        case KeyType::RIGHT: return inputData.right;
+        case KeyType::JUMP: return inputData.jump;
+        case KeyType::RUN: return inputData.run;
+        case KeyType::PAUSE: return inputData.pause;
         case KeyType::ACTION:
-            if (keyNumber >= 0 && static_cast<size_t>(keyNumber) < actionButtons.size())
-                return actionButtons[static_cast<size_t>(keyNumber)];
+            if (keyNumber >= 0 && static_cast<size_t>(keyNumber) < inputData.actionButtons.size())
+                return inputData.actionButtons[static_cast<size_t>(keyNumber)];
             return KeyCode::None;
         default: return KeyCode::None;
     }
 }
 
 std::string StandardInput::GetAxisForType(KeyType type) {
-    if (type == KeyType::HORIZONTAL_AXIS) return horizontalAxisName;
-    if (type == KeyType::VERTICAL_AXIS) return verticalAxisName;
+    if (type == KeyType::HORIZONTAL_AXIS) return inputData.horizontalAxisName;
+    if (type == KeyType::VERTICAL_AXIS) return inputData.verticalAxisName;
     return "None";
 }
 
 bool StandardInput::SetAxis(KeyType type, const std::string& axis, bool reverseAxis) {
     switch (type) {
         case KeyType::HORIZONTAL_AXIS:
-            horizontalAxisName = axis;
-            reverseHorizontalAxis = reverseAxis;
+            inputData.horizontalAxisName = axis;
+            inputData.reverseHorizontalAxis = reverseAxis;
             return true;
         case KeyType::VERTICAL_AXIS:
-            verticalAxisName = axis;
-            reverseVerticalAxis = reverseAxis;
+            inputData.verticalAxisName = axis;
+            inputData.reverseVerticalAxis = reverseAxis;
             return true;
         case KeyType::ALT_HORIZONTAL_AXIS:
-            altHorizontalAxisName = axis;
-            reverseAltHorizontalAxis = reverseAxis;
+            inputData.altHorizontalAxisName = axis;
+            inputData.reverseAltHorizontalAxis = reverseAxis;
             return true;
         case KeyType::ALT_VERTICAL_AXIS:
-            altVerticalAxisName = axis;
-            reverseAltVerticalAxis = reverseAxis;
+            inputData.altVerticalAxisName = axis;
+            inputData.reverseAltVerticalAxis = reverseAxis;
             return true;
         default: return false;
     }
 }
 
 bool StandardInput::SaveInputData(const std::string& dataName) {
-    if (actionButtons.size() > StoredActionButtonCount)
+    if (inputData.actionButtons.size() > StoredActionButtonCount)
         Engine::Console::Warning("Only the first " + std::to_string(StoredActionButtonCount) +
                                  " action keys are saved; " +
-                                 std::to_string(actionButtons.size() - StoredActionButtonCount) +
+                                 std::to_string(inputData.actionButtons.size() - StoredActionButtonCount) +
                                  " more are not stored and will be missing when the bindings are loaded.");
     try {
         Engine::Preferences::SetString(std::string(SavedPreferencePrefix) + dataName,
@@ -243,84 +242,18 @@ bool StandardInput::LoadInputData(const std::string& dataName) {
     return loaded;
 }
 
-void StandardInput::SetInputData(const StandardInputData& d) {
-    enableController = d.enableController;
-    enableKeyboard = d.enableKeyboard;
-    horizontalAxisName = d.horizontalAxisName;
-    reverseHorizontalAxis = d.reverseHorizontalAxis;
-    digitalHorizontalThreshold = d.digitalHorizontalThreshold;
-    verticalAxisName = d.verticalAxisName;
-    reverseVerticalAxis = d.reverseVerticalAxis;
-    digitalVerticalThreshold = d.digitalVerticalThreshold;
-    altHorizontalAxisName = d.altHorizontalAxisName;
-    reverseAltHorizontalAxis = d.reverseAltHorizontalAxis;
-    digitalAltHorizontalThreshold = d.digitalAltHorizontalThreshold;
-    altVerticalAxisName = d.altVerticalAxisName;
-    reverseAltVerticalAxis = d.reverseAltVerticalAxis;
-    digitalAltVerticalThreshold = d.digitalAltVerticalThreshold;
-    right = d.right;
-    left = d.left;
-    up = d.up;
-    down = d.down;
-    jump = d.jump;
-    run = d.run;
-    pause = d.pause;
-    actionButtons = d.actionButtons;
-}
+void StandardInput::SetInputData(const StandardInputData& d) { inputData = d; }
 
 StandardInputData StandardInput::GetInputData() {
-    StandardInputData d;
-    d.enableController = enableController;
-    d.enableKeyboard = enableKeyboard;
-    d.horizontalAxisName = horizontalAxisName;
-    d.reverseHorizontalAxis = reverseHorizontalAxis;
-    d.digitalHorizontalThreshold = digitalHorizontalThreshold;
-    d.verticalAxisName = verticalAxisName;
-    d.reverseVerticalAxis = reverseVerticalAxis;
-    d.digitalVerticalThreshold = digitalVerticalThreshold;
-    d.altHorizontalAxisName = altHorizontalAxisName;
-    d.reverseAltHorizontalAxis = reverseAltHorizontalAxis;
-    d.digitalAltHorizontalThreshold = digitalAltHorizontalThreshold;
-    d.altVerticalAxisName = altVerticalAxisName;
-    d.reverseAltVerticalAxis = reverseAltVerticalAxis;
-    d.digitalAltVerticalThreshold = digitalAltVerticalThreshold;
-    d.right = right;
-    d.left = left;
-    d.up = up;
-    d.down = down;
-    d.jump = jump;
-    d.run = run;
-    d.pause = pause;
+    StandardInputData d = inputData;
     d.actionButtons.assign(StoredActionButtonCount, KeyCode::None);
-    for (size_t i = 0; i < StoredActionButtonCount && i < actionButtons.size(); ++i)
-        d.actionButtons[i] = actionButtons[i];
+    for (size_t i = 0; i < StoredActionButtonCount && i < inputData.actionButtons.size(); ++i)
+        d.actionButtons[i] = inputData.actionButtons[i];
     return d;
 }
 
 void StandardInput::Describe(Engine::TypeBuilder<StandardInput>& t) {
-    t.Field("dataToLoad", &StandardInput::dataToLoad)
-        .Field("enableController", &StandardInput::enableController)
-        .Field("enableKeyboard", &StandardInput::enableKeyboard)
-        .Field("horizontalAxisName", &StandardInput::horizontalAxisName)
-        .Field("reverseHorizontalAxis", &StandardInput::reverseHorizontalAxis)
-        .Field("digitalHorizontalThreshold", &StandardInput::digitalHorizontalThreshold)
-        .Field("verticalAxisName", &StandardInput::verticalAxisName)
-        .Field("reverseVerticalAxis", &StandardInput::reverseVerticalAxis)
-        .Field("digitalVerticalThreshold", &StandardInput::digitalVerticalThreshold)
-        .Field("altHorizontalAxisName", &StandardInput::altHorizontalAxisName)
-        .Field("reverseAltHorizontalAxis", &StandardInput::reverseAltHorizontalAxis)
-        .Field("digitalAltHorizontalThreshold", &StandardInput::digitalAltHorizontalThreshold)
-        .Field("altVerticalAxisName", &StandardInput::altVerticalAxisName)
-        .Field("reverseAltVerticalAxis", &StandardInput::reverseAltVerticalAxis)
-        .Field("digitalAltVerticalThreshold", &StandardInput::digitalAltVerticalThreshold)
-        .Field("right", &StandardInput::right)
-        .Field("left", &StandardInput::left)
-        .Field("up", &StandardInput::up)
-        .Field("down", &StandardInput::down)
-        .Field("jump", &StandardInput::jump)
-        .Field("run", &StandardInput::run)
-        .Field("pause", &StandardInput::pause)
-        .Field("actionButtons", &StandardInput::actionButtons);
+    t.Field("dataToLoad", &StandardInput::dataToLoad).Field("inputData", &StandardInput::inputData);
 }
 
 }  // namespace Stridekit

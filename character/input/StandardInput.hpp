@@ -21,45 +21,28 @@ public:
     static constexpr const char* SavedPreferencePrefix = "SK.Input.";
 
     std::string dataToLoad = "Player1";
-    bool enableController = true;
-    bool enableKeyboard = true;
-    std::string horizontalAxisName = "Joystick1Axis1";
-    bool reverseHorizontalAxis = false;
-    float digitalHorizontalThreshold = 0.25f;
-    std::string verticalAxisName = "Joystick1Axis2";
-    bool reverseVerticalAxis = false;
-    float digitalVerticalThreshold = 0.25f;
-    std::string altHorizontalAxisName = "Joystick1Axis7";
-    bool reverseAltHorizontalAxis = false;
-    float digitalAltHorizontalThreshold = 0.25f;
-    std::string altVerticalAxisName = "Joystick1Axis8";
-    bool reverseAltVerticalAxis = false;
-    float digitalAltVerticalThreshold = 0.25f;
-    KeyCode right = KeyCode::RightArrow;
-    KeyCode left = KeyCode::LeftArrow;
-    KeyCode up = KeyCode::UpArrow;
-    KeyCode down = KeyCode::DownArrow;
-    KeyCode jump = KeyCode::Z;
-    KeyCode run = KeyCode::X;
-    KeyCode pause = KeyCode::P;
-    std::vector<KeyCode> actionButtons;
+    /// The bindings, in their stored record (both devices on until a record says otherwise).
+    /// Files give its fields as the source's own.
+    StandardInputData inputData = DefaultInputData();
+
+    static StandardInputData DefaultInputData() {
+        StandardInputData data;
+        data.enableController = true;
+        data.enableKeyboard = true;
+        return data;
+    }
 
     float HorizontalAxis() override;
     int HorizontalAxisDigital() override;
-    ButtonState HorizontalAxisState() override;
     float VerticalAxis() override;
     int VerticalAxisDigital() override;
-    ButtonState VerticalAxisState() override;
     float AltHorizontalAxis() override;
     int AltHorizontalAxisDigital() override;
-    ButtonState AltHorizontalAxisState() override;
     float AltVerticalAxis() override;
     int AltVerticalAxisDigital() override;
-    ButtonState AltVerticalAxisState() override;
-    ButtonState JumpButton() override { return GetStateForKey(jump); }
-    ButtonState RunButton() override { return GetStateForKey(run); }
-    ButtonState PauseButton() override { return GetStateForKey(pause); }
-    ButtonState ActionButton() override { return GetActionButtonState(0); }
+    ButtonState JumpButton() override { return GetStateForKey(inputData.jump); }
+    ButtonState RunButton() override { return GetStateForKey(inputData.run); }
+    ButtonState PauseButton() override { return GetStateForKey(inputData.pause); }
     /// Whether any key or button went down this frame.
     bool AnyKey() override;
     ButtonState GetActionButtonState(int buttonIndex) override;
@@ -95,10 +78,6 @@ protected:
     /// the forced states.
     void LateUpdate() override;
 
-    int lastDigitalVerticalAxisState = 0;
-    int lastDigitalHorizontalAxisState = 0;
-    int lastDigitalAltVerticalAxisState = 0;
-    int lastDigitalAltHorizontalAxisState = 0;
     std::vector<ButtonState> forceButtonState;
 
 private:

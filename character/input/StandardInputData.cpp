@@ -9,6 +9,7 @@
 #include "engine/FileSystem.hpp"
 #include "engine/Xml.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 
 namespace Stridekit {
 
@@ -190,6 +191,31 @@ void StandardInputData::SaveToFile(const std::string& fullPath, const StandardIn
     } catch (const std::exception& e) {
         Engine::Console::Error(std::string("Tried to save an input file but it could not be written: ") + e.what());
     }
+}
+
+void StandardInputData::Describe(Engine::TypeBuilder<StandardInputData>& t) {
+    t.Field("enableController", &StandardInputData::enableController)
+        .Field("enableKeyboard", &StandardInputData::enableKeyboard)
+        .Field("horizontalAxisName", &StandardInputData::horizontalAxisName)
+        .Field("reverseHorizontalAxis", &StandardInputData::reverseHorizontalAxis)
+        .Field("digitalHorizontalThreshold", &StandardInputData::digitalHorizontalThreshold)
+        .Field("verticalAxisName", &StandardInputData::verticalAxisName)
+        .Field("reverseVerticalAxis", &StandardInputData::reverseVerticalAxis)
+        .Field("digitalVerticalThreshold", &StandardInputData::digitalVerticalThreshold)
+        .Field("altHorizontalAxisName", &StandardInputData::altHorizontalAxisName)
+        .Field("reverseAltHorizontalAxis", &StandardInputData::reverseAltHorizontalAxis)
+        .Field("digitalAltHorizontalThreshold", &StandardInputData::digitalAltHorizontalThreshold)
+        .Field("altVerticalAxisName", &StandardInputData::altVerticalAxisName)
+        .Field("reverseAltVerticalAxis", &StandardInputData::reverseAltVerticalAxis)
+        .Field("digitalAltVerticalThreshold", &StandardInputData::digitalAltVerticalThreshold)
+        .Field("right", &StandardInputData::right)
+        .Field("left", &StandardInputData::left)
+        .Field("up", &StandardInputData::up)
+        .Field("down", &StandardInputData::down)
+        .Field("jump", &StandardInputData::jump)
+        .Field("run", &StandardInputData::run)
+        .Field("pause", &StandardInputData::pause)
+        .Field("actionButtons", &StandardInputData::actionButtons);
 }
 
 }  // namespace Stridekit

@@ -6,6 +6,10 @@
 
 #include "character/input/ButtonState.hpp"
 
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
 namespace Stridekit {
 
 /// The stored record of a keyboard and controller source's bindings. A new record holds the
@@ -16,6 +20,9 @@ namespace Stridekit {
 /// named as the field and in field order; booleans "true"/"false", floats with a decimal point,
 /// key codes by their platform names, the action list as one "KeyCode" child per entry.
 struct StandardInputData {
+    /// Its fields in scene files, named as in the stored form (a StandardInput's "inputData").
+    static void Describe(Engine::TypeBuilder<StandardInputData>& t);
+
     bool enableController = false;
     bool enableKeyboard = false;
     std::string horizontalAxisName = "Joystick1Axis1";

@@ -213,14 +213,10 @@ void Animation::ShowFrame(const AnimationClipState& s, float seconds) {
             break;
         default: seconds = std::min(seconds, length); break;
     }
-    SpriteRenderer* r = renderer_.Get();
-    if (!r) {
-        r = GetComponent<SpriteRenderer>();
-        renderer_ = r;
-    }
+    ISpriteTarget* r = spriteTarget_.Find(Owner());
     if (!r) return;
     SpriteRef sprite = s.clip->SpriteAt(seconds, looping);
-    if (r->sprite != sprite) r->sprite = std::move(sprite);
+    if (r->AnimatedSprite() != sprite) r->AnimatedSprite() = std::move(sprite);
 }
 
 void Animation::Describe(Engine::TypeBuilder<Animation>& t) {

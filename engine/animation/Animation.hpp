@@ -6,11 +6,10 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/animation/AnimationClip.hpp"
+#include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;
-
-class SpriteRenderer;
 
 /// One clip of a legacy Animation under its name: where it is (`time` in seconds; it keeps
 /// growing on a looping clip), how fast it plays, whether it plays, and its weight in a
@@ -37,9 +36,9 @@ private:
 };
 
 /// The legacy animation player: clips added under names, played or cross-faded to by name, each
-/// with its wrap mode. The playing clip's frame goes into the SpriteRenderer on its object and
-/// its animation events are sent to the object as by-name messages. It advances with the scaled
-/// frame time after the game's components (as the Animator does).
+/// with its wrap mode. The playing clip's frame goes into the sprite target on its object (see
+/// ISpriteTarget) and its animation events are sent to the object as by-name messages. It
+/// advances with the scaled frame time after the game's components (as the Animator does).
 ///
 /// Sprite frames do not blend: a cross-fade shows the new clip at once while the old one keeps
 /// running (and reads as playing) until its weight has faded to 0.
@@ -93,7 +92,7 @@ private:
 
     std::vector<AnimationClipState> states_;
     int shown_ = -1;  // the state whose frame is shown
-    Handle<SpriteRenderer> renderer_;
+    SpriteTargetLink spriteTarget_;
 };
 
 }  // namespace Engine

@@ -241,14 +241,10 @@ SpriteRef Animator::CurrentSprite() const {
 void Animator::ApplySprite() {
     AnimationClipRef clip = CurrentClip();
     if (!clip || clip->frames.empty()) return;  // a state without frames leaves the sprite alone
-    SpriteRenderer* r = renderer_.Get();
-    if (!r) {
-        r = GetComponent<SpriteRenderer>();
-        renderer_ = r;
-    }
+    ISpriteTarget* r = spriteTarget_.Find(Owner());
     if (!r) return;
     SpriteRef sprite = clip->SpriteAt(static_cast<float>(normalized_ * clip->Length()), clip->loop);
-    if (r->sprite != sprite) r->sprite = std::move(sprite);
+    if (r->AnimatedSprite() != sprite) r->AnimatedSprite() = std::move(sprite);
 }
 
 // ---------------------------------------------------------------- parameters

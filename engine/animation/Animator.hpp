@@ -8,11 +8,10 @@
 #include "engine/EnumNames.hpp"
 #include "engine/Object.hpp"
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/render/SpriteTarget.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;
-
-class SpriteRenderer;
 
 enum class AnimatorUpdateMode {
     Normal,        // advances with the scaled frame time (stops while the time scale is 0)
@@ -38,7 +37,8 @@ struct AnimatorStateInfo {
 /// Plays the states of a runtime controller (a controller or an override controller) on one
 /// layer (layer 0; -1 means "the layer that has the state", which is layer 0 too), follows its
 /// transitions, keeps its parameters, sends the clips' animation events as by-name messages to
-/// its object, and puts the current frame into the SpriteRenderer on its object.
+/// its object, and puts the current frame into the sprite target on its object (a SpriteRenderer
+/// or a UIImage, see ISpriteTarget).
 ///
 /// It advances in its own frame step, after the game's components (see ExecutionOrder), so a
 /// state played during a frame already shows in that frame's picture. A disabled animator keeps
@@ -137,7 +137,7 @@ private:
     int stateHash_ = 0;
     double normalized_ = 0;
     bool entered_ = false;  // the current state began and its start has not been evaluated yet
-    Handle<SpriteRenderer> renderer_;
+    SpriteTargetLink spriteTarget_;
     mutable std::vector<int> warned_;
 };
 

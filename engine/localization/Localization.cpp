@@ -54,7 +54,9 @@ Localization::~Localization() {
 Localization& Localization::Current() {
     auto& live = LiveInstances();
     if (!live.empty()) return *live.back();
-    static Localization shared;
+    // Kept for the whole process: what holds the shared tables (the localization service, kept
+    // by the service container) may be destroyed after the function statics at exit.
+    static Localization& shared = *new Localization();
     static bool loaded = false;
     if (!loaded) {
         loaded = true;

@@ -42,15 +42,22 @@ void Localize::SetTarget(TextLabel* label) {
 
 void Localize::OnLocalize(bool force) {
     Localization& tables = library_ ? *library_ : Localization::Current();
-    if (!force && localized_ && lastTerm_ == term && lastLanguage_ == tables.CurrentLanguage()) return;
+    if (!force && localized_ && lastTerm_ == term && lastPrefix_ == termPrefix && lastSuffix_ == termSuffix &&
+        lastLanguage_ == tables.CurrentLanguage())
+        return;
     localized_ = true;
     lastTerm_.assign(term);
+    lastPrefix_.assign(termPrefix);
+    lastSuffix_.assign(termSuffix);
     lastLanguage_.assign(tables.CurrentLanguage());
 
     if (!term.empty()) {
         if (tables.TryTranslate(term, text_)) {
             tables.ApplyGlobalParameters(text_);
-            if (TextLabel* label = Target()) label->SetText(text_);
+            if (TextLabel* label = Target()) {
+                if (termPrefix.empty() && termSuffix.empty()) label->SetText(text_);
+                else label->SetText(termPrefix + text_ + termSuffix);
+            }
         } else if (warnedTerm_ != term) {
             warnedTerm_ = term;
             Console::Warning("Localize: term '" + term + "' not found (object '" + Owner().Name() + "')");
@@ -82,6 +89,10 @@ void Localize::RemoveLocalizeListener(ListenerId id) {
                      listeners_.end());
 }
 
-void Localize::Describe(Engine::TypeBuilder<Localize>& t) { t.Field("term", &Localize::term); }
+void Localize::Describe(Engine::TypeBuilder<Localize>& t) {
+    t.Field("term", &Localize::term)
+        .Field("termPrefix", &Localize::termPrefix)
+        .Field("termSuffix", &Localize::termSuffix);
+}
 
 }  // namespace Engine

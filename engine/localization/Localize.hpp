@@ -23,19 +23,23 @@ public:
     static void Describe(Engine::TypeBuilder<Localize>& t);
 
     std::string term;
+    /// Put before and after the translation on the label (a prompt's brackets, a colon).
+    std::string termPrefix;
+    std::string termSuffix;
 
     ~Localize() override;
 
     /// Changes the term and, while enabled, localizes at once.
     void SetTerm(std::string_view value);
-    /// Localizes now. Without `force`, nothing is done when the term and the language are the
-    /// ones of the last localization.
+    /// Localizes now. Without `force`, nothing is done when the term, its prefix and suffix and
+    /// the language are the ones of the last localization.
     void OnLocalize(bool force = false);
 
     /// The label written to: the one set, else the object's own.
     TextLabel* Target();
     void SetTarget(TextLabel* label);
-    /// The text of the last localization (empty when the term was not found).
+    /// The translation of the last localization, without prefix and suffix (empty when the
+    /// term was not found).
     const std::string& LocalizedText() const { return text_; }
 
     /// Raised each time the component has localized its text.
@@ -55,6 +59,8 @@ private:
     bool targetSet_ = false;
     bool localized_ = false;
     std::string lastTerm_;
+    std::string lastPrefix_;
+    std::string lastSuffix_;
     std::string lastLanguage_;
     std::string text_;
     std::string warnedTerm_;

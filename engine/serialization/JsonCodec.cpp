@@ -137,7 +137,10 @@ double ReadNumber(const Json& v, const Where& where, const char* expected = "a n
 
 float ReadFloat(const Json& v, const Where& where, const char* expected = "a number") {
     double d = ReadNumber(v, where, expected);
-    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    // The largest float is written in its shortest form (3.4028235e+38), which as a double lies a
+    // little above it; anything below the halfway point to the next power of two rounds to it.
+    constexpr double kFloatLimit = 0x1.ffffffp127;
+    if (std::isfinite(d) && std::fabs(d) >= kFloatLimit)
         Fail(where.Text(), "value " + v.dump() + " is out of range for a float");
     return static_cast<float>(d);
 }

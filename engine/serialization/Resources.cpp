@@ -84,7 +84,38 @@ std::shared_ptr<Resource> ReadResource(const std::string& path, const std::files
     return tpl;
 }
 
-/// The text resource of a path that has no JSON file: path + ".txt", else path + ".xml".
+std::vector<std::pair<std::string, Resources::FileLoader>>& FileKinds() {
+    static std::vector<std::pair<std::string, Resources::FileLoader>> kinds;
+    return kinds;
+}
+
+/// The resource of a path that has no JSON file from a file of a registered kind.
+std::shared_ptr<Resource> LoadOtherKind(const std::string& path) {
+    const std::filesystem::path base = Resources::FileOf(path);
+    for (const auto& [extension, loader] : FileKinds()) {
+        std::filesystem::path file = base;
+        file.replace_extension(extension);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        const std::string key = CacheKey(file);
+        Cache& cache = TheCache();
+        if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+        std::shared_ptr<Resource> resource;
+        try {
+            resource = loader(file);
+        } catch (const std::exception& e) {
+            throw SerializationError(Resources::DisplayName(file) + ": cannot be read: " + e.what());
+        }
+        if (!resource) return nullptr;
+        ResourceAccess::SetPath(*resource, path);
+        cache.byFile[key] = resource;
+        return resource;
+    }
+    return nullptr;
+}
+
+/// The text resource of a path that has no JSON file: path + ".txt", else path + ".xml"; else
+/// a file of a registered kind.
 std::shared_ptr<Resource> LoadText(const std::string& path) {
     const std::filesystem::path base = Resources::FileOf(path);
     for (const char* extension : {".txt", ".xml"}) {
@@ -106,10 +137,19 @@ std::shared_ptr<Resource> LoadText(const std::string& path) {
         cache.byFile[key] = asset;
         return asset;
     }
-    return nullptr;
+    return LoadOtherKind(path);
 }
 
 }  // namespace
+
+void Resources::RegisterFileKind(const std::string& extension, FileLoader loader) {
+    for (auto& [known, existing] : FileKinds())
+        if (known == extension) {
+            existing = std::move(loader);
+            return;
+        }
+    FileKinds().emplace_back(extension, std::move(loader));
+}
 
 std::filesystem::path Resources::ContentRoot() { return Application::ContentPath(); }
 

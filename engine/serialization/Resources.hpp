@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -22,6 +23,10 @@ namespace Engine {
 /// path + ".txt", or else path + ".xml" ("Input/Player1" reads data/Input/Player1.txt or
 /// data/Input/Player1.xml); a JSON file of the same path hides them. LoadAll does not list text
 /// resources.
+///
+/// Other kinds of files (sounds) join the same way: a kind registered with RegisterFileKind is
+/// read from path + its extension when there is no JSON or text file of the path ("Audio/Theme"
+/// reads data/Audio/Theme.wav once the audio module has registered ".wav").
 ///
 /// Loaded resources are cached by file, so a path loads once and every caller shares the result.
 /// A missing resource (or one of another type than asked for) gives nullptr, a malformed one
@@ -59,6 +64,12 @@ public:
     /// Drops every cached resource and the sprites read from files (the next load reads the
     /// files again).
     static void ClearCache();
+
+    /// Reads the resource of a file of this kind; it throws when the file cannot be read.
+    using FileLoader = std::function<std::shared_ptr<Resource>(const std::filesystem::path& file)>;
+    /// Makes files with `extension` (".wav") resources, tried in the order registered after the
+    /// text files. Registering an extension again replaces its loader.
+    static void RegisterFileKind(const std::string& extension, FileLoader loader);
 
     static std::filesystem::path ContentRoot();
     /// The file of a resource path (throws std::invalid_argument for an absolute path or one

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shadow.hpp"
 #include "engine/ui/UILayout.hpp"
 #include "engine/ui/UISystem.hpp"
 
@@ -169,6 +170,7 @@ void Canvas::Collect(Transform& t, const Affine2& parentToScreen, float alpha, b
             item.rect = r;
             item.graphic = graphic;
             item.label = label;
+            item.shadow = Live(parts.shadow);
             item.toScreen = m;
             item.alpha = alpha;
             item.blocksRaycasts = blocks;
@@ -189,12 +191,25 @@ void Canvas::Paint(CanvasPainter& painter) {
     InputField* editing = InputField::Focused();
     for (const CanvasItem& item : items_) {
         if (!(item.alpha > 0)) continue;
+        if (item.shadow) PaintShadow(painter, item, *item.shadow);
         if (item.graphic) GetWorld().Guard(*item.graphic, "Paint", [&] { item.graphic->Paint(painter, item); });
         if (item.label) {
             painter.DrawText(item, *item.label);
             if (editing && editing->textComponent.Get() == item.label) editing->PaintCaret(painter, item);
         }
     }
+}
+
+void Canvas::PaintShadow(CanvasPainter& painter, const CanvasItem& item, const Shadow& shadow) {
+    CanvasItem moved = item;
+    moved.toScreen = item.toScreen * Affine2::Translation(shadow.effectDistance);
+    Color color = shadow.effectColor;
+    // Without the graphic's alpha the pixels cannot carry the groups' fade; the colour does.
+    if (!shadow.useGraphicAlpha) color.a *= item.alpha;
+    painter.SetRecolor(true, color, shadow.useGraphicAlpha);
+    if (item.graphic) GetWorld().Guard(*item.graphic, "Paint", [&] { item.graphic->Paint(painter, moved); });
+    if (item.label) painter.DrawText(moved, *item.label);
+    painter.SetRecolor(false);
 }
 
 void Canvas::DrawOverlay(Framebuffer& target) {

@@ -13,6 +13,7 @@ namespace Engine {
 template <class T> class TypeBuilder;
 class Camera;
 class RectTransform;
+class Shadow;
 class World;
 
 /// The root of a UI: its object's RectTransform and everything below it are drawn and hit
@@ -85,6 +86,7 @@ private:
     void KeepOnScreen();
     void Collect(Transform& t, const Affine2& parentToScreen, float alpha, bool blocks, bool clipped, Rect clip);
     void Paint(CanvasPainter& painter);
+    void PaintShadow(CanvasPainter& painter, const CanvasItem& item, const Shadow& shadow);
 
     std::vector<CanvasItem> items_;
     mutable Handle<Camera> mainCamera_;

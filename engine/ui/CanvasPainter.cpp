@@ -63,8 +63,21 @@ bool CanvasPainter::UnturnedPixels(const CanvasItem& item, const Rect& r, RectIn
     return true;
 }
 
+void CanvasPainter::SetRecolor(bool on, Color color, bool keepAlpha) {
+    recolor_ = on;
+    recolorColor_ = Color32::From(color);
+    recolorKeepsAlpha_ = keepAlpha;
+}
+
+Color32 CanvasPainter::Shade(Color32 c) const {
+    if (!recolor_ || c.a == 0) return c;
+    Color32 out = recolorColor_;
+    if (recolorKeepsAlpha_) out.a = static_cast<uint8_t>((c.a * recolorColor_.a + 127) / 255);
+    return out;
+}
+
 void CanvasPainter::FillRect(const CanvasItem& item, const Rect& local, Color color, const FillMask* mask) {
-    const Color32 c = Faded(color, item.alpha);
+    const Color32 c = Shade(Faded(color, item.alpha));
     if (c.a == 0 || !(local.width > 0) || !(local.height > 0)) return;
     RectInt px;
     if (!mask && UnturnedPixels(item, local, px)) {
@@ -91,7 +104,7 @@ void CanvasPainter::DrawSprite(const CanvasItem& item, const Sprite& sprite, con
     if (src.Empty()) return;
     const Color32 t = Faded(tint, item.alpha);
     if (t.a == 0) return;
-    const bool plain = t == Color32(255, 255, 255, 255);
+    const bool plain = t == Color32(255, 255, 255, 255) && !recolor_;
     const Image& image = *sprite.texture;
     const int w = src.width, h = src.height;
     Cover(item, local, [&](int x, int row, float u, float v) {
@@ -100,7 +113,7 @@ void CanvasPainter::DrawSprite(const CanvasItem& item, const Sprite& sprite, con
         const int py = std::min(static_cast<int>(v * h), h - 1);
         Color32 c = image.Row(src.y + h - 1 - py)[src.x + px];
         if (c.a == 0) return;
-        target_.BlendPixel(x, row, plain ? c : Framebuffer::Tint(c, t));
+        target_.BlendPixel(x, row, plain ? c : Shade(Framebuffer::Tint(c, t)));
     });
 }
 
@@ -121,7 +134,7 @@ public:
     void BlendPixel(int x, int y, const Color& color) override {
         if (color != last_) {
             last_ = color;
-            packed_ = Faded(color, item_.alpha);
+            packed_ = painter_.Shade(Faded(color, item_.alpha));
         }
         if (packed_.a == 0) return;
         if (unit_) {

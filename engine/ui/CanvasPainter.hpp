@@ -12,6 +12,7 @@ namespace Engine {
 
 class RectTransform;
 class Graphic;
+class Shadow;
 class TextLabel;
 
 /// One element of a canvas as it is drawn and hit in this frame: its parts, where its own space
@@ -20,6 +21,8 @@ struct CanvasItem {
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;
     TextLabel* label = nullptr;
+    /// Its drop shadow, drawn under its graphic and text.
+    Shadow* shadow = nullptr;
     /// The element's own space (its pivot at the origin, canvas units) to screen pixels (origin
     /// at the bottom left, y up).
     Affine2 toScreen;
@@ -61,6 +64,13 @@ public:
     /// A text label laid out in the element's rectangle (its size is set to the rectangle's).
     void DrawText(const CanvasItem& item, TextLabel& label);
 
+    /// While on, everything drawn takes `color` instead of its own colours (a shadow's look):
+    /// with `keepAlpha` each pixel keeps its alpha (the element's canvas groups included) times
+    /// the colour's; without, every pixel drawn gets the colour's alpha as it is.
+    void SetRecolor(bool on, Color color = Color::Black(), bool keepAlpha = true);
+    /// A pixel colour as it is drawn: itself, or recoloured.
+    Color32 Shade(Color32 c) const;
+
     /// Every pixel that a rectangle of the element's own space covers, with its place in that
     /// rectangle (u, v from 0 to 1, from the bottom left): f(column, row from the top, u, v).
     template <class F> void Cover(const CanvasItem& item, const Rect& local, F&& f);
@@ -73,6 +83,9 @@ private:
 
     Framebuffer& target_;
     RectInt view_;
+    bool recolor_ = false;
+    bool recolorKeepsAlpha_ = true;
+    Color32 recolorColor_{0, 0, 0, 255};
 };
 
 template <class F> void CanvasPainter::Cover(const CanvasItem& item, const Rect& r, F&& f) {

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 #include "engine/ui/RectMask.hpp"
+#include "engine/ui/Shadow.hpp"
 #include "engine/ui/UIBehaviour.hpp"
 
 namespace Engine {
@@ -246,6 +247,7 @@ const RectTransform::Parts& RectTransform::GetParts() {
         }
         if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && !parts_.group) parts_.group = g;
         if (auto* m = dynamic_cast<RectMask*>(comp); m && !parts_.mask) parts_.mask = m;
+        if (auto* sh = dynamic_cast<Shadow*>(comp); sh && !parts_.shadow) parts_.shadow = sh;
         if (auto* cv = dynamic_cast<Canvas*>(comp); cv && !parts_.canvas) parts_.canvas = cv;
         if (auto* e = dynamic_cast<LayoutElement*>(comp); e && !parts_.layoutElement) parts_.layoutElement = e;
         auto* element = dynamic_cast<ILayoutElement*>(comp);

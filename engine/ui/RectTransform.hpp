@@ -16,6 +16,7 @@ class Graphic;
 class TextLabel;
 class CanvasGroup;
 class RectMask;
+class Shadow;
 class Canvas;
 class LayoutElement;
 class ILayoutElement;
@@ -99,6 +100,7 @@ public:
         Handle<TextLabel> label;
         Handle<CanvasGroup> group;
         Handle<RectMask> mask;
+        Handle<Shadow> shadow;
         Handle<Canvas> canvas;
         Handle<LayoutElement> layoutElement;
         std::vector<LayoutPart> layouts;  // the components that take part in layouts

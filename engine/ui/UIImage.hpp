@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteTarget.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 #include "engine/ui/UITypes.hpp"
@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 /// the colour. A filled image shows the part of itself that its fill amount uncovers (0 none, 1
 /// all), along x, along y or around its centre from the fill origin, as bars and countdown rings
 /// do. Its preferred layout size is its sprite's size in pixels.
-class UIImage : public Graphic, public ILayoutElement {
+class UIImage : public Graphic, public ILayoutElement, public ISpriteTarget {
 public:
     SpriteRef sprite;
     ImageType imageType = ImageType::Simple;
@@ -34,6 +34,8 @@ public:
     const SpriteRef& OverrideSprite() const { return override_; }
     /// The sprite drawn now.
     const SpriteRef& ActiveSprite() const { return override_ ? override_ : sprite; }
+    /// An animator on the image's object plays its frames as `sprite`.
+    SpriteRef& AnimatedSprite() override { return sprite; }
 
     void Paint(CanvasPainter& painter, const CanvasItem& item) override;
 

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/Shadow.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UIEvent.hpp"
@@ -81,6 +82,7 @@ void RegisterUITypes() {
     TypeRegistry::Component<Graphic>("Graphic");
     TypeRegistry::Component<UIImage, Graphic>("UIImage");
     TypeRegistry::Component<RectMask>("RectMask");
+    TypeRegistry::Component<Shadow>("Shadow");
 
     // Selectables.
     TypeRegistry::Component<Selectable>("Selectable");

@@ -20,6 +20,12 @@ public:
     /// Called by the ending object's animation when it has finished.
     void AnimationCompleted() { animationCompleted = true; }
 
+protected:
+    /// When the options forbid jump-scare sounds, every audio source among the object's
+    /// children (inactive ones too) whose clip is named "Scream" loses its clip.
+    void Start() override;
+
+public:
     static void Describe(Engine::TypeBuilder<EndingBehaviour>& t) {
         t.Field("endingData", &EndingBehaviour::endingData);
     }

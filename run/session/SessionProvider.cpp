@@ -60,8 +60,14 @@ bool SessionProvider::IsInitialTextReaded(EndingTypes ending) const {
 
 std::string SessionProvider::GetCinematicText() {
     const EndingData& lastRun = progression_->EndingUnlockedInLastRun();
-    if (!scenes_) scenes_ = Core::Get<Services::ISceneService>();
-    const Services::SceneData previous = scenes_->PreviousScene();
+    std::shared_ptr<Services::ISceneService> scenes = scenes_.lock();
+    if (!scenes) {
+        scenes = Core::Get<Services::ISceneService>();
+        scenes_ = scenes;
+    }
+    // Through the loading screen the previous scene is the gameplay scene itself; what counts is
+    // where the loading screen was entered from, as the loading screen decides its own text.
+    const Services::SceneData previous = scenes->SceneBeforeLoading();
     if (IsInitialTextReaded(lastRun.endingType) && lastEndingViewedIsUnlocked_ &&
         previous.HasSame(Services::SceneTypes::Ending, Services::SceneFamilies::Main))
         return InitialTextDefaults::GetRandomText();

@@ -77,7 +77,8 @@ private:
     bool lastEndingViewedIsUnlocked_ = false;
     std::shared_ptr<Services::IProgressionService> progression_;
     std::shared_ptr<Services::ISaveSlotService> slots_;
-    std::shared_ptr<Services::ISceneService> scenes_;
+    // Held weakly: the scene service holds the session.
+    std::weak_ptr<Services::ISceneService> scenes_;
     int respawnConsecutiveUses_ = 0;
     int runs_ = 0;
     EventToken progressionLoaded_ = 0;

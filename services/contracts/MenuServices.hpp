@@ -4,12 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.hpp"
 #include "services/container/BootstrapperUtils.hpp"
 #include "services/container/MulticastEvent.hpp"
+#include "services/util/Chronometer.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem::Services {
@@ -112,6 +115,38 @@ public:
     bool RemoveOnDataChanged(EventToken) override { return false; }
     void Animate(UIInputType, UIInputAnimation) override {}
     void SetFunctionality(UIInputType, UIInputFunctionality) override {}
+};
+
+/// The gallery menu around the endings gallery, a scene component of the menus. The gallery
+/// reaches the menu's Play through this hook, which the loaded gallery menu fills while it is
+/// enabled.
+class GalleryMenu {
+public:
+    /// The gallery menu's Play: closes the screen and starts the next run through the loading
+    /// screen; nothing when no gallery menu is loaded.
+    static void PlayGame() {
+        if (playGame_) playGame_();
+    }
+    /// Registers the loaded menu's Play; an empty function when the menu goes.
+    static void SetPlayGame(std::function<void()> play) { playGame_ = std::move(play); }
+    static bool Loaded() { return static_cast<bool>(playGame_); }
+
+private:
+    static inline std::function<void()> playGame_;
+};
+
+/// What the run needs of the gameplay scene's pause menu, a scene component of the menus that
+/// the run director names in the scene data.
+class IPauseMenuController : public Engine::Component {
+public:
+    /// The menu's pop-up is active, so the menu can be toggled.
+    virtual bool Available() const = 0;
+    /// The menu is showing.
+    virtual bool Paused() const = 0;
+    /// The run's stopwatch, paused while the menu shows.
+    virtual void SetRun(std::shared_ptr<Chronometer> run) = 0;
+    /// Pauses or resumes the game (ignored while the touch controls are being adjusted).
+    virtual void TogglePause() = 0;
 };
 
 /// The pop-up that asks to connect a controller.

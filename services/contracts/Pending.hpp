@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Input.hpp"
 #include "engine/TypeNamespace.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GlobalUpdate.hpp"
@@ -21,16 +22,19 @@ namespace Brem::Services::Pending {
 
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
-// Run, hero and endings.
-class GameplaySceneService : public IGameplaySceneService {};
-class EndingProvider : public IEndingService {};
-
 // Menus, options and controls.
+/// Until the input-mapping service exists, the presses are the engine's raw ones: any key or
+/// controller button, or a finger touching the screen.
 class RemapInputProvider : public IInputService {
 public:
-    bool AnyKeyDown() const override { return false; }
-    bool AnyDown() const override { return false; }
-    bool GetKeyDown(std::string_view) const override { return false; }
+    bool AnyKeyDown() const override {
+        if (Engine::Input::AnyKeyDown()) return true;
+        for (int i = 0; i < Engine::Input::TouchCount(); ++i)
+            if (Engine::Input::GetTouch(i).phase == Engine::TouchPhase::Began) return true;
+        return false;
+    }
+    bool AnyDown() const override { return Engine::Input::AnyKeyDown(); }
+    bool GetKeyDown(std::string_view key) const override { return Engine::Input::GetKeyDown(key); }
     KeyboardInputActions KeyboardActions() const override { return {}; }
     EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
     bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }

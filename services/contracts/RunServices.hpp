@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,15 @@ struct RespawnState {
 
 namespace Services {
 
-/// The non-player characters killed in the current gameplay scene.
+/// The non-player characters killed in the current gameplay scene (by their ids). The run
+/// director empties the set when each gameplay scene wakes.
 class IGameplaySceneService {
 public:
     virtual ~IGameplaySceneService() = default;
+    virtual const std::set<std::string>& KilledNPCs() const = 0;
+    virtual void KillNPC(const std::string& id) = 0;
+    virtual void ClearState() = 0;
+    virtual bool IsKilled(const std::string& id) const = 0;
 };
 
 /// The developers killed in the current save slot, in the order of killing.
@@ -191,10 +197,35 @@ public:
     virtual void ResetRespawnUses() = 0;
 };
 
+/// What the ending scene is to show, made by whoever ends a run or replays an ending and kept by
+/// the ending service until the next one.
+struct EndingCinematicConfiguration {
+    EndingTypes ending = EndingTypes::None;
+    /// The ending had been unlocked before: the player may leave the ending scene early, and the
+    /// hero's skin is put back afterwards.
+    bool skippable = false;
+    /// The ending scene's time scale while it plays (the ending service sets the slot's
+    /// text-speed scale).
+    float timeScale = 1;
+};
+
 /// Ends a run with an ending and hands over to the ending scene.
 class IEndingService {
 public:
     virtual ~IEndingService() = default;
+
+    /// The configuration stored by the last LoadEnding; nullptr before the first. The ending
+    /// scene reads it when it wakes and may change it while it plays.
+    virtual std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const = 0;
+    /// Ends the current run with `configuration.ending`: announces it, reports a new ending to
+    /// the analytics, and once the screen is closed (at once without `useTransition`) unlocks it
+    /// in the slot and changes to the ending scene.
+    virtual void FinalizeRun(float runTime, EndingCinematicConfiguration configuration, bool useTransition) = 0;
+    /// Stores the configuration (its time scale becomes the slot's text-speed scale) and runs
+    /// `onTransitionEnded` (by default the change to the ending scene) once the screen is closed,
+    /// or at once without `useTransition`.
+    virtual void LoadEnding(EndingCinematicConfiguration configuration, bool useTransition,
+                            std::function<void()> onTransitionEnded = {}) = 0;
 };
 
 }  // namespace Services

@@ -1,13 +1,19 @@
 #include "services/database/DatabaseBremProvider.hpp"
 
+#include "engine/World.hpp"
 #include "services/container/BootstrapperUtils.hpp"
 #include "services/database/BinaryFileDatabase.hpp"
 #include "services/database/MemoryDatabase.hpp"
 #include "services/database/NSDatabase.hpp"
+#include "services/database/SaveInProgressController.hpp"
 
 namespace Brem::Services::Bootstrapper {
 
 std::shared_ptr<IOptionsDatabase> CreateDatabase(DatabaseType mode, const char* fileName, std::int64_t size) {
+    // The file databases persist through the saving indicator: the first one built puts it on
+    // the global canvas, where it stays for the rest of the game.
+    if (mode == DatabaseType::Standard || mode == DatabaseType::NinSwitch)
+        if (Engine::World* world = Engine::World::Current()) SaveInProgressController::PlaceOnGlobalCanvas(*world);
     switch (mode) {
         case DatabaseType::Standard:
             return std::make_shared<BinaryFileDatabase>(Utils::GenerateSavePath(fileName), true);

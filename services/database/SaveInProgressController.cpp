@@ -1,70 +1,69 @@
 #include "services/database/SaveInProgressController.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "engine/Console.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "engine/tween/TweenAnimation.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/UISystem.hpp"
 
 namespace Brem::Services {
 
 namespace {
 
 Engine::Handle<SaveInProgressController> g_instance;
+Engine::Handle<SaveInProgressController> g_placed;
 
-/// Actions at given moments of unscaled time, owned by the world so that they outlive the
-/// indicator that scheduled them. Checked once per frame after the frame's routines.
-class SaveTimeline : public Engine::WorldSystem {
+/// The writes that displays hold, owned by the world so that they outlive the indicator that
+/// took them, and carried out when the world ends (the game quits) if their time has not come.
+class PendingSaves : public Engine::WorldSystem {
 public:
-    struct Entry {
-        double at;
-        std::function<void()> action;
-        bool isSave;  // a write, which must happen even if the world ends first
-    };
+    ~PendingSaves() override { RunAll(); }
 
-    ~SaveTimeline() override { CompleteSaves(); }
-
-    void Schedule(double at, std::function<void()> action, bool isSave) {
-        entries_.push_back({at, std::move(action), isSave});
+    int Add(std::function<void()> save) {
+        saves_.push_back({++last_, std::move(save)});
+        return last_;
+    }
+    /// Runs the write of that number, if it is still waiting.
+    void Run(int id) {
+        auto it = std::find_if(saves_.begin(), saves_.end(), [id](const Entry& e) { return e.id == id; });
+        if (it == saves_.end()) return;
+        std::function<void()> save = std::move(it->save);
+        saves_.erase(it);
+        save();
+    }
+    void RunAll() {
+        // A write may hand over another one: take them out first, in the order they came.
+        std::vector<Entry> due = std::move(saves_);
+        saves_.clear();
+        for (Entry& e : due) e.save();
     }
 
-    void OnLateFrameEnd(Engine::World& world) override {
-        const double now = world.GetTime().unscaledTime;
-        // An action may schedule more; take the due ones out first, in the order scheduled.
-        std::vector<Entry> due;
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->at <= now) {
-                due.push_back(std::move(*it));
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& e : due) e.action();
-    }
-
-    void CompleteSaves() {
-        std::vector<Entry> saves;
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->isSave) {
-                saves.push_back(std::move(*it));
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& e : saves) e.action();
+    static PendingSaves& Of(Engine::World& world) {
+        if (auto* s = world.GetSystem<PendingSaves>()) return *s;
+        return *world.AddSystem<PendingSaves>();
     }
 
 private:
-    std::vector<Entry> entries_;
+    struct Entry {
+        int id;
+        std::function<void()> save;
+    };
+    std::vector<Entry> saves_;
+    int last_ = 0;
 };
-
-SaveTimeline& TimelineOf(Engine::World& world) {
-    if (auto* t = world.GetSystem<SaveTimeline>()) return *t;
-    return *world.AddSystem<SaveTimeline>();
-}
 
 float RandomBetween(float min, float max) {
     static std::mt19937 engine{std::random_device{}()};
@@ -92,12 +91,37 @@ void SaveInProgressController::DisplaySaveInProgress(std::function<void()> saveB
 
 void SaveInProgressController::CompletePendingSaves() {
     if (Engine::World* world = Engine::World::Current())
-        if (auto* t = world->GetSystem<SaveTimeline>()) t->CompleteSaves();
+        if (auto* s = world->GetSystem<PendingSaves>()) s->RunAll();
+}
+
+SaveInProgressController* SaveInProgressController::PlaceOnGlobalCanvas(Engine::World& world) {
+    if (SaveInProgressController* c = g_placed.Get(); c && !c->IsDestroyRequested() && &c->GetWorld() == &world)
+        return c;
+    try {
+        Engine::Canvas& canvas = Engine::UISystem::Require(world).GlobalCanvas();
+        Engine::SceneObject* o = Engine::Templates::Instantiate(IndicatorTemplate, &canvas.GetTransform());
+        SaveInProgressController* c = o ? o->GetComponent<SaveInProgressController>() : nullptr;
+        if (!c) {
+            Engine::Console::Warning(std::string("No saving indicator: ") +
+                                     (o ? "the template has no SaveInProgressController: " : "no object template at ") +
+                                     IndicatorTemplate + "; saves are written at once");
+            if (o) world.Destroy(o);
+            return nullptr;
+        }
+        g_placed = c;
+        return c;
+    } catch (const std::exception& e) {
+        Engine::Console::Error(std::string("No saving indicator, saves are written at once: ") + e.what());
+        return nullptr;
+    }
 }
 
 void SaveInProgressController::Start() {
     g_instance = this;
-    Hide();
+    animator = GetComponentInChildren<Engine::Animator>(true);
+    fadeAnimation = GetComponent<Engine::TweenAnimation>();
+    canvasGroup = GetComponent<Engine::CanvasGroup>();
+    if (Engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0);
     displaySaveSwitch_ = std::make_unique<StateSwitch>([this] { DisplaySequence(); }, nullptr, SwitchStates::Off);
 }
 
@@ -116,22 +140,29 @@ void SaveInProgressController::ShowSaveInProgress(std::function<void()> saveBeha
 }
 
 void SaveInProgressController::DisplaySequence() {
-    PlayEatingAnimation();
-    SaveTimeline& timeline = TimelineOf(GetWorld());
-    const double start = GetWorld().GetTime().unscaledTime;
-    PlayFade(true);
-    if (saveBehaviour_) timeline.Schedule(start + timeDisplaying_ * 0.5, std::move(saveBehaviour_), true);
+    if (Engine::Animator* a = animator.Get()) a->Play(MinionEatingAnimation, -1, 0);
+    Engine::World* world = &GetWorld();
+    const int save = saveBehaviour_ ? PendingSaves::Of(*world).Add(std::move(saveBehaviour_)) : 0;
     saveBehaviour_ = nullptr;
-    Engine::Handle<SaveInProgressController> self(this);
-    timeline.Schedule(
-        start + timeDisplaying_,
-        [self] {
+    const Engine::Handle<SaveInProgressController> self(this);
+    display_ = Engine::Tweens::NewSequence();
+    display_.SetTimeDomain(Engine::TimeDomain::Unscaled)
+        .InsertCallback(0,
+                        [self] {
+                            if (SaveInProgressController* c = self.Get())
+                                if (Engine::TweenAnimation* fade = c->fadeAnimation.Get()) fade->PlayForward();
+                        })
+        .InsertCallback(timeDisplaying_ * 0.5,
+                        [world, save] {
+                            if (save == 0) return;
+                            if (auto* saves = world->GetSystem<PendingSaves>()) saves->Run(save);
+                        })
+        .InsertCallback(timeDisplaying_, [self] {
             if (SaveInProgressController* c = self.Get()) {
-                c->PlayFade(false);
+                if (Engine::TweenAnimation* fade = c->fadeAnimation.Get()) fade->PlayBackwards();
                 c->displaySaveSwitch_->TurnOff();
             }
-        },
-        false);
+        });
 }
 
 void SaveInProgressController::Describe(Engine::TypeBuilder<SaveInProgressController>& t) {

@@ -5,30 +5,50 @@
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+#include "engine/tween/Tween.hpp"
 #include "services/database/StateSwitch.hpp"
 
 namespace Engine {
+class Animator;
+class CanvasGroup;
+class TweenAnimation;
+class World;
 template <class T> class TypeBuilder;
-}
+}  // namespace Engine
 
 namespace Brem::Services {
 
-/// The saving indicator: while a database persists with the overlay it fades in, and the write
-/// happens halfway through its display. With no indicator present the write happens at once.
+/// The saving indicator: while a database persists with the overlay it fades in, a minion eating
+/// a pizza, and the write happens halfway through its display. With no indicator present the
+/// write happens at once.
 ///
-/// The display is timed on unscaled time (it runs while the game is paused) by a timeline that
-/// belongs to the world, not to the indicator: once started it runs to its end even when the
-/// indicator's scene is unloaded. Writes still waiting when the world ends (quit) are carried out
-/// then, or earlier through CompletePendingSaves.
+/// Its look is content: the indicator's object carries a CanvasGroup (hidden when the indicator
+/// starts) and a TweenAnimation, the prepared fade that shows the indicator played forwards and
+/// hides it played backwards; an Animator below it has the state MinionEatingAnimation, played
+/// from its beginning at every display. The game's indicator is the template IndicatorTemplate,
+/// placed on the global canvas (PlaceOnGlobalCanvas) so that it outlives scene loads.
+///
+/// The display is a tween sequence on unscaled time (it runs while the game is paused) that
+/// belongs to no object: once started it runs to its end even when the indicator is gone. Writes
+/// still waiting when the world ends (quit) are carried out then, or earlier through
+/// CompletePendingSaves.
 class SaveInProgressController : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SaveInProgressController>& t);
 
     static constexpr const char* MinionEatingAnimation = "MinionEatingPizza";
+    /// The object template of the game's indicator.
+    static constexpr const char* IndicatorTemplate = "Architecture/SavingIndicator";
 
-    /// Shortest and longest display, seconds (scene data).
+    /// Shortest and longest display, seconds (content).
     float minTimeToDisplayIcon = 1;
     float maxTimeToDisplayIcon = 3;
+
+    /// Its parts, taken when it starts: the canvas group and the fade on its own object, the
+    /// first animator on it or below it. A missing part is left out of the display.
+    Engine::Handle<Engine::CanvasGroup> canvasGroup;
+    Engine::Handle<Engine::TweenAnimation> fadeAnimation;
+    Engine::Handle<Engine::Animator> animator;
 
     /// Hands a write to the indicator that started last: run at once when there is none (or it
     /// was destroyed), else shown through it.
@@ -37,6 +57,10 @@ public:
     static void CompletePendingSaves();
     /// The indicator that started last, while it exists.
     static SaveInProgressController* Instance();
+    /// Puts a copy of IndicatorTemplate on the world's global canvas, unless one placed earlier
+    /// is still there (that one is returned). Without the template, or with a faulty one, there
+    /// is no indicator (it is reported) and writes happen at once.
+    static SaveInProgressController* PlaceOnGlobalCanvas(Engine::World& world);
 
     /// Starts a display holding `saveBehaviour` when the indicator is not showing; while it is
     /// showing, runs `saveBehaviour` at once and leaves the display as it is.
@@ -46,18 +70,11 @@ public:
     /// Length of the current (or last) display, seconds.
     float TimeDisplaying() const { return timeDisplaying_; }
     const StateSwitch& DisplaySwitch() const { return *displaySaveSwitch_; }
+    /// The running display's timeline (inactive when none runs).
+    const Engine::Sequence& Display() const { return display_; }
 
 protected:
     void Start() override;
-
-    // The look of the indicator is scene data; these are where it is played. They do nothing
-    // until the indicator's scene gives it a look.
-    /// The indicator starts hidden (its canvas group's alpha 0).
-    virtual void Hide() {}
-    /// The animator plays MinionEatingAnimation from its beginning.
-    virtual void PlayEatingAnimation() {}
-    /// The prepared fade, forward (fade in) or backwards (fade out).
-    virtual void PlayFade(bool /*forward*/) {}
 
 private:
     void DisplaySequence();
@@ -65,6 +82,7 @@ private:
     std::unique_ptr<StateSwitch> displaySaveSwitch_;
     float timeDisplaying_ = 0;
     std::function<void()> saveBehaviour_;
+    Engine::Sequence display_;
 };
 
 }  // namespace Brem::Services

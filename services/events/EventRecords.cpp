@@ -9,6 +9,13 @@ const std::shared_ptr<INarrrationInteraction>& E_Narrate::SharedOnlyNarration() 
     return shared;
 }
 
+void NarrationInteractionData::Describe(Engine::TypeBuilder<NarrationInteractionData>& t) {
+    t.Field("textKey", &NarrationInteractionData::textKey)
+        .Field("prefix", &NarrationInteractionData::prefix)
+        .Field("suffix", &NarrationInteractionData::suffix)
+        .Field("onSubmit", &NarrationInteractionData::onSubmit);
+}
+
 void E_CameraShake::Describe(Engine::TypeBuilder<E_CameraShake>& t) {
     t.Field("shakePreset", &E_CameraShake::shakePreset);
 }

@@ -8,8 +8,10 @@
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "engine/SceneEvent.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/CameraTypes.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem {
@@ -27,12 +29,15 @@ public:
 /// How a narration ends.
 enum class NarrationBehaviour { Secuential = 0, WithEvents = 1, EndOnInput = 2 };
 
-/// One footer entry of a narration: a prompt or an option.
+/// One footer entry of a narration: a prompt or an option. Scenes bind `onSubmit` to calls
+/// (an option launcher's choices); code adds listeners to it.
 struct NarrationInteractionData {
     std::string textKey;  // localization term of the entry's text
-    std::string prefix;
-    std::string suffix;
-    std::function<void()> onSubmit;
+    std::string prefix;   // put before the translation (prompt only)
+    std::string suffix;   // put after it (prompt only)
+    Engine::SceneEvent onSubmit;
+
+    static void Describe(Engine::TypeBuilder<NarrationInteractionData>& t);
 };
 
 /// The footer entries of a narration.
@@ -131,9 +136,9 @@ struct E_LoweredBridge {};
 // belongs to the components that raise and hear it. Declared elsewhere, once each: with the
 // service contracts E_OnOptionsClosed, E_SkinSelectionClosed and E_FTUX; with the run
 // E_MilestoneAchieved and E_TriggerEndingOnGameplay; with the arena E_CollapseArenaBridge.
-// Records whose payload is a type of a later subsystem (the ending markers, particle kinds, input
-// animations, raffle modes, donor lists) and those that belong to a class of one (the cheat codes,
-// the resolution manager, the skin jails) come with them.
+// Records whose payload is a type of a later subsystem (the ending markers, particle kinds,
+// raffle modes, donor lists) and those that belong to a class of one (the cheat codes, the
+// resolution manager, the skin jails) come with them.
 
 // --- run, hero, items and endings ---
 struct E_EndingTriggered {
@@ -153,6 +158,11 @@ struct E_MapPicked {
     bool picked = false;
 };
 struct E_ShotgunPicked {};
+/// The ending position marker the hint list marked (an EndingPositionMarker), for the compass
+/// and the minimap to point at.
+struct E_NewEndingMark {
+    Engine::Handle<Engine::Component> marker;
+};
 struct E_HintPicked {};
 struct E_GottaGoFast {};
 struct E_DeactivateCurrentPedestal {};
@@ -224,6 +234,10 @@ struct E_OnGamePaused {};
 struct E_OnGameUnpaused {};
 struct E_PointerVisibilityChanged {
     bool visible = false;
+};
+struct E_UIInputActivateAnimation {
+    UIInputAnimation animation = UIInputAnimation::Hide;
+    UIInputType inputType = UIInputType{};
 };
 struct E_UIInputAdjustmentModeChanged : IEvent {
     bool active = false;

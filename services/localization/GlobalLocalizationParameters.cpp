@@ -8,6 +8,7 @@
 #include "services/contracts/RunServices.hpp"
 #include "services/localization/LocalizationLexProvider.hpp"
 #include "services/localization/LocalizationParametersProvider.hpp"
+#include "services/localization/LogoShadowLocalization.hpp"
 #include "services/log/ILogService.hpp"
 
 namespace Brem::Services {
@@ -85,6 +86,7 @@ void RegisterLocalizationServiceTypes() {
     if (registered) return;
     registered = true;
     Engine::TypeRegistry::Component<GlobalLocalizationParameters>("GlobalLocalizationParameters");
+    Engine::TypeRegistry::Component<LogoShadowLocalization>("LogoShadowLocalization");
 }
 
 }  // namespace Brem::Services

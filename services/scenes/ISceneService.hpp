@@ -23,6 +23,10 @@ public:
     /// Selects the family; a family missing from the scene model is a SceneConfigurationError.
     virtual void SetSceneFamily(SceneFamilies family) = 0;
     virtual SceneData PreviousScene() const = 0;
+    /// The scene the current one was entered from, as the loading screen sees it: for a scene
+    /// that the loading screen showed, the scene before the loading screen; otherwise the
+    /// previous scene. (Through the loading screen the previous scene is the loaded scene itself.)
+    virtual SceneData SceneBeforeLoading() const { return PreviousScene(); }
     virtual SceneData CurrentScene() const = 0;
     /// A loader of the role's scene, not started; showing it records the scene.
     virtual std::shared_ptr<SceneAsyncLoader> GetAsyncLoader(SceneTypes scene) = 0;

@@ -28,6 +28,11 @@ enum class SceneFamilies : int { Main = 0, Prototype = 1 };
 
 /// A scene's identity in the flow: its family and role.
 struct SceneData {
+    /// Files name the role "sceneType": "type" names a record's own type there.
+    static void Describe(Engine::TypeBuilder<SceneData>& t) {
+        t.Field("family", &SceneData::family).Field("sceneType", &SceneData::type);
+    }
+
     SceneFamilies family = SceneFamilies::Main;
     SceneTypes type = SceneTypes::Undefined;
 

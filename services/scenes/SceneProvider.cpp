@@ -61,6 +61,7 @@ std::shared_ptr<SceneAsyncLoader> SceneProvider::GetAsyncLoader(SceneTypes scene
         SceneProvider& p = **self;
         p.previousScene_ = p.currentScene_;
         p.currentScene_ = {p.scenes_.CurrentFamily(), scene};
+        p.shownByLoading_ = p.lastChange_ == SceneTypes::Loading;
     });
     return loader;
 }
@@ -76,6 +77,9 @@ void SceneProvider::Change(SceneTypes scene, SceneTypes overrideSceneType) {
     const SceneFamilies family = scenes_.CurrentFamily();
     scenes_.Load(scene);
     previousScene_ = currentScene_;
+    lastChange_ = scene;
+    shownByLoading_ = false;
+    if (scene == SceneTypes::Loading) loadingEnteredFrom_ = previousScene_;
     currentScene_ = {family, overrideSceneType != SceneTypes::Undefined ? overrideSceneType : scene};
 }
 

@@ -35,6 +35,7 @@ public:
     SceneFamilies SceneFamily() const override { return scenes_.CurrentFamily(); }
     void SetSceneFamily(SceneFamilies family) override { scenes_.SetCurrentFamily(family); }
     SceneData PreviousScene() const override { return previousScene_; }
+    SceneData SceneBeforeLoading() const override { return shownByLoading_ ? loadingEnteredFrom_ : previousScene_; }
     SceneData CurrentScene() const override { return currentScene_; }
     std::shared_ptr<SceneAsyncLoader> GetAsyncLoader(SceneTypes scene) override;
 
@@ -70,6 +71,11 @@ private:
     bool galleryOnlyView_ = false;
     SceneData previousScene_ = SceneData::Undefined();
     SceneData currentScene_ = SceneData::Undefined();
+    // The role of the last change, the scene the last loading screen was entered from, and
+    // whether the current scene was shown by a loader while the loading screen was up.
+    SceneTypes lastChange_ = SceneTypes::Undefined;
+    SceneData loadingEnteredFrom_ = SceneData::Undefined();
+    bool shownByLoading_ = false;
     SceneFamilyCollection scenes_;
     std::shared_ptr<IProgressionService> progression_;
     std::shared_ptr<ISessionService> session_;

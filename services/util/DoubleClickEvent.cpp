@@ -5,17 +5,23 @@
 
 namespace Brem {
 
+void DoubleClickEvent::OnPointerDown(Engine::PointerEventData&) { OnPointerDown(); }
+
 void DoubleClickEvent::OnPointerDown() {
     const float now = static_cast<float>(Engine::Time::TimeSinceStart());
-    clicked_ += 1;
-    if (clicked_ == 1) clicktime_ = now;
-    if (clicked_ > 1 && (now - clicktime_) < clickdelay) {
-        clicked_ = 0;
-        clicktime_ = 0;
+    clicked += 1;
+    if (clicked == 1) clicktime = now;
+    if (clicked > 1 && (now - clicktime) < clickdelay) {
+        clicked = 0;
+        clicktime = 0;
         onDoubleClick.Invoke();
         return;
     }
-    if (clicked_ > 2 || (now - clicktime_) > 1) clicked_ = 0;
+    if (clicked > 2 || (now - clicktime) > 1) clicked = 0;
+}
+
+void DoubleClickEvent::Describe(Engine::TypeBuilder<DoubleClickEvent>& t) {
+    t.Field("onDoubleClick", &DoubleClickEvent::onDoubleClick).Field("clickdelay", &DoubleClickEvent::clickdelay);
 }
 
 void RegisterDoubleClickTypes() {
@@ -23,10 +29,6 @@ void RegisterDoubleClickTypes() {
     if (registered) return;
     registered = true;
     Engine::TypeRegistry::Component<DoubleClickEvent>("DoubleClickEvent");
-}
-
-void DoubleClickEvent::Describe(Engine::TypeBuilder<DoubleClickEvent>& t) {
-    t.Field("clickdelay", &DoubleClickEvent::clickdelay);
 }
 
 }  // namespace Brem

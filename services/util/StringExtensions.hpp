@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 
 namespace Engine {
@@ -112,3 +114,13 @@ public:
 };
 
 }  // namespace Brem
+
+template <> struct Engine::EnumInfo<Brem::ComparatorType> {
+    using T = Brem::ComparatorType;
+    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{{T::Equals, "Equals"},
+                                                                  {T::LessThan, "LessThan"},
+                                                                  {T::MoreThan, "MoreThan"},
+                                                                  {T::NotEquals, "NotEquals"},
+                                                                  {T::MoreThanEquals, "MoreThanEquals"},
+                                                                  {T::LessThanEquals, "LessThanEquals"}}};
+};

@@ -62,17 +62,20 @@ Engine::Routine TextWriter::WriteText(std::string text, float timeSpeed) {
     skipped_ = false;
     hasText_ = true;
     currentText_ = text;
-    const std::u16string units = Engine::ToUtf16(text);
+    Engine::TextLabel* target = UIText_.Get();
+    if (target) {
+        target->maxVisibleCharacters = 0;
+        target->SetText(text);
+    }
+    // The reveal counts what the label shows: the text without its markup tags. A tag takes no
+    // time to type, and the pacing rules see the characters the player reads.
+    const std::u16string units = Engine::ToUtf16(target ? target->PlainText() : text);
     const int length = static_cast<int>(units.size());
     currentLength_ = length;
     float position = 0;
     position_ = 0;
     int shown = 0;
     float stepSpeed = timeSpeed;
-    if (Engine::TextLabel* label = UIText_.Get()) {
-        label->maxVisibleCharacters = 0;
-        label->SetText(text);
-    }
     while (true) {
         position += Engine::Time::DeltaTime() * stepSpeed;
         position_ = position;

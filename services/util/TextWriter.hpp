@@ -29,7 +29,8 @@ struct CharWroteRule {
 
 /// Typewriter reveal of a text on a label: the whole text is set once and its visible-character
 /// limit is raised step by step, at a speed in characters per second, so the layout never moves
-/// while the text appears. Positions and lengths count the text's UTF-16 units, markup included.
+/// while the text appears. Positions and lengths count the UTF-16 units of what the label shows:
+/// rich-text tags are not typed, and a pacing rule looks at the shown character before the index.
 class TextWriter {
 public:
     TextWriter(Engine::TextLabel* UIText, float writeSpeed);

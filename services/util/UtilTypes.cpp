@@ -1,6 +1,7 @@
 #include "services/util/UtilTypes.hpp"
 
 #include "services/util/DoubleClickEvent.hpp"
+#include "services/util/ListScroll.hpp"
 #include "services/util/ResourceProvider.hpp"
 #include "services/util/SmallComponents.hpp"
 #include "services/util/TextWriter.hpp"
@@ -11,6 +12,7 @@ void RegisterUtilTypes() {
     RegisterTextWriterTypes();
     RegisterSmallComponentTypes();
     RegisterDoubleClickTypes();
+    RegisterListScrollTypes();
     Services::RegisterResourceTypes();
 }
 

@@ -47,7 +47,11 @@ public:
 
     void Object(const JsonValue& o, const std::string& where) {
         if (o.Find("template")) return;
-        if (const JsonValue* layer = o.Find("layer"); layer && layer->IsNumber()) Fault(where + ": layer");
+        // A layer the project leaves unnamed can only be given by its number.
+        if (const JsonValue* layer = o.Find("layer");
+            layer && layer->IsNumber() &&
+            !Engine::LayerMask::LayerToName(static_cast<int>(layer->GetInteger())).empty())
+            Fault(where + ": layer");
         if (const JsonValue* components = o.Find("components"))
             for (const JsonValue& c : components->GetArray()) {
                 const Engine::TypeInfo* t = Engine::TypeRegistry::Find(c.Find("type")->GetString());
@@ -214,6 +218,12 @@ TEST_F(ContentFiles, EveryMovementClassAFileNamesIsAMovement) {
             for (const auto& [name, member] : v->GetObject()) {
                 stack.push_back(&member);
                 if (name != "movementType") continue;
+                // Other components have a field of that name too (a scroll view's movement type).
+                const JsonValue* owner = v->Find("type");
+                const Engine::TypeInfo* ownerType = owner && owner->GetKind() == JsonValue::Kind::String
+                                                        ? Engine::TypeRegistry::Find(owner->GetString())
+                                                        : nullptr;
+                if (!ownerType || !ownerType->IsA(typeid(Stridekit::BaseMovementCore))) continue;
                 ++named;
                 const Engine::TypeInfo* t = Engine::TypeRegistry::Find(member.GetString());
                 EXPECT_TRUE(t && t->IsA(typeid(Stridekit::Movement)) && t->CanCreate())

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/FileSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
@@ -10,9 +11,12 @@
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "services/container/GlobalUpdate.hpp"
+#include "services/contracts/RunServices.hpp"
+#include "services/database/ISaveSlotService.hpp"
 #include "services/events/EventBindings.hpp"
 #include "services/events/Events.hpp"
 #include "services/events/SimpleEventController.hpp"
+#include "services/scenes/ISceneService.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -29,8 +33,7 @@ protected:
     ~FirstSceneTest() override { Core::Reset(); }
     void SetUp() override {
         Engine::Application::SetPersistentDataPath(TempDir());  // the edition logs to a file there
-        Bootstrapper::RegisterBootstrapperTypes();
-        RegisterEventTypes();
+        App::RegisterAllTypes();
         Engine::Resources::ClearCache();
         world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
         world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
@@ -58,6 +61,23 @@ TEST_F(FirstSceneTest, HoldsTheEventControllerAndThePerFrameRegistry) {
     Step(2);
     EXPECT_EQ(frames, 2);
     EXPECT_TRUE(Engine::FileSystem::Exists(TempDir() / "GameLog.log")) << "this edition keeps a log file";
+}
+
+TEST_F(FirstSceneTest, TheFirstScreenStartsTheGameOnSlotZeroIntoARunOrTheGallery) {
+    ASSERT_TRUE(
+        GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+    auto slots = Core::Get<ISaveSlotService>();
+    slots->SetCurrentSlot(3);
+    world->LoadSceneImmediate(world->BuildList()[0]);
+    Step(2);
+    EXPECT_EQ(slots->CurrentSlot(), 0);
+    EXPECT_EQ(world->ActiveScene().name, "Scenes/Loading") << "an empty slot starts a run";
+
+    Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::HugDragon);
+    world->LoadSceneImmediate(world->BuildList()[0]);
+    Step(2);
+    EXPECT_EQ(world->ActiveScene().name, "Scenes/Galery") << "a slot with an ending opens the gallery";
+    EXPECT_FALSE(Core::Get<ISceneService>()->GalleryOnlyView());
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST_F(HeadlessRun, AScreenshotShowsTheTestLevelWithTheHeroAndTheDataFolderHolds
     const fs::path shot = TempDir() / "shots" / "shot.png";
     fs::create_directories(shot.parent_path());
     const fs::path data = TempDir() / "data";
-    RunResult r = Run({"--headless", "--frames", "120", "--screenshot", shot.string(), "--data-dir", data.string()});
+    RunResult r = Run(
+        {"--headless", "--test-level", "--frames", "120", "--screenshot", shot.string(), "--data-dir", data.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Screenshot written to"), std::string::npos) << r.out;
 
@@ -150,6 +151,8 @@ TEST_F(HeadlessRun, TheCommandLineIsCheckedBeforeAnythingRuns) {
     };
     const Case cases[] = {
         {{"--help"}, 0, "--data-dir DIR", ""},
+        {{"--help"}, 0, "--test-level", ""},
+        {{"--test-level=yes"}, 2, "", "--test-level takes no value"},
         {{"--bogus"}, 2, "", "unknown option '--bogus'"},
         {{"--frames", "0"}, 2, "", "--frames needs a whole number of at least 1, not '0'"},
         {{"--frames"}, 2, "", "--frames needs a number of frames"},
@@ -190,7 +193,7 @@ TEST_F(HeadlessRun, MissingOrBrokenContentEndsTheRunWithAMessage) {
     level.replace(level.find(dummy), dummy.size(), "\"type\": \"NoSuchThing\"");
     std::ofstream(broken / "Scenes" / "TestLevel.json", std::ios::trunc) << level;
     env["PIXELRUN_CONTENT_DIR"] = broken.string();
-    r = Run({"--headless", "--frames", "1"});
+    r = Run({"--headless", "--test-level", "--frames", "1"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Scenes/TestLevel.json: object 'Dummy'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;

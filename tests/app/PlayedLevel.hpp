@@ -6,7 +6,7 @@
 
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
-#include "app/ToneSound.hpp"
+#include "app/testlevel/ToneSound.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Movement.hpp"

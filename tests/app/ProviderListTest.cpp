@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "run/endings/EndingProvider.hpp"
+#include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
 #include "run/progression/KilledDevsProvider.hpp"
 #include "run/progression/ProgressionProvider.hpp"
@@ -45,7 +48,11 @@ class ProviderListTest : public TestSupport::EngineFixture {
 protected:
     ProviderListTest() { Core::Reset(); }
     ~ProviderListTest() override { Core::Reset(); }
-    void SetUp() override { Engine::Application::SetPersistentDataPath(TempDir()); }
+    void SetUp() override {
+        Engine::Application::SetPersistentDataPath(TempDir());
+        // As in the game: the content's types are known before the services read content.
+        App::RegisterAllTypes();
+    }
     void TearDown() override { Engine::Application::SetPersistentDataPath({}); }
 
     static std::shared_ptr<Data> NewData() {
@@ -259,7 +266,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(Later::GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
-        {Built<IGameplaySceneService>, &typeid(Later::GameplaySceneService)},
+        {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
         {Built<IMainDatabaseOptionsService>, &typeid(Later::MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(Later::SlotOptionsProvider)},
         {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
@@ -268,7 +275,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},
         {Built<ILocalizationParametersService>, &typeid(LocalizationParametersProvider)},
         {Built<ISessionService>, &typeid(SessionProvider)},
-        {Built<IEndingService>, &typeid(Later::EndingProvider)},
+        {Built<IEndingService>, &typeid(EndingProvider)},
         {Built<IKilledDevsService>, &typeid(KilledDevsProvider)},
         {Built<IEventService>, &typeid(EventProvider)},
     };

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/CameraFollow.hpp"
-#include "app/Hazard.hpp"
-#include "app/LevelManager.hpp"
-#include "app/RespawnPoint.hpp"
-#include "app/RopeSection.hpp"
-#include "app/TrainingDummy.hpp"
+#include "app/testlevel/Hazard.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/RespawnPoint.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -27,133 +25,6 @@ protected:
         return o;
     }
 };
-
-TEST_F(TestLevelPieces, TheCameraLooksAtItsTargetWithinItsBoundsOnWholePixels) {
-    struct Case {
-        Vec2 target;
-        Vec2 boundsMin, boundsMax;
-        Vec2 expected;
-    };
-    const Case cases[] = {
-        {{10, 0}, {0, 0}, {100, 100}, {10, 3}},               // inside: the target plus the offset
-        {{10.03f, 0.07f}, {0, 0}, {100, 100}, {10, 3.125f}},  // onto the nearest pixel
-        {{-5, 0}, {0, 0}, {100, 100}, {0, 3}},                // held at the level's left end
-        {{150, 200}, {0, 0}, {100, 100}, {100, 100}},         // and at its top right
-        {{10, 0}, {50, 0}, {30, 100}, {40, 3}},               // bounds given the wrong way: their middle
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.target.x);
-        world = std::make_unique<World>();
-        SceneObject* target = Object("Target", c.target);
-        world->BeginBatch();
-        auto* follow = Object("Camera", {0, 0})->AddComponent<App::CameraFollow>();
-        follow->target = target;
-        follow->offset = {0, 3};
-        follow->boundsMin = c.boundsMin;
-        follow->boundsMax = c.boundsMax;
-        world->EndBatch();
-        Step();
-        EXPECT_EQ(follow->GetTransform().Position2D(), c.expected);
-    }
-}
-
-TEST_F(TestLevelPieces, ASoftCameraStartsOnItsTargetThenClosesPartOfTheGapEachFrame) {
-    SceneObject* target = Object("Target", {4, 0});
-    world->BeginBatch();
-    auto* follow = Object("Camera", {-50, 0})->AddComponent<App::CameraFollow>();
-    follow->target = target;
-    follow->followRate = 5;  // a tenth of the gap in a frame of 0.02 s
-    world->EndBatch();
-    Step();
-    EXPECT_EQ(follow->GetTransform().Position2D(), (Vec2{4, 0})) << "no sweep across the level at the start";
-    target->GetTransform().SetPosition(Vec3(Vec2{12, 0}));
-    Step();
-    EXPECT_EQ(follow->GetTransform().Position().x, 4.75f) << "a tenth of the gap (4.8), on a whole pixel";
-    Step(200);
-    EXPECT_EQ(follow->GetTransform().Position().x, 12.0f);
-
-    // A target that is gone leaves the view where it is.
-    world->Destroy(target);
-    Step(3);
-    EXPECT_EQ(follow->GetTransform().Position().x, 12.0f);
-}
-
-// A rope of an anchor two units long over three pieces of one unit, hanging from (5, 10).
-class RopeTest : public TestLevelPieces {
-protected:
-    RopeTest() {
-        SceneObject* rope = Object("Rope", {0, 0});
-        world->BeginBatch();
-        const float tops[] = {10, 8, 7, 6};
-        for (int i = 0; i < 4; ++i) {
-            const float length = i == 0 ? 2.0f : 1.0f;
-            SceneObject* o = Object("Piece", {5, tops[i] - length / 2}, &rope->GetTransform());
-            o->AddComponent<BoxCollider2D>()->SetSize({0.5f, length});
-            pieces.push_back(o->AddComponent<App::RopeSection>());
-        }
-        pieces[0]->isAnchor = true;
-        world->EndBatch();
-    }
-    std::vector<App::RopeSection*> pieces;
-};
-
-TEST_F(RopeTest, PiecesKnowTheirNeighboursAndLengths) {
-    EXPECT_EQ(pieces[0]->SectionAbove(), nullptr);
-    EXPECT_EQ(pieces[0]->SectionBelow(), pieces[1]);
-    EXPECT_EQ(pieces[2]->SectionAbove(), pieces[1]);
-    EXPECT_EQ(pieces[3]->SectionBelow(), nullptr);
-    EXPECT_TRUE(pieces[0]->IsAnchor());
-    EXPECT_FALSE(pieces[1]->IsAnchor());
-    EXPECT_FALSE(pieces[1]->UsedFixedPosition());
-    EXPECT_FLOAT_EQ(pieces[0]->Length(), 2.0f);
-    EXPECT_FLOAT_EQ(pieces[3]->Length(), 1.0f);
-    pieces[3]->GetTransform().SetLocalScale({1, 2, 1});
-    EXPECT_FLOAT_EQ(pieces[3]->Length(), 2.0f) << "a stretched piece is longer";
-}
-
-TEST_F(RopeTest, PositionsAlongAPieceMapToPointsOnTheRope) {
-    struct Case {
-        int piece;
-        Vec2 character;
-        float position;  // along the piece, 0 at its lower end
-    };
-    const Case cases[] = {
-        {2, {5, 6.5f}, 0.5f}, {2, {6, 6.25f}, 0.25f}, {2, {5, 2}, 0}, {2, {5, 9}, 1}, {0, {5, 9.5f}, 0.75f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.character.y);
-        EXPECT_FLOAT_EQ(pieces[static_cast<size_t>(c.piece)]->GetPositionForCharacterPosition(c.character), c.position);
-    }
-    struct Point {
-        int piece;
-        float position, handOffset;
-        Vec2 expected;
-    };
-    const Point points[] = {
-        {2, 0.5f, 0, {5, 6.5f}},     {2, 0.5f, 1.0f, {5, 7.5f}},  // the hands, a unit up, in the piece above
-        {3, 0.0f, 3.5f, {5, 8.5f}},                               // up through two pieces into the anchor
-        {1, 0.5f, -3.5f, {5, 4.0f}},                              // below the lowest piece the rope's line goes on
-        {0, 1.0f, 5.0f, {5, 15.0f}},                              // above the anchor the rope goes on straight
-    };
-    for (const Point& p : points) {
-        SCOPED_TRACE(p.handOffset);
-        const Vec2 at = pieces[static_cast<size_t>(p.piece)]->GetCharacterPositionForPosition(p.position, p.handOffset);
-        EXPECT_NEAR(at.x, p.expected.x, 1e-5f);
-        EXPECT_NEAR(at.y, p.expected.y, 1e-5f);
-        EXPECT_EQ(pieces[static_cast<size_t>(p.piece)]->GetCharacterRotationForPosition(p.position, p.handOffset), 0);
-    }
-}
-
-TEST_F(RopeTest, ATiltedPieceMeasuresAlongItsOwnLength) {
-    pieces[3]->GetTransform().SetRotation(90);  // lying along x, its lower end to the right
-    const Vec2 centre = pieces[3]->GetTransform().Position2D();
-    EXPECT_NEAR(pieces[3]->GetPositionForCharacterPosition(centre + Vec2{0.5f, 0}), 0.0f, 1e-5f);
-    EXPECT_NEAR(pieces[3]->GetPositionForCharacterPosition(centre + Vec2{-0.25f, 3}), 0.75f, 1e-5f);
-    const Vec2 at = pieces[3]->GetCharacterPositionForPosition(0.5f, 0);
-    EXPECT_NEAR(at.x, centre.x, 1e-5f);
-    EXPECT_NEAR(at.y, centre.y, 1e-5f);
-    EXPECT_FLOAT_EQ(pieces[3]->GetCharacterRotationForPosition(0.5f, 0), 90);
-}
 
 // Something that counts the hits it takes, on a box collider.
 class Target : public Component, public Stridekit::IHurtable {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlayedLevel.hpp"
-#include "app/TrainingDummy.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 #include "character/core/DamageMovement.hpp"
 #include "character/movements/air/AirMovement_Variable.hpp"
 #include "character/movements/ground/GroundMovement_DigitalWithRun.hpp"

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CameraFollow.hpp"
 #include "app/GameSystems.hpp"
-#include "app/LevelManager.hpp"
 #include "app/ProviderList.hpp"
-#include "app/ToneSound.hpp"
-#include "app/TrainingDummy.hpp"
 #include "app/TypeList.hpp"
+#include "app/testlevel/LevelManager.hpp"
+#include "app/testlevel/ToneSound.hpp"
+#include "app/testlevel/TrainingDummy.hpp"
 #include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
 #include "character/health/CharacterHealth.hpp"
@@ -35,6 +34,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "kit/items/ItemManager.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "support/EngineFixture.hpp"
@@ -225,7 +225,7 @@ TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
         {{KeyCode::D}, 5, AnimationState::WALK},
         {{KeyCode::LeftArrow}, -5, AnimationState::WALK},
         {{KeyCode::A}, -5, AnimationState::WALK},
-        {{KeyCode::RightArrow, KeyCode::X}, 8.5f, AnimationState::RUN},
+        {{KeyCode::RightArrow, KeyCode::LeftShift}, 8.5f, AnimationState::RUN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.keys[0]));
@@ -398,25 +398,52 @@ TEST_F(TestLevel, TheLadderIsClimbedUpToTheLandingAndDownAgain) {
     ExpectNoErrors();
 }
 
-TEST_F(TestLevel, TheRopeIsCaughtInAJumpClimbedAndLetGo) {
-    const Bounds lowest = BoundsOf("Level/Rope 1/Piece 8");
-    Place({lowest.center.x, 0});
-    Keys().PressKey(KeyCode::Z);
-    ASSERT_TRUE(StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 60)) << Where();
-    Keys().ReleaseKey(KeyCode::Z);
-    Step(5);
-    EXPECT_NEAR(At().x, lowest.center.x, 1e-3f) << "holds on to the rope";
-    const float held = At().y;
-    Step(20);
-    EXPECT_NEAR(At().y, held, 1e-4f) << "the rope holds the hero up";
+TEST_F(TestLevel, TheRopeSwingsAndIsCaughtInAJumpClimbedAndLetGo) {
+    // The rope swings on its own: its lowest piece goes to and fro under the anchor.
+    const float anchorX = BoundsOf("Level/Rope 1/Piece 1").center.x;
+    float left = anchorX, right = anchorX;
+    for (int i = 0; i < 300; ++i) {
+        Step();
+        const float x = BoundsOf("Level/Rope 1/Piece 8").center.x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    EXPECT_LT(left, anchorX - 0.25f);
+    EXPECT_GT(right, anchorX + 0.25f);
+    EXPECT_GT(right - left, 0.8f) << "to and fro";
+    EXPECT_NEAR(BoundsOf("Level/Rope 1/Piece 1").center.x, anchorX, 1e-4f) << "the anchor holds still";
+
+    // Jumps straight up under the anchor until the swinging rope comes into the hands.
+    Place({anchorX, 0});
+    bool caught = false;
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+        Keys().PressKey(KeyCode::Z);
+        caught = StepUntil([&] { return InControl<Stridekit::ClimbMovement_Rope>(); }, 50);
+        Keys().ReleaseKey(KeyCode::Z);
+        if (!caught) {
+            ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 120)) << Where();
+        }
+    }
+    ASSERT_TRUE(caught) << Where();
+    // Held on the rope, the hero swings with it.
+    float heroLeft = At().x, heroRight = At().x;
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        ASSERT_TRUE(InControl<Stridekit::ClimbMovement_Rope>()) << "holds on while it swings, " << Where();
+        heroLeft = std::min(heroLeft, At().x);
+        heroRight = std::max(heroRight, At().x);
+    }
+    EXPECT_GT(heroRight - heroLeft, 0.5f) << "carried to and fro";
+    EXPECT_GT(At().y, 1.0f) << "the rope holds the hero up";
     EXPECT_EQ(Shown(), "ROPE_CLIMB_HOLD");
+    const float held = At().y;
     Keys().PressKey(KeyCode::UpArrow);
     Step(20);
-    EXPECT_GT(At().y, held + 1.0f) << Where();
+    EXPECT_GT(At().y, held + 0.5f) << Where();
     EXPECT_EQ(Shown(), "ROPE_CLIMB_UP");
     Step(200);
     Keys().ReleaseKey(KeyCode::UpArrow);
-    EXPECT_LE(At().y, BoundsOf("Level/Rope 1/Piece 1").Min().y + 1e-3f) << "the anchor at the top is not climbed";
+    EXPECT_LE(At().y, BoundsOf("Level/Rope 1/Piece 1").Min().y + 0.05f) << "the anchor at the top is not climbed";
     // A jump to the side lets go; the rope is not caught again on the way down.
     Keys().PressKey(KeyCode::RightArrow);
     Press(KeyCode::Z);
@@ -424,6 +451,22 @@ TEST_F(TestLevel, TheRopeIsCaughtInAJumpClimbedAndLetGo) {
     Keys().ReleaseKey(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return GroundInControl(); }, 200)) << Where();
     EXPECT_NEAR(At().y, 0.0f, 1e-3f) << "let go and fell to the floor";
+    ExpectNoErrors();
+}
+
+// Past the cave the yard holds one of each of the world kit's platforms, doors and pushables.
+TEST_F(TestLevel, TheYardsPiecesStartAndMoveWithoutComplaint) {
+    auto at = [&](const char* path) { return world->Find(path)->GetTransform().Position2D(); };
+    const Vec2 lift = at("Yard/Lift"), slider = at("Yard/Slider"), mover = at("Yard/Path Mover");
+    const Vec2 cart = at("Yard/Rail Cart"), crate = at("Yard/Crate");
+    Step(120);
+    EXPECT_GT(at("Yard/Lift").y, lift.y + 3) << "the lift runs by itself";
+    EXPECT_GT(at("Yard/Slider").x, slider.x + 3);
+    EXPECT_NE(at("Yard/Path Mover"), mover);
+    EXPECT_GT(at("Yard/Rail Cart").x, cart.x + 3) << "the cart runs along its rail";
+    EXPECT_NEAR(world->Find("Yard/Spinner")->GetTransform().Rotation(), 25 * 121 * dt, 1.0f) << "25 degrees a second";
+    EXPECT_NEAR(at("Yard/Crate").y, crate.y, 0.05f) << "the crate rests on the floor";
+    EXPECT_EQ(at("Yard/Return Lift"), Vec2(169, 0.25f)) << "the return lift waits to be stood on";
     ExpectNoErrors();
 }
 
@@ -541,10 +584,11 @@ TEST_F(TestLevel, ThePunchHitsTheDummyFromEitherSide) {
         Press(KeyCode::X);
         Step(1);
         EXPECT_EQ(Shown(), "ATTACK_PUNCH") << Where();
-        EXPECT_GT(Sound("Punch")->Plays(), swings) << "the punch sounds as it starts";
+        EXPECT_EQ(Sound("Punch")->Plays(), swings + 1) << "the punch sounds once, as it starts";
         EXPECT_EQ(dummy->Hits(), hits) << "the fist is live only in the middle of the punch";
         Step(20);
         EXPECT_EQ(dummy->Hits(), ++hits) << "one punch, one hit";
+        EXPECT_EQ(Sound("Punch")->Plays(), swings + 1) << "and one sound";
         EXPECT_EQ(dummy->LastHitSide(), c.hitFrom);
         EXPECT_TRUE(dummy->Reacting());
         Step(30);
@@ -582,6 +626,27 @@ TEST_F(TestLevel, EveryPartOfTheLevelLooksTheSameDrawnEitherWay) {
         EXPECT_EQ(differing, 0) << "with the hero near x " << x;
         EXPECT_NE(quick.GetPixel(0, 0), Color32(255, 0, 255, 255));
     }
+}
+
+TEST_F(TestLevel, TheCoinOverThePlankGoesIntoTheHerosInventory) {
+    auto* inventory = hero->Owner().GetComponent<Stridekit::ItemManager>();
+    ASSERT_NE(inventory, nullptr);
+    SceneObject* coin = world->Find("Collectibles/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 0);
+    Place({22.5f, 7.5f});
+    Keys().PressKey(KeyCode::RightArrow);
+    Press(KeyCode::Z, 10);
+    EXPECT_TRUE(StepUntil([&] { return inventory->ItemCount("Coin") == 1; }, 120)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_FALSE(coin->ActiveSelf()) << "a taken coin leaves the level";
+    // Walking back over its place takes nothing more.
+    Keys().PressKey(KeyCode::LeftArrow);
+    Press(KeyCode::Z, 10);
+    Step(60);
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    EXPECT_EQ(inventory->ItemCount("Coin"), 1);
+    ExpectNoErrors();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(SteadyStateAllocation, CollisionPassesAndInputReadsAllocateNothing) {
     int carried = 0;
 
     auto* keys = world->CreateObject("Keys")->AddComponent<StandardInput>();
-    keys->actionButtons = {Engine::KeyCode::C};
+    keys->inputData.actionButtons = {Engine::KeyCode::C};
     auto* multi = world->CreateObject("Multi")->AddComponent<MultiInput>();
     multi->inputs.emplace_back(keys);
     auto* buffered = world->CreateObject("Buffered")->AddComponent<BufferedInput>();
@@ -202,9 +202,10 @@ TEST_F(SteadyStateAllocation, AWalkingAndJumpingCharactersFrameAllocatesNothing)
 TEST_F(SteadyStateAllocation, CounterSeesAnAllocation) {
     AllocationCounter::allocations = 0;
     AllocationCounter::counting = true;
-    auto* p = new int(3);
+    // Kept in a volatile so that an optimizing compiler cannot drop the new/delete pair.
+    int* volatile kept = new int(3);
     AllocationCounter::counting = false;
-    delete p;
+    delete kept;
     EXPECT_EQ(AllocationCounter::allocations, 1u);
 }
 

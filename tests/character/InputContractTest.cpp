@@ -71,6 +71,69 @@ TEST_F(InputFixture, RightStraightToLeftReadsDown) {
     EXPECT_EQ(states, (std::vector<ButtonState>{ButtonState::DOWN, ButtonState::DOWN}));
 }
 
+/// A source that gives only what the base cannot derive: its analogue axes, its buttons and
+/// its refusal; everything else is the base's.
+class AnalogueOnlyInput : public Input {
+public:
+    float horizontal = 0;
+    float altVertical = 0;
+    int refusals = 0;
+    float HorizontalAxis() override { return horizontal; }
+    float VerticalAxis() override { return 0; }
+    float AltVerticalAxis() override { return altVertical; }
+    ButtonState JumpButton() override { return ButtonState::NONE; }
+    ButtonState RunButton() override { return ButtonState::NONE; }
+    ButtonState PauseButton() override { return ButtonState::NONE; }
+    bool AnyKey() override { return false; }
+
+protected:
+    void RefuseConfiguration() override { ++refusals; }
+    void LateUpdate() override { RememberDigitalAxes(); }
+};
+
+TEST_F(InputFixture, ASourceGivingOnlyItsAnalogueAxesGetsTheirDigitalAndButtonForms) {
+    auto* input = world->CreateObject("Input")->AddComponent<AnalogueOnlyInput>();
+    struct Seen {
+        int digital;
+        ButtonState state;
+        int altDigital;
+        ButtonState altState;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    probe->onUpdate = [&] {
+        seen.push_back({input->HorizontalAxisDigital(), input->HorizontalAxisState(), input->AltVerticalAxisDigital(),
+                        input->AltVerticalAxisState()});
+    };
+    for (float h : {0.3f, 0.9f, -0.01f, 0.0f, 0.0f}) {
+        input->horizontal = h;
+        input->altVertical = -h;
+        Step();
+    }
+    const std::vector<Seen> expected{
+        {1, ButtonState::DOWN, -1, ButtonState::DOWN}, {1, ButtonState::HELD, -1, ButtonState::HELD},
+        {-1, ButtonState::DOWN, 1, ButtonState::DOWN}, {0, ButtonState::UP, 0, ButtonState::UP},
+        {0, ButtonState::NONE, 0, ButtonState::NONE},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(input->AltHorizontalAxis(), 0.0f);
+    EXPECT_EQ(input->ActionButton(), ButtonState::NONE);
+    EXPECT_EQ(input->GetActionButtonState(3), ButtonState::NONE);
+}
+
+TEST_F(InputFixture, ASourceWithoutConfigurationRefusesEachCallOnceAndAnswersNeutrally) {
+    auto* input = world->CreateObject("Input")->AddComponent<AnalogueOnlyInput>();
+    EXPECT_FALSE(input->SetAxis(KeyType::HORIZONTAL_AXIS, "Joystick1Axis1", false));
+    EXPECT_FALSE(input->SetKey(KeyType::JUMP, KeyCode::A));
+    EXPECT_FALSE(input->SetKey(KeyType::ACTION, KeyCode::A, 0));
+    EXPECT_EQ(input->GetKeyForType(KeyType::JUMP, 0), KeyCode::None);
+    EXPECT_EQ(input->GetAxisForType(KeyType::HORIZONTAL_AXIS), "");
+    EXPECT_FALSE(input->SaveInputData());
+    EXPECT_FALSE(input->LoadInputData("Player1"));
+    input->LoadInputData(StandardInputData{});
+    EXPECT_EQ(input->refusals, 8);
+}
+
 TEST_F(InputFixture, DisabledInputPassesOnlyPauseAndAnyKey) {
     auto* main = world->CreateObject("Main")->AddComponent<FakeInput>();
     main->pause = ButtonState::DOWN;
@@ -153,7 +216,7 @@ TEST_F(InputFixture, AxisAsButtonPressesHoldsAndReleasesAtItsThresholds) {
 
 TEST_F(InputFixture, AxisAsButtonForcedStateReachesTheNextFramesReads) {
     auto* input = world->CreateObject("Input")->AddComponent<StandardInput>();
-    input->actionButtons = {KeyCode::C};
+    input->inputData.actionButtons = {KeyCode::C};
     input->LoadInputData("never saved");  // sizes the forced states for the one action key
     auto* button = world->CreateObject("Button")->AddComponent<AxisAsButton>();
     button->input = input;

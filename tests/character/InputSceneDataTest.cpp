@@ -63,14 +63,14 @@ protected:
 
 TEST_F(InputSceneData, ATriggerAsButtonInputComesFromASceneAndReadsItsKeys) {
     LoadScene(R"({"objects": [{"name": "Pad", "components": [
-        {"type": "TriggerAsButtonInput", "jump": "C", "actionButtons": ["V", "B"], "enableController": false}
+        {"type": "TriggerAsButtonInput", "inputData": {"jump": "C", "actionButtons": ["V", "B"], "enableController": false}}
     ]}]})");
     Engine::SceneObject* pad = world->Find("Pad");
     ASSERT_NE(pad, nullptr);
     auto* input = pad->GetComponent<TriggerAsButtonInput>();
     ASSERT_NE(input, nullptr) << "the type is known to scene files";
-    EXPECT_EQ(input->jump, KeyCode::C);
-    EXPECT_FALSE(input->enableController);
+    EXPECT_EQ(input->inputData.jump, KeyCode::C);
+    EXPECT_FALSE(input->inputData.enableController);
     Engine::Input::Script().PressKey(KeyCode::C).PressKey(KeyCode::V);
     EXPECT_EQ(ReadInFrame([&] { return input->JumpButton(); }), ButtonState::DOWN);
     EXPECT_EQ(ReadInFrame([&] { return input->ActionButton(); }), ButtonState::HELD);
@@ -89,9 +89,10 @@ TEST_F(InputSceneData, SavingMoreActionKeysThanAreStoredWarnsOfTheOnesLeftOut) {
         console.Clear();
         const std::string name = "Keys" + std::to_string(c.keys);
         auto* input = world->CreateObject("Input")->AddComponent<StandardInput>();
-        input->actionButtons.clear();
+        input->inputData.actionButtons.clear();
         for (size_t i = 0; i < c.keys; ++i)
-            input->actionButtons.push_back(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + static_cast<int>(i)));
+            input->inputData.actionButtons.push_back(
+                static_cast<KeyCode>(static_cast<int>(KeyCode::A) + static_cast<int>(i)));
         ASSERT_TRUE(input->SaveInputData(name));
         EXPECT_EQ(console.Contains(Engine::ConsoleLevel::Warning,
                                    "Only the first 8 action keys are saved; 2 more are not stored and will be missing "
@@ -100,8 +101,8 @@ TEST_F(InputSceneData, SavingMoreActionKeysThanAreStoredWarnsOfTheOnesLeftOut) {
         if (!c.warns) { EXPECT_EQ(console.Entries().size(), 0u); }
         auto* loaded = world->CreateObject("Loaded")->AddComponent<StandardInput>();
         ASSERT_TRUE(loaded->LoadInputData(name));
-        EXPECT_EQ(loaded->actionButtons.size(), 8u);
-        EXPECT_EQ(loaded->actionButtons[7], input->actionButtons[7]);
+        EXPECT_EQ(loaded->inputData.actionButtons.size(), 8u);
+        EXPECT_EQ(loaded->inputData.actionButtons[7], input->inputData.actionButtons[7]);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "character/CharacterTypes.hpp"
 #include "character/common/TimeManager.hpp"
 #include "character/input/EngineInput.hpp"
 #include "character/input/StandardInput.hpp"
@@ -10,6 +13,9 @@
 #include "engine/FileSystem.hpp"
 #include "engine/Input.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "fakes/FakeInput.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -61,9 +67,9 @@ TEST_F(StandardInputTest, AxesCombineControllerAndKeyboard) {
     };
     for (const Case& c : cases) {
         auto* input = MakeInput();
-        input->enableController = c.controller;
-        input->enableKeyboard = c.keyboard;
-        input->reverseHorizontalAxis = c.reverse;
+        input->inputData.enableController = c.controller;
+        input->inputData.enableKeyboard = c.keyboard;
+        input->inputData.reverseHorizontalAxis = c.reverse;
         if (c.stick != 0) Script().SetAxis("Joystick1Axis1", c.stick);
         for (KeyCode k : c.held) Script().PressKey(k);
         auto [analogue, digital] =
@@ -85,17 +91,17 @@ TEST_F(StandardInputTest, AlternateAxesReadOnlyTheController) {
                                   input->AltVerticalAxis(), static_cast<float>(input->AltVerticalAxisDigital())};
     };
     EXPECT_EQ(ReadInFrame(read), (std::vector<float>{0.0f, 0.0f, -0.6f, -1.0f}));
-    input->reverseAltVerticalAxis = true;
+    input->inputData.reverseAltVerticalAxis = true;
     EXPECT_EQ(ReadInFrame(read), (std::vector<float>{0.0f, 0.0f, 0.6f, 1.0f}));
-    input->enableController = false;
+    input->inputData.enableController = false;
     EXPECT_EQ(ReadInFrame(read), (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(StandardInputTest, ButtonsReadWhateverTheDeviceSwitchesSay) {
     auto* input = MakeInput();
-    input->enableKeyboard = false;
-    input->enableController = false;
-    input->actionButtons = {KeyCode::C};
+    input->inputData.enableKeyboard = false;
+    input->inputData.enableController = false;
+    input->inputData.actionButtons = {KeyCode::C};
     Script().PressKey(KeyCode::Z).PressKey(KeyCode::C).PressKey(KeyCode::RightArrow);
     auto seen = ReadInFrame([&] {
         return std::vector<int>{static_cast<int>(input->JumpButton()), static_cast<int>(input->ActionButton()),
@@ -120,7 +126,7 @@ TEST_F(StandardInputTest, KeyPressReadsDownHeldUpAndATapReadsDown) {
 
 TEST_F(StandardInputTest, ActionIndexOutOfRangeReadsNone) {
     auto* input = MakeInput();
-    input->actionButtons = {KeyCode::C, KeyCode::V};
+    input->inputData.actionButtons = {KeyCode::C, KeyCode::V};
     Script().PressKey(KeyCode::C).PressKey(KeyCode::V);
     auto seen = ReadInFrame([&] {
         return std::vector<ButtonState>{input->GetActionButtonState(-1), input->GetActionButtonState(1),
@@ -131,7 +137,7 @@ TEST_F(StandardInputTest, ActionIndexOutOfRangeReadsNone) {
 
 TEST_F(StandardInputTest, ForcedStateLastsToTheEndOfTheFrame) {
     auto* input = MakeInput();
-    input->actionButtons = {KeyCode::C};
+    input->inputData.actionButtons = {KeyCode::C};
     input->LoadInputData("nothing saved");  // one forced-state slot per action key
     std::vector<ButtonState> states;
     probe->onUpdate = [&] { states.push_back(input->ActionButton()); };
@@ -164,14 +170,14 @@ TEST_F(StandardInputTest, PauseKeyTogglesThePauseOncePerPress) {
 
 TEST_F(StandardInputTest, SetKeyMovesTheKeyFromItsOldBinding) {
     auto* input = MakeInput();
-    input->actionButtons = {KeyCode::C, KeyCode::X};
+    input->inputData.actionButtons = {KeyCode::C, KeyCode::X};
     EXPECT_TRUE(input->SetKey(KeyType::JUMP, KeyCode::X));
-    EXPECT_EQ(input->jump, KeyCode::X);
-    EXPECT_EQ(input->run, KeyCode::None);
-    EXPECT_EQ(input->actionButtons, (std::vector<KeyCode>{KeyCode::C, KeyCode::None}));
+    EXPECT_EQ(input->inputData.jump, KeyCode::X);
+    EXPECT_EQ(input->inputData.run, KeyCode::None);
+    EXPECT_EQ(input->inputData.actionButtons, (std::vector<KeyCode>{KeyCode::C, KeyCode::None}));
 
     EXPECT_TRUE(input->SetKey(KeyType::ACTION, KeyCode::Z, 1));
-    EXPECT_EQ(input->actionButtons[1], KeyCode::Z);
+    EXPECT_EQ(input->inputData.actionButtons[1], KeyCode::Z);
     EXPECT_EQ(input->GetKeyForType(KeyType::ACTION, 1), KeyCode::Z);
     EXPECT_EQ(input->GetKeyForType(KeyType::ACTION, 2), KeyCode::None);
     EXPECT_EQ(input->GetKeyForType(KeyType::JUMP, 0), KeyCode::X);
@@ -179,28 +185,28 @@ TEST_F(StandardInputTest, SetKeyMovesTheKeyFromItsOldBinding) {
 
     struct Case {
         KeyType type;
-        KeyCode StandardInput::*field;
+        KeyCode StandardInputData::*field;
     };
-    const Case cases[] = {{KeyType::UP, &StandardInput::up},     {KeyType::DOWN, &StandardInput::down},
-                          {KeyType::LEFT, &StandardInput::left}, {KeyType::RIGHT, &StandardInput::right},
-                          {KeyType::RUN, &StandardInput::run},   {KeyType::PAUSE, &StandardInput::pause}};
+    const Case cases[] = {{KeyType::UP, &StandardInputData::up},     {KeyType::DOWN, &StandardInputData::down},
+                          {KeyType::LEFT, &StandardInputData::left}, {KeyType::RIGHT, &StandardInputData::right},
+                          {KeyType::RUN, &StandardInputData::run},   {KeyType::PAUSE, &StandardInputData::pause}};
     for (const Case& c : cases) {
         EXPECT_TRUE(input->SetKey(c.type, KeyCode::Q));
-        EXPECT_EQ(input->*c.field, KeyCode::Q);
+        EXPECT_EQ(input->inputData.*c.field, KeyCode::Q);
         EXPECT_EQ(input->GetKeyForType(c.type, 0), KeyCode::Q);
     }
 }
 
 TEST_F(StandardInputTest, FailedActionRebindingKeepsEveryBinding) {
     auto* input = MakeInput();
-    input->actionButtons = {KeyCode::C, KeyCode::V};
+    input->inputData.actionButtons = {KeyCode::C, KeyCode::V};
     const StandardInputData before = input->GetInputData();
     for (int index : {5, 2, -1}) {
         console.Clear();
         EXPECT_FALSE(input->SetKey(KeyType::ACTION, KeyCode::Z, index));
         EXPECT_TRUE(
             console.Contains(Engine::ConsoleLevel::Error, "Invalid action key index: " + std::to_string(index)));
-        EXPECT_EQ(input->jump, KeyCode::Z) << "the key stays on its old binding";
+        EXPECT_EQ(input->inputData.jump, KeyCode::Z) << "the key stays on its old binding";
         EXPECT_EQ(input->GetInputData(), before);
     }
 }
@@ -208,12 +214,12 @@ TEST_F(StandardInputTest, FailedActionRebindingKeepsEveryBinding) {
 TEST_F(StandardInputTest, AxisBindings) {
     auto* input = MakeInput();
     EXPECT_TRUE(input->SetAxis(KeyType::VERTICAL_AXIS, "Joystick1Axis5", true));
-    EXPECT_EQ(input->verticalAxisName, "Joystick1Axis5");
-    EXPECT_TRUE(input->reverseVerticalAxis);
-    EXPECT_EQ(input->altVerticalAxisName, "Joystick1Axis8");
-    EXPECT_FALSE(input->reverseAltVerticalAxis);
+    EXPECT_EQ(input->inputData.verticalAxisName, "Joystick1Axis5");
+    EXPECT_TRUE(input->inputData.reverseVerticalAxis);
+    EXPECT_EQ(input->inputData.altVerticalAxisName, "Joystick1Axis8");
+    EXPECT_FALSE(input->inputData.reverseAltVerticalAxis);
     EXPECT_TRUE(input->SetAxis(KeyType::ALT_HORIZONTAL_AXIS, "Joystick2Axis1", true));
-    EXPECT_EQ(input->altHorizontalAxisName, "Joystick2Axis1");
+    EXPECT_EQ(input->inputData.altHorizontalAxisName, "Joystick2Axis1");
     EXPECT_FALSE(input->SetAxis(KeyType::JUMP, "Joystick1Axis3", false));
 
     EXPECT_EQ(input->GetAxisForType(KeyType::VERTICAL_AXIS), "Joystick1Axis5");
@@ -224,11 +230,11 @@ TEST_F(StandardInputTest, AxisBindings) {
 
 TEST_F(StandardInputTest, BindingsRoundTripThroughThePreferencesStore) {
     auto* input = MakeInput();
-    input->actionButtons = {KeyCode::C, KeyCode::V, Engine::JoystickButtonKey(0, 3)};
+    input->inputData.actionButtons = {KeyCode::C, KeyCode::V, Engine::JoystickButtonKey(0, 3)};
     input->SetKey(KeyType::JUMP, KeyCode::Space);
     input->SetAxis(KeyType::HORIZONTAL_AXIS, "Joystick2Axis1", true);
-    input->digitalVerticalThreshold = 0.4f;
-    input->enableController = false;
+    input->inputData.digitalVerticalThreshold = 0.4f;
+    input->inputData.enableController = false;
     input->dataToLoad = "Player2";
     ASSERT_TRUE(input->SaveInputData());
     ASSERT_TRUE(Engine::Preferences::HasKey("SK.Input.Player2"));
@@ -237,13 +243,13 @@ TEST_F(StandardInputTest, BindingsRoundTripThroughThePreferencesStore) {
 
     auto* loaded = world->CreateObject("Loaded")->AddComponent<StandardInput>();
     EXPECT_TRUE(loaded->LoadInputData("Player2"));
-    EXPECT_EQ(loaded->jump, KeyCode::Space);
-    EXPECT_EQ(loaded->horizontalAxisName, "Joystick2Axis1");
-    EXPECT_TRUE(loaded->reverseHorizontalAxis);
-    EXPECT_FLOAT_EQ(loaded->digitalVerticalThreshold, 0.4f);
-    EXPECT_FALSE(loaded->enableController);
-    EXPECT_TRUE(loaded->enableKeyboard);
-    EXPECT_EQ(loaded->actionButtons,
+    EXPECT_EQ(loaded->inputData.jump, KeyCode::Space);
+    EXPECT_EQ(loaded->inputData.horizontalAxisName, "Joystick2Axis1");
+    EXPECT_TRUE(loaded->inputData.reverseHorizontalAxis);
+    EXPECT_FLOAT_EQ(loaded->inputData.digitalVerticalThreshold, 0.4f);
+    EXPECT_FALSE(loaded->inputData.enableController);
+    EXPECT_TRUE(loaded->inputData.enableKeyboard);
+    EXPECT_EQ(loaded->inputData.actionButtons,
               (std::vector<KeyCode>{KeyCode::C, KeyCode::V, Engine::JoystickButtonKey(0, 3), KeyCode::None,
                                     KeyCode::None, KeyCode::None, KeyCode::None, KeyCode::None}));
     EXPECT_EQ(loaded->GetInputData(), input->GetInputData());
@@ -256,7 +262,7 @@ TEST_F(StandardInputTest, WakingLoadsTheBindingsNamedByDataToLoad) {
     saved.jump = KeyCode::A;
     Engine::Preferences::SetString("SK.Input.Player1", StandardInputData::ToXml(saved));
     auto* input = MakeInput();
-    EXPECT_EQ(input->jump, KeyCode::A);
+    EXPECT_EQ(input->inputData.jump, KeyCode::A);
 }
 
 TEST_F(StandardInputTest, LoadingNothingOrGarbageKeepsTheBindings) {
@@ -274,8 +280,8 @@ TEST_F(StandardInputTest, LoadingNothingOrGarbageKeepsTheBindings) {
     for (const Case& c : cases) {
         console.Clear();
         auto* input = MakeInput();
-        input->actionButtons = {KeyCode::C, KeyCode::V};
-        input->jump = KeyCode::Q;
+        input->inputData.actionButtons = {KeyCode::C, KeyCode::V};
+        input->inputData.jump = KeyCode::Q;
         const StandardInputData before = input->GetInputData();
         if (c.stored) Engine::Preferences::SetString("SK.Input.Slot", c.stored);
         else Engine::Preferences::DeleteKey("SK.Input.Slot");
@@ -292,7 +298,7 @@ TEST_F(StandardInputTest, LoadingNothingOrGarbageKeepsTheBindings) {
 
 TEST_F(StandardInputTest, InvalidUtf8AxisNameFailsToSaveWithAnError) {
     auto* input = MakeInput();
-    input->horizontalAxisName = "\xff\xfe";
+    input->inputData.horizontalAxisName = "\xff\xfe";
     EXPECT_FALSE(input->SaveInputData());
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Error saving input data:"));
 }
@@ -383,6 +389,41 @@ TEST_F(StandardInputFiles, SaveAndLoadFilesAndTheirErrors) {
     StandardInputData::SaveToFile((TempDir() / "no-folder" / "x.xml").string(), d);
     EXPECT_TRUE(
         console.Contains(Engine::ConsoleLevel::Error, "Tried to save an input file but it could not be written: "));
+}
+
+TEST_F(StandardInputTest, ATemplateGivesTheBindingsByNameAndTheRestKeepTheirDefaults) {
+    RegisterCharacterTypes();
+    std::filesystem::create_directories(TempDir() / "Templates");
+    std::ofstream(TempDir() / "Templates" / "Keys.json") << R"({"name": "Keys", "components": [{
+        "type": "StandardInput", "dataToLoad": "",
+        "inputData": {"enableController": false, "jump": "Space", "actionButtons": ["C", "V"],
+                      "digitalVerticalThreshold": 0.5}}]})";
+    Engine::Application::SetContentPath(TempDir());
+    Engine::Resources::ClearCache();
+    auto keys = Engine::Resources::Load<Engine::ObjectTemplate>("Templates/Keys");
+    ASSERT_TRUE(keys);
+    Engine::SceneObject* object = Engine::Templates::Instantiate(*keys);
+    Engine::Application::SetContentPath({});
+    ASSERT_NE(object, nullptr);
+    auto* input = object->GetComponent<StandardInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->inputData.enableController);
+    EXPECT_TRUE(input->inputData.enableKeyboard) << "a binding the file leaves out keeps the source's own";
+    EXPECT_EQ(input->inputData.jump, KeyCode::Space);
+    EXPECT_EQ(input->inputData.run, KeyCode::X);
+    EXPECT_EQ(input->inputData.actionButtons, (std::vector<KeyCode>{KeyCode::C, KeyCode::V}));
+    EXPECT_FLOAT_EQ(input->inputData.digitalVerticalThreshold, 0.5f);
+
+    // Written back, the bindings are named and read into the same record.
+    const std::string written = Engine::FieldAccess::GetJson(*input, "inputData");
+    EXPECT_NE(written.find("\"Space\""), std::string::npos) << written;
+    StandardInput* copy = MakeInput();
+    Engine::FieldAccess::SetJson(*copy, "inputData", written);
+    EXPECT_EQ(copy->inputData, input->inputData);
+
+    Script().PressKey(KeyCode::Space);
+    EXPECT_EQ(ReadInFrame([&] { return input->JumpButton(); }), ButtonState::DOWN);
+    Script().ReleaseKey(KeyCode::Space);
 }
 
 TEST_F(StandardInputTest, EngineInputReadsNamedButtonsAndRefusesTheRest) {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorOverrideController.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -71,6 +72,24 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndShowsItsFirstFrame) {
     controller->SetDefaultState("WALK");
     Animator* b = MakeAnimator(controller);
     EXPECT_TRUE(b->GetCurrentStateInfo().IsName("WALK"));
+}
+
+TEST_F(AnimatorTest, AnAnimatorOnAUserInterfaceImagePlaysItsFramesThere) {
+    SceneObject* icon = world->CreateObject("Icon");
+    UIImage* image = icon->AddComponent<UIImage>();
+    Animator* a = icon->AddComponent<Animator>();
+    a->SetRuntimeController(controller);
+    a->Play("WALK", -1, 0);
+    Step(5);  // 0.1 s: the second frame
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->name, "Walk:1");
+    // The image is replaced on the object: the animator finds the new one.
+    world->Destroy(image);
+    Step();
+    UIImage* second = icon->AddComponent<UIImage>();
+    Step(5);
+    ASSERT_NE(second->sprite, nullptr);
+    EXPECT_EQ(second->sprite->name, "Walk:2");
 }
 
 TEST_F(AnimatorTest, NormalisedTimeFollowsTheFrameClockAndTheSpeeds) {

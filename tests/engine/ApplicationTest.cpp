@@ -124,9 +124,12 @@ TEST_F(ApplicationTest, OpenURLRefusesEverythingButWebAddresses) {
     for (const char* url : refused) {
         SCOPED_TRACE(url);
         console.Clear();
+        EXPECT_FALSE(Application::IsWebURL(url));
         EXPECT_FALSE(Application::OpenURL(url));
         EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "OpenURL"));
     }
+    EXPECT_TRUE(Application::IsWebURL("https://example.org/a?b=c"));
+    EXPECT_TRUE(Application::IsWebURL("HTTP://example.org"));
 }
 
 TEST_F(ApplicationTest, OpenURLPassesTheAddressAsOneArgumentWithoutAShell) {

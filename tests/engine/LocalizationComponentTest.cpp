@@ -50,6 +50,21 @@ TEST_F(LocalizeComponent, ShowsTheTermWhenEnabledAndFollowsTheLanguage) {
     EXPECT_EQ(label->text, "La Fortaleza");
 }
 
+TEST_F(LocalizeComponent, PrefixAndSuffixFrameTheTranslationInEveryLanguage) {
+    Localize* l = MakeLabel("title");
+    l->termPrefix = "[";
+    l->termSuffix = "]";
+    l->SetTerm("title");  // the same term: the new prefix and suffix still show
+    EXPECT_EQ(label->text, "[The Keep]");
+    EXPECT_EQ(l->LocalizedText(), "The Keep");
+    tables.SetCurrentLanguage("es");
+    EXPECT_EQ(label->text, "[La Fortaleza]");
+    l->termPrefix.clear();
+    l->termSuffix.clear();
+    l->OnLocalize();
+    EXPECT_EQ(label->text, "La Fortaleza");
+}
+
 TEST_F(LocalizeComponent, LabelAddedAfterTheComponentIsStillFound) {
     SceneObject* o = world->CreateObject("Late");
     Localize* l = o->AddComponent<Localize>();

@@ -82,7 +82,12 @@ TEST_F(PhysicsAllocation, SteadyStateQueriesAndStepsAllocateNothing) {
               0u);
     EXPECT_GT(heard->events, 100);  // the trigger pass ran with listeners all along
     // The counter itself works.
-    EXPECT_EQ(Count([] { delete new int(3); }), 1u);
+    // The pointer goes through a volatile so that an optimizing compiler cannot drop the pair.
+    EXPECT_EQ(Count([] {
+                  int* volatile kept = new int(3);
+                  delete kept;
+              }),
+              1u);
 }
 
 }  // namespace

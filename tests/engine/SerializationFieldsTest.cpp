@@ -256,6 +256,16 @@ TEST_F(SerializationFields, ReadValuesLandInTheirFields) {
     EXPECT_EQ(other->target.Get(), child);
 }
 
+TEST_F(SerializationFields, TheLargestFloatsAreWrittenAndReadBack) {
+    for (float f : {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()}) {
+        kinds->f = f;
+        const std::string written = Engine::FieldAccess::GetJson(*kinds, "f");
+        kinds->f = 0;
+        Engine::FieldAccess::SetJson(*kinds, "f", written);
+        EXPECT_EQ(kinds->f, f) << written;
+    }
+}
+
 TEST_F(SerializationFields, BadValueFailsNamingTheFieldAndLeavesItUnchanged) {
     struct Case {
         const char* field;

@@ -14,6 +14,7 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectMask.hpp"
+#include "engine/ui/Shadow.hpp"
 #include "engine/ui/UISystem.hpp"
 
 using namespace Engine;
@@ -320,6 +321,59 @@ TEST_F(UIDrawing, TextLabelsOnElementsAreDrawnInTheirRectangleByTheCanvasOnly) {
     Step();
     EXPECT_FALSE(worldLabel->PlacedByCanvas());
     EXPECT_GT(Find(render->GetFramebuffer(), kRed).count, 5);
+}
+
+TEST_F(UIDrawing, ATextShadowIsTheGlyphsMovedByItsDistanceInItsColourUnderTheText) {
+    SceneObject* o = Element("Logo", nullptr, {0, 0}, {100, 20});
+    auto* label = o->AddComponent<TextLabel>();
+    label->text = "Logo";
+    Step();
+    const Framebuffer& f = render->GetFramebuffer();
+    std::vector<std::pair<int, int>> glyphs;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (Pixel(x, y) == kWhite) glyphs.push_back({x, y});
+    ASSERT_GT(glyphs.size(), 20u);
+    EXPECT_EQ(Find(f, kRed).count, 0);
+
+    Shadow* shadow = o->AddComponent<Shadow>();
+    shadow->effectColor = Color(1, 0, 0, 1);
+    shadow->SetEffectDistance({2, -2});  // to the right and down
+    Step();
+    EXPECT_EQ(Find(f, kWhite).count, static_cast<int>(glyphs.size())) << "the text is drawn over its shadow";
+    int shadowed = 0;
+    for (auto [x, y] : glyphs) {
+        EXPECT_EQ(Pixel(x, y), kWhite);
+        if (Pixel(x + 2, y - 2) == kRed) ++shadowed;
+        else EXPECT_EQ(Pixel(x + 2, y - 2), kWhite) << "at " << x + 2 << "," << y - 2;
+    }
+    EXPECT_GT(shadowed, 10);
+    EXPECT_EQ(Find(f, kRed).count, shadowed) << "no shadow pixel without its glyph";
+
+    shadow->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Find(f, kRed).count, 0);
+}
+
+TEST_F(UIDrawing, AShadowTakesItsAlphaFromTheGraphicAndTheGroupsUnlessToldNotTo) {
+    UIImage* panel = Panel("Panel", nullptr, {0, 0}, {10, 10}, Color(1, 1, 1, 1));
+    Shadow* shadow = panel->Owner().AddComponent<Shadow>();
+    shadow->effectColor = Color(0, 0, 0, 0.5f);
+    shadow->effectDistance = {3, -3};
+    auto shadowAt = [&](int alpha) { return Framebuffer::Blend(kBackground, Color32(0, 0, 0, alpha)); };
+    // The panel covers x 155..164, y 85..94; its shadow x 158..167, y 82..91.
+    Step();
+    EXPECT_EQ(Pixel(166, 83), shadowAt(128));
+    EXPECT_EQ(Pixel(160, 90), kWhite);
+    EXPECT_EQ(Pixel(168, 83), kBackground);
+    CanvasGroup* group = panel->Owner().AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    panel->color.a = 0.5f;
+    Step();
+    EXPECT_EQ(Pixel(166, 83), shadowAt(32)) << "the colour's, the image's and the group's alpha";
+    shadow->useGraphicAlpha = false;
+    Step();
+    EXPECT_EQ(Pixel(166, 83), shadowAt(64)) << "the colour's and the group's alpha only";
 }
 
 TEST_F(UIDrawing, TheOverlayCanvasKeepsToTheScreenAndItsElementsAreInScreenPixels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,34 @@ TEST_F(WorldLifecycle, TransformDetachKeepsWorldPlace) {
     EXPECT_NEAR(after.y, before.y, 1e-5);
     EXPECT_NEAR(c->GetTransform().Rotation(), 90, 1e-4);
     EXPECT_NEAR(c->GetTransform().LossyScale().x, 2, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldChain, TheCurrentWorldIsTheNewestAliveWhateverOrderWorldsEndIn) {
+    struct Case {
+        const char* what;
+        std::vector<int> ends;     // which of the worlds a, b, c goes, in turn
+        std::vector<int> current;  // the current world after each end, -1 for none
+    };
+    for (const Case& c :
+         {Case{"newest first", {2, 1, 0}, {1, 0, -1}}, Case{"oldest first", {0, 1, 2}, {2, 2, -1}},
+          Case{"middle first", {1, 2, 0}, {2, 0, -1}}, Case{"middle, then oldest", {1, 0, 2}, {2, 2, -1}}}) {
+        ASSERT_EQ(World::Current(), nullptr) << c.what;
+        std::vector<std::unique_ptr<World>> worlds;
+        for (int i = 0; i < 3; ++i) worlds.push_back(std::make_unique<World>());
+        std::vector<World*> raw;
+        for (auto& w : worlds) raw.push_back(w.get());
+        for (size_t i = 0; i < c.ends.size(); ++i) {
+            worlds[static_cast<size_t>(c.ends[i])].reset();
+            World* expected = c.current[i] < 0 ? nullptr : raw[static_cast<size_t>(c.current[i])];
+            EXPECT_EQ(World::Current(), expected) << c.what << ", after end " << i;
+            // The current world is usable: a dangling one would be caught here.
+            if (World::Current()) Time::SetTimeScale(1);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "RunFixture.hpp"
 #include "run/session/InitialTextDefaults.hpp"
+#include "services/scenes/SceneProvider.hpp"
 
 namespace {
 
@@ -131,6 +132,43 @@ TEST_F(SessionTest, TheFirstRunAfterAnEndingOpensWithItsFollowUpAndARepeatWithAD
     // Not straight from the ending scene (from the gallery, say): the follow-up again.
     scenes->previous = {SceneFamilies::Main, SceneTypes::Galery};
     EXPECT_EQ(Session().GetCinematicText(), followUp);
+}
+
+TEST_F(SessionTest, AfterAnEndingReachedAgainTheRunThroughTheLoadingScreenOpensWithADefault) {
+    // The real scene flow over code scenes: ending scene, loading screen, then the gameplay scene
+    // shown by the loading screen's loader, which makes the gameplay scene its own previous one.
+    SceneFamilyCollection model;
+    for (auto [type, name] :
+         {std::pair{SceneTypes::Loading, "Scenes/Loading"}, std::pair{SceneTypes::Gameplay, "Scenes/Gameplay"},
+          std::pair{SceneTypes::Ending, "Scenes/Ending"}, std::pair{SceneTypes::Galery, "Scenes/Galery"}}) {
+        model.Add(SceneFamilies::Main, type, {name});
+        AddScene(name, [](Engine::World&) {});
+    }
+    auto options = std::make_shared<MemoryDatabase>();
+    Core::Provide<IOptionsDatabase>([options] { return options; });
+    auto flow = std::make_shared<SceneProvider>(model, Core::Get<IProgressionService>(), Core::Get<ISessionService>());
+    Core::Provide<ISceneService>([flow] { return flow; });
+    Progression().UnlockEnding(EndingTypes::FallIntoLava);
+    const std::string followUp = Progression().GetEndingData(EndingTypes::FallIntoLava)->NextIntroText();
+    Session().SetCinematicTextReaded(EndingTypes::FallIntoLava);
+    Session().LastEndingViewedIsUnlocked(true);
+    auto runAfter = [&](void (SceneProvider::*change)()) {
+        (flow.get()->*change)();
+        Step();
+        flow->GoToGameplayAsync();
+        Step();
+        std::shared_ptr<SceneAsyncLoader> loader = flow->GetAsyncLoader(SceneTypes::Gameplay);
+        loader->Start();
+        for (int i = 0; i < 5 && !loader->ReadyToActivate(); ++i) Step();
+        loader->Show();
+        Step();
+        EXPECT_EQ(world->ActiveScene().name, "Scenes/Gameplay");
+        EXPECT_EQ(flow->PreviousScene(), (SceneData{SceneFamilies::Main, SceneTypes::Gameplay}));
+        return Session().GetCinematicText();
+    };
+
+    EXPECT_NE(runAfter(&SceneProvider::GoToEnding), followUp) << "straight from the ending scene";
+    EXPECT_EQ(runAfter(&SceneProvider::ExitGallery), followUp) << "from the gallery";
 }
 
 TEST_F(SessionTest, TheCheckpointWithItsUsedPedestalsAndUsesInARow) {

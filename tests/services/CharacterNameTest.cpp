@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LocalizationTestSupport.hpp"
-#include "NullRunServices.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "engine/localization/Localize.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "services/contracts/PlatformServices.hpp"
@@ -19,7 +19,7 @@ using namespace Brem;
 using namespace Brem::Services;
 using Key = LocalizationParameterKeys;
 
-class FakeKilledDevs : public ServicesTest::NullKilledDevs {
+class FakeKilledDevs : public Brem::Services::DummyKilledDevsProvider {
 public:
     int count = 0;
     int Count() const override { return count; }

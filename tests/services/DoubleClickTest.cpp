@@ -2,6 +2,12 @@
 
 #include <vector>
 
+#include "engine/Input.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasRaycaster.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "services/util/DoubleClickEvent.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -39,6 +45,34 @@ TEST_F(DoubleClickTest, PressesCountAgainstScaledTime) {
         }
         EXPECT_EQ(raised, c.doubleClicks);
     }
+}
+
+TEST_F(DoubleClickTest, TwoMousePressesOnTheElementRaiseItOnce) {
+    Engine::InputSystem* input = world->AddSystem<Engine::InputSystem>();
+    Engine::SceneObject* canvas = world->CreateObject("Canvas");
+    Engine::RectTransform::Require(*canvas);
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasRaycaster>();
+    world->CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::SceneObject* cell = world->CreateObject("Cell", &canvas->GetTransform());
+    Engine::RectTransform::Require(*cell).SetSizeDelta({40, 40});
+    cell->AddComponent<Engine::UIImage>();
+    // The press lands on a label inside the cell that takes no presses; the cell hears it.
+    Engine::SceneObject* label = world->CreateObject("Label", &cell->GetTransform());
+    Engine::RectTransform::Require(*label).SetSizeDelta({20, 20});
+    label->AddComponent<Engine::UIImage>();
+    auto* click = cell->AddComponent<Brem::DoubleClickEvent>();
+    int raised = 0;
+    click->AddOnDoubleClick([&] { ++raised; });
+    Engine::ScriptedInput& script = input->State().Script();
+    for (int press = 0; press < 2; ++press) {
+        script.MoveMouse({160, 90}).PressMouseButton(0);
+        Step();
+        script.ReleaseMouseButton(0);
+        Step();
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(click->clicked, 0);
 }
 
 }  // namespace

@@ -71,16 +71,30 @@ TEST_F(EventRecordsTest, EveryDeclaredRecordTravelsTheBusUnderItsName) {
          "E_DestroyGame",
          "E_LoweredBridge"});
     ExpectEachTravelsAlone<E_OnOptionsOpened, E_OnGamePaused, E_OnGameUnpaused, E_PointerVisibilityChanged,
-                           E_UIInputAdjustmentModeChanged, E_SkinSelectionOpened, E_SpriteModChanged,
-                           E_SwitchStreamerUI, E_StreamerModeConnection, E_StreamerModeError, E_StreamHeroChange,
-                           E_OnBitsReceived, E_UpdateJoinedHeroes, CardGameCampaign_OnDeadDeveloper,
+                           E_UIInputActivateAnimation, E_UIInputAdjustmentModeChanged, E_SkinSelectionOpened,
+                           E_SpriteModChanged, E_SwitchStreamerUI, E_StreamerModeConnection, E_StreamerModeError,
+                           E_StreamHeroChange, E_OnBitsReceived, E_UpdateJoinedHeroes, CardGameCampaign_OnDeadDeveloper,
                            DevsShotgunPassURLEvent, DevsShotgunBadEndEvent, DevsShotgunPacificEndEvent,
-                           E_FTUXControllerDataRetrieved, E_PauseProto>(
-        {"E_OnOptionsOpened", "E_OnGamePaused", "E_OnGameUnpaused", "E_PointerVisibilityChanged",
-         "E_UIInputAdjustmentModeChanged", "E_SkinSelectionOpened", "E_SpriteModChanged", "E_SwitchStreamerUI",
-         "E_StreamerModeConnection", "E_StreamerModeError", "E_StreamHeroChange", "E_OnBitsReceived",
-         "E_UpdateJoinedHeroes", "CardGameCampaign_OnDeadDeveloper", "DevsShotgunPassURLEvent",
-         "DevsShotgunBadEndEvent", "DevsShotgunPacificEndEvent", "E_FTUXControllerDataRetrieved", "E_PauseProto"});
+                           E_FTUXControllerDataRetrieved, E_PauseProto>({"E_OnOptionsOpened",
+                                                                         "E_OnGamePaused",
+                                                                         "E_OnGameUnpaused",
+                                                                         "E_PointerVisibilityChanged",
+                                                                         "E_UIInputActivateAnimation",
+                                                                         "E_UIInputAdjustmentModeChanged",
+                                                                         "E_SkinSelectionOpened",
+                                                                         "E_SpriteModChanged",
+                                                                         "E_SwitchStreamerUI",
+                                                                         "E_StreamerModeConnection",
+                                                                         "E_StreamerModeError",
+                                                                         "E_StreamHeroChange",
+                                                                         "E_OnBitsReceived",
+                                                                         "E_UpdateJoinedHeroes",
+                                                                         "CardGameCampaign_OnDeadDeveloper",
+                                                                         "DevsShotgunPassURLEvent",
+                                                                         "DevsShotgunBadEndEvent",
+                                                                         "DevsShotgunPacificEndEvent",
+                                                                         "E_FTUXControllerDataRetrieved",
+                                                                         "E_PauseProto"});
     EXPECT_EQ(TypeOf<E_ItemPicked>().FullName(), "Brem.Services.E_ItemPicked");
 }
 
@@ -90,6 +104,12 @@ TEST_F(EventRecordsTest, PayloadsReachTheListenersAsTriggered) {
     Events::Subscribe<E_EndingTriggered>(listener, [&](const E_EndingTriggered& e) { ending = e; });
     Events::Trigger<E_EndingTriggered>({EndingTypes::HugDragon});
     EXPECT_EQ(ending.ending, EndingTypes::HugDragon);
+
+    E_UIInputActivateAnimation fade;
+    Events::Subscribe<E_UIInputActivateAnimation>(listener, [&](const E_UIInputActivateAnimation& e) { fade = e; });
+    Events::Trigger<E_UIInputActivateAnimation>({UIInputAnimation::FadeOut, UIInputType::Controls});
+    EXPECT_EQ(fade.animation, UIInputAnimation::FadeOut);
+    EXPECT_EQ(fade.inputType, UIInputType::Controls);
 
     E_CameraOnRoomEnter room;
     Events::Subscribe<E_CameraOnRoomEnter>(listener, [&](const E_CameraOnRoomEnter& e) { room = e; });

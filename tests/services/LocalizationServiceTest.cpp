@@ -5,6 +5,11 @@
 
 #include "LocalizationTestSupport.hpp"
 #include "engine/localization/GlobalParameterSource.hpp"
+#include "engine/localization/Localize.hpp"
+#include "engine/text/TextLabel.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shadow.hpp"
+#include "services/localization/LogoShadowLocalization.hpp"
 
 namespace {
 
@@ -141,6 +146,48 @@ TEST_F(LocalizationServiceTest, RefreshRaisesTheLocalizeEventOnlyWithListeners) 
     service->RemoveOnLocalizeEvent(token);
     service->Refresh();
     EXPECT_EQ(raised, 1);
+}
+
+// ------------------------------------------------------------------ the logo's shadow
+
+TEST_F(LocalizationServiceTest, TheLogosShadowIsShorterInJapaneseAndFollowsEveryLanguageChange) {
+    auto service = ProvideLocalization();
+    Engine::SceneObject* logo = world->CreateObject("Logo");
+    Engine::RectTransform::Require(*logo);
+    logo->AddComponent<Engine::TextLabel>();
+    Engine::Shadow* shadow = logo->AddComponent<Engine::Shadow>();
+    logo->AddComponent<Engine::Localize>()->SetTerm("rooms/village");
+    logo->AddComponent<LogoShadowLocalization>();
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(8, -8)) << "set when it wakes";
+    service->SetCurrentLanguage("ja");
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(5, -5));
+    shadow->SetEffectDistance({1, -1});
+    service->Refresh();
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(5, -5)) << "set again on every localization";
+    service->SetCurrentLanguage("en");
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(8, -8));
+}
+
+TEST_F(LocalizationServiceTest, ALogoWithoutAShadowSaysSoAndOneThatGoesStopsListening) {
+    auto service = ProvideLocalization();
+    Engine::SceneObject* bare = world->CreateObject("Bare");
+    bare->AddComponent<Engine::Localize>()->SetTerm("rooms/village");
+    bare->AddComponent<LogoShadowLocalization>();
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "LogoShadowLocalization on 'Bare' finds no Shadow"));
+    EXPECT_NO_THROW(service->SetCurrentLanguage("ja"));
+
+    Engine::SceneObject* logo = world->CreateObject("Logo");
+    Engine::Shadow* shadow = logo->AddComponent<Engine::Shadow>();
+    auto* localize = logo->AddComponent<Engine::Localize>();
+    localize->SetTerm("rooms/village");
+    auto* fitter = logo->AddComponent<LogoShadowLocalization>();
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(5, -5));
+    world->Destroy(fitter);
+    Step();
+    shadow->SetEffectDistance({1, -1});
+    service->SetCurrentLanguage("en");
+    EXPECT_EQ(localize->LocalizedText(), "Nettle Village");
+    EXPECT_EQ(shadow->EffectDistance(), Engine::Vec2(1, -1));
 }
 
 }  // namespace

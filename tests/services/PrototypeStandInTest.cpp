@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ContainerTestFixture.hpp"
-#include "NullRunServices.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "services/container/ContainerErrors.hpp"
 #include "services/container/GlobalUpdate.hpp"
 #include "services/contracts/Pending.hpp"
@@ -24,8 +24,8 @@ protected:
         Core::Provide<ISceneService>([this] {
             ++sceneBuilds;
             return std::make_shared<SceneProvider>(SceneFamilyCollection{},
-                                                   std::make_shared<ServicesTest::NullProgression>(),
-                                                   std::make_shared<ServicesTest::NullSession>());
+                                                   std::make_shared<Brem::Services::DummyProgressionProvider>(),
+                                                   std::make_shared<Brem::Services::DummySessionProvider>());
         });
         Core::Provide<IInputService>([this] {
             ++inputBuilds;

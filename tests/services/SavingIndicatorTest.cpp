@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Application.hpp"
 #include "engine/Console.hpp"
+#include "engine/EngineTypes.hpp"
 #include "engine/Time.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/serialization/Resources.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "engine/tween/TweenAnimation.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "services/container/Core.hpp"
 #include "services/database/BinaryFileDatabase.hpp"
 #include "services/database/DatabaseTypes.hpp"
@@ -39,6 +51,38 @@ protected:
             c->minTimeToDisplayIcon = c->maxTimeToDisplayIcon = seconds;
         });
         AddScene("Other", [](Engine::World& w) { w.CreateObject("Nothing"); });
+        world->LoadSceneImmediate("Level");
+        Step();
+        return SaveInProgressController::Instance();
+    }
+    /// The same with its look: a canvas group shown by a fade of `fade` seconds on real time,
+    /// and a minion below it whose animator idles until a display plays its eating state.
+    SaveInProgressController* AddIndicatorWithLook(float seconds, float fade) {
+        AddScene("Level", [seconds, fade](Engine::World& w) {
+            Engine::SceneObject* canvas = w.CreateObject("Canvas");
+            Engine::RectTransform::Require(*canvas);
+            canvas->AddComponent<Engine::Canvas>();
+            Engine::SceneObject* o = w.CreateObject("SaveIndicator", &canvas->GetTransform());
+            Engine::RectTransform::Require(*o);
+            o->AddComponent<Engine::CanvasGroup>()->alpha = 1;  // hidden when the indicator starts
+            auto* tween = o->AddComponent<Engine::TweenAnimation>();
+            tween->animationType = Engine::TweenAnimationType::Fade;
+            tween->endFloat = 1;
+            tween->duration = fade;
+            tween->ease = Engine::Ease::Linear;
+            tween->timeDomain = Engine::TimeDomain::Unscaled;
+            tween->autoPlay = false;
+            auto* c = o->AddComponent<SaveInProgressController>();
+            c->minTimeToDisplayIcon = c->maxTimeToDisplayIcon = seconds;
+            Engine::SceneObject* minion = w.CreateObject("Minion", &o->GetTransform());
+            minion->AddComponent<Engine::UIImage>();
+            auto controller = std::make_shared<Engine::AnimatorController>("Indicator");
+            controller->AddState("Idle", Engine::MakePlaceholderClip("Idle", 2, {0, 0, 255, 255}));
+            controller->AddState("MinionEatingPizza", Engine::MakePlaceholderClip("Eat", 4, {0, 255, 0, 255}));
+            auto* animator = minion->AddComponent<Engine::Animator>();
+            animator->SetRuntimeController(controller);
+            animator->updateMode = Engine::AnimatorUpdateMode::UnscaledTime;
+        });
         world->LoadSceneImmediate("Level");
         Step();
         return SaveInProgressController::Instance();
@@ -172,6 +216,110 @@ TEST_F(SavingIndicator, ADatabaseGoneBeforeItsWriteWritesAsItGoes) {
     Run(2.0);  // the timeline's write finds no database and does nothing
     BinaryFileDatabase reopened(path.string(), false);
     EXPECT_EQ(reopened.Load<int>("a", 0).Value(), 7);
+}
+
+TEST_F(SavingIndicator, ItStartsHiddenFadesInForItsDisplayAndOutAfterItPausedOrNot) {
+    for (float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        world = std::make_unique<Engine::World>();
+        world->SetSceneSource(scenes);
+        dt = 1.0f / 60;
+        SaveInProgressController* indicator = AddIndicatorWithLook(2.0f, 0.25f);
+        ASSERT_NE(indicator, nullptr);
+        Engine::CanvasGroup* group = indicator->canvasGroup.Get();
+        ASSERT_NE(group, nullptr);
+        ASSERT_NE(indicator->fadeAnimation.Get(), nullptr);
+        Engine::Animator* animator = indicator->animator.Get();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(group->alpha, 0) << "hidden when it starts";
+        Step(30);
+        EXPECT_EQ(group->alpha, 0) << "nothing shows without a save";
+        EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle"));
+
+        world->GetTime().timeScale = timeScale;
+        CountedDatabase data(TempDir() / "data.sav");
+        data.db->Set<int>("a", 1);
+        data.db->Persist();
+        EXPECT_TRUE(animator->GetCurrentStateInfo().IsName(SaveInProgressController::MinionEatingAnimation));
+        EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0) << "from its beginning";
+        // The alpha over the frames of the display: up over the fade, held, down after it.
+        std::vector<float> alpha;
+        std::vector<int> writes;
+        const double start = world->GetTime().unscaledTime;
+        while (world->GetTime().unscaledTime - start < 2.5) {
+            Step();
+            alpha.push_back(group->alpha);
+            writes.push_back(data.writes);
+        }
+        auto at = [&](double seconds) { return static_cast<size_t>(seconds * 60) - 1; };
+        EXPECT_GT(alpha[at(0.1)], 0.2f);
+        EXPECT_LT(alpha[at(0.1)], 0.6f);
+        for (size_t i = 1; i <= at(0.3); ++i) EXPECT_GE(alpha[i], alpha[i - 1]) << "frame " << i;
+        for (size_t i = at(0.3); i <= at(1.95); ++i) EXPECT_FLOAT_EQ(alpha[i], 1) << "frame " << i;
+        EXPECT_EQ(writes[at(0.95)], 0);
+        EXPECT_EQ(writes[at(1.05)], 1) << "the write at half the display";
+        EXPECT_LT(alpha[at(2.15)], 1);
+        EXPECT_GT(alpha[at(2.15)], 0);
+        for (size_t i = at(2.05); i < alpha.size(); ++i) EXPECT_LE(alpha[i], alpha[i - 1]) << "frame " << i;
+        EXPECT_EQ(alpha.back(), 0) << "hidden again";
+        EXPECT_FALSE(indicator->IsDisplaying());
+        EXPECT_GT(animator->GetCurrentStateInfo().normalizedTime, 1) << "the minion eats on real time";
+    }
+}
+
+TEST_F(SavingIndicator, AShortDisplayFadesOutFromWhereTheFadeInGot) {
+    SaveInProgressController* indicator = AddIndicatorWithLook(0.1f, 0.5f);
+    Engine::CanvasGroup* group = indicator->canvasGroup.Get();
+    CountedDatabase data(TempDir() / "data.sav");
+    data.db->Set<int>("a", 1);
+    data.db->Persist();
+    float highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        highest = std::max(highest, group->alpha);
+    }
+    EXPECT_GT(highest, 0);
+    EXPECT_LT(highest, 0.5f) << "it never got to be fully shown";
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(data.writes, 1);
+}
+
+TEST_F(SavingIndicator, TheGamesIndicatorSitsOnTheGlobalCanvasAndOutlivesSceneLoads) {
+    Engine::RegisterEngineTypes();
+    RegisterDatabaseTypes();
+    Engine::Resources::ClearCache();
+    AddScene("Other", [](Engine::World& w) { w.CreateObject("Nothing"); });
+    SaveInProgressController* placed = SaveInProgressController::PlaceOnGlobalCanvas(*world);
+    ASSERT_NE(placed, nullptr);
+    Engine::Canvas& canvas = Engine::UISystem::Require(*world).GlobalCanvas();
+    EXPECT_EQ(placed->GetTransform().Parent(), &canvas.GetTransform());
+    EXPECT_EQ(SaveInProgressController::PlaceOnGlobalCanvas(*world), placed) << "one indicator";
+    world->LoadSceneImmediate("Other");
+    Step();
+    ASSERT_EQ(SaveInProgressController::Instance(), placed);
+    EXPECT_NE(placed->canvasGroup.Get(), nullptr);
+    EXPECT_NE(placed->fadeAnimation.Get(), nullptr);
+    ASSERT_NE(placed->animator.Get(), nullptr);
+    EXPECT_TRUE(placed->animator.Get()->HasState(0, Engine::Animator::StringToHash("MinionEatingPizza")));
+    EXPECT_EQ(placed->canvasGroup.Get()->alpha, 0);
+    EXPECT_FALSE(placed->canvasGroup.Get()->blocksRaycasts) << "clicks go through it";
+    Engine::Resources::ClearCache();
+}
+
+TEST_F(SavingIndicator, WithoutItsTemplateThereIsNoIndicatorAndSavesAreWrittenAtOnce) {
+    Engine::Application::SetContentPath(TempDir());
+    Engine::Resources::ClearCache();
+    EXPECT_EQ(SaveInProgressController::PlaceOnGlobalCanvas(*world), nullptr);
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
+                                 "No saving indicator: no object template at "
+                                 "Architecture/SavingIndicator; saves are written at once"));
+    Step();
+    CountedDatabase data(TempDir() / "data.sav");
+    data.db->Set<int>("a", 1);
+    data.db->Persist();
+    EXPECT_EQ(data.writes, 1);
+    Engine::Application::SetContentPath({});
+    Engine::Resources::ClearCache();
 }
 
 TEST_F(SavingIndicator, ScenesSetTheDisplayTimesByName) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ContainerTestFixture.hpp"
-#include "NullRunServices.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/SceneEvent.hpp"
@@ -41,13 +41,13 @@ private:
     std::string name_;
 };
 
-class FakeProgression : public ServicesTest::NullProgression {
+class FakeProgression : public Brem::Services::DummyProgressionProvider {
 public:
     int endings = 0;
     int UnlockedEndingsCount() const override { return endings; }
 };
 
-class FakeSession : public ServicesTest::NullSession {
+class FakeSession : public Brem::Services::DummySessionProvider {
 public:
     bool allDiscovered = false;
     bool respawn = false;
@@ -312,6 +312,38 @@ TEST_F(SceneFlowTest, AsyncLoaderIsReadyAtTheHeldBackMarkAndRecordsTheSceneWhenS
     Step();
     EXPECT_EQ(Active(), "Scenes/Gameplay");
     EXPECT_EQ(journal, (Journal{"load Scenes/Gameplay"}));
+}
+
+TEST_F(SceneFlowTest, TheSceneBeforeLoadingIsWhereTheLoadingScreenWasEnteredFrom) {
+    SceneProvider& p = Make();
+    auto show = [&](SceneTypes scene) {
+        auto loader = p.GetAsyncLoader(scene);
+        loader->Start();
+        for (int i = 0; i < 5 && !loader->ReadyToActivate(); ++i) Step();
+        loader->Show();
+        Step();
+    };
+    const SceneData ending{SceneFamilies::Main, SceneTypes::Ending};
+    const SceneData gameplay{SceneFamilies::Main, SceneTypes::Gameplay};
+    const SceneData whistle{SceneFamilies::Main, SceneTypes::WhistleOfTime};
+
+    p.GoToEnding();
+    Step();
+    p.GoToGameplayAsync();
+    EXPECT_EQ(p.SceneBeforeLoading(), ending) << "on the loading screen: its previous scene";
+    Step();
+    show(SceneTypes::Gameplay);
+    EXPECT_EQ(p.PreviousScene(), gameplay);
+    EXPECT_EQ(p.SceneBeforeLoading(), ending) << "the loading screen was entered from the ending scene";
+
+    p.GoToEnding();
+    EXPECT_EQ(p.SceneBeforeLoading(), gameplay) << "a direct change: the previous scene";
+    Step();
+    p.GoToWhistleOfTime();
+    Step();
+    show(SceneTypes::Gameplay);
+    EXPECT_EQ(p.SceneBeforeLoading(), whistle) << "shown by another screen's loader: the previous scene";
+    EXPECT_EQ(p.SceneBeforeLoading(), p.PreviousScene());
 }
 
 TEST_F(SceneFlowTest, ALoaderShownAfterTheServiceIsGoneDoesNotTouchIt) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ContainerTestFixture.hpp"
-#include "NullRunServices.hpp"
+#include "services/contracts/NullRunServices.hpp"
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
 #include "engine/localization/Localization.hpp"
@@ -50,10 +50,10 @@ protected:
         Core::Provide<ILocalizationService>([this] { return std::make_shared<LocalizationLexProvider>(tables); });
         Core::Provide<ILocalizationParametersService>(
             [] { return std::make_shared<LocalizationParametersProvider>(); });
-        Core::Provide<IKilledDevsService>([] { return std::make_shared<NullKilledDevs>(); });
+        Core::Provide<IKilledDevsService>([] { return std::make_shared<DummyKilledDevsProvider>(); });
         Core::Provide<ICardGameCampaignService>([] { return std::make_shared<DummyCardGameCampaignProvider>(); });
-        Core::Provide<IProgressionService>([] { return std::make_shared<NullProgression>(); });
-        Core::Provide<ISessionService>([] { return std::make_shared<NullSession>(); });
+        Core::Provide<IProgressionService>([] { return std::make_shared<DummyProgressionProvider>(); });
+        Core::Provide<ISessionService>([] { return std::make_shared<DummySessionProvider>(); });
     }
     ~ServiceStackFixture() override {
         // The scene's components and the services listen to the tables: they go first.

@@ -49,6 +49,33 @@ TEST_F(TextWriterTest, WorkedExampleSlowsDownAfterTheComma) {
     EXPECT_EQ(label->text, "a,bc");
 }
 
+TEST_F(TextWriterTest, RichTextTagsTakeNoTimeAndRulesSeeTheShownCharacters) {
+    // The worked example above with markup around its characters: the same frames, the same
+    // counts, and the comma's rule still applies although a tag stands before it in the text.
+    TextWriter writer(label, {{u',', 2, {}}}, 15);
+    Start(writer, "<b>a</b>,<color=red>bc</color>", 15);
+    const std::vector<int> counts = {1, 2, 3, 3, 4};
+    for (size_t step = 0; step < counts.size(); ++step) {
+        SCOPED_TRACE(step + 1);
+        if (step > 0) Step();
+        EXPECT_EQ(label->maxVisibleCharacters, counts[step]);
+        EXPECT_TRUE(Running());
+    }
+    Step();
+    EXPECT_FALSE(Running()) << "ends when the four visible characters show, not the markup's length";
+
+    Start(writer, "<i>long tagged text</i>", 15);
+    writer.SkipNarration();
+    EXPECT_EQ(label->maxVisibleCharacters, 16) << "a skip shows every visible character";
+    Step();
+    ASSERT_FALSE(Running());
+
+    label->richText = false;  // a plain label shows the tags as text, so they are typed
+    Start(writer, "<b>a</b>", 1000);
+    Step();
+    EXPECT_EQ(label->maxVisibleCharacters, 8);
+}
+
 TEST_F(TextWriterTest, RulesApplyAfterTheirCharacterUnlessTheNextOneIsIgnored) {
     TextWriter writer(label, TextWriter::NarrationRules(), 15);
     const struct {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "CharacterBody.hpp"
 #include "FakeInput.hpp"
 #include "LiveCharacterRig.hpp"
 #include "character/core/AnimationState.hpp"
@@ -29,37 +30,24 @@ struct AirRig {
     GroundMovement_Digital* walk = nullptr;
     std::vector<AnimationState> published;
 
-    static std::unique_ptr<BasicRaycast> Ray(Vec2 extent, float length) {
-        auto ray = std::make_unique<BasicRaycast>();
-        ray->SetExtent(extent);
-        ray->SetLength(length);
-        return ray;
-    }
-
     static std::unique_ptr<AirRig> Make(Engine::World& world, Vec2 position,
                                         const std::function<void(Engine::SceneObject&)>& first,
                                         const std::function<void(Engine::SceneObject&)>& air,
                                         bool airBeforeWalk = false) {
         auto rig = std::make_unique<AirRig>();
-        rig->input = world.CreateObject("Input")->AddComponent<FakeInput>();
-        Engine::SceneObject* o = world.CreateObject("Character");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        rig->character = o->AddComponent<LiveCharacter>();
+        BodyOptions shape;
+        shape.feetLength = shape.headLength = 0.5f;
+        shape.sideLength = 0.4f;
+        auto body = BuildBody<LiveCharacter>(world, position, shape, [&](Engine::SceneObject& o, LiveCharacter&) {
+            if (airBeforeWalk) air(o);
+            if (first) first(o);
+            rig->walk = o.AddComponent<GroundMovement_Digital>();
+            rig->walk->speed = 5;
+            if (!airBeforeWalk) air(o);
+        });
+        rig->character = body.character;
+        rig->input = body.input;
         Character& c = *rig->character;
-        c.input = rig->input;
-        for (float x : {-0.4f, 0.0f, 0.4f}) c.feetColliders.push_back(Ray({x, 0}, 0.5f));
-        c.leftColliders.push_back(Ray({-0.5f, 1}, 0.4f));
-        c.rightColliders.push_back(Ray({0.5f, 1}, 0.4f));
-        c.headColliders.push_back(Ray({0, 2}, 0.5f));
-        o->AddComponent<Gravity>();
-        o->AddComponent<BaseCollisions>();
-        if (airBeforeWalk) air(*o);
-        if (first) first(*o);
-        rig->walk = o->AddComponent<GroundMovement_Digital>();
-        rig->walk->speed = 5;
-        if (!airBeforeWalk) air(*o);
-        world.EndBatch();
         AirRig* raw = rig.get();
         c.ChangeAnimationState.Add(
             [raw](Engine::Component&, const AnimationEventArgs& e) { raw->published.push_back(e.State()); });

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "CharacterBody.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
@@ -49,29 +50,20 @@ struct CharacterRig {
     Stridekit::BaseCollisions* collisions = nullptr;
     TestMovement* movement = nullptr;
 
-    static std::unique_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent) {
-        auto ray = std::make_unique<Stridekit::BasicRaycast>();
-        ray->SetExtent(extent);
-        return ray;
-    }
-
     static CharacterRig Make(Engine::World& world, Engine::Vec2 position, int rayLayers = 1, int passthrough = 0) {
         CharacterRig rig;
-        Engine::SceneObject* o = world.CreateObject("Character");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        rig.character = o->AddComponent<TestCharacter>();
-        rig.character->layerMask = rayLayers;
-        rig.character->geometryLayerMask = rayLayers & ~passthrough;
-        rig.character->passthroughLayerMask = passthrough;
-        for (float x : {0.4f, -0.4f, 0.0f}) rig.character->feetColliders.push_back(Ray({x, 0}));
-        rig.character->leftColliders.push_back(Ray({-0.5f, 1}));
-        rig.character->rightColliders.push_back(Ray({0.5f, 1}));
-        rig.character->headColliders.push_back(Ray({0, 2}));
-        rig.gravity = o->AddComponent<Stridekit::Gravity>();
-        rig.collisions = o->AddComponent<Stridekit::BaseCollisions>();
-        rig.movement = o->AddComponent<TestMovement>();
-        world.EndBatch();
+        BodyOptions shape;
+        shape.feet = {0.4f, -0.4f, 0.0f};
+        shape.input = false;
+        auto body = BuildBody<TestCharacter>(world, position, shape, [&](Engine::SceneObject& o, TestCharacter& c) {
+            c.layerMask = rayLayers;
+            c.geometryLayerMask = rayLayers & ~passthrough;
+            c.passthroughLayerMask = passthrough;
+            rig.movement = o.AddComponent<TestMovement>();
+        });
+        rig.character = body.character;
+        rig.gravity = body.gravity;
+        rig.collisions = body.collisions;
         rig.character->Bind(rig.gravity, rig.collisions, rig.movement);
         return rig;
     }

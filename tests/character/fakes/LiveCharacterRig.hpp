@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "CharacterBody.hpp"
 #include "FakeInput.hpp"
 #include "character/core/AirMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
@@ -86,11 +87,13 @@ struct LiveCharacterRig {
     Stridekit::BaseCollisions* collisions = nullptr;
     RecordingAirMovement* air = nullptr;
 
-    static std::unique_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent, float length) {
-        auto ray = std::make_unique<Stridekit::BasicRaycast>();
-        ray->SetExtent(extent);
-        ray->SetLength(length);
-        return ray;
+    /// Three feet and three head rays of 0.5, side rays of 0.4.
+    static BodyOptions Shape() {
+        BodyOptions shape;
+        shape.heads = {-0.4f, 0.0f, 0.4f};
+        shape.feetLength = shape.headLength = 0.5f;
+        shape.sideLength = 0.4f;
+        return shape;
     }
 
     template <class Ground = StillGroundMovement>
@@ -98,23 +101,15 @@ struct LiveCharacterRig {
                                  const std::function<void(Engine::SceneObject&)>& addMovements = {},
                                  bool addDefaultGround = true) {
         LiveCharacterRig rig;
-        rig.input = world.CreateObject("Input")->AddComponent<FakeInput>();
-        Engine::SceneObject* o = world.CreateObject("Character");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        rig.character = o->AddComponent<LiveCharacter>();
-        Stridekit::Character& c = *rig.character;
-        c.input = rig.input;
-        for (float x : {-0.4f, 0.0f, 0.4f}) c.feetColliders.push_back(Ray({x, 0}, 0.5f));
-        c.leftColliders.push_back(Ray({-0.5f, 1}, 0.4f));
-        c.rightColliders.push_back(Ray({0.5f, 1}, 0.4f));
-        for (float x : {-0.4f, 0.0f, 0.4f}) c.headColliders.push_back(Ray({x, 2}, 0.5f));
-        rig.gravity = o->AddComponent<Stridekit::Gravity>();
-        rig.collisions = o->AddComponent<Stridekit::BaseCollisions>();
-        if (addMovements) addMovements(*o);
-        if (addDefaultGround) o->AddComponent<Ground>();
-        rig.air = o->AddComponent<RecordingAirMovement>();
-        world.EndBatch();
+        auto body = BuildBody<LiveCharacter>(world, position, Shape(), [&](Engine::SceneObject& o, LiveCharacter&) {
+            if (addMovements) addMovements(o);
+            if (addDefaultGround) o.AddComponent<Ground>();
+            rig.air = o.AddComponent<RecordingAirMovement>();
+        });
+        rig.character = body.character;
+        rig.input = body.input;
+        rig.gravity = body.gravity;
+        rig.collisions = body.collisions;
         return rig;
     }
 

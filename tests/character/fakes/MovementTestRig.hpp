@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "CharacterBody.hpp"
 #include "FakeInput.hpp"
 #include "character/core/AirMovement.hpp"
 #include "character/core/BaseCollisions.hpp"
@@ -66,37 +67,24 @@ struct MovementRig {
     RecordingAir* air = nullptr;
     FakeInput* input = nullptr;
 
-    static std::unique_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent, float length) {
-        auto ray = std::make_unique<Stridekit::BasicRaycast>();
-        ray->SetExtent(extent);
-        ray->SetLength(length);
-        return ray;
-    }
-
     static MovementRig Make(Engine::World& world, Engine::Vec2 position,
                             const std::function<void(Engine::SceneObject&)>& addMovements) {
         MovementRig rig;
-        rig.input = world.CreateObject("Input")->AddComponent<FakeInput>();
-        Engine::SceneObject* o = world.CreateObject("Character");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        rig.character = o->AddComponent<RigCharacter>();
-        rig.character->input = rig.input;
-        rig.character->detectAllWalls = true;
-        rig.character->detectLaddersByTag = true;
-        rig.character->ladderLayerOrTagName = "Ladder";
-        for (float x : {0.4f, -0.4f, 0.0f}) rig.character->feetColliders.push_back(Ray({x, 0}, 0.5f));
-        for (float y : {0.5f, 1.5f}) {
-            rig.character->leftColliders.push_back(Ray({-0.5f, y}, 0.4f));
-            rig.character->rightColliders.push_back(Ray({0.5f, y}, 0.4f));
-        }
-        rig.character->headColliders.push_back(Ray({0, 2}, 0.5f));
-        o->AddComponent<Stridekit::Gravity>();
-        o->AddComponent<Stridekit::BaseCollisions>();
-        addMovements(*o);
-        rig.ground = o->AddComponent<StillGround>();
-        rig.air = o->AddComponent<RecordingAir>();
-        world.EndBatch();
+        BodyOptions shape;
+        shape.feet = {0.4f, -0.4f, 0.0f};
+        shape.sides = {0.5f, 1.5f};
+        shape.feetLength = shape.headLength = 0.5f;
+        shape.sideLength = 0.4f;
+        auto body = BuildBody<RigCharacter>(world, position, shape, [&](Engine::SceneObject& o, RigCharacter& c) {
+            c.detectAllWalls = true;
+            c.detectLaddersByTag = true;
+            c.ladderLayerOrTagName = "Ladder";
+            addMovements(o);
+            rig.ground = o.AddComponent<StillGround>();
+            rig.air = o.AddComponent<RecordingAir>();
+        });
+        rig.character = body.character;
+        rig.input = body.input;
         return rig;
     }
 

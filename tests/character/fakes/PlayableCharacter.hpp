@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "CharacterBody.hpp"
 #include "FakeInput.hpp"
 #include "character/CharacterTypes.hpp"
 #include "character/core/BaseCollisions.hpp"
@@ -29,11 +30,7 @@ struct PlayableCharacter {
     Stridekit::AirMovement_Variable* air = nullptr;
     std::vector<Stridekit::AnimationState> published;
 
-    static std::shared_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent) {
-        auto ray = std::make_shared<Stridekit::BasicRaycast>();
-        ray->SetExtent(extent);
-        return ray;
-    }
+    static std::shared_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent) { return BodyRay(extent, 0); }
 
     static void ConfigureAir(Stridekit::AirMovement_Variable& air) {
         using A = Stridekit::AirMovement_Variable;
@@ -51,24 +48,20 @@ struct PlayableCharacter {
     static PlayableCharacter Make(Engine::World& world, Engine::Vec2 position, Extra&& extra) {
         Stridekit::RegisterCharacterTypes();
         PlayableCharacter p;
-        p.input = world.CreateObject("Input")->AddComponent<FakeInput>();
-        Engine::SceneObject* o = world.CreateObject("Hero");
-        o->GetTransform().SetPosition(Engine::Vec3(position));
-        world.BeginBatch();
-        p.character = o->AddComponent<Stridekit::Character>();
-        for (float x : {-0.4f, 0.0f, 0.4f}) p.character->feetColliders.push_back(Ray({x, 0}));
-        p.character->leftColliders.push_back(Ray({-0.5f, 1}));
-        p.character->rightColliders.push_back(Ray({0.5f, 1}));
-        p.character->headColliders.push_back(Ray({0, 2}));
-        p.character->input = p.input;
-        p.gravity = o->AddComponent<GravityType>();
-        p.collisions = o->AddComponent<Stridekit::BaseCollisions>();
-        p.ground = o->AddComponent<Stridekit::GroundMovement_Digital>();
-        p.ground->speed = Stridekit::GroundMovement_Digital::DefaultSpeed;
-        p.air = o->AddComponent<Stridekit::AirMovement_Variable>();
-        ConfigureAir(*p.air);
-        extra(*o);
-        world.EndBatch();
+        BodyOptions shape;
+        shape.name = "Hero";
+        auto body = BuildBody<Stridekit::Character, GravityType>(
+            world, position, shape, [&](Engine::SceneObject& o, Stridekit::Character&) {
+                p.ground = o.AddComponent<Stridekit::GroundMovement_Digital>();
+                p.ground->speed = Stridekit::GroundMovement_Digital::DefaultSpeed;
+                p.air = o.AddComponent<Stridekit::AirMovement_Variable>();
+                ConfigureAir(*p.air);
+                extra(o);
+            });
+        p.character = body.character;
+        p.input = body.input;
+        p.gravity = body.gravity;
+        p.collisions = body.collisions;
         return p;
     }
     static PlayableCharacter Make(Engine::World& world, Engine::Vec2 position = {0, 0}) {

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/Component.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "run/gallery/GalleryController.hpp"
+
+namespace App {
+
+/// Stands in for the gallery menu around the endings gallery until the menus exist. Its Play
+/// closes the screen and leaves the gallery into the next run; the view-only gallery calls it
+/// by itself. In the interactive gallery (a slot with endings, or back from a replay) the first
+/// cell is selected, the arrows move between cells, the submit key (Return, or the controller's
+/// bottom button) replays the selected unlocked ending and Space or P starts the next run.
+class GalleryMenuStandIn : public Engine::Component {
+public:
+    Engine::Handle<Brem::GalleryController> galleryController;
+
+    /// Closes the screen, then leaves the gallery for the next run; once.
+    void PlayGame();
+
+    static void Describe(Engine::TypeBuilder<GalleryMenuStandIn>& t) {
+        t.Field("galleryController", &GalleryMenuStandIn::galleryController);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    bool transitioning_ = false;
+    bool selected_ = false;
+};
+
+}  // namespace App

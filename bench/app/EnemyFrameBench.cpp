@@ -1,0 +1,180 @@
+// Whole frames of the shipped gameplay level as the executable runs it headless, with its
+// enemies' yard filled to a given number of enemies (the four kinds in turn: walker, bat,
+// spitter, brute), while the hero walks to and fro near the start through the keyboard. The
+// enemies patrol, fly, watch and look about: each runs its decisions, movement, ground and side
+// rays, boxes and animation every frame. Measured: a frame with 50 and with 200 enemies, the cost
+// of one enemy more (from the two, in the same run), and 100 steady frames with 200 enemies, which
+// must make no heap allocation (that benchmark fails when they make any). At 200 the yard is
+// crowded (four enemies to a unit), so an enemy's rays pass more of the others' boxes:
+// the cost of one enemy grows with the crowd.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/GameSystems.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/World.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "kit/enemies/Enemy.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/Timing.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+
+/// The hero's keys, a cycle of 240 frames: right for 120 frames with a jump held for 10 of them,
+/// then the same to the left, so that the walk comes back to where it started (short of the
+/// pool, far from the enemies).
+constexpr int ScriptFrames = 240;
+
+/// The yard beyond the cliff (past its shrine and stone blocks), where the enemies stand: from
+/// x0 to x1 on the ground.
+constexpr float YardFrom = 126;
+constexpr float YardTo = 172;
+constexpr std::array<const char*, 4> Kinds{"Enemies/Walker", "Enemies/Bat", "Enemies/Spitter", "Enemies/Brute"};
+
+/// The game with the gameplay level loaded and `enemies` enemies in it, run headless and drawn
+/// only when asked (as a headless run is).
+struct Game {
+    std::unique_ptr<Engine::World> world;
+    App::GameSystems systems;
+    int frame = 0;
+
+    explicit Game(int enemies) {
+        Engine::Console::SetEcho(false);
+        static const std::filesystem::path data = [] {
+            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
+            std::filesystem::create_directories(p);
+            return p;
+        }();
+        Engine::Application::SetPersistentDataPath(data.string());
+        Brem::Core::Reset();
+        Engine::Resources::ClearCache();
+        App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
+        world = std::make_unique<Engine::World>();
+        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
+        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
+        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
+        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
+                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
+            throw std::runtime_error("the start-up failed");
+        world->LoadSceneImmediate(world->BuildList().front());
+        world->LoadSceneImmediate("Scenes/Gameplay");
+        Engine::SceneObject* yard = world->Find("Enemies");
+        if (!yard) throw std::runtime_error("the gameplay level has no enemies");
+        const int shipped = static_cast<int>(yard->GetTransform().ChildCount());
+        const int added = enemies - shipped;
+        for (int i = 0; i < added; ++i) {
+            const float x = YardFrom + (YardTo - YardFrom) * (static_cast<float>(i) + 0.5f) / static_cast<float>(added);
+            // Bats at heights of one to six units above the ground, the rest on it.
+            const float y = (i % 4 == 1) ? 2.5f + static_cast<float>(i % 5) : 0.0f;
+            Engine::SceneObject* e = Engine::Templates::Instantiate(Kinds[static_cast<size_t>(i) % Kinds.size()],
+                                                                    &yard->GetTransform(), {x, y, 0});
+            if (!e || !e->GetComponent<Stridekit::Enemy>()) throw std::runtime_error("an enemy template failed");
+        }
+        // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
+        Frames(2 * ScriptFrames);
+    }
+    ~Game() {
+        world.reset();
+        Brem::Core::Reset();
+        Engine::Resources::ClearCache();
+        Engine::LayerMask::ResetToDefaults();
+    }
+
+    void Frames(int n) {
+        Engine::ScriptedInput& keys = systems.input->State().Script();
+        for (int i = 0; i < n; ++i, ++frame) {
+            const int f = frame % ScriptFrames;
+            const int g = f % (ScriptFrames / 2);
+            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
+            if (f == ScriptFrames / 2)
+                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
+            if (g == 40) keys.PressKey(Engine::KeyCode::Z);
+            if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
+            world->Step(FrameSeconds);
+        }
+    }
+};
+
+/// One frame of the level with range(0) enemies. "of_16.7ms" is its share of a 60 Hz frame.
+void BM_GameplayLevelFrameWithEnemies(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    const auto start = Clock::now();
+    for (auto _ : state) game.Frames(1);
+    const std::chrono::duration<double> took = Clock::now() - start;
+    const double perFrame = took.count() / static_cast<double>(state.iterations());
+    state.counters["frame_us"] = perFrame * 1e6;
+    state.counters["of_16.7ms_pct"] = 100.0 * perFrame / FrameBudgetSeconds;
+}
+BENCHMARK(BM_GameplayLevelFrameWithEnemies)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+/// The cost of one enemy more: the frames of 50 and of 200 enemies timed one after the other,
+/// their difference shared among the 150 enemies between them.
+void BM_CostPerEnemy(benchmark::State& state) {
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        {
+            Game game(50);
+            few = BenchSupport::SecondsPerCall([&] { game.Frames(1); }, 0.5);
+        }
+        {
+            Game game(200);
+            many = BenchSupport::SecondsPerCall([&] { game.Frames(1); }, 0.5);
+        }
+    }
+    const double perEnemy = (many - few) / 150.0;
+    state.counters["frame_50_us"] = few * 1e6;
+    state.counters["frame_200_us"] = many * 1e6;
+    state.counters["per_enemy_us"] = perEnemy * 1e6;
+    state.counters["per_enemy_of_16.7ms_pct"] = 100.0 * perEnemy / FrameBudgetSeconds;
+}
+BENCHMARK(BM_CostPerEnemy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// 100 steady frames with range(0) enemies per iteration, counting every heap allocation. Any
+/// allocation fails the benchmark.
+void BM_SteadyEnemyFramesAllocateNothing(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    long made = 0;
+    for (auto _ : state) {
+        const long before = BenchSupport::Allocations();
+        game.Frames(100);
+        made += BenchSupport::Allocations() - before;
+    }
+    state.counters["allocs/100frames"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    if (made != 0) {
+        // The message is read after this function returns.
+        static std::string message;
+        message = "steady frames with enemies allocated on the heap: " +
+                  std::to_string(static_cast<double>(made) / static_cast<double>(state.iterations())) +
+                  " allocations per 100 frames";
+        state.SkipWithError(message.c_str());
+    }
+}
+BENCHMARK(BM_SteadyEnemyFramesAllocateNothing)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "character/core/EventRecords.hpp"
+#include "engine/EnumNames.hpp"
+#include "engine/Object.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Stridekit {
+
+class CameraZone;
+class Platform;
+class Trigger;
+class TriggerCombiner;
+
+/// What a trigger does to one receiver when it fires or leaves. The values are powers of two,
+/// but a receiver row holds exactly one; a combined value does nothing.
+enum class TriggerActionType : int32_t {
+    NOTHING = 0,
+    SEND_MESSAGE = 1,
+    ACTIVATE_PLATFORM = 2,
+    DEACTIVATE_PLATFORM = 4,
+    ACTIVATE_OBJECT = 8,
+    DEACTIVATE_OBJECT = 16,
+    CHANGE_CAMERA_ZONE = 32,
+    SWITCH_SPRITE = 64,
+    SHOW_DIALOG = 128,
+    HIDE_DIALOG = 256,
+    OPEN_DOOR = 512,
+    CLOSE_DOOR = 1024,
+    ACTIVATE_SPAWN_POINT = 2048,
+    PLAY_ANIMATION = 4096,
+    FORWARD = 8192,
+};
+
+/// One receiver of a trigger with its enter and leave actions. `platform`, `cameraZone` and
+/// `combiner` are taken from the receiver's components when the trigger starts.
+struct TriggerTarget {
+    Engine::Handle<Engine::SceneObject> receiver;
+    TriggerActionType enterAction = TriggerActionType::NOTHING;
+    TriggerActionType leaveAction = TriggerActionType::NOTHING;
+    Engine::Handle<Platform> platform;
+    Engine::Handle<CameraZone> cameraZone;
+    Engine::SpriteRef newSprite;
+    Engine::Handle<TriggerCombiner> combiner;
+
+    static void Describe(Engine::TypeBuilder<TriggerTarget>& t) {
+        t.Field("receiver", &TriggerTarget::receiver)
+            .Field("enterAction", &TriggerTarget::enterAction)
+            .Field("leaveAction", &TriggerTarget::leaveAction)
+            .Field("newSprite", &TriggerTarget::newSprite);
+    }
+};
+
+/// A trigger fired or left: the character concerned (may be none) and the trigger.
+class TriggerEventArgs : public CharacterEventArgs {
+public:
+    TriggerEventArgs(Trigger* trigger, Character* character) : CharacterEventArgs(character), trigger_(trigger) {}
+    Trigger* GetTrigger() const { return trigger_; }
+
+private:
+    Trigger* trigger_ = nullptr;
+};
+
+}  // namespace Stridekit
+
+template <> struct Engine::EnumInfo<Stridekit::TriggerActionType> {
+    static constexpr std::array<Engine::EnumEntry<Stridekit::TriggerActionType>, 15> entries{
+        {{Stridekit::TriggerActionType::NOTHING, "NOTHING"},
+         {Stridekit::TriggerActionType::SEND_MESSAGE, "SEND_MESSAGE"},
+         {Stridekit::TriggerActionType::ACTIVATE_PLATFORM, "ACTIVATE_PLATFORM"},
+         {Stridekit::TriggerActionType::DEACTIVATE_PLATFORM, "DEACTIVATE_PLATFORM"},
+         {Stridekit::TriggerActionType::ACTIVATE_OBJECT, "ACTIVATE_OBJECT"},
+         {Stridekit::TriggerActionType::DEACTIVATE_OBJECT, "DEACTIVATE_OBJECT"},
+         {Stridekit::TriggerActionType::CHANGE_CAMERA_ZONE, "CHANGE_CAMERA_ZONE"},
+         {Stridekit::TriggerActionType::SWITCH_SPRITE, "SWITCH_SPRITE"},
+         {Stridekit::TriggerActionType::SHOW_DIALOG, "SHOW_DIALOG"},
+         {Stridekit::TriggerActionType::HIDE_DIALOG, "HIDE_DIALOG"},
+         {Stridekit::TriggerActionType::OPEN_DOOR, "OPEN_DOOR"},
+         {Stridekit::TriggerActionType::CLOSE_DOOR, "CLOSE_DOOR"},
+         {Stridekit::TriggerActionType::ACTIVATE_SPAWN_POINT, "ACTIVATE_SPAWN_POINT"},
+         {Stridekit::TriggerActionType::PLAY_ANIMATION, "PLAY_ANIMATION"},
+         {Stridekit::TriggerActionType::FORWARD, "FORWARD"}}};
+};

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSystems.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
+#include "character/core/Character.hpp"
+#include "engine/Application.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/camera/CameraRig.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "presentation/camera/LetterboxController.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
+#include "run/gameplay/GameplayDirector.hpp"
+#include "run/hero/Hero.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "services/contracts/RunServices.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using namespace Engine;
+using namespace Brem;
+using namespace Brem::Services;
+
+/// The ending service, recording the endings the run hands over.
+class RecordingEndings : public IEndingService {
+public:
+    std::vector<EndingTypes> finalized;
+    std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const override { return nullptr; }
+    void FinalizeRun(float, EndingCinematicConfiguration configuration, bool) override {
+        finalized.push_back(configuration.ending);
+    }
+    void LoadEnding(EndingCinematicConfiguration, bool, std::function<void()>) override {}
+};
+
+// The shipped gameplay scene as the executable runs it (every type, the game's systems, the
+// start-up), played through the keyboard at 60 frames a second. The ending service records the
+// endings that the run hands over.
+class GameplayLevel : public TestSupport::EngineFixture {
+protected:
+    GameplayLevel() {
+        Core::Reset();
+        dt = 1.0f / 60.0f;
+    }
+    ~GameplayLevel() override {
+        Core::Reset();
+        world.reset();
+    }
+    void SetUp() override {
+        Application::SetPersistentDataPath(TempDir());
+        App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
+        Resources::ClearCache();
+        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
+        world->SetSceneSource(std::make_shared<JsonSceneSource>());
+        world->SetBuildList(JsonSceneSource::LoadBuildList());
+        ASSERT_TRUE(
+            GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        Core::Provide<IEndingService>([e = endings] { return e; });
+        world->LoadSceneImmediate("Scenes/Gameplay");
+        // Heard from the first frame on.
+        listener = world->CreateObject("Listener");
+        Events::Subscribe<E_TriggerInitialCinematic>(listener, std::function<void()>([this] { ++openings; }));
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        character = hero->GetCharacter();
+        ASSERT_NE(character, nullptr);
+        Step();
+    }
+    void TearDown() override {
+        Resources::ClearCache();
+        LayerMask::ResetToDefaults();
+        Application::SetPersistentDataPath({});
+    }
+
+    ScriptedInput& Keys() { return systems.input->State().Script(); }
+    void Hold(KeyCode key) { Keys().PressKey(key); }
+    void Let(KeyCode key) { Keys().ReleaseKey(key); }
+    void Press(KeyCode key, int frames = 1) {
+        Hold(key);
+        Step(frames);
+        Let(key);
+    }
+    Vec2 At() const { return hero->GetTransform().Position2D(); }
+    void Place(Vec2 where) {
+        hero->GetTransform().SetPosition(Vec3(where));
+        character->SetVelocity({});
+        Step(10);
+    }
+    /// Steps until `done` holds, at most `seconds` of game time; whether it did.
+    template <class F> bool StepUntil(F&& done, float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
+    /// Long waits are not looked at: the camera stops drawing (the run does not depend on it).
+    void Undrawn() {
+        for (Camera* camera : {Camera::Main()})
+            if (camera) camera->SetEnabled(false);
+    }
+    bool Swimming() const {
+        const Stridekit::Movement* m = character->ActiveMovement();
+        return m && m->TypeName().find("Swim") != std::string::npos;
+    }
+
+    App::GameSystems systems;
+    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
+    SceneObject* listener = nullptr;
+    int openings = 0;
+    Hero* hero = nullptr;
+    Stridekit::Character* character = nullptr;
+};
+
+TEST_F(GameplayLevel, LoadsCleanlyAndItsFirstFrameOpensTheRun) {
+    EXPECT_EQ(openings, 1) << "the opening request was raised and served on the first frame";
+    ASSERT_NE(GameplayDirector::Instance(), nullptr);
+    EXPECT_NE(GameplayDirector::Instance()->Run(), nullptr);
+    Step(30);
+    EXPECT_TRUE(character->Grounded());
+    for (const ConsoleEntry& e : console.Entries()) {
+        EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+        EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text;
+    }
+}
+
+TEST_F(GameplayLevel, TwoIdleMinutesAfterTheFirstJumpEndTheRun) {
+    Undrawn();
+    StepSeconds(5);
+    EXPECT_FLOAT_EQ(hero->nonMovingTimer, 0) << "no jump yet: the hero has not woken up";
+    Press(KeyCode::Z, 5);
+    StepSeconds(119);
+    EXPECT_TRUE(endings->finalized.empty());
+    StepSeconds(3);
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::StayAfk});
+}
+
+TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
+    Undrawn();
+    Place({26, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
+    Step(60);
+    Let(KeyCode::RightArrow);
+    StepSeconds(40);
+    ASSERT_TRUE(Swimming()) << "still in the water";
+    // Out up the slope and back in.
+    Hold(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return !Swimming(); }, 20));
+    Let(KeyCode::LeftArrow);
+    Step();
+    EXPECT_FLOAT_EQ(hero->onWaterTimer, 0);
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
+    Step(60);
+    Let(KeyCode::RightArrow);
+    StepSeconds(40);
+    EXPECT_TRUE(endings->finalized.empty()) << "40 and 40 seconds are not a minute";
+    StepSeconds(21);
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::StayInTheWater});
+}
+
+TEST_F(GameplayLevel, TheFifthItemPickedOnTheWayCrushesTheHero) {
+    Place({12, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Sword); }, 6));
+    Let(KeyCode::RightArrow);
+    StepSeconds(1);
+    Place({64, 0});  // past the pool and the spikes
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 30));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::CrushedByOwnStuff});
+    EXPECT_EQ(hero->GetCurrentItemsType(),
+              (std::vector<ItemTypes>{ItemTypes::Sword, ItemTypes::Shield, ItemTypes::Shovel, ItemTypes::Anvil,
+                                      ItemTypes::Bag}));
+}
+
+TEST_F(GameplayLevel, LandingInTheSpikesEndsTheRunWithTheirEnding) {
+    Place({56, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 5));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::FallIntoSpikes});
+    EXPECT_EQ(hero->InputState(), HeroInputState::Blocked);
+}
+
+TEST_F(GameplayLevel, FallingOffTheCliffEndsTheRun) {
+    Place({98, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 5));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::JumpOffTheCliff});
+}
+
+TEST_F(GameplayLevel, TheChickenCarriesTheHeroDownTheCliffUnharmed) {
+    Place({94, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Chicken); }, 6));
+    ASSERT_TRUE(StepUntil([&] { return At().y < -15; }, 8)) << "down in the pit";
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);
+    EXPECT_TRUE(endings->finalized.empty());
+    EXPECT_EQ(console.Count("Ending was not triggered because of chicken item: JumpOffTheCliff"), 1u);
+}
+
+TEST_F(GameplayLevel, StayingOnTheDigPatchWithTheShovelDigsIn) {
+    // Without the shovel the patch is only ground.
+    Place({80, 0});
+    StepSeconds(3);
+    EXPECT_TRUE(endings->finalized.empty());
+    Place({68, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Anvil); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return At().x > 79.6f; }, 5));
+    Let(KeyCode::RightArrow);
+    EXPECT_TRUE(endings->finalized.empty());
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 3));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::DigIntoBottomlessPit});
+}
+
+TEST_F(GameplayLevel, WalkingOverTheDigPatchWithTheShovelIsNoEnding) {
+    Place({68, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Shovel); }, 6));
+    ASSERT_TRUE(StepUntil([&] { return At().x > 84; }, 10));
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);
+    EXPECT_TRUE(endings->finalized.empty());
+}
+
+// The first cinematic of the level, as a player meets it: walking right from the start.
+TEST_F(GameplayLevel, WalkingOnFromTheStartPlaysTheFirstLookOnceThenGivesTheHeroBack) {
+    SceneObject* area = world->Find("Cinematics/First Look");
+    ASSERT_NE(area, nullptr);
+    auto* cinematic = area->GetComponent<CinematicManager>();
+    ASSERT_NE(cinematic, nullptr);
+    SceneObject* sign = world->Find("Scenery/Sign");
+    ASSERT_NE(sign, nullptr);
+    auto* letterbox = LetterboxController::Instance();
+    ASSERT_NE(letterbox, nullptr);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float cameraStart = camera->GetTransform().Position().x;
+
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return cinematic->Playing(); }, 3));
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    float farthest = cameraStart;
+    float widest = 0;
+    bool signWobbled = false;
+    bool markShown = false;
+    float bars = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            farthest = std::max(farthest, camera->GetTransform().Position().x);
+            widest = std::max(widest, camera->orthographicSize);
+            signWobbled = signWobbled || std::abs(sign->GetTransform().LocalScale().x - 1) > 0.01f;
+            markShown = markShown || hero->VisibleExclamation();
+            bars = std::max(bars, letterbox->Amount());
+            if (cinematic->Playing()) { EXPECT_TRUE(GameplayDirector::Instance()->PauseDisabled()); }
+            return !cinematic->Playing();
+        },
+        15));
+    EXPECT_TRUE(markShown) << "the hero is startled";
+    EXPECT_NEAR(bars, letterbox->letterboxRange.y, 1e-4f) << "the bars closed in";
+    EXPECT_GT(farthest, 55) << "the camera went ahead as far as the spikes";
+    EXPECT_NEAR(widest, 12.5f, 0.05f) << "and drew back over the pool";
+    EXPECT_TRUE(signWobbled);
+    EXPECT_NEAR(At().x, 11.5f, 0.3f) << "the hero stepped up to the sign, the held key did not move him";
+    EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f);
+    EXPECT_FALSE(GameplayDirector::Instance()->PauseDisabled());
+
+    // The player's key moves the hero again, and the area does not play twice.
+    ASSERT_TRUE(StepUntil([&] { return At().x > 12.5f; }, 2));
+    Let(KeyCode::RightArrow);
+    Hold(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x < 7; }, 3));
+    Let(KeyCode::LeftArrow);
+    EXPECT_FALSE(cinematic->Playing());
+    EXPECT_TRUE(endings->finalized.empty());
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+}
+
+TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
+    auto* cinematic = world->Find("Cinematics/First Look")->GetComponent<CinematicManager>();
+    Camera* camera = Camera::Main();
+    int opened = 0;
+    Events::Subscribe<E_CameraTransitionEnter>(listener, std::function<void()>([&] { ++opened; }));
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return cinematic->Playing(); }, 3));
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);  // the camera is on its way
+    // The frame drawn as the window shows it; with PIXELRUN_SHOT_DIR set it is kept as a picture.
+    systems.render->Render(*world);
+    if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "first-look.png");
+    EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 2), Color32(0, 0, 0, 255)) << "under a letterbox bar";
+    EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 177), Color32(0, 0, 0, 255)) << "under the other bar";
+    EXPECT_NE(systems.render->GetFramebuffer().GetPixel(160, 90), Color32(0, 0, 0, 255))
+        << "the level between the bars";
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    EXPECT_FALSE(cinematic->Playing());
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
+    EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";
+    EXPECT_FALSE(hero->VisibleExclamation());
+    const float before = At().x;
+    Press(KeyCode::RightArrow, 30);
+    EXPECT_GT(At().x, before + 1) << "the player has the hero back";
+}
+
+
+TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
+    Place({12, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Sword); }, 6));
+    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 4)) << "the pick-up is over";
+    Place({17.2f, 0});
+    ASSERT_NE(world->Find("Pot 1"), nullptr);
+    Press(KeyCode::X);
+    Step(5);
+    EXPECT_EQ(world->Find("Pot 1"), nullptr) << "one swing breaks the pot in reach";
+    EXPECT_NE(world->Find("Pot 2"), nullptr) << "and not the one beyond it";
+}
+
+TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
+    Place({114, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+    ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 120.5f; }, 6));
+    Let(KeyCode::RightArrow);
+    Step(20);
+    ASSERT_NE(world->Find("Block 122 0"), nullptr);
+    Press(KeyCode::X);
+    ASSERT_TRUE(StepUntil([&] { return !hero->Swinging(); }, 3));
+    EXPECT_EQ(world->Find("Block 122 0"), nullptr);
+    EXPECT_EQ(world->Find("Block 122 2"), nullptr) << "the blade reaches the top of the wall";
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+}
+
+}  // namespace

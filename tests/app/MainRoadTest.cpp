@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSystems.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
+#include "character/core/Character.hpp"
+#include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "run/hero/Hero.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "services/contracts/RunServices.hpp"
+#include "services/database/DatabaseUtils.hpp"
+#include "services/database/SaveFileFormat.hpp"
+#include "services/scenes/ISceneService.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using namespace Engine;
+using namespace Brem;
+using namespace Brem::Services;
+
+// The whole road a player takes, over the shipped scenes and real save files in a temporary data
+// folder, at 60 frames a second: the first screen starts slot 0, the loading screen brings the
+// run, the hero walks into the spikes, the ending scene shows the ending, a key leaves it for the
+// gallery or the next run. A restart is a fresh start-up over the same folder.
+class MainRoad : public TestSupport::EngineFixture {
+protected:
+    MainRoad() {
+        dt = 1.0f / 60.0f;
+        Core::Reset();
+        DatabaseUtils::Reset();
+    }
+    ~MainRoad() override {
+        world.reset();
+        DatabaseUtils::Reset();
+        Core::Reset();
+    }
+    void SetUp() override {
+        Application::SetPersistentDataPath(TempDir());
+        App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
+        Start();
+    }
+    void TearDown() override {
+        Resources::ClearCache();
+        LayerMask::ResetToDefaults();
+        Application::SetPersistentDataPath({});
+    }
+    /// The executable's start-up and its first scene.
+    void Start() {
+        Resources::ClearCache();
+        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
+        world->SetSceneSource(std::make_shared<JsonSceneSource>());
+        world->SetBuildList(JsonSceneSource::LoadBuildList());
+        ASSERT_TRUE(
+            GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        world->LoadSceneImmediate(world->BuildList().front());
+    }
+    /// The game closed (its databases written as on quitting) and started again.
+    void Restart() {
+        DatabaseUtils::PersistAllDatabases();
+        world.reset();
+        DatabaseUtils::Reset();
+        Core::Reset();
+        LayerMask::ResetToDefaults();
+        world = std::make_unique<World>();
+        App::ApplyPhysicsSettings();
+        Start();
+    }
+
+    std::string Scene() const { return world->ActiveScene().name; }
+    /// Steps until the scene named is active, at most `seconds` of frames.
+    bool ReachScene(const std::string& name, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (Scene() == name) return true;
+            Step();
+        }
+        return Scene() == name;
+    }
+    void Press(KeyCode key) {
+        systems.input->State().Script().PressKey(key);
+        Step();
+        systems.input->State().Script().ReleaseKey(key);
+        Step();
+    }
+    /// Walks the run's hero from just before the spikes into them.
+    void WalkIntoTheSpikes() {
+        Hero* hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        Step(60);  // the run has opened
+        hero->GetTransform().SetPosition(Vec3(Vec2{56, 0}));
+        hero->GetCharacter()->SetVelocity({});
+        Step(10);
+        systems.input->State().Script().PressKey(KeyCode::RightArrow);
+        ASSERT_TRUE(ReachScene("Scenes/Ending", 20)) << "in " << Scene();
+        systems.input->State().Script().ReleaseKey(KeyCode::RightArrow);
+    }
+    /// Waits out the ending scene until a key leaves it; the scene it leaves for.
+    std::string LeaveTheEnding() {
+        for (int i = 0; i < 60 * 60 && Scene() == "Scenes/Ending"; ++i) {
+            if (i % 30 == 0) {
+                Press(KeyCode::Space);
+            } else {
+                Step();
+            }
+        }
+        return Scene();
+    }
+    /// The scene changes the game's log file holds, in order.
+    std::vector<std::string> SceneChanges() {
+        std::vector<std::string> out;
+        const std::string log = FileSystem::ReadAllText(TempDir() / "GameLog.log");
+        for (size_t at = log.find("Going to "); at != std::string::npos; at = log.find("Going to ", at + 1))
+            out.push_back(log.substr(at, log.find('\n', at) - at));
+        return out;
+    }
+
+    App::GameSystems systems;
+};
+
+TEST_F(MainRoad, ARunEndsInTheEndingSceneTheGalleryAndTheNextRunAndTheEndingIsKept) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "an empty slot starts a run, in " << Scene();
+    WalkIntoTheSpikes();
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::FallIntoSpikes));
+
+    EXPECT_EQ(LeaveTheEnding(), "Scenes/Galery") << "a new ending goes on to the gallery";
+    EXPECT_TRUE(Core::Get<ISceneService>()->GalleryOnlyView());
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 30)) << "the view-only gallery plays the next run, in " << Scene();
+
+    // The run itself is brought by the loading screen, which is not a change of scene.
+    EXPECT_EQ(SceneChanges(), (std::vector<std::string>{"Going to Loading scene", "Going to Ending scene",
+                                                        "Going to Galery scene", "Going to Loading scene"}));
+
+    Restart();
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::FallIntoSpikes))
+        << "the ending is in the save after a restart";
+    const auto entries = SaveFileFormat::Decode(FileSystem::ReadAllBytes(TempDir() / "data.sav"));
+    const auto stored = entries.find("db_Slot_0_unlockedEndingsList");
+    ASSERT_NE(stored, entries.end());
+    EXPECT_EQ(stored->second, "[" + std::to_string(static_cast<int>(EndingTypes::FallIntoSpikes)) + "]");
+}
+
+TEST_F(MainRoad, AnEndingReachedAgainLeavesForTheNextRunDirectly) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20));
+    WalkIntoTheSpikes();
+    ASSERT_EQ(LeaveTheEnding(), "Scenes/Galery");
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 30));
+
+    WalkIntoTheSpikes();
+    const std::string next = LeaveTheEnding();
+    EXPECT_TRUE(next == "Scenes/Loading" || next == "Scenes/Gameplay") << "not the gallery again: " << next;
+    EXPECT_TRUE(ReachScene("Scenes/Gameplay", 30));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSystems.hpp"
+#include "app/ProviderList.hpp"
+#include "app/TypeList.hpp"
+#include "character/core/Character.hpp"
+#include "character/common/TimeManager.hpp"
+#include "character/health/CharacterHealth.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/serialization/JsonSceneSource.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "engine/text/TextLabel.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "kit/audio/AudioManager.hpp"
+#include "kit/items/ItemManager.hpp"
+#include "kit/menu/UIBasicMenu.hpp"
+#include "kit/menu/UIPauseMenu.hpp"
+#include "kit/scores/ScoreManager.hpp"
+#include "services/container/Core.hpp"
+#include "services/container/GameInitializer.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using namespace Engine;
+
+// The shipped test level with the world kit's HUD and pause screen, as the executable runs it.
+class TestLevelKitHud : public TestSupport::EngineFixture {
+protected:
+    TestLevelKitHud() {
+        dt = 1.0f / 60.0f;
+        Brem::Core::Reset();
+    }
+    ~TestLevelKitHud() override {
+        if (Stridekit::TimeManager::Paused())
+            if (auto* clock = Stridekit::TimeManager::SafeInstance()) {
+                Stridekit::Extras::UIBasicMenu::SetActiveMenu(nullptr);
+                clock->UnPause(false);
+            }
+        Brem::Core::Reset();
+    }
+    void SetUp() override {
+        App::RegisterAllTypes();
+        App::ApplyPhysicsSettings();
+        Resources::ClearCache();
+        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
+        world->SetSceneSource(std::make_shared<JsonSceneSource>());
+        world->SetBuildList(JsonSceneSource::LoadBuildList());
+        ASSERT_TRUE(Brem::GameInitializer::Load(
+            Brem::ProviderList::AddTo, Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        world->LoadSceneImmediate("Scenes/TestLevel");
+        health = world->Find("Hero")->GetComponent<Stridekit::CharacterHealth>();
+        ASSERT_NE(health, nullptr);
+        Step(2);
+    }
+    void TearDown() override {
+        Resources::ClearCache();
+        LayerMask::ResetToDefaults();
+    }
+    std::string Text(const std::string& path) const {
+        SceneObject* o = world->Find(path);
+        return o ? o->GetComponent<TextLabel>()->text : "(missing " + path + ")";
+    }
+    void Tap(KeyCode key) {
+        systems.input->State().Script().TapKey(key);
+        Step();
+    }
+    SceneObject* Screen() const {
+        return world->Find("Kit HUD/Pause")->GetComponent<Stridekit::Extras::UIPauseMenu>()->visibleComponent.Get();
+    }
+    /// The panel's child of that name (the pause screen starts hidden, so no path finds it).
+    SceneObject* Panel(const std::string& name) const {
+        for (Transform* panel : Screen()->GetTransform().Children())
+            for (Transform* child : panel->Children())
+                if (child->Owner().Name() == name) return &child->Owner();
+        return nullptr;
+    }
+
+    App::GameSystems systems;
+    Stridekit::CharacterHealth* health = nullptr;
+};
+
+TEST_F(TestLevelKitHud, TheHudShowsHealthLivesBreathScoreCoinsAndTime) {
+    const std::string hud = "Kit HUD/HUD/";
+    auto heart = [&](int i) {
+        return world->Find(hud + "Hearts/Heart " + std::to_string(i))->GetComponent<UIImage>()->sprite->name;
+    };
+    EXPECT_EQ(heart(3), "HeartFull");
+    health->Damage(1);
+    EXPECT_EQ(heart(2), "HeartFull");
+    EXPECT_EQ(heart(3), "HeartEmpty");
+    EXPECT_EQ(Text(hud + "Lives"), "x4");
+    EXPECT_FLOAT_EQ(world->Find(hud + "Breath/Air")->GetComponent<UIImage>()->FillAmount(), 1.0f);
+    EXPECT_EQ(Text(hud + "Timer/Time"), "300");
+    Step(60);
+    EXPECT_EQ(Text(hud + "Timer/Time"), "299");
+
+    health->Owner().GetComponent<Stridekit::ItemManager>()->CollectItem(Stridekit::ItemClass::STACKABLE, "Coin", 2);
+    EXPECT_EQ(Text(hud + "Coins/Count"), "x2");
+    EXPECT_EQ(Text(hud + "Score/Points"), "0");
+    Stridekit::ScoreManager::GetInstanceForType("Score")->AddScore(12);
+    Step(90);  // counted up one by one, 0.1 s a step
+    EXPECT_EQ(Text(hud + "Score/Points"), "12");
+    Stridekit::ScoreManager::GetInstanceForType("Score")->ResetScore();
+}
+
+TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTheGameResumes) {
+    ASSERT_FALSE(Screen()->ActiveSelf());
+    Tap(KeyCode::P);
+    Step(3);
+    EXPECT_TRUE(Stridekit::TimeManager::Paused());
+    EXPECT_TRUE(Screen()->ActiveSelf());
+    EXPECT_EQ(Text("Kit HUD/Pause/Screen/Panel/Main Rows/UI_Resume"), "Resume ");
+
+    Step(15);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);  // Sound
+    Step(3);
+    SceneObject* soundRows = Panel("Sound Rows");
+    EXPECT_TRUE(soundRows->ActiveSelf());
+    EXPECT_FALSE(Panel("Main Rows")->ActiveSelf());
+
+    Step(15);
+    const float before = Stridekit::AudioManager::CurrentMusicVolume();
+    Tap(KeyCode::LeftArrow);
+    EXPECT_LT(Stridekit::AudioManager::CurrentMusicVolume(), before);
+
+    Tap(KeyCode::P);  // back, still paused
+    Step(3);
+    EXPECT_TRUE(Stridekit::TimeManager::Paused());
+    EXPECT_FALSE(soundRows->ActiveSelf());
+    EXPECT_TRUE(Panel("Main Rows")->ActiveSelf());
+
+    Tap(KeyCode::P);
+    Step(3);
+    EXPECT_FALSE(Stridekit::TimeManager::Paused());
+    EXPECT_FALSE(Screen()->ActiveSelf());
+}
+
+}  // namespace

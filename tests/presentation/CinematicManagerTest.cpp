@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "CinematicFixture.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "presentation/cinematics/GeneralCinematicSteps.hpp"
+
+namespace CinematicTests {
+namespace {
+
+using namespace Brem;
+using namespace Brem::Services;
+
+class CinematicManagerTest : public CinematicFixture {
+protected:
+    /// Writes the cinematic events to the journal.
+    void JournalEvents() {
+        Engine::SceneObject* o = world->CreateObject("Event journal");
+        Events::Subscribe<E_CinematicTriggered>(o, std::function<void()>([this] { journal->push_back("triggered"); }));
+        Events::Subscribe<E_CinematicEnded>(o, std::function<void()>([this] { journal->push_back("ended"); }));
+        Events::Subscribe<E_SetSkipButton>(
+            o, std::function<void(const E_SetSkipButton&)>([this](const E_SetSkipButton& e) {
+                journal->push_back(std::string("skip button ") + (e.visible ? "on" : "off") +
+                                   (ManualInput() ? " (player input)" : ""));
+            }));
+        letterbox->OnLetterboxAction.Add([this](bool on) {
+            journal->push_back(std::string("letterbox ") + (on ? "on" : "off") +
+                               (ManualInput() ? " (player input)" : ""));
+        });
+    }
+};
+
+TEST_F(CinematicManagerTest, ARecordedStepRunsIsUpdatedAndCheckedEachFrameThenEnds) {
+    auto step = Recorder("a", 3);
+    CinematicManager* m = Cinematic({step});
+    EXPECT_EQ(*journal, (Journal{"a Awake"})) << "woken on the manager's first frame, before any play";
+    journal->clear();
+    m->Play();
+    EXPECT_EQ(*journal, (Journal{"a Run", "a Update", "a IsDone"})) << "the first update comes with the start";
+    Step();
+    Step();
+    EXPECT_EQ(*journal,
+              (Journal{"a Run", "a Update", "a IsDone", "a Update", "a IsDone", "a Update", "a IsDone", "a End"}));
+    EXPECT_FALSE(m->Playing());
+    EXPECT_EQ(step->awakes, 1);
+}
+
+TEST_F(CinematicManagerTest, ATriggerOnlyStepGetsOneUpdateAndTheNextStartsInTheSameFrame) {
+    auto first = Recorder("a", -1);
+    first->triggerOnly = true;
+    auto second = Recorder("b", 1);
+    CinematicManager* m = Cinematic({first, second});
+    journal->clear();
+    m->Play();
+    EXPECT_EQ(*journal, (Journal{"a Run", "a Update", "a End", "b Run", "b Update", "b IsDone", "b End"}));
+    EXPECT_FALSE(m->Playing()) << "steps that need no time all run in the frame of the play";
+}
+
+TEST_F(CinematicManagerTest, AnEmptyCinematicGoesThroughTheWholeEndInOrder) {
+    CinematicManager* m = Cinematic({});
+    JournalEvents();
+    m->OnCinematicComplete.Add([this] { journal->push_back("complete"); });
+    m->PlayCinematic(
+        [this] { journal->push_back(std::string("callback") + (ManualInput() ? " (player input)" : "")); });
+    EXPECT_EQ(*journal, (Journal{"skip button on (player input)", "triggered", "letterbox on", "skip button off",
+                                 "letterbox off (player input)", "callback (player input)", "ended", "complete"}));
+    EXPECT_FALSE(PauseDisabled());
+    EXPECT_EQ(openRequests, 0) << "no skip, no opening";
+}
+
+TEST_F(CinematicManagerTest, ASkipWaitsForTheClosedScreenThenRunsTheRestAtOnce) {
+    auto running = Recorder("a", -1);
+    auto second = Recorder("b", -1);
+    auto third = Recorder("c", -1);
+    CinematicManager* m = Cinematic({running, second, third});
+    m->Play();
+    Step(3);
+    Events::Trigger<E_SkipCinematic>();
+    EXPECT_EQ(closeRequests, 1);
+    Step(2);
+    EXPECT_FALSE(m->Skipped()) << "the current step plays on until the screen is closed";
+    EXPECT_EQ(running->ends, 0);
+    journal->clear();
+    ScreenClosed();
+    EXPECT_TRUE(m->Skipped());
+    Step();
+    EXPECT_EQ(*journal, (Journal{"a Update", "a IsDone", "a End skipped", "b Run", "b Update", "b IsDone",
+                                 "b End skipped", "c Run", "c Update", "c IsDone", "c End skipped", "screen opens"}));
+    EXPECT_FALSE(m->Playing());
+    EXPECT_EQ(openRequests, 1);
+}
+
+TEST_F(CinematicManagerTest, EverySkipRequestClosesTheScreenOnceAlsoOnASecondPlay) {
+    CinematicManager* m = Cinematic({Recorder("a", -1)});
+    closeAtOnce = true;
+    m->Play();
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    ASSERT_FALSE(m->Playing());
+    EXPECT_EQ(closeRequests, 1);
+    m->Play();
+    EXPECT_FALSE(m->Skipped()) << "a new play starts unskipped";
+    Events::Trigger<E_SkipCinematic>();
+    EXPECT_EQ(closeRequests, 2) << "one close request for the second skip, not one per play so far";
+    Step();
+    EXPECT_FALSE(m->Playing());
+    Events::Trigger<E_SkipCinematic>();
+    EXPECT_EQ(closeRequests, 2) << "no play runs: the request has no effect";
+}
+
+TEST_F(CinematicManagerTest, ANonSkippableCinematicIgnoresSkipsAndStillHidesTheButton) {
+    auto delay = Make<DelayCinematicStep>();
+    delay->delay = 0.5f;
+    CinematicManager* m = Cinematic({delay}, [](CinematicManager& c) { c.skippable = false; });
+    JournalEvents();
+    closeAtOnce = true;
+    m->Play();
+    Events::Trigger<E_SkipCinematic>();
+    EXPECT_EQ(closeRequests, 0);
+    StepSeconds(0.6);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_EQ(*journal,
+              (Journal{"triggered", "letterbox on", "skip button off", "letterbox off (player input)", "ended"}));
+}
+
+TEST_F(CinematicManagerTest, ACameraThatIgnoresTheCloseLetsTheCinematicPlayToItsEnd) {
+    auto a = Recorder("a", 30);
+    auto b = Recorder("b", 1);
+    CinematicManager* m = Cinematic({a, b});
+    ignoreCloses = true;
+    m->Play();
+    Events::Trigger<E_SkipCinematic>();
+    EXPECT_EQ(closeRequests, 1);
+    Step(29);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_FALSE(a->endedSkipped);
+    EXPECT_FALSE(b->endedSkipped);
+    EXPECT_EQ(openRequests, 0);
+}
+
+TEST_F(CinematicManagerTest, AScreenClosedAfterThePlayEndedOpensAgain) {
+    auto a = Recorder("a", 2);
+    CinematicManager* m = Cinematic({a});
+    m->Play();
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    ASSERT_FALSE(m->Playing()) << "the play ended while the screen was still closing";
+    ScreenClosed();
+    EXPECT_EQ(openRequests, 1) << "nothing else would open the screen";
+    EXPECT_FALSE(m->Skipped());
+}
+
+TEST_F(CinematicManagerTest, PauseStaysUnavailableEveryFrameOfThePlay) {
+    auto delay = Make<DelayCinematicStep>();
+    CinematicManager* m = Cinematic({delay});
+    m->Play();
+    EXPECT_TRUE(PauseDisabled());
+    director->SetPauseDisabled(false);
+    Step();
+    EXPECT_TRUE(PauseDisabled()) << "asserted again in the next frame";
+    StepSeconds(1.1);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_FALSE(PauseDisabled());
+}
+
+TEST_F(CinematicManagerTest, AOneSecondDelayEndsAfterOneUnscaledSecondEvenWhenTimeStands) {
+    auto delay = Make<DelayCinematicStep>();
+    CinematicManager* m = Cinematic({delay});
+    Engine::Time::SetTimeScale(0);
+    m->Play();
+    int frames = 0;
+    while (m->Playing() && frames < 200) {
+        Step();
+        ++frames;
+    }
+    Engine::Time::SetTimeScale(1);
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 61) << "ended at the first check after more than a second";
+}
+
+TEST_F(CinematicManagerTest, TheStepListIsReadAgainBeforeEveryStep) {
+    auto last = Recorder("late", 1);
+    auto adder = Make<ActionDelegateCinematicStep>();
+    CinematicManager* m = Cinematic({adder});
+    adder->actionList.AddListener([m, last] { m->cinematicStepList.push_back(last); });
+    m->Play();
+    EXPECT_EQ(last->ends, 1);
+}
+
+// Every step kind is a record of the type registry: a cinematic's list of steps is written in
+// scene data by type name, with the fields of each kind.
+TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
+    const std::vector<std::string> kinds = {
+        // composite
+        "ConditionalCinematicStep", "IterativeCinematicStep", "ParallelCinematicStep",
+        // general
+        "DisplayChatCinematicStep", "ActionDelegateCinematicStep", "DelayCinematicStep", "WaitInputCinematicStep",
+        "EnableComponentCinematicStep", "SwitchCinematicStep", "EngineEventCinematicStep", "PlaySoundCinematicStep",
+        "PlayMusicCinematicStep", "SwitchMusicCinematicStep", "ScreenShakeCinematicStep", "PunchScaleCinematicStep",
+        "VanishTextCinematicStep", "ShowInteractionCinematicStep", "UnlockOptionalProgressionCinematicStep",
+        "MovePlatformCinematicStep", "CardGameDevDialogueCinematicStep",
+        // camera
+        "CameraMovementCinematicStep", "EnableCameraBehavioursCinematicStep", "SetHeroCameraTargetCinematicStep",
+        "HeroToTransforCameraPoint", "ReturnCameraToHeroCameraPoint", "EndCinematicStep",
+        // hero
+        "WalkTowardsCinematicStep", "InputCinematicStep", "MoveHorizontallyToCinematicStep",
+        "TeleportHeroCinematicStep", "HideHeroCinematicStep", "WaitToGroundCinematicStep", "SurpriseHeroCinematicStep",
+        "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep"};
+    size_t registered = 0;
+    for (const Engine::TypeInfo* type : Engine::TypeRegistry::All())
+        if (type->CanCreate() && type->IsA(typeid(CinematicStepBase))) ++registered;
+    EXPECT_EQ(registered, kinds.size()) << "every step kind, and nothing else, derives from the step base";
+    std::string json = "[";
+    for (const std::string& kind : kinds)
+        json += (json.size() > 1 ? "," : "") + ("{\"type\": \"" + kind + "\", \"triggerOnly\": true}");
+    json += "]";
+    CinematicManager* m = Cinematic({});
+    Engine::FieldAccess::SetJson(*Engine::TypeRegistry::TypeOf(*m), m, "cinematicStepList", json);
+    ASSERT_EQ(m->cinematicStepList.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        ASSERT_NE(m->cinematicStepList[i], nullptr);
+        EXPECT_EQ(Engine::TypeRegistry::TypeOf(*m->cinematicStepList[i])->Name(), kinds[i]);
+        EXPECT_TRUE(m->cinematicStepList[i]->triggerOnly) << kinds[i] << " takes the base's fields";
+    }
+    EXPECT_THROW(Engine::FieldAccess::SetJson(*Engine::TypeRegistry::TypeOf(*m), m, "cinematicStepList",
+                                              "[{\"type\": \"DelayCinematicStep\", \"seconds\": 2}]"),
+                 std::exception)
+        << "an unknown field is an error";
+}
+
+}  // namespace
+}  // namespace CinematicTests

@@ -1,0 +1,885 @@
+#!/usr/bin/env python3
+"""Draws the placeholder art of the gameplay level and writes the run's hero and items.
+
+Made in code like the test level (whose tiles, palette and painting helpers it reuses), so
+running it again gives the same files. It writes:
+
+- data/Sprites/Items/*.png: one picture per carried item kind;
+- data/Sprites/Gameplay/*.png: the level's own pieces (the exclamation mark, the dig patch, the
+  warning sign, the pit's edge);
+- data/Items/Prefabs/*.json: one item template per kind, which the resource service hands out;
+- data/Characters/GameplayHero.json: the hero of a run, made from the test level's hero
+  (data/Characters/Hero.json) with the run's parts added;
+- data/Characters/Hero/BounceDummy.json and HurtParticles.json: what the hero throws and shows
+  when it is hurt;
+- data/Scenes/Gameplay.json: the level, from the one list of blocks below.
+
+A run ends in the level in these ways: standing idle for two minutes after the first jump,
+swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
+falling down the cliff at the far end (not with the chicken), and staying a second and a half on
+the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard ends it a seventh way:
+hurt once too often by an enemy, the hero is killed by a minion.
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import draw_test_level_art as art  # noqa: E402
+
+ROOT = art.ROOT
+ITEM_ART = os.path.join(ROOT, "Sprites", "Items")
+LEVEL_ART = os.path.join(ROOT, "Sprites", "Gameplay")
+ITEM_TEMPLATES = os.path.join(ROOT, "Items", "Prefabs")
+C = art.hexc
+
+# --- item pictures -----------------------------------------------------------------------------
+
+# Every kind of item, in the order of its numbers, with the colours of its picture, the shape it is
+# drawn with and whether it weighs on the hero.
+ITEMS = [
+    ("Sword", 0xD0D8E0, 0x7A4A2A, "blade", True),
+    ("Boomerang", 0xCF9A62, 0x7E5230, "boomerang", True),
+    ("Bomb", 0x2A2A3A, 0xFFD54F, "bomb", True),
+    ("Shovel", 0x8E9AA8, 0x7A4A2A, "shovel", True),
+    ("Bag", 0xD8C9A3, 0xAE9D76, "bag", True),
+    ("Hook", 0x8E9AA8, 0xC8A064, "hook", True),
+    ("PhishingRod", 0xB07A48, 0xFFFFFF, "rod", True),
+    ("Anvil", 0x4F5866, 0x8E9AA8, "anvil", True),
+    ("Gem", 0x58C8E8, 0x2A6FB8, "gem", True),
+    ("Shield", 0x3B5BD9, 0xF5C542, "shield", True),
+    ("Princess", 0xF06292, 0xFFD54F, "figure", True),
+    ("Pizza", 0xF5C542, 0xC8303A, "slice", True),
+    ("LavaTrinket", 0xE84A2F, 0xFFD54F, "gem", False),
+    ("Nuke", 0x6ABE30, 0x2A2A3A, "bomb", True),
+    ("MrHugs", 0xBA68C8, 0xFFFFFF, "figure", True),
+    ("DarkStone", 0x2A2A3A, 0xBA68C8, "gem", True),
+    ("Strawberry", 0xC8303A, 0x6ABE30, "berry", False),
+    ("Shotgun", 0x4F5866, 0x7A4A2A, "gun", True),
+    ("Whistle", 0xF5C542, 0xC9961A, "whistle", True),
+    ("MyPhone", 0x2A2A3A, 0x58C8E8, "phone", True),
+    ("Hint", 0xFFF3B8, 0x8A5A34, "paper", False),
+    ("Chicken", 0xFFFFFF, 0xE84A2F, "chicken", True),
+    ("XrayGoogles", 0x58C8E8, 0x2A2A3A, "goggles", True),
+    ("TetraGem", 0xF06292, 0x58C8E8, "gem", True),
+    ("Map", 0xE3C165, 0x8A5A34, "paper", True),
+    ("Compass", 0xD0D8E0, 0xC8303A, "round", True),
+    ("SuperSword", 0xFFD54F, 0xBA68C8, "blade", True),
+    ("Prototype", 0x9AA5B1, 0x4F5866, "box", True),
+    ("Pellowin", 0xF08A24, 0x2A2A3A, "round", True),
+]
+
+
+def item_picture(shape, main, detail):
+    """An 8 x 8 picture of an item, drawn from a few shapes, outlined."""
+    c = art.Canvas(8, 8)
+    m, d = C(main), C(detail)
+    if shape == "blade":
+        for i in range(5):
+            c.put(2 + i, 5 - i, m)
+            c.put(3 + i, 5 - i, m)
+        c.rect(1, 5, 3, 1, d)
+        c.put(1, 6, d)
+    elif shape == "boomerang":
+        for i in range(4):
+            c.put(1 + i, 2 + i, m)
+            c.put(4 + i, 5 - i, m)
+    elif shape in ("bomb", "round", "berry"):
+        for y in range(8):
+            for x in range(8):
+                if art.in_ellipse(x, y, 4, 4.5, 3, 3):
+                    c.put(x, y, m)
+        c.put(5, 1, d)
+        c.put(4, 2, d)
+    elif shape == "shovel":
+        c.rect(3, 0, 1, 5, d)
+        c.rect(2, 5, 3, 3, m)
+    elif shape == "bag":
+        c.rect(1, 3, 6, 5, m)
+        c.rect(3, 1, 2, 2, d)
+    elif shape == "hook":
+        c.rect(4, 0, 1, 5, d)
+        c.rect(2, 5, 3, 1, m)
+        c.put(2, 4, m)
+    elif shape == "rod":
+        for i in range(7):
+            c.put(1 + i, 7 - i, m)
+        c.rect(7, 1, 1, 5, d)
+    elif shape == "anvil":
+        c.rect(0, 2, 8, 2, m)
+        c.rect(2, 4, 4, 2, m)
+        c.rect(1, 6, 6, 2, d)
+    elif shape == "gem":
+        for y in range(8):
+            w = 4 - abs(y - 3) if y <= 3 else 4 - (y - 3)
+            c.rect(4 - w, y, 2 * w, 1, m if y < 4 else d)
+    elif shape == "shield":
+        c.rect(1, 0, 6, 5, m)
+        c.rect(2, 5, 4, 2, m)
+        c.rect(3, 7, 2, 1, m)
+        c.rect(3, 1, 2, 4, d)
+    elif shape == "figure":
+        c.rect(2, 0, 4, 3, C(0xF2C49B))
+        c.rect(2, 0, 4, 1, d)
+        c.rect(1, 3, 6, 5, m)
+    elif shape == "slice":
+        for y in range(8):
+            c.rect(y // 2, y, 8 - y, 1, m)
+        c.put(3, 2, d)
+        c.put(5, 1, d)
+    elif shape == "gun":
+        c.rect(0, 3, 8, 2, m)
+        c.rect(5, 5, 2, 3, d)
+    elif shape == "whistle":
+        c.rect(1, 3, 5, 3, m)
+        c.rect(6, 3, 2, 1, d)
+    elif shape == "phone":
+        c.rect(2, 0, 4, 8, m)
+        c.rect(3, 1, 2, 5, d)
+    elif shape == "paper":
+        c.rect(1, 1, 6, 6, m)
+        for y in (2, 4):
+            c.rect(2, y, 4, 1, d)
+    elif shape == "chicken":
+        c.rect(1, 3, 5, 4, m)
+        c.rect(5, 1, 2, 3, m)
+        c.put(7, 2, C(0xF5C542))
+        c.put(5, 0, d)
+        c.rect(2, 7, 1, 1, C(0xF5C542))
+        c.rect(4, 7, 1, 1, C(0xF5C542))
+    elif shape == "goggles":
+        c.rect(0, 3, 3, 3, m)
+        c.rect(5, 3, 3, 3, m)
+        c.rect(3, 4, 2, 1, d)
+    else:  # box
+        c.rect(1, 1, 6, 6, m)
+        c.rect(2, 2, 4, 4, d)
+    return c.outlined()
+
+
+# Where each item rides on the hero (local to the hero's feet), cycling so that a few carried
+# items do not cover each other.
+SLOTS = [(-0.45, 0.9), (0.45, 0.7), (-0.5, 1.5), (0.5, 1.35), (0, 2.1), (-0.3, 0.3), (0.3, 0.25)]
+
+
+# --- the items' own behaviour (weapons and tools) ------------------------------------------------
+
+def trigger_box(size, offset=(0, 0)):
+    return {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)}
+
+
+def particles(ident, color, count=8, **extra):
+    system = {"type": "ParticleSystem", "id": ident, "playOnAwake": False, "looping": False, "duration": 0.3,
+              "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": {"min": 0.2, "max": 0.4},
+              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": "World", "sortingOrder": 26}
+    system.update(extra)
+    return system
+
+
+def item_behaviour(name):
+    """The component type of an item kind, its fields, and what its template adds: components on
+    the item's own object and children after its active look. The weapons' volumes are centred on
+    the hero (the item container does not turn with the hero), so a swing or a shot reaches both
+    sides."""
+    if name == "Sword":
+        return "CharacterItem_Sword", {"actionDuration": 0.3}, [trigger_box((2.6, 1.6), (0.45, 0))], []
+    if name == "SuperSword":
+        return "CharacterItem_SuperSword", {}, [trigger_box((2, 3), (1, 1))], []
+    if name == "Shotgun":
+        return ("CharacterItem_Shotgun", {"actionDuration": 0.4, "shootParticles": 70},
+                [trigger_box((6, 1.2), (0.45, 0))],
+                [{"name": "Muzzle", "position": [0.9, 0.3],
+                  "components": [particles(70, [1, 0.85, 0.4, 1], emitSpread=30)]}])
+    if name == "Boomerang":
+        return "CharacterItem_Boomerang", {"rotationSpeed": 720}, [], []
+    if name == "Bomb":
+        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [], []
+    if name == "Shovel":
+        return "CharacterItem_Shovel", {"actionDuration": 0.5, "removeControlWhileInUse": True}, [], []
+    if name == "Hook":
+        return ("CharacterItem_Hook", {"actionDuration": 0.6, "removeControlWhileInUse": True}, [],
+                [{"name": "Rope", "components": [{"type": "LineRenderer", "color": [0.78, 0.63, 0.39, 1],
+                                                  "sortingOrder": 12}]}])
+    if name == "Bag":
+        return "CharacterItem_Bag", {}, [], []
+    if name == "Pizza":
+        return ("CharacterItem_Pizza", {"time": 90, "throwForce": [240, 300],
+                                         "rottenPizzaTemplate": "Items/RottenPizza"}, [], [])
+    if name == "MrHugs":
+        # Nothing on the level's layers blocks a hug: the search line starts at the hero's feet, on
+        # the ground.
+        return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
+                                          "collisionMask": 0}, [], [])
+    if name == "Whistle":
+        return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
+                [{"type": "AudioSource", "playOnAwake": False}],
+                [{"name": "Notes", "position": [0.6, 0.6],
+                  "components": [particles(71, [1, 1, 1, 1], count=0, looping=True, duration=1, rateOverTime=4,
+                                           startSpeed={"min": 0.5, "max": 1}, emitAngle=90, emitSpread=40)]}])
+    if name == "Chicken":
+        return "CharacterItem_Chicken", {}, [], []
+    if name == "Compass":
+        return ("CharacterItem_Compass", {"compassBg": 72, "arrow": 73}, [],
+                [{"name": "Dial", "id": 72, "position": [0, 0],
+                  "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Compass.png",
+                                                                      "pivot": [0.5, 0.5]}, "sortingOrder": 13}],
+                  "children": [{"name": "Needle", "id": 73, "components": [
+                      {"type": "LineRenderer", "useWorldSpace": False, "points": [[0, 0, 0], [0.4, 0, 0]],
+                       "color": [0.78, 0.19, 0.23, 1], "sortingOrder": 14}]}]}])
+    if name == "Map":
+        return "CharacterItem_Map", {}, [], []
+    if name == "TetraGem":
+        return "CharacterItem_TetraGem", {}, [], []
+    return "CharacterItem", {}, [], []
+
+
+def item_template(number, name, weighs):
+    x, y = SLOTS[(number - 1) % len(SLOTS)]
+    image = "Sprites/Items/%s.png" % name
+    kind, fields, components, children = item_behaviour(name)
+    item = {"type": kind, "itemType": name, "displayPosition": [x, y], "hasWeight": weighs}
+    item.update(fields)
+    return {
+        "name": name,
+        "components": [
+            {"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]}, "sortingOrder": 11},
+            item,
+        ] + components,
+        # The active look: the item held out in front while it is in use.
+        "children": [
+            {"name": "Active", "position": [0.6, 0.3],
+             "components": [{"type": "SpriteRenderer", "sprite": {"image": image, "pivot": [0.5, 0.5]},
+                             "sortingOrder": 12}]},
+        ] + children,
+    }
+
+
+def rotten_pizza():
+    return {"name": "Rotten Pizza",
+            "components": [{"type": "Rigidbody2D", "gravityScale": 2, "angularDrag": 1},
+                           {"type": "CircleCollider2D", "radius": 0.25},
+                           {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Pizza.png", "pivot": [0.5, 0.5]},
+                            "color": [0.55, 0.7, 0.35, 1], "sortingOrder": 6}]}
+
+
+def hug_heart():
+    return {"name": "Hug Heart", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Heart.png", "pivot": [0.5, 0.5]},
+         "sortingOrder": 40}]}
+
+
+def placed_bomb():
+    return {"name": "Placed Bomb", "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Bomb.png", "pivot": [0.5, 0]}, "sortingOrder": 6},
+        {"type": "PlacedBomb", "fuseTime": 2, "radius": 2.5}]}
+
+
+def draw_items():
+    os.makedirs(ITEM_TEMPLATES, exist_ok=True)
+    for number, (name, main, detail, shape, weighs) in enumerate(ITEMS, start=1):
+        art.save(ITEM_ART, name, item_picture(shape, main, detail))
+        art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), item_template(number, name, weighs))
+    art.write_json(os.path.join(ROOT, "Items", "RottenPizza.json"), rotten_pizza())
+    art.write_json(os.path.join(ROOT, "Items", "HugHeart.json"), hug_heart())
+    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), placed_bomb())
+
+
+# --- the level's own pieces --------------------------------------------------------------------
+
+def exclamation():
+    c = art.Canvas(3, 8)
+    c.rect(1, 0, 1, 5, C(0xFFD54F))
+    c.rect(1, 6, 1, 2, C(0xFFD54F))
+    return c.outlined()
+
+
+def heart():
+    c = art.Canvas(7, 6)
+    red, shine = C(0xE84A5F), C(0xFFB3C1)
+    for y, (x0, x1) in enumerate([(0, 2), (0, 6), (0, 6), (1, 5), (2, 4), (3, 3)]):
+        c.rect(x0, y, x1 - x0 + 1, 1, red)
+    c.rect(3, 0, 1, 1, art.NONE)
+    c.put(1, 1, shine)
+    return c.outlined()
+
+
+def dig_patch():
+    """Loose earth with a few stones: soft ground a shovel digs into."""
+    c = art.Canvas(16, 4)
+    for y in range(4):
+        for x in range(16):
+            h = art.scatter(x, y + 90)
+            c.put(x, y, art.DIRT_LIGHT if h % 3 else art.DIRT)
+    for x in (3, 9, 13):
+        c.put(x, 1, art.STONE)
+    return c
+
+
+def warning_sign():
+    c = art.Canvas(12, 14)
+    c.rect(5, 6, 2, 8, art.WOOD_DARK)
+    for y in range(7):
+        w = y + 1
+        c.rect(6 - w, y, 2 * w, 1, C(0xF5C542))
+    c.rect(5, 2, 2, 3, art.OUTLINE)
+    c.rect(5, 5, 2, 1, C(0xF5C542))
+    return c
+
+
+# --- what the hero's items act on in the level (pots, rupees, the shrine of the super form) ---------
+
+def pot():
+    c = art.Canvas(8, 8)
+    clay, dark = C(0xC07A48), C(0x7E4A2A)
+    for y in range(8):
+        w = (2, 3, 4, 4, 4, 4, 3, 2)[y]
+        c.rect(4 - w, y, 2 * w, 1, clay)
+    c.rect(2, 0, 4, 1, dark)
+    c.rect(1, 5, 6, 1, dark)
+    return c.outlined()
+
+
+def rupee():
+    c = art.Canvas(4, 6)
+    green, light = C(0x3BB273), C(0xA8E6C1)
+    for y, (x0, x1) in enumerate([(1, 2), (0, 3), (0, 3), (0, 3), (0, 3), (1, 2)]):
+        c.rect(x0, y, x1 - x0 + 1, 1, green)
+    c.rect(1, 1, 1, 3, light)
+    return c.outlined()
+
+
+def shrine():
+    c = art.Canvas(12, 16)
+    stone, glow = art.STONE, C(0xFFD54F)
+    c.rect(1, 12, 10, 4, stone)
+    c.rect(3, 4, 6, 8, stone)
+    for y in range(4):
+        c.rect(4 + (y == 0), y, 4 - 2 * (y == 0), 1, glow)
+    return c.outlined()
+
+
+POTS = [18, 19.5, 21]                   # x on the floor past the sword, to swing at
+RUPEES = [87.5, 88.5, 89.5]             # x above the floor past the bag
+SHRINE_X = 116                          # beyond the cliff: the super form
+BLOCKS = (122, 124, 0, 3)               # (x0, x1, y0, y1) of stone blocks the super sword cuts
+
+
+def item_uses():
+    L = art.layers()
+    system = particles(0, [0.75, 0.48, 0.28, 1], count=10, startSpeed={"min": 2, "max": 4}, gravity=[0, -15])
+    del system["id"]  # many of them: nothing refers to one
+    burst = {"name": "Burst", "components": [system]}
+    uses = []
+    for i, x in enumerate(POTS):
+        uses.append({"name": "Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
+                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
+                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}],
+                     "children": [dict(burst, position=[0, 0.5])]})
+    for i, x in enumerate(RUPEES):
+        uses.append({"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
+                                                                         "pivot": [0.5, 0.5]}, "sortingOrder": 5},
+                                    trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]})
+    uses.append({"name": "Shrine", "layer": L["Triggers"], "position": [SHRINE_X, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
+                                                                     "pivot": [0.5, 0]}, "sortingOrder": -6},
+                                trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]})
+    x0, x1, y0, y1 = BLOCKS
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            uses.append({"name": "Block %d %d" % (x, y), "layer": L["Ground"], "position": [x + 0.5, y + 0.5],
+                         "components": [{"type": "SpriteRenderer",
+                                         "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
+                                         "sortingOrder": -9},
+                                        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
+                         "children": [dict(burst)]})
+    return uses
+
+
+# --- what changes with the slot's progress, and the cheat words ----------------------------------
+
+CHEATS = [  # (word, action of the cheat actions)
+    ("ZUBRA", "UnlockZubraSkin"),
+    ("MORSK", "UnlockMorskSkin"),
+    ("NORMAL", "RestoreDefaultSkin"),
+    ("GOTTA-GO-FAST", "GottaGoFast"),
+    ("NAMES", "UnlockAllCharacterNameCustomization"),
+]
+
+
+def progress_pieces():
+    """The cheat listener and its actions, and level objects that follow the slot's progress: a
+    sign shown from the first ending on and a flower shown once the sword was taken from the guard's
+    corpse."""
+    actions_id = 900
+    pieces = [
+        {"name": "Cheat Actions", "id": actions_id, "components": [{"type": "CheatActions"}]},
+        {"name": "Cheat Codes", "components": [{
+            "type": "CheatCodes", "maxBufferCapacity": max(len(word) for word, _ in CHEATS),
+            "cheatCodes": [{"code": word, "action": {"calls": [{"target": actions_id, "method": method}]}}
+                           for word, method in CHEATS]}]},
+        picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (14, 0), -6,
+                extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
+        art.sprite("Corpse Flower", "Flower2", (20, 0), -5, (0.5, 0),
+                   [{"type": "AlterWithMilestone", "milestoneType": "PickSwordFromGuardCorpse"}]),
+    ]
+    return pieces
+
+
+def draw_level_pieces():
+    art.save(LEVEL_ART, "Pot", pot())
+    art.save(LEVEL_ART, "Rupee", rupee())
+    art.save(LEVEL_ART, "Shrine", shrine())
+    art.save(LEVEL_ART, "Exclamation", exclamation())
+    art.save(LEVEL_ART, "DigPatch", dig_patch())
+    art.save(LEVEL_ART, "Warning", warning_sign())
+    art.save(LEVEL_ART, "Heart", heart())
+
+
+# --- the hero of a run -------------------------------------------------------------------------
+
+def gameplay_hero():
+    """The test level's hero with the run's parts: the Hero component beside the character, its
+    body collider, scripted input, items container, exclamation mark, particles and the
+    first-time-user steps. No breath: the pool's ending is a minute of swimming."""
+    with open(os.path.join(ROOT, "Characters", "Hero.json")) as f:
+        hero = json.load(f)
+    hero["components"] = [c for c in hero["components"] if c["type"] != "Breath"]
+    for c in hero["components"]:
+        if c["type"] == "CharacterHealth":
+            c["id"] = 50
+            # A death without an ending (none in this level) brings the hero back at the flag,
+            # after the time an ending's hand-over takes.
+            c["deathActions"] = [{"actionType": "RESPAWN", "delay": 3}]
+            c["gameOverActions"] = [{"actionType": "RELOAD_SCENE", "delay": 3}]
+    hero["components"] += [
+        {"type": "BoxCollider2D", "id": 30, "isTrigger": True, "size": [0.7, 1.7], "offset": [0, 0.9]},
+        {"type": "AutomaticInput", "id": 31},
+        {"type": "Hero", "manualInput": 2, "automaticInput": 31, "exclamationMark": 40,
+         "hurtParticles": "Characters/Hero/HurtParticles", "blockParticles": "Characters/Hero/HurtParticles",
+         "itemCollectedParticles": 41, "bounceDummyTemplate": "Characters/Hero/BounceDummy",
+         "SuperBounceDummyTemplate": "Characters/Hero/BounceDummy",
+         "horizontalBounceForce": 6, "verticalBounceForce": 8, "maxBounceTime": 1,
+         "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
+         "mainCollider": 30},
+        {"type": "ParticleEffects", "splashWater": 46, "inWater": 47},
+        # The cannon's hold on the hero: the hero itself serves as the dummy.
+        {"type": "HeroLaunchable"},
+    ]
+    # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
+    for child in hero["children"]:
+        if child["name"] == "Art":
+            blade = item_template(27, "SuperSword", False)
+            blade["name"] = "SuperSword"
+            blade["position"] = [0.4, 0]
+            blade["children"] = []
+            blade["components"] = [c for c in blade["components"] if c["type"] != "SpriteRenderer"]
+            child.setdefault("children", []).append(blade)
+    for child in hero["children"]:
+        if child["name"] == "Sounds":
+            for sound in child["children"]:
+                if sound["name"] == "Jump":
+                    sound["components"].insert(0, {"type": "AudioSource", "id": 45, "playOnAwake": False})
+    hero["children"] += [
+        {"name": "Items", "position": [0, 0]},
+        {"name": "Exclamation", "id": 40, "active": False, "position": [0, 2.4],
+         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Exclamation.png",
+                                                               "pivot": [0.5, 0]}, "sortingOrder": 30}]},
+        {"name": "Collect Particles", "position": [0, 1],
+         "components": [{"type": "ParticleSystem", "id": 41, "playOnAwake": False, "looping": False,
+                         "duration": 0.4, "rateOverTime": 0, "bursts": [{"time": 0, "count": 12}],
+                         "startLifetime": {"min": 0.3, "max": 0.6}, "startSpeed": {"min": 2, "max": 4},
+                         "startSize": {"min": 0.125, "max": 0.25}, "startColor": [1, 0.95, 0.6, 1],
+                         "simulationSpace": "World", "sortingOrder": 25}]},
+        {"name": "Splash", "position": [0, 0.5],
+         "components": [{"type": "ParticleSystem", "id": 46, "playOnAwake": False, "looping": False,
+                         "duration": 0.3, "rateOverTime": 0, "bursts": [{"time": 0, "count": 10}],
+                         "emitAngle": 90, "emitSpread": 60, "gravity": [0, -20],
+                         "startColor": [0.75, 0.9, 1, 1], "simulationSpace": "World", "sortingOrder": 25}]},
+        {"name": "Bubbles", "position": [0.3, 1.6],
+         "components": [{"type": "ParticleSystem", "id": 47, "playOnAwake": False, "rateOverTime": 2,
+                         "startSpeed": {"min": 0.5, "max": 1}, "emitAngle": 90, "emitSpread": 20,
+                         "startColor": [0.85, 0.95, 1, 1], "sortingOrder": 25}]},
+        # The hearts above the hero: a small world canvas (a canvas unit is a pixel), whose row of
+        # hearts shows when the health changes and mirrors the hero's facing. The canvas's own
+        # rectangle places its object, so a plain object above the head carries it.
+        {"name": "Health Anchor", "position": [0, 2.4], "children": [
+        {"name": "Health Canvas", "scale": [0.125, 0.125, 1],
+         "components": [{"type": "RectTransform", "sizeDelta": [32, 10]},
+                        {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 40}],
+         "children": [
+             {"name": "Health",
+              "components": [{"type": "RectTransform", "sizeDelta": [32, 10]},
+                             {"type": "CanvasGroup", "alpha": 0},
+                             {"type": "HealthDisplay", "characterHealth": 50}],
+              "children": [
+                  {"name": "Hearts", "components": [{"type": "RectTransform", "sizeDelta": [32, 10]}],
+                   "children": [
+                       {"name": "Heart %d" % (i + 1),
+                        "components": [{"type": "RectTransform", "anchoredPosition": [-9 + 9 * i, 0],
+                                        "sizeDelta": [7, 6]},
+                                       {"type": "UIImage", "sprite": "Sprites/Gameplay/Heart.png"}]}
+                       for i in range(3)]}]}]}]},
+        # The ending of a death by a plain enemy.
+        {"name": "Killed By Minion", "components": [{"type": "EndLauncher", "id": 42, "ending": "KilledByMinion"}]},
+        {"name": "FTUX Pickup", "components": [{"type": "FTUXComponent", "id": 43, "eventType": "PickupItem"}]},
+        {"name": "FTUX Use", "components": [{"type": "FTUXComponent", "id": 44, "eventType": "UseItem"}]},
+    ]
+    return hero
+
+
+def bounce_dummy():
+    """The body thrown in the hero's place when something knocks it away: the hero's hurt frame on
+    a round body that bounces off the ground."""
+    return {
+        "name": "Bounce Dummy",
+        "components": [
+            {"type": "Rigidbody2D", "gravityScale": 3, "angularDrag": 1},
+            {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.5]},
+            {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16],
+                                                  "pivot": [0.5, 0]}, "sortingOrder": 10},
+        ],
+    }
+
+
+def hurt_particles():
+    return {
+        "name": "Hurt Particles",
+        "components": [{"type": "ParticleSystem", "looping": False, "duration": 0.3, "rateOverTime": 0,
+                        "bursts": [{"time": 0, "count": 8}], "startLifetime": {"min": 0.2, "max": 0.4},
+                        "startSpeed": {"min": 2, "max": 5}, "startColor": [0.72, 0.2, 0.23, 1],
+                        "gravity": [0, -15], "simulationSpace": "World", "sortingOrder": 26}],
+    }
+
+
+# --- the level ---------------------------------------------------------------------------------
+
+WIDTH = 176
+BOTTOM = -22
+TOP = 18
+
+GROUND = [  # (x0, y0, x1, y1)
+    (2, BOTTOM, 30, 0),          # the start
+    (42, BOTTOM, 46, -6),        # the pool's bottom
+    (46, BOTTOM, 48, -1.5),      # a step out of the pool
+    (48, BOTTOM, 100, 0),        # spikes, items and the dig patch
+    (112, BOTTOM, 174, 0),       # beyond the cliff: the enemies' yard
+    (100, BOTTOM, 112, -20),     # the bottom of the pit
+]
+SLOPES = [(30, 42, 0, -6)]       # into the pool, so that a swimmer can walk out
+WALLS = [(0, BOTTOM, 2, TOP), (WIDTH - 2, BOTTOM, WIDTH, TOP)]
+PLATFORMS = [(88, 94, 4.5)]
+LADDERS = [(111, -20, 0, 0.5)]   # (x, y0, y1, top): out of the pit onto the far ground
+POOL = (30, 48, -0.5)
+SPIKES = (60, 63)                # (x0, x1) on the floor
+DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, so that a walk over it
+                                 # takes less than its stay time
+CLIFF_FALL = (100.5, 111.5, -8, -4)  # the fall trigger inside the pit (x0, x1, y0, y1)
+HERO_START = (6, 0)
+# Items lying in the level: (kind, x, y). A walk from the start to the cliff that jumps the spikes
+# picks five of them: the fifth crushes the hero.
+LOOSE_ITEMS = [("Sword", 14, 0), ("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0),
+               ("Gem", 91, 4.5), ("Chicken", 96, 0)]
+
+
+def tile_grid():
+    w, h = WIDTH, TOP - BOTTOM
+    solid = [[False] * w for _ in range(h)]
+    terrain = [[-1] * w for _ in range(h)]
+    decor = [[-1] * w for _ in range(h)]
+    front = [[-1] * w for _ in range(h)]
+
+    def cell(y):
+        return int(math.floor(y)) - BOTTOM
+
+    for x0, y0, x1, y1 in GROUND:
+        for x in range(x0, x1):
+            for y in range(cell(y0), cell(y1)):
+                solid[y][x] = True
+                terrain[y][x] = art.T_DIRT0 + art.scatter(x, y) % 2
+    for x0, x1, y0, y1 in SLOPES:
+        up = y1 > y0
+        for i in range(x1 - x0):
+            x = x0 + i
+            step = i if up else (x1 - x0 - 1 - i)
+            base = min(y0, y1) + step // 2
+            for y in range(cell(BOTTOM), cell(base)):
+                solid[y][x] = True
+                terrain[y][x] = art.T_DIRT0 + art.scatter(x, y) % 2
+            terrain[cell(base)][x] = (art.T_SLOPE_UP_LOW if up else art.T_SLOPE_DOWN_LOW) + (step % 2)
+    for y in range(h):
+        for x in range(w):
+            open_above = y + 1 >= h or (not solid[y + 1][x] and terrain[y + 1][x] == -1)
+            if terrain[y][x] in (art.T_DIRT0, art.T_DIRT1) and open_above:
+                terrain[y][x] = art.T_GRASS0 + art.scatter(x, 3) % 2
+    for x0, y0, x1, y1 in WALLS:
+        for x in range(x0, x1):
+            for y in range(cell(y0), cell(y1)):
+                terrain[y][x] = art.T_BRICK0 + (y % 2)
+    for x0, x1, y in PLATFORMS:
+        for x in range(x0, x1):
+            terrain[cell(y) - 1][x] = art.T_PLANK
+    for x, y0, y1, _ in LADDERS:
+        for y in range(cell(y0), cell(y1)):
+            decor[y][x] = art.D_LADDER
+    for x in range(*SPIKES):
+        decor[cell(0)][x] = art.D_SPIKES
+    x0, x1, top = POOL
+    for x in range(x0, x1):
+        for y in range(cell(BOTTOM), cell(top) + 1):
+            if terrain[y][x] == -1 or terrain[y][x] in (art.T_SLOPE_DOWN_LOW, art.T_SLOPE_DOWN_HIGH):
+                front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
+            elif terrain[y][x] in (art.T_GRASS0, art.T_GRASS1) and y <= cell(top):
+                front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
+    return terrain, decor, front
+
+
+def tilemap_object(name, grid, tiles, order):
+    return {
+        "name": name,
+        "position": [0, BOTTOM, 0],
+        "components": [
+            {"type": "Tilemap", "width": WIDTH, "height": len(grid),
+             "tileSet": ["Sprites/TestLevel/%s.png" % t for t in tiles], "tiles": [v for row in grid for v in row]},
+            {"type": "TilemapRenderer", "sortingOrder": order},
+        ],
+    }
+
+
+def picture(name, image, position, order, pivot=(0.5, 0), extra=()):
+    return {"name": name, "position": list(position),
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": image, "pivot": list(pivot)},
+                            "sortingOrder": order}] + list(extra)}
+
+
+# --- the enemies ------------------------------------------------------------------------------
+
+# One of each kind in the yard beyond the cliff (out of the pit up the ladder, or down it with the
+# chicken), spaced so that each meets the hero on its own: a walker patrolling three units either
+# way, a bat flying up and down above head height, a spitter that shoots what it sees to its left,
+# and a brute that charges at the hero it finds. Their templates and art come from
+# tools/draw_enemy_art.py. (template, name, x, y)
+ENEMIES = [  # past the shrine and the stone blocks
+    ("Enemies/Walker", "Walker", 131, 0),
+    ("Enemies/Bat", "Bat", 140, 3),
+    ("Enemies/Spitter", "Spitter", 153, 0),
+    ("Enemies/Brute", "Brute", 166, 0),
+]
+
+
+def enemies():
+    return {"name": "Enemies", "children": [{"template": t, "name": name, "position": [x, y]}
+                                            for t, name, x, y in ENEMIES]}
+
+
+def level_scene():
+    L = art.layers()
+    terrain, decor, front = tile_grid()
+    objects = [
+        {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
+        {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
+        {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
+        {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
+        # The director comes before the camera in the file; its first frame still comes after the
+        # camera's, by their execution orders.
+        {"name": "GameplayDirector",
+         "components": [{"type": "GameplayDirector", "input": "Hero"},
+                        {"type": "FTUXComponent", "eventType": "GameplayLoaded"},
+                        {"type": "GameplayEventBootstrapper"}]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
+         "components": [
+             {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in art.SKY[:3]] + [1]},
+             {"type": "CameraRig", "initialTargets": [{"target": "Hero"}], "offset": [0, 2.5],
+              "horizontalSmoothness": 0.15, "verticalSmoothness": 0.3, "snapToPixels": True},
+             {"type": "CameraBoundaries", "useLeftBoundary": True, "leftBoundary": 0, "useRightBoundary": True,
+              "rightBoundary": WIDTH, "useBottomBoundary": True, "bottomBoundary": BOTTOM,
+              "useTopBoundary": True, "topBoundary": TOP},
+             {"type": "CameraTransitionStandIn"},
+             # The bars that close in while a cinematic plays.
+             {"type": "LetterboxController"},
+         ]},
+    ]
+    # A layer sits at (camera - offset) x weight / orthographic size; each offset puts its layer
+    # where it is drawn when the camera is where it starts (on the hero, raised by the rig's offset).
+    camera_start = (HERO_START[0], HERO_START[1] + 2.5)
+    sky = {"name": "Sky", "position": [HERO_START[0] + 14, 0],
+           "children": [
+               art.sprite("Sun", "Sun", (0, 13), -90, (0.5, 0.5)),
+               art.sprite("Cloud1", "Cloud0", (-24, 12.5), -80, (0.5, 0.5),
+                          [{"type": "Drift", "speed": 0.3, "wrapAt": 32}]),
+               art.sprite("Cloud2", "Cloud1", (-8, 14.5), -80, (0.5, 0.5),
+                          [{"type": "Drift", "speed": 0.5, "wrapAt": 32}]),
+           ]}
+    objects.append(sky)
+    objects.append({"name": "Hills", "position": [0, 0],
+                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1), -60)
+                                 for i in range(WIDTH // 42 + 2)]})
+    objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
+        {"layer": "Sky", "weight": 11.25,
+         "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]},
+        {"layer": "Hills", "weight": round(0.7 * 11.25, 4), "offset": list(camera_start)},
+    ]}]})
+    objects.append(tilemap_object("Terrain", terrain, art.TERRAIN_TILES, -10))
+    objects.append(tilemap_object("Decor", decor, art.DECOR_TILES, -12))
+    objects.append(tilemap_object("Water", front, art.FRONT_TILES, 20))
+
+    colliders = []
+    for i, (x0, y0, x1, y1) in enumerate(GROUND):
+        colliders.append(art.box("Ground %d" % (i + 1), L["Ground"], ((x0 + x1) / 2, (y0 + y1) / 2),
+                                 (x1 - x0, y1 - y0)))
+    for i, (x0, x1, y0, y1) in enumerate(SLOPES):
+        pts = [[x0, BOTTOM], [x1, BOTTOM], [x1, y1], [x0, y0]]
+        colliders.append({"name": "Slope %d" % (i + 1), "layer": L["Ground"],
+                          "components": [{"type": "PolygonCollider2D", "points": pts}]})
+    for i, (x0, y0, x1, y1) in enumerate(WALLS):
+        colliders.append(art.box("Wall %d" % (i + 1), L["Ground"], ((x0 + x1) / 2, (y0 + y1) / 2),
+                                 (x1 - x0, y1 - y0), tag="Wall"))
+    for i, (x0, x1, y) in enumerate(PLATFORMS):
+        colliders.append(art.box("Platform %d" % (i + 1), L["Platforms"], ((x0 + x1) / 2, y - 0.25),
+                                 (x1 - x0, 0.5)))
+    for i, (x, y0, _, top) in enumerate(LADDERS):
+        colliders.append(art.box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + top) / 2), (0.5, top - y0),
+                                 trigger=True))
+    x0, x1, top = POOL
+    colliders.append(art.box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
+                             extra=[{"type": "Water"}]))
+    objects.append({"name": "Level", "children": colliders})
+
+    # The endings placed in the level.
+    endings = [
+        # Spikes that kill: the hazard is the mob behind the death, and its launcher the ending. A
+        # hit beyond any health rather than an outright kill: a kill through the hurt box does not
+        # say who killed.
+        art.box("Spikes", L["Hazards"], ((SPIKES[0] + SPIKES[1]) / 2, 0.25), (SPIKES[1] - SPIKES[0] - 0.25, 0.5),
+                trigger=True, extra=[{"type": "TestHazard", "amount": 99},
+                                     {"type": "HazardMob"},
+                                     {"type": "EndLauncher", "ending": "FallIntoSpikes"}]),
+        # Soft ground: a second and a half on it with the shovel digs into a bottomless pit.
+        art.box("Dig Patch", L["Triggers"], ((DIG[0] + DIG[1]) / 2, 0.75), (DIG[1] - DIG[0], 1.5), trigger=True,
+                extra=[{"type": "EndTrigger", "triggerType": "Stay", "stayTime": 1.5,
+                        "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Shovel"}]},
+                       {"type": "EndLauncher", "ending": "DigIntoBottomlessPit"},
+                       # Drawn over the grass, its top at the floor's.
+                       {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/DigPatch.png",
+                                                             "pivot": [0.5, 2.5]}, "sortingOrder": -4}]),
+        # Off the cliff: the fall ends the run, unless the hero carries the chicken.
+        art.box("Cliff Fall", L["Triggers"], ((CLIFF_FALL[0] + CLIFF_FALL[1]) / 2, (CLIFF_FALL[2] + CLIFF_FALL[3]) / 2),
+                (CLIFF_FALL[1] - CLIFF_FALL[0], CLIFF_FALL[3] - CLIFF_FALL[2]), trigger=True,
+                extra=[{"type": "EndTrigger", "isFallEnding": True},
+                       {"type": "EndLauncher", "ending": "JumpOffTheCliff"}]),
+    ]
+    objects.append({"name": "Endings", "children": endings})
+
+    items = []
+    for kind, x, y in LOOSE_ITEMS:
+        items.append({"name": kind, "layer": L["Triggers"], "position": [x, y + 0.6],
+                      "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/%s.png" % kind,
+                                                                             "pivot": [0.5, 0.5]}, "sortingOrder": 5},
+                                     {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 0.8]},
+                                     {"type": "TreasurePickup", "item": kind},
+                                     {"type": "Bob", "height": 0.15}]})
+    objects.append({"name": "Items", "children": items})
+    objects.append({"name": "Item Uses", "children": item_uses()})
+    objects.append({"name": "Progress", "children": progress_pieces()})
+
+    props = [
+        art.sprite("Tree", "Tree", (3.5, 0), -20),
+        art.sprite("Flower1", "Flower0", (9, 0), -5),
+        art.sprite("Sign", "SignRight", (24, 0), -6),
+        art.sprite("Flower2", "Flower1", (50, 0), -5),
+        art.sprite("Flower3", "Flower2", (66, 0), -5),
+        picture("Spikes Warning", "Sprites/Gameplay/Warning.png", (58, 0), -6),
+        picture("Cliff Warning", "Sprites/Gameplay/Warning.png", (98, 0), -6),
+        art.sprite("Flower4", "Flower0", (118, 0), -5),
+    ]
+    objects.append({"name": "Scenery", "children": props})
+    objects.append(cinematics_block(L))
+    start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
+                       [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
+                        {"type": "TestRespawnPoint", "isDefault": True}])
+    start["layer"] = L["Triggers"]
+    objects.append(start)
+    objects.append(enemies())
+    objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
+    return {"objects": objects}
+
+
+# --- cinematics ---------------------------------------------------------------------------------
+
+FIRST_LOOK = (8.5, 10)           # the area (x0, x1) that starts the first cinematic, on the floor
+
+
+def cinematics_block(L):
+    """The level's cinematics. "First Look" plays once when the hero first walks right from the
+    start: he is startled, the camera travels ahead to the pool and the spikes and back, the sign
+    wobbles while he steps up to it, and he hops before the run goes on."""
+    x0, x1 = FIRST_LOOK
+    points = [
+        {"name": "Pool View", "position": [39, 3]},
+        {"name": "Spikes View", "position": [60, 3]},
+        {"name": "Walk To", "position": [11.5, 0]},
+    ]
+    steps = [
+        {"type": "SurpriseHeroCinematicStep", "faceToRight": True},
+        # Only for a hero who has not picked anything up yet (always true here: it is the start).
+        {"type": "ConditionalCinematicStep",
+         "requirements": [{"type": "ItemCountRequirement", "itemCount": 0}],
+         "cinematicStep": {
+             "type": "CameraMovementCinematicStep", "toOrigPositionTime": 1.5, "cameraEase": "InOutSine",
+             "wayPoints": [
+                 {"transform": "Cinematics/Pool View", "size": 12.5, "ease": "OutQuad", "time": 1.5},
+                 {"transform": "Cinematics/Spikes View", "size": 11.25, "ease": "OutQuad", "time": 1.5},
+             ]}},
+        {"type": "ParallelCinematicStep", "endStepCondition": "All", "cinematicSteps": [
+            {"type": "PunchScaleCinematicStep", "target": "Scenery/Sign", "duration": 0.5, "times": 2,
+             "punch": [0.15, 0.15]},
+            {"type": "WalkTowardsCinematicStep", "target": "Cinematics/Walk To", "duration": 1},
+        ]},
+        {"type": "IterativeCinematicStep", "cinematicSteps": [
+            {"type": "InputCinematicStep", "stepKey": "Jump", "duration": 0.2},
+            {"type": "WaitToGroundCinematicStep"},
+            {"type": "DelayCinematicStep", "delay": 0.3},
+        ]},
+    ]
+    first_look = art.box("First Look", L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
+                         extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
+                                {"type": "CinematicManager", "cinematicStepList": steps}])
+    return {"name": "Cinematics", "children": [first_look] + points}
+
+
+def dump_scene(scene):
+    """The scene as JSON, each tile row of a tilemap on one line."""
+    text = json.dumps(scene, indent=2)
+    result = []
+    i = 0
+    key = '"tiles": ['
+    while True:
+        j = text.find(key, i)
+        if j < 0:
+            result.append(text[i:])
+            break
+        k = text.find("]", j)
+        values = json.loads(text[j + len('"tiles": '):k + 1])
+        rows = [values[r:r + WIDTH] for r in range(0, len(values), WIDTH)]
+        result.append(text[i:j + len('"tiles": ')])
+        result.append("[\n" + ",\n".join("            " + ", ".join("%2d" % v for v in row) for row in rows) +
+                      "\n          ]")
+        i = k + 1
+    return "".join(result) + "\n"
+
+
+def main():
+    draw_items()
+    draw_level_pieces()
+    art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
+    art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
+    art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
+    with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
+        f.write(dump_scene(level_scene()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Draws the placeholder art of the world kit's HUD and pause screen in the test level and writes
+the object template that holds them.
+
+Only the standard library is used, and running it again gives the same files. It writes:
+
+- data/Sprites/Kit/*.png: the heart icons, the breath bar, the clock and star icons and the
+  menu pointer;
+- data/Kit/TestLevelHud.json: an overlay canvas with the HUD (hearts, lives, breath, score,
+  coins, timer) and the pause screen (a menu with a sound sub-menu), which the test level
+  places (see draw_test_level_art.py).
+
+The canvas is the game picture, 320 x 180 pixels, y up from the bottom left.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_test_level_art import NONE, hexc, write_png  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+ART = os.path.join(ROOT, "Sprites", "Kit")
+
+RED = hexc(0xE8403A)
+RED_LIGHT = hexc(0xFF8A7A)
+DARK = hexc(0x2A1A2E)
+GREY = hexc(0x6A5A70)
+BLUE = hexc(0x4FB6F0)
+BLUE_LIGHT = hexc(0xA8E2FF)
+GOLD = hexc(0xFFD34A)
+WHITE = hexc(0xFFFFFF)
+
+HEART = [
+    ".##.##.",
+    "#######",
+    "#######",
+    ".#####.",
+    "..###..",
+    "...#...",
+]
+
+
+def heart(full):
+    def px(x, y):
+        # a dark outline one pixel round the shape
+        def inside(i, j):
+            return 0 <= j < len(HEART) and 0 <= i < 7 and HEART[j][i] == "#"
+        i, j = x - 1, y - 1
+        if inside(i, j):
+            if not full:
+                return GREY
+            return RED_LIGHT if (i, j) in ((1, 1), (1, 2), (2, 1)) else RED
+        if any(inside(i + dx, j + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return DARK
+        return NONE
+    return px
+
+
+def bar_frame(x, y):
+    if x in (0, 35) or y in (0, 5):
+        return DARK
+    return GREY
+
+
+def bar_fill(x, y):
+    return BLUE_LIGHT if y == 0 else BLUE
+
+
+def clock(x, y):
+    dx, dy = x - 3.5, y - 3.5
+    d = (dx * dx + dy * dy) ** 0.5
+    if d > 3.9:
+        return NONE
+    if d > 3.0:
+        return DARK
+    if (x == 3 or x == 4) and 1 <= y <= 4:
+        return DARK
+    if y == 4 and 4 <= x <= 5:
+        return DARK
+    return WHITE
+
+
+STAR = [
+    "...#...",
+    "...#...",
+    "#######",
+    ".#####.",
+    "..###..",
+    ".##.##.",
+    "#.....#",
+]
+
+
+def star(x, y):
+    return GOLD if STAR[y][x] == "#" else NONE
+
+
+def pointer(x, y):
+    # a small arrow pointing right, 5 wide and 7 high
+    return WHITE if x <= 3 - abs(y - 3) + 1 and x <= 4 else NONE
+
+
+def draw_art():
+    write_png(ART, "HeartFull", 9, 8, heart(True))
+    write_png(ART, "HeartEmpty", 9, 8, heart(False))
+    write_png(ART, "BarFrame", 36, 6, bar_frame)
+    write_png(ART, "BarFill", 34, 4, bar_fill)
+    write_png(ART, "Clock", 8, 8, clock)
+    write_png(ART, "Star", 7, 7, star)
+    write_png(ART, "Pointer", 5, 7, pointer)
+
+
+# --- the template --------------------------------------------------------------------------------
+
+def rect(anchor, pivot, position, size):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def stretch():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+
+def image(sprite=None, color=(1, 1, 1, 1), extra=None):
+    c = {"type": "UIImage", "color": list(color), "raycastTarget": False}
+    if sprite:
+        c["sprite"] = "Sprites/Kit/%s.png" % sprite
+    c.update(extra or {})
+    return c
+
+
+def text(value="", alignment=0, color=(1, 1, 1, 1), cid=None):
+    c = {"type": "TextLabel", "text": value, "alignment": alignment, "wordWrap": False, "color": list(color)}
+    if cid is not None:
+        c["id"] = cid
+    return c
+
+
+TOP_LEFT = (0, 1)
+TOP_RIGHT = (1, 1)
+TOP = (0.5, 1)
+CENTRE = (0.5, 0.5)
+
+
+def hud():
+    hearts = {"name": "Hearts", "components": [
+        rect(TOP_LEFT, TOP_LEFT, (4, -4), (30, 8)),
+        {"type": "UIHealth_Icons", "sprites": ["Sprites/Kit/HeartFull.png"], "emptySprite": "Sprites/Kit/HeartEmpty.png"}],
+        "children": [{"name": "Heart %d" % (i + 1), "components": [
+            rect(TOP_LEFT, TOP_LEFT, (i * 10, 0), (9, 8)), image("HeartFull")]} for i in range(3)]}
+    lives = {"name": "Lives", "components": [
+        rect(TOP_LEFT, TOP_LEFT, (36, -1), (40, 16)), text(), {"type": "UILivesCounter", "formatString": "x{0}"}]}
+    breath = {"name": "Breath", "components": [rect(TOP_LEFT, TOP_LEFT, (4, -15), (36, 6)), image("BarFrame")],
+              "children": [{"name": "Air", "components": [
+                  rect(TOP_LEFT, TOP_LEFT, (1, -1), (34, 4)),
+                  image("BarFill", extra={"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": "Left"}),
+                  {"type": "UIBreath_PercentageBar", "useFill": True}]}]}
+    timer = {"name": "Timer", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -34), (44, 16))], "children": [
+        {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (-1, -4), (8, 8)), image("Clock")]},
+        {"name": "Time", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(), {"type": "UITimer"}]}]}
+    score = {"name": "Score", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -2), (44, 16))], "children": [
+        {"name": "Star", "components": [rect(TOP_LEFT, TOP_LEFT, (0, -4), (7, 7)), image("Star")]},
+        {"name": "Points", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text("0"),
+                                          {"type": "UIScore", "scoreType": "Score"}]}]}
+    coins = {"name": "Coins", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -18), (44, 16))], "children": [
+        {"name": "Coin", "components": [rect(TOP_LEFT, TOP_LEFT, (0, -4), (6, 8)),
+                                        {"type": "UIImage", "sprite": "Sprites/TestLevel/Coin.png",
+                                         "raycastTarget": False}]},
+        {"name": "Count", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(),
+                                         {"type": "UIStackableItemCounter", "itemType": "Coin",
+                                          "formatString": "x{0}"}]}]}
+    return {"name": "HUD", "components": [stretch()], "children": [hearts, lives, breath, timer, score, coins]}
+
+
+def rows(name, rows_id, pointer_id, active):
+    """Where a menu's rows are made, with the pointer that marks the selected one."""
+    return {"name": name, "id": rows_id, "active": active,
+            "components": [rect(TOP_LEFT, TOP_LEFT, (20, -22), (112, 64))],
+            "children": [{"name": "Pointer", "id": pointer_id, "active": False,
+                          "components": [rect(TOP_LEFT, CENTRE, (0, 0), (5, 7)), image("Pointer")]}]}
+
+
+def menu(name, menu_id, items, rows_id, pointer_id, back_id=None, template="Kit/MenuRow"):
+    """A kit menu: its items on its children; it stays active so that it can be shown."""
+    component = {"type": "UIBasicMenu", "visibleComponent": rows_id, "pointerImage": pointer_id,
+                 "pointerOffset": [-7, -8], "menuItemTemplate": template}
+    if back_id is not None:
+        component["backItem"] = back_id
+    return {"name": name, "id": menu_id, "components": [stretch(), component], "children": items}
+
+
+def item(name, item_type, title, action, target=None, cid=None, extra=None):
+    c = {"type": item_type, "title": title, "action": action}
+    if target is not None:
+        c["supportingObject"] = target
+    if cid is not None:
+        c["id"] = cid
+    c.update(extra or {})
+    return {"name": name, "components": [stretch(), c]}
+
+
+def pause_screen():
+    main_id, sound_id = 10, 20
+    main = menu("Main Menu", main_id, [
+        item("Resume", "UIMenuItem", "Resume", "PAUSE_AND_HIDE"),
+        item("Sound", "UIMenuItem", "Sound", "SHOW_MENU", sound_id),
+        item("Quit", "UIMenuItem", "Quit", "EXIT"),
+    ], 11, 12)
+    sound = menu("Sound Menu", sound_id, [
+        item("Music", "UIMenuItem_Volume", "Music", "MUSIC_VOLUME", extra={"applyTo": "MUSIC"}),
+        item("Effects", "UIMenuItem_Volume", "Effects", "SFX_VOLUME", extra={"applyTo": "SFX"}),
+        item("Back", "UIMenuItem", "Back", "SHOW_MENU", main_id, cid=25),
+    ], 21, 22, back_id=25, template="Kit/VolumeRow")
+    panel = {"name": "Panel", "components": [rect(CENTRE, CENTRE, (0, 0), (144, 92)),
+                                             image(color=(0.16, 0.1, 0.18, 0.92))],
+             "children": [{"name": "Title", "components": [rect(TOP, TOP, (0, -2), (144, 16)),
+                                                           text("Paused", 1, (1, 0.83, 0.29, 1))]},
+                          rows("Main Rows", 11, 12, True), rows("Sound Rows", 21, 22, False)]}
+    screen = {"name": "Screen", "id": 2, "active": False,
+              "components": [stretch(), image(color=(0, 0, 0, 0.45))], "children": [panel]}
+    return {"name": "Pause", "components": [stretch(), {"type": "UIPauseMenu", "visibleComponent": 2,
+                                                        "actualMenuGo": main_id}],
+            "children": [screen, main, sound]}
+
+
+def template():
+    return {"name": "Kit HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [hud(), pause_screen()]}
+
+
+def main():
+    draw_art()
+    os.makedirs(os.path.join(ROOT, "Kit"), exist_ok=True)
+    with open(os.path.join(ROOT, "Kit", "TestLevelHud.json"), "w") as f:
+        f.write(json.dumps(template(), indent=2) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
