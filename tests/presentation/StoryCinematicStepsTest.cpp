@@ -71,6 +71,56 @@ public:
     }
 };
 
+/// The boss: its birth resolves when the test says so.
+class FakeBoss : public Engine::Component, public IDarkestMinion {
+public:
+    Engine::Promise<void> birth;
+    int attacks = 0;
+    Engine::Promise<void> InitialBossAnimation() override { return birth; }
+    void SetToAttackMode() override { ++attacks; }
+
+protected:
+    void Awake() override { SceneSingleton<IDarkestMinion>::Register(*this); }
+};
+
+/// The boss's death: a three-part sequence of known length, and its sprite.
+class FakeBossAnimations : public Engine::Component, public IDarkestMinionAnimations {
+public:
+    Engine::Handle<Engine::SpriteRenderer> sprite;
+    float shakenFor = 0;
+    int stoneShown = 0;
+    float stoneMoveTime = 0;
+    Engine::Tween ShakeCorpseAndExplode(float duration) override {
+        shakenFor = duration;
+        return Engine::Tweens::Scale(GetTransform(), 2, duration);
+    }
+    void ShowDarkstone(Engine::Sequence& sequence, bool show) override {
+        if (show) ++stoneShown;
+        sequence.AppendInterval(1);
+    }
+    void PlaceDarkStoneOnMiddlePoint(Engine::Sequence& sequence, float timeToMove) override {
+        stoneMoveTime = timeToMove;
+        sequence.AppendInterval(timeToMove);
+    }
+    Engine::SpriteRenderer* BossSprite() override { return sprite.Get(); }
+};
+
+/// The developers' stage, animating until the test says it is done.
+class FakeStage : public Engine::Component, public IShotgunDevsCinematicStageController {
+public:
+    int shows = 0, hides = 0;
+    bool animating = false;
+    void Show() override {
+        ++shows;
+        animating = true;
+    }
+    void Hide() override {
+        ++hides;
+        animating = true;
+    }
+    bool Animating() const override { return animating; }
+};
+
 class StorySteps : public CinematicFixture {
 protected:
     StorySteps() { Engine::Messages::Register<Breakable>("Break", &Breakable::Break); }
@@ -272,6 +322,111 @@ TEST_F(StorySteps, ATreasureStepWaitsForTheHerosPickUp) {
     StepSeconds(0.2);
     EXPECT_FALSE(m->Playing());
     EXPECT_FALSE(Logged("TreasureItem Component not found"));
+}
+
+TEST_F(StorySteps, TheGemsRiseToTheEmblemWhileTheHeroHoldsThemUp) {
+    struct Case {
+        const char* what;
+        float overridePickupTime;
+        float pickupLasts;
+    };
+    int shakes = 0;
+    Listen<E_CameraShake>([&shakes](const E_CameraShake&) { ++shakes; });
+    for (const Case& c : {Case{"no override: the whole animation time", -1, 1.5f},
+                          Case{"an override of 0 counts as none", 0, 1.5f}, Case{"a shorter override", 0.5f, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        Engine::SceneObject* dummy = world->CreateObject("Gem Dummy");
+        dummy->SetActive(false);
+        Engine::SceneObject* emblem = world->CreateObject("Emblem");
+        emblem->GetTransform().SetPosition({0, 6, 0});
+        auto* gem = world->CreateObject("Gem")->AddComponent<FakeGem>();
+        shakes = 0;
+        auto step = Make<PutTetraGemInEmblemCinematicStep>();
+        step->tetraGemsAnimationTime = 1.5f;
+        step->overridePickupTime = c.overridePickupTime;
+        step->gemsDelayBeforeGoingUp = 0.2f;
+        step->gemsRiseTime = 0.5f;
+        step->viravEdavaDummy = dummy;
+        step->viravEdavaWallEmblem = emblem;
+        step->tetragemDummies = {Engine::Handle<Engine::Component>(gem)};
+        step->gemsInPlaceShakePreset.name = "Gems in place";
+        CinematicManager* m = Cinematic({step});
+        m->Play();
+        EXPECT_TRUE(dummy->ActiveSelf());
+        StepSeconds(c.pickupLasts - 0.1f);
+        EXPECT_EQ(character->GetAnimationState(), Stridekit::AnimationState::PICKUP);
+        StepSeconds(0.25);
+        EXPECT_NE(character->GetAnimationState(), Stridekit::AnimationState::PICKUP);
+        PlayThrough(m);
+        EXPECT_TRUE(step->done);
+        EXPECT_EQ(shakes, 1) << "once the gems are in place";
+        EXPECT_NEAR(dummy->GetTransform().Position().y, 6, 1e-3f);
+        EXPECT_EQ(gem->collected, 1) << "the gems settle once the dummy is up";
+        world->Destroy(dummy);
+        world->Destroy(emblem);
+        Step();
+    }
+}
+
+TEST_F(StorySteps, TheBossExplodesThenItsDarkstoneComesToTheMiddle) {
+    Engine::SceneObject* boss = world->CreateObject("Boss");
+    boss->GetTransform().SetLocalScale({1.4f, 1.4f, 1});
+    auto* animations = boss->AddComponent<FakeBossAnimations>();
+    animations->sprite = boss->AddComponent<Engine::SpriteRenderer>();
+    int shakes = 0;
+    Listen<E_CameraShake>([&shakes](const E_CameraShake&) { ++shakes; });
+    auto step = Make<DarkestMinionExplosionCinematicStep>();
+    step->animations = Engine::Handle<Engine::Component>(animations);
+    step->delayBeforePutInCenter = 0.5f;
+    step->putInCenterTime = 2;
+    CinematicManager* m = Cinematic({step});
+    m->Play();
+    EXPECT_EQ(animations->shakenFor, 3);
+    StepSeconds(2.9);
+    EXPECT_TRUE(animations->sprite.Get()->Enabled());
+    EXPECT_EQ(shakes, 0);
+    StepSeconds(0.2);
+    EXPECT_FALSE(animations->sprite.Get()->Enabled()) << "the corpse is gone";
+    EXPECT_NEAR(boss->GetTransform().LocalScale().x, 1, 1e-4f);
+    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(animations->stoneShown, 1);
+    EXPECT_EQ(animations->stoneMoveTime, 2);
+    const int frames = PlayThrough(m);
+    EXPECT_NEAR(frames / 60.0, 3.4, 0.1) << "the stone rises, waits and moves";
+}
+
+TEST_F(StorySteps, TheBossAttacksOnceItsBirthIsOver) {
+    auto* boss = world->CreateObject("Boss")->AddComponent<FakeBoss>();
+    CinematicManager* m = Cinematic({Make<TransformIntoDarkestMinionCinematicStep>()});
+    m->Play();
+    Step(30);
+    EXPECT_TRUE(m->Playing());
+    EXPECT_EQ(boss->attacks, 0);
+    boss->birth.Resolve();
+    EXPECT_EQ(boss->attacks, 1);
+    Step();
+    EXPECT_FALSE(m->Playing());
+}
+
+TEST_F(StorySteps, TheStageStepWaitsForTheDevelopersAnimation) {
+    auto* stage = world->CreateObject("Stage")->AddComponent<FakeStage>();
+    auto show = Make<ShotgunDevsStageCinematicStep>();
+    show->controller = Engine::Handle<Engine::Component>(stage);
+    auto hide = Make<ShotgunDevsStageCinematicStep>();
+    hide->Show = false;
+    hide->controller = Engine::Handle<Engine::Component>(stage);
+    CinematicManager* m = Cinematic({show, hide});
+    m->Play();
+    EXPECT_EQ(stage->shows, 1);
+    Step(10);
+    EXPECT_EQ(stage->hides, 0) << "the show is still animating";
+    stage->animating = false;
+    Step();
+    EXPECT_EQ(stage->hides, 1);
+    EXPECT_TRUE(m->Playing());
+    stage->animating = false;
+    Step();
+    EXPECT_FALSE(m->Playing());
 }
 
 TEST_F(StorySteps, SetPiecesWhosePartsAreMissingEndAtOnce) {
