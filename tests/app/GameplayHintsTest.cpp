@@ -21,6 +21,7 @@
 #include "presentation/hints/HintElement.hpp"
 #include "presentation/hints/HintList.hpp"
 #include "presentation/hints/HintPapersManager.hpp"
+#include "run/endings/EndingData.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
