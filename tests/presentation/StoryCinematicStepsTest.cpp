@@ -10,8 +10,11 @@
 #include "engine/Messages.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/tween/TweenPath.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "presentation/balloons/ChatData.hpp"
+#include "presentation/balloons/ChatManager.hpp"
 #include "presentation/cinematics/SetPieceHooks.hpp"
 #include "presentation/cinematics/StoryCinematicSteps.hpp"
 #include "services/contracts/WorldServices.hpp"
@@ -427,6 +430,35 @@ TEST_F(StorySteps, TheStageStepWaitsForTheDevelopersAnimation) {
     stage->animating = false;
     Step();
     EXPECT_FALSE(m->Playing());
+}
+
+TEST_F(StorySteps, ThePrincessSpeaksOnlyTheFirstTimeHerAnimationEventFires) {
+    ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
+    Engine::SceneObject* princess = world->CreateObject("Princess");
+    princess->AddComponent<Engine::SpriteRenderer>();
+    auto* events = world->CreateObject("Rivals' Cinematic")->AddComponent<KillOtherViriCinematicAnimationEvents>();
+    events->enterDialog = "balloons/npc/oldman";
+    events->showingDialogTime = 2;
+    events->princess = princess;
+    Step();
+    ChatManager* balloon = ChatManager::Instance();
+    ASSERT_NE(balloon, nullptr);
+
+    events->TriggerPrincessEnterDialog();
+    Step();
+    ASSERT_TRUE(balloon->Displaying());
+    const std::shared_ptr<ChatData> line = balloon->CurrentChat();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Requester(), princess);
+    StepSeconds(1.8);
+    EXPECT_TRUE(balloon->Displaying()) << "it does not hide by itself";
+    StepSeconds(0.4);
+    EXPECT_FALSE(balloon->Displaying()) << "hidden after its showing time";
+
+    events->TriggerPrincessEnterDialog();
+    Step();
+    EXPECT_FALSE(balloon->Displaying()) << "the event fires again: no second balloon";
+    EXPECT_EQ(balloon->CurrentChat(), line);
 }
 
 TEST_F(StorySteps, SetPiecesWhosePartsAreMissingEndAtOnce) {
