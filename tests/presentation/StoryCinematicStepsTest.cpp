@@ -17,6 +17,7 @@
 #include "presentation/balloons/ChatManager.hpp"
 #include "presentation/cinematics/SetPieceHooks.hpp"
 #include "presentation/cinematics/StoryCinematicSteps.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "services/contracts/WorldServices.hpp"
 
 namespace CinematicTests {
@@ -126,7 +127,11 @@ public:
 
 class StorySteps : public CinematicFixture {
 protected:
-    StorySteps() { Engine::Messages::Register<Breakable>("Break", &Breakable::Break); }
+    StorySteps() {
+        // The balloon the princess speaks in.
+        RegisterNarrationTypes();
+        Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
+    }
 
     Engine::SpriteRenderer* Sprite(const std::string& name, int order, Engine::Color color = Engine::Color::White()) {
         auto* s = world->CreateObject(name)->AddComponent<Engine::SpriteRenderer>();
