@@ -859,9 +859,10 @@ HINT_PAPERS = [(26, 0), (57, 0), (83, 0), (89.5, 4.5)]
 MAX_VISIBLE_PAPERS = 2
 # Hint areas: (name, x0, x1, seconds, start, term). A player who has not reached the area when its
 # time runs out (counted from the end of the wake-up text, or from the level's first frame) is
-# told the hint once; reaching it in time switches it off.
+# told the hint once; reaching it in time switches it off. Anything entering an area switches it
+# off, other triggers too, so the areas keep clear of them (the dig hint lies just before the patch).
 HINT_AREAS = [
-    ("Dig Hint", DIG[0], DIG[1], 150, "OnEndInitalCinematic", "hints/digpatch"),
+    ("Dig Hint", 76, DIG[0] - 0.5, 150, "OnEndInitalCinematic", "hints/digpatch"),
     ("Cliff Hint", 99, 100.5, 240, "OnStart", "hints/cliff"),
 ]
 

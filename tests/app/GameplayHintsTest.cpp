@@ -18,6 +18,7 @@
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "presentation/hints/HintArea.hpp"
 #include "presentation/hints/HintElement.hpp"
 #include "presentation/hints/HintList.hpp"
 #include "presentation/hints/HintPapersManager.hpp"
@@ -28,6 +29,7 @@
 #include "services/contracts/RunServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
+#include "services/localization/ILocalizationService.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -116,6 +118,42 @@ TEST_F(GameplayHints, ARunOffersTwoPapersAndTheActionKeyPicksOneUp) {
     Step(150);
     EXPECT_FALSE(paper->ActiveSelf()) << "the hero took the paper";
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+}
+
+TEST_F(GameplayHints, TheHintAreasWaitUntilTheHeroComesOrTheirTimeRunsOut) {
+    SceneObject* dig = world->Find("Hints/Hint Areas/Dig Hint");
+    SceneObject* cliff = world->Find("Hints/Hint Areas/Cliff Hint");
+    ASSERT_NE(dig, nullptr);
+    ASSERT_NE(cliff, nullptr);
+    Step(60);
+    EXPECT_TRUE(dig->ActiveSelf()) << "nothing in the level sets it off";
+    EXPECT_TRUE(cliff->ActiveSelf());
+    Place({99.5f, 0});
+    Step(5);
+    EXPECT_FALSE(cliff->ActiveSelf()) << "the hero reached it in time";
+    EXPECT_TRUE(dig->ActiveSelf());
+}
+
+TEST_F(GameplayHints, TheDigHintIsToldOnceItsTimeHasPassedSinceTheWakeUpText) {
+    SceneObject* dig = world->Find("Hints/Hint Areas/Dig Hint");
+    ASSERT_NE(dig, nullptr);
+    // The level's wait, shortened.
+    dig->GetComponent<HintArea>()->maxTimeToDisplayHint = 1;
+    std::vector<std::string> told;
+    SceneObject* listener = world->CreateObject("Listener");
+    Events::Subscribe<E_Narrate>(
+        listener, std::function<void(const std::shared_ptr<E_Narrate>&)>(
+                      [&told](const std::shared_ptr<E_Narrate>& e) { told.push_back(e->text.value_or("")); }));
+    Step(90);
+    EXPECT_TRUE(told.empty()) << "the count waits for the end of the wake-up text";
+    Events::Trigger<E_InitialCinematicEnded>();
+    Step(55);
+    EXPECT_TRUE(told.empty());
+    Step(10);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], Core::Get<ILocalizationService>()->GetLocalizedString("hints/digpatch"));
+    EXPECT_NE(told[0], "hints/digpatch") << "the term has its text";
+    EXPECT_FALSE(dig->ActiveSelf());
 }
 
 TEST_F(GameplayHints, TheHintsPageListsTheHintsFound) {
