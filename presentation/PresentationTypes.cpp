@@ -22,6 +22,7 @@
 #include "presentation/camera/Parallax.hpp"
 #include "presentation/camera/ParallaxBgManager.hpp"
 #include "presentation/camera/RoomFixer.hpp"
+#include "presentation/hints/HintTypes.hpp"
 #include "presentation/slides/SlidesData.hpp"
 #include "presentation/slides/SlidesPlayer.hpp"
 
@@ -85,6 +86,9 @@ void RegisterPresentationTypes() {
     Messages::Register<SlidesPlayer>("Pause", &SlidesPlayer::Pause);
     Messages::Register<SlidesPlayer>("Unpause", &SlidesPlayer::Unpause);
     Messages::Register<SlidesPlayer>("Stop", &SlidesPlayer::Stop);
+
+    // --- hints ---
+    RegisterHintTypes();
 }
 
 }  // namespace Brem

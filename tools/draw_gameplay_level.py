@@ -796,6 +796,7 @@ def level_scene():
     ]
     objects.append({"name": "Scenery", "children": props})
     objects.append(cinematics_block(L))
+    objects.append(hints_block(L))
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
                         {"type": "TestRespawnPoint", "isDefault": True}])
@@ -847,6 +848,47 @@ def cinematics_block(L):
                          extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
                                 {"type": "CinematicManager", "cinematicStepList": steps}])
     return {"name": "Cinematics", "children": [first_look] + points}
+
+
+# --- hints --------------------------------------------------------------------------------------
+
+# Hint papers lying in the level (x on the floor, or (x, y)): the run leaves at most
+# MAX_VISIBLE_PAPERS of those whose hints the slot has not collected. A paper's id is its place in
+# this list, so new papers go at its end.
+HINT_PAPERS = [(26, 0), (57, 0), (83, 0), (89.5, 4.5)]
+MAX_VISIBLE_PAPERS = 2
+# Hint areas: (name, x0, x1, seconds, start, term). A player who has not reached the area when its
+# time runs out (counted from the end of the wake-up text, or from the level's first frame) is
+# told the hint once; reaching it in time switches it off. Anything entering an area switches it
+# off, other triggers too, so the areas keep clear of them (the dig hint lies just before the patch).
+HINT_AREAS = [
+    ("Dig Hint", 76, DIG[0] - 0.5, 150, "OnEndInitalCinematic", "hints/digpatch"),
+    ("Cliff Hint", 99, 100.5, 240, "OnStart", "hints/cliff"),
+]
+
+
+def hints_block(L):
+    """The level's hint papers (under their manager, which picks the ones a run offers) and its
+    hint areas."""
+    papers = []
+    for x, y in HINT_PAPERS:
+        papers.append({"name": "Paper %d" % (len(papers) + 1), "layer": L["Triggers"], "position": [x, y + 0.6],
+                       "components": [{"type": "SpriteRenderer",
+                                       "sprite": {"image": "Sprites/Items/Hint.png", "pivot": [0.5, 0.5]},
+                                       "sortingOrder": 5},
+                                      {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 0.8]},
+                                      {"type": "HintPaper"},
+                                      {"type": "Bob", "height": 0.15}]})
+    areas = [art.box(name, L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
+                     extra=[{"type": "HintArea", "maxTimeToDisplayHint": seconds, "startCountingAt": start,
+                             "text": term}])
+             for name, x0, x1, seconds, start, term in HINT_AREAS]
+    return {"name": "Hints", "children": [
+        {"name": "Hint Papers", "components": [{"type": "HintPapersManager",
+                                                 "maxVisiblePapers": MAX_VISIBLE_PAPERS}],
+         "children": papers},
+        {"name": "Hint Areas", "children": areas},
+    ]}
 
 
 def dump_scene(scene):
