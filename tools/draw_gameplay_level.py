@@ -856,7 +856,7 @@ def cinematics_block(L):
 # start): the meadow of the start, the pool and its spikes, and the enemies' yard beyond the cliff,
 # where a flag stands only while the camera is there.
 FINAL_PLACES = [
-    ("Meadow View", (14, 5), (26, 5), 7),
+    ("Meadow View", (14, 3.5), (26, 3.5), 7),
     ("Pool View", (39, 3), (62, 3), 8),
     ("Yard View", (140, 4), (158, 4), 8),
 ]
@@ -900,12 +900,15 @@ def final_ending_block():
                 "pivot": list(pivot), "anchoredPosition": list(position), "sizeDelta": list(size)}
 
     fill = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
+    # Just above the letterbox's bottom bar, on a dark backing that keeps it readable over the sky.
     narration = {"name": "Narration", "components": [
-        rect((0, 0), (1, 0), (0.5, 0), (0, 26), (-48, 36)),
+        rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-40, 38)),
         {"type": "CanvasGroup"},
+        {"type": "UIImage", "color": [0.08, 0.06, 0.12, 0.7], "raycastTarget": False},
         {"type": "EndGameNarrativeManager", "TMComponent": "Final Ending/Canvas/Narration/Text", "textSpeed": 20,
          "startDelay": 0.5, "charWroteRules": [{"character": 44, "timeSpeed": 8}]},
-    ], "children": [{"name": "Text", "components": [fill, {"type": "TextLabel", "alignment": "Top"}]}]}
+    ], "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, -3), (-8, -6)),
+                                                    {"type": "TextLabel", "alignment": "Top"}]}]}
     title = {"name": "Title", "components": [
         rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 8), (0, 24)),
         {"type": "CanvasGroup", "alpha": 0},
