@@ -35,7 +35,6 @@
 #include "run/items/CharacterItem_SuperSword.hpp"
 #include "run/items/CharacterItem_Sword.hpp"
 #include "run/items/CharacterItem_WhistleOfTime.hpp"
-#include "run/items/PlacedBomb.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -118,7 +117,6 @@ void RegisterRunTypes() {
     TypeRegistry::Component<CharacterItem_Shotgun, CharacterItem>("CharacterItem_Shotgun");
     TypeRegistry::Component<CharacterItem_Boomerang, CharacterItem>("CharacterItem_Boomerang");
     TypeRegistry::Component<CharacterItem_Bomb, CharacterItem>("CharacterItem_Bomb");
-    TypeRegistry::Component<PlacedBomb>("PlacedBomb");
     TypeRegistry::Component<CharacterItem_Shovel, CharacterItem>("CharacterItem_Shovel");
     TypeRegistry::Component<CharacterItem_Hook, CharacterItem>("CharacterItem_Hook");
     TypeRegistry::Component<CharacterItem_Bag, CharacterItem>("CharacterItem_Bag");
