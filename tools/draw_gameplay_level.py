@@ -18,7 +18,9 @@ A run ends in the level in these ways: standing idle for two minutes after the f
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
 falling down the cliff at the far end (not with the chicken), and staying a second and a half on
 the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard ends it a seventh way:
-hurt once too often by an enemy, the hero is killed by a minion.
+hurt once too often by an enemy, the hero is killed by a minion. The cannon at the start misfires
+with the anvil, and in the workshop it shoots the hero to, a hug of the minion or a bomb's blast
+ends the run too.
 """
 import json
 import math
