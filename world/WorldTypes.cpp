@@ -3,7 +3,6 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/items/Damage.hpp"
-#include "world/boulders/Bomb.hpp"
 #include "world/boulders/Boulder.hpp"
 #include "world/cannons/Cannon.hpp"
 #include "world/characters/HuggableMinion.hpp"
@@ -94,7 +93,6 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<HookSurface>("HookSurface");
     TypeRegistry::Component<Boulder>("Boulder");
     TypeRegistry::Component<BoulderManager>("BoulderManager");
-    TypeRegistry::Component<Bomb>("Bomb");
     TypeRegistry::Component<WhistlePedestal, TriggerArea>("WhistlePedestal");
     TypeRegistry::Component<PedestalManager>("PedestalManager");
     Messages::Register<PedestalManager>("Activate_", &PedestalManager::Activate_);

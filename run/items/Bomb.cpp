@@ -1,4 +1,4 @@
-#include "world/boulders/Bomb.hpp"
+#include "run/items/Bomb.hpp"
 
 #include <algorithm>
 #include <random>
@@ -15,9 +15,9 @@
 #include "engine/tween/Tweens.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
+#include "services/contracts/WorldServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
-#include "world/boulders/Boulder.hpp"
 
 namespace Brem {
 
@@ -69,12 +69,13 @@ void Bomb::Explode() {
     std::vector<Engine::Collider2D*> reached;
     Engine::Physics2D::OverlapCircleAll(at, BlastRadius, Engine::AllLayers, reached);
     // Boulders are reached by handle: one boulder's blast may deactivate what another holds.
-    std::vector<Engine::Handle<Boulder>> boulders;
+    std::vector<Engine::Handle<Engine::Component>> boulders;
     for (Engine::Collider2D* c : reached)
         if (c)
-            if (Boulder* boulder = c->Owner().GetComponent<Boulder>()) boulders.emplace_back(boulder);
+            if (auto* boulder = dynamic_cast<Engine::Component*>(c->Owner().GetComponent<Services::IBoulder>()))
+                boulders.emplace_back(boulder);
     for (const auto& handle : boulders)
-        if (Boulder* boulder = handle.Get()) boulder->Explode();
+        if (auto* boulder = dynamic_cast<Services::IBoulder*>(handle.Get())) boulder->Explode();
     if (const Hero* hero = Hero::Instance())
         if (Engine::Vec2::Distance(hero->GetTransform().Position2D(), at) < BlastRadius)
             GameplayDirector::LoadEnding(EndingTypes::CaughtByOwnBomb, 0);
