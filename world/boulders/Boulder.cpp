@@ -43,7 +43,7 @@ void Boulder::Explode() {
     if (!rock) return;
     Engine::SceneObject& boulder = rock->Owner();
     DisableCollider(boulder.GetComponent<Engine::Collider2D>());
-    // The children are copied: a piece's tweens may not change the list, but be safe about it.
+    // A copy of the list: the pieces are looked at while their own tweens start.
     const std::vector<Engine::Transform*> pieces = rock->Children();
     for (Engine::Transform* piece : pieces) {
         DisableCollider(piece->Owner().GetComponent<Engine::Collider2D>());
