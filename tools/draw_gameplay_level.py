@@ -487,9 +487,10 @@ def level_world(L):
         "children": [{"name": "Dig Particles", "components": [dig]}]}
 
     smoke = particles(CANNON_SMOKE_ID, [0.85, 0.85, 0.85, 1], count=0, startSpeed={"min": 1, "max": 3})
-    trail = particles(0, [1, 1, 1, 0.8], count=0, looping=True, duration=1, rateOverTime=40,
-                      startSpeed={"min": 0, "max": 0.2})
+    trail = particles(0, [0.5, 0.5, 0.56, 0.9], count=0, looping=True, duration=1, rateOverTime=40,
+                      startSpeed={"min": 0, "max": 0.2}, startSize={"min": 0.2, "max": 0.35})
     del trail["id"]
+    trail["playOnAwake"] = True  # puffs from the moment the flight shows it
     cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
               "components": [
                   {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},

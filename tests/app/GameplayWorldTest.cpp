@@ -296,6 +296,7 @@ TEST_F(GameplayWorld, TheCannonAtTheStartShootsTheHeroIntoTheWorkshop) {
         KeyCode::LeftArrow, [&] { return hero->InputState() != HeroInputState::Enabled; }, 3))
         << "into the cannon";
     ASSERT_TRUE(StepUntil([&] { return hero->Launched(); }, 4));
+    Shot("cannon-flight");
     EXPECT_TRUE(Core::Get<IProgressionService>()->IsMilestoneUnlocked(MilestoneTypes::CannonUsed));
     ASSERT_TRUE(StepUntil([&] { return !hero->Launched() && character->Grounded(); }, 8));
     EXPECT_GT(At().x, 176) << "beyond the yard's end wall";
