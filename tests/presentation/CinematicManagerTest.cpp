@@ -204,7 +204,12 @@ TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
         // hero
         "WalkTowardsCinematicStep", "InputCinematicStep", "MoveHorizontallyToCinematicStep",
         "TeleportHeroCinematicStep", "HideHeroCinematicStep", "WaitToGroundCinematicStep", "SurpriseHeroCinematicStep",
-        "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep"};
+        "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep",
+        // story set pieces
+        "MixDarkstoneWithTetragemCinematicStep", "PutTetraGemInEmblemCinematicStep",
+        "ViravEdavaDummyGoBackToHeroCinematicStep", "HommingBombCinematicStep", "DarkestMinionExplosionCinematicStep",
+        "TransformIntoDarkestMinionCinematicStep", "TornadoOfTimeCinematicStep", "PickTreasureCinematicStep",
+        "ShotgunDevsStageCinematicStep"};
     size_t registered = 0;
     for (const Engine::TypeInfo* type : Engine::TypeRegistry::All())
         if (type->CanCreate() && type->IsA(typeid(CinematicStepBase))) ++registered;
