@@ -27,16 +27,8 @@ public:
     virtual void MoveToCollectPosition() = 0;
 };
 
-/// The dark world background (one per scene).
-class IDarkBgController {
-public:
-    virtual ~IDarkBgController() = default;
-    static IDarkBgController* Instance() { return Services::SceneSingleton<IDarkBgController>::Instance(); }
-    /// Fades the dark background in (nothing when it is already dark).
-    virtual void SetDarkBg() = 0;
-    /// Fades it out again (nothing when it is already light).
-    virtual void SetLightBg() = 0;
-};
+/// The dark world background is Services::IDarkBgController (the final journey uses it too).
+using Services::IDarkBgController;
 
 /// The boss (one per scene).
 class IDarkestMinion {
