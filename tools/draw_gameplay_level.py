@@ -18,7 +18,9 @@ A run ends in the level in these ways: standing idle for two minutes after the f
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
 falling down the cliff at the far end (not with the chicken), and staying a second and a half on
 the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard ends it a seventh way:
-hurt once too often by an enemy, the hero is killed by a minion.
+hurt once too often by an enemy, the hero is killed by a minion. The cannon at the start misfires
+with the anvil, and in the workshop it shoots the hero to, a hug of the minion or a bomb's blast
+ends the run too.
 """
 import json
 import math
@@ -270,9 +272,14 @@ def hug_heart():
 
 
 def placed_bomb():
+    """The bomb the item places against a boulder: it pulses, then bursts with a bang."""
+    blast = particles(0, [1, 0.7, 0.25, 1], count=24, startSpeed={"min": 2, "max": 6})
+    del blast["id"]
     return {"name": "Placed Bomb", "components": [
         {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Bomb.png", "pivot": [0.5, 0]}, "sortingOrder": 6},
-        {"type": "PlacedBomb", "fuseTime": 2, "radius": 2.5}]}
+        blast,
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "Bomb", "pitchRange": [0.8, 1.2]}]}
 
 
 def draw_items():
@@ -398,6 +405,157 @@ def item_uses():
     return uses
 
 
+# --- the level world the items act on: dirt, a cannon, the workshop's stations --------------------
+
+DIRT_PLUG = (52, 54, -1)        # (x0, x1, y) of the dirt cells over the compass's hole
+CANNON = (2.7, 0)               # against the start's wall: walking left from the start fires it
+CANNON_FLIGHT = [(10, 9), (60, 14), (130, 14), (180, 0.5)]   # to the workshop, over everything
+CANNON_FLIGHT_TIME = 5
+PEDESTAL_X = 186
+MINION_X = 196
+BOULDER_X = 205                 # the boulder blocking the workshop's floor, the pizza behind it
+WOODEN_CEILING = (213.5, 215.5, 5.7)  # (x0, x1, bottom): within the hook's reach from the floor
+WORKSHOP_POTS = [226, 227.5]    # for the shotgun; the boomerang beyond them is thrown in a jump
+
+TERRAIN_ID, DIRT_ID, DIG_PARTICLES_ID = 801, 802, 803
+CANNON_PATH_ID, CANNON_SMOKE_ID, CANNON_SHOT_ID, CANNON_WHISTLE_ID, CANNON_TRAIL_ID = 811, 812, 813, 814, 815
+PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
+
+
+def cannon_picture():
+    c = art.Canvas(16, 12)
+    iron, dark, wood = C(0x4F5866), C(0x2A2A3A), art.WOOD
+    for y in range(4, 9):
+        c.rect(2, y, 12, 1, iron)
+    c.rect(13, 3, 3, 7, dark)
+    c.rect(3, 9, 8, 3, wood)
+    for x in (3, 9):
+        c.rect(x, 10, 2, 2, art.WOOD_DARK)
+    return c.outlined()
+
+
+def rock_picture():
+    c = art.Canvas(8, 8)
+    for y in range(8):
+        for x in range(8):
+            if art.in_ellipse(x, y, 3.5, 3.5, 3.8, 3.6):
+                c.put(x, y, art.STONE_LIGHT if (x + y) < 5 else art.STONE if art.scatter(x, y) % 4 else art.STONE_DARK)
+    return c.outlined()
+
+
+def pedestal_picture():
+    c = art.Canvas(12, 14)
+    c.rect(1, 11, 10, 3, art.STONE_DARK)
+    c.rect(3, 3, 6, 8, art.STONE)
+    c.rect(2, 1, 8, 2, art.STONE_LIGHT)
+    c.rect(5, 5, 2, 3, C(0xF5C542))
+    return c.outlined()
+
+
+def minion_picture():
+    c = art.Canvas(10, 14)
+    skin, cloth = C(0x8BC34A), C(0x5E35B1)
+    c.rect(2, 0, 6, 5, skin)
+    c.put(3, 2, art.OUTLINE)
+    c.put(6, 2, art.OUTLINE)
+    c.rect(1, 5, 8, 7, cloth)
+    c.rect(2, 12, 2, 2, cloth)
+    c.rect(6, 12, 2, 2, cloth)
+    return c.outlined()
+
+
+def level_world(L):
+    """The world objects the hero's items act on. The tile manager knows the level's tiles, among
+    them the dirt over the compass that the shovel digs. The cannon against the start's wall shoots
+    the hero over the whole level into the workshop beyond the enemies' yard (it misfires while the
+    hero carries the anvil). The workshop holds a whistle pedestal (the next run may start there), a
+    minion to hug, a boulder for the bomb with the pizza behind it, a wooden ceiling for the hook
+    beside a ledge with the map, pots for the shotgun and room to throw the boomerang in a jump."""
+    x0, x1, y = DIRT_PLUG
+    dirt = {"name": "Dirt", "layer": L["Ground"], "position": [x0, y],
+            "components": [
+                {"type": "Tilemap", "id": DIRT_ID, "width": x1 - x0, "height": 1,
+                 "tileSet": ["Sprites/TestLevel/Dirt0.png", "Sprites/TestLevel/Dirt1.png"],
+                 "tiles": [i % 2 for i in range(x1 - x0)]},
+                {"type": "TilemapRenderer", "sortingOrder": -10},
+                {"type": "TilemapCollider2D"}]}
+    dig = particles(DIG_PARTICLES_ID, [0.66, 0.45, 0.29, 1], count=12, startSpeed={"min": 2, "max": 4},
+                    gravity=[0, -15])
+    tiles = {"name": "Tiles", "components": [
+        {"type": "TilemapManager", "solidGroundTilemap": TERRAIN_ID, "removableTilemap": DIRT_ID,
+         "digParticles": DIG_PARTICLES_ID, "inTileDigEffectPosition": [0.5, 1]}],
+        "children": [{"name": "Dig Particles", "components": [dig]}]}
+
+    smoke = particles(CANNON_SMOKE_ID, [0.85, 0.85, 0.85, 1], count=0, startSpeed={"min": 1, "max": 3})
+    trail = particles(0, [0.5, 0.5, 0.56, 0.9], count=0, looping=True, duration=1, rateOverTime=40,
+                      startSpeed={"min": 0, "max": 0.2}, startSize={"min": 0.2, "max": 0.35})
+    del trail["id"]
+    trail["playOnAwake"] = True  # puffs from the moment the flight shows it
+    cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
+              "components": [
+                  {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},
+                   "sortingOrder": -4},
+                  trigger_box((0.8, 1.6), (0, 0.8)),
+                  {"type": "TweenPath", "id": CANNON_PATH_ID, "autoPlay": False, "pathType": "CatmullRom",
+                   "duration": CANNON_FLIGHT_TIME, "waypoints": [[x, y, 0] for x, y in CANNON_FLIGHT]},
+                  smoke,
+                  {"type": "AudioSource", "id": CANNON_SHOT_ID, "playOnAwake": False},
+                  {"type": "AudioSource", "id": CANNON_WHISTLE_ID, "playOnAwake": False},
+                  {"type": "Cannon", "ps": CANNON_SMOKE_ID, "trail": CANNON_TRAIL_ID, "path": CANNON_PATH_ID,
+                   "shootSoundSource": CANNON_SHOT_ID, "fiuuuSoundSource": CANNON_WHISTLE_ID,
+                   "requirementsToFail": [{"type": "ItemTypeRequirement", "item": "Anvil"}]}],
+              "children": [{"name": "Trail", "id": CANNON_TRAIL_ID, "active": False, "position": [0, 1],
+                            "components": [trail]}]}
+
+    glow = particles(PEDESTAL_PARTICLES_ID, [1, 0.9, 0.4, 1], count=0, looping=True, duration=1, rateOverTime=6,
+                     startSpeed={"min": 0.3, "max": 0.8}, emitAngle=90, emitSpread=30)
+    pedestals = {"name": "Pedestals", "components": [
+        {"type": "AudioSource", "id": PEDESTAL_SOUND_ID, "playOnAwake": False}, {"type": "PedestalManager"}],
+        "children": [{"name": "Pedestal 1", "layer": L["Triggers"], "position": [PEDESTAL_X, 0],
+                      "components": [
+                          {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pedestal.png",
+                                                                "pivot": [0.5, 0]}, "sortingOrder": -6},
+                          trigger_box((1.2, 2), (0, 1)), glow,
+                          {"type": "WhistlePedestal", "respawnPoint": PEDESTAL_RESPAWN_ID,
+                           "particles": PEDESTAL_PARTICLES_ID,
+                           "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Whistle"}]}],
+                      "children": [{"name": "Respawn Point", "id": PEDESTAL_RESPAWN_ID, "position": [0, 0]}]}]}
+
+    minion = {"name": "Workshop Minion", "layer": L["Triggers"], "position": [MINION_X, 0],
+              "components": [
+                  {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Minion.png", "pivot": [0.5, 0]},
+                   "sortingOrder": 4},
+                  trigger_box((0.8, 1.6), (0, 0.8)), {"type": "HuggableMinion", "hugEndingType": "HugMinion"}]}
+
+    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
+            "sortingOrder": 3}
+    pieces = [{"name": "Rock %d" % (i + 1), "position": [px, py], "components": [dict(rock)]}
+              for i, (px, py) in enumerate([(-0.5, 0.5), (0.5, 0.5), (-0.5, 1.5), (0.5, 1.5), (0, 2.1)])]
+    boulders = {"name": "Boulders", "components": [{"type": "BoulderManager"}], "children": [
+        {"name": "Boulder 1", "layer": L["Ground"], "position": [BOULDER_X, 0],
+         "components": [{"type": "BoxCollider2D", "size": [2, 2.5], "offset": [0, 1.25]}],
+         "children": pieces + [{"name": "Bomb Spot", "layer": L["Triggers"],
+                                "components": [trigger_box((3.4, 2), (0, 1)), {"type": "Boulder"}]}]}]}
+
+    cx0, cx1, bottom = WOODEN_CEILING
+    planks = [{"name": "Plank %d" % (i + 1), "position": [cx0 - (cx0 + cx1) / 2 + 0.5 + i, 0],
+               "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Plank.png",
+                                                                    "pivot": [0.5, 0]}, "sortingOrder": -7}]}
+              for i in range(int(cx1 - cx0))]
+    ceiling = {"name": "Wooden Ceiling", "position": [(cx0 + cx1) / 2, bottom],
+               "components": [{"type": "BoxCollider2D", "size": [cx1 - cx0, 0.4], "offset": [0, 0.2]},
+                              {"type": "HookSurface"}],
+               "children": planks}
+
+    uses = []
+    for i, x in enumerate(WORKSHOP_POTS):
+        uses.append({"name": "Workshop Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
+                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
+                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}]})
+    return {"name": "Level World", "children": [tiles, dirt, cannon, pedestals, minion, boulders, ceiling] + uses}
+
+
 # --- what changes with the slot's progress, and the cheat words ----------------------------------
 
 CHEATS = [  # (word, action of the cheat actions)
@@ -436,6 +594,10 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "DigPatch", dig_patch())
     art.save(LEVEL_ART, "Warning", warning_sign())
     art.save(LEVEL_ART, "Heart", heart())
+    art.save(LEVEL_ART, "Cannon", cannon_picture())
+    art.save(LEVEL_ART, "Rock", rock_picture())
+    art.save(LEVEL_ART, "Pedestal", pedestal_picture())
+    art.save(LEVEL_ART, "Minion", minion_picture())
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -556,7 +718,7 @@ def hurt_particles():
 
 # --- the level ---------------------------------------------------------------------------------
 
-WIDTH = 176
+WIDTH = 240
 BOTTOM = -22
 TOP = 18
 
@@ -564,13 +726,18 @@ GROUND = [  # (x0, y0, x1, y1)
     (2, BOTTOM, 30, 0),          # the start
     (42, BOTTOM, 46, -6),        # the pool's bottom
     (46, BOTTOM, 48, -1.5),      # a step out of the pool
-    (48, BOTTOM, 100, 0),        # spikes, items and the dig patch
+    (48, BOTTOM, 52, 0),         # before the buried compass
+    (54, BOTTOM, 100, 0),        # spikes, items and the dig patch
     (112, BOTTOM, 174, 0),       # beyond the cliff: the enemies' yard
     (100, BOTTOM, 112, -20),     # the bottom of the pit
+    (52, BOTTOM, 54, -2),        # the bottom of the compass's hole, under the dirt
+    (176, BOTTOM, 238, 0),       # the workshop, where the start's cannon lands
 ]
 SLOPES = [(30, 42, 0, -6)]       # into the pool, so that a swimmer can walk out
-WALLS = [(0, BOTTOM, 2, TOP), (WIDTH - 2, BOTTOM, WIDTH, TOP)]
-PLATFORMS = [(88, 94, 4.5)]
+WALLS = [(0, BOTTOM, 2, TOP), (WIDTH - 2, BOTTOM, WIDTH, TOP),
+         (174, BOTTOM, 176, 9)]  # the end of the yard: the workshop beyond is reached by the cannon
+PLATFORMS = [(88, 94, 4.5),
+             (216, 221, 4.5)]    # the ledge beside the wooden ceiling, out of a jump's reach
 LADDERS = [(111, -20, 0, 0.5)]   # (x, y0, y1, top): out of the pit onto the far ground
 POOL = (30, 48, -0.5)
 SPIKES = (60, 63)                # (x0, x1) on the floor
@@ -582,6 +749,10 @@ HERO_START = (6, 0)
 # picks five of them: the fifth crushes the hero.
 LOOSE_ITEMS = [("Sword", 14, 0), ("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0),
                ("Gem", 91, 4.5), ("Chicken", 96, 0)]
+# Items lying with what they act on, off the walk above: the compass under dirt that the shovel digs,
+# and the workshop's stations, each item a few steps before its use.
+LOOSE_ITEMS += [("Compass", 53, -2), ("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizza", 209, 0),
+                ("Hook", 211, 0), ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
 
 
 def tile_grid():
@@ -722,6 +893,7 @@ def level_scene():
         {"layer": "Hills", "weight": round(0.7 * 11.25, 4), "offset": list(camera_start)},
     ]}]})
     objects.append(tilemap_object("Terrain", terrain, art.TERRAIN_TILES, -10))
+    objects[-1]["components"][0]["id"] = TERRAIN_ID  # the tile manager's solid ground
     objects.append(tilemap_object("Decor", decor, art.DECOR_TILES, -12))
     objects.append(tilemap_object("Water", front, art.FRONT_TILES, 20))
 
@@ -783,6 +955,7 @@ def level_scene():
     objects.append({"name": "Items", "children": items})
     objects.append({"name": "Item Uses", "children": item_uses()})
     objects.append({"name": "Progress", "children": progress_pieces()})
+    objects.append(level_world(L))
 
     props = [
         art.sprite("Tree", "Tree", (3.5, 0), -20),

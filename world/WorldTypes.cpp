@@ -3,11 +3,17 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/items/Damage.hpp"
+#include "world/boulders/Boulder.hpp"
+#include "world/cannons/Cannon.hpp"
+#include "world/characters/HuggableMinion.hpp"
+#include "world/pedestals/WhistlePedestal.hpp"
 #include "world/progress/AlterWithProgress.hpp"
 #include "world/progress/CheatCodes.hpp"
 #include "world/progress/Milestones.hpp"
 #include "world/progress/OnEndingUnlock.hpp"
 #include "world/progress/ProgressDetectors.hpp"
+#include "world/tiles/HookSurface.hpp"
+#include "world/tiles/TilemapManager.hpp"
 
 namespace Brem {
 
@@ -79,6 +85,20 @@ void RegisterWorldTypes() {
     Messages::Register<CheatActions>("UnlockPlexor", &CheatActions::UnlockPlexor);
     Messages::Register<CheatActions>("UnlockZarezedi", &CheatActions::UnlockZarezedi);
     Messages::Register<CheatActions>("GottaGoFast", &CheatActions::GottaGoFast);
+
+    // What the hero's items act on: dirt and leaves, wooden ceilings, boulders and bombs, the
+    // whistle pedestals, cannons and a huggable minion.
+    TypeRegistry::Component<TilemapManager>("TilemapManager");
+    Messages::Register<TilemapManager>("OnDamage", &TilemapManager::OnDamage);
+    TypeRegistry::Component<HookSurface>("HookSurface");
+    TypeRegistry::Component<Boulder>("Boulder");
+    TypeRegistry::Component<BoulderManager>("BoulderManager");
+    TypeRegistry::Component<WhistlePedestal, TriggerArea>("WhistlePedestal");
+    TypeRegistry::Component<PedestalManager>("PedestalManager");
+    Messages::Register<PedestalManager>("Activate_", &PedestalManager::Activate_);
+    TypeRegistry::Component<Cannon>("Cannon");
+    TypeRegistry::Component<CannonballLaunchable, Launchable>("CannonballLaunchable");
+    TypeRegistry::Component<HuggableMinion>("HuggableMinion");
 }
 
 }  // namespace Brem

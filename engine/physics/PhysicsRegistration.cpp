@@ -8,6 +8,7 @@
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/TilemapCollider2D.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 
 namespace Engine {
@@ -18,6 +19,7 @@ void RegisterPhysicsTypes() {
     TypeRegistry::Component<CircleCollider2D, Collider2D>("CircleCollider2D");
     TypeRegistry::Component<PolygonCollider2D, Collider2D>("PolygonCollider2D");
     TypeRegistry::Component<EdgeCollider2D, Collider2D>("EdgeCollider2D");
+    TypeRegistry::Component<TilemapCollider2D, Collider2D>("TilemapCollider2D");
     TypeRegistry::Component<Rigidbody2D>("Rigidbody2D");
     TypeRegistry::Component<Joint2D>("Joint2D");
     TypeRegistry::Component<HingeJoint2D, Joint2D>("HingeJoint2D");

@@ -77,6 +77,13 @@ public:
     virtual std::vector<int> GetCurrentRemovedBoulders() const = 0;
 };
 
+/// A boulder that a bomb's blast scatters (a component on the trigger object inside the boulder).
+class IBoulder {
+public:
+    virtual ~IBoulder() = default;
+    virtual void Explode() = 0;
+};
+
 /// A surface the hero's hook can take (a component on the surface's collider object).
 class IHookSurface {
 public:
