@@ -11,6 +11,7 @@
 #include "presentation/cinematics/HeroCinematicSteps.hpp"
 #include "presentation/cinematics/InteractableCinematic.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
+#include "presentation/runstart/RunStartTypes.hpp"
 #include "run/RunTypes.hpp"
 
 namespace Brem {
@@ -81,6 +82,9 @@ void RegisterCinematicTypes() {
     TypeRegistry::Record<RemoveItemCinematicStep, Base>("RemoveItemCinematicStep");
     TypeRegistry::Record<GivePizzaCinematicStep, Base>("GivePizzaCinematicStep");
     TypeRegistry::Record<SetSkinCinematicStep, Base>("SetSkinCinematicStep");
+
+    // The run's opening and respawn, and the between-runs screen.
+    RegisterRunStartTypes();
 }
 
 }  // namespace Brem
