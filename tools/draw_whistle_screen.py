@@ -58,11 +58,12 @@ def scene():
             {"type": "CameraTransitionStandIn"},
         ],
     }
-    # Over the message, turning slowly.
+    # Over the message, bobbing in its wind.
     twister = {"name": "Tornado", "position": [0, 2.5],
                "components": [{"type": "SpriteRenderer",
                                "sprite": {"image": "Sprites/WhistleOfTime/Tornado.png", "pivot": [0.5, 0.5]},
-                               "sortingOrder": 0}]}
+                               "sortingOrder": 0},
+                              {"type": "Bob", "height": 0.2, "rate": 4}]}
     canvas = {
         "name": "Canvas",
         "components": [{"type": "RectTransform"}, {"type": "Canvas"}],

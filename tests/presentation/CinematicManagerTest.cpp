@@ -204,7 +204,9 @@ TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
         // hero
         "WalkTowardsCinematicStep", "InputCinematicStep", "MoveHorizontallyToCinematicStep",
         "TeleportHeroCinematicStep", "HideHeroCinematicStep", "WaitToGroundCinematicStep", "SurpriseHeroCinematicStep",
-        "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep"};
+        "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep",
+        // the run's opening
+        "ViriAwakenCinematicStep"};
     size_t registered = 0;
     for (const Engine::TypeInfo* type : Engine::TypeRegistry::All())
         if (type->CanCreate() && type->IsA(typeid(CinematicStepBase))) ++registered;
