@@ -53,6 +53,7 @@ void RegisterCharacterTypes() {
     // --- input sources ---
     TypeRegistry::Record<StandardInputData>("StandardInputData");
     TypeRegistry::Component<StandardInput>("StandardInput");
+    TypeRegistry::Component<TriggerAsButtonInput, StandardInput>("TriggerAsButtonInput");
     TypeRegistry::Component<EngineInput>("EngineInput");
     TypeRegistry::Component<BufferedInput>("BufferedInput");
     TypeRegistry::Component<MultiInput>("MultiInput");

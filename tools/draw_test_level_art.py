@@ -260,6 +260,11 @@ def plank(x, y):
     return NONE
 
 
+def plank_low(x, y):
+    """The plank's board in the lower half of its tile, for planks whose top is at a half unit."""
+    return plank(x, y - 4) if y >= 4 else NONE
+
+
 def ladder(x, y):
     if x in (1, 6):
         return WOOD_DARK if x == 6 else WOOD
@@ -280,7 +285,7 @@ def bars(x, y):
         return METAL_LIGHT if x % 2 == 0 else METAL
     if y == 4:
         return METAL_DARK
-    if x % 4 == 1 and y < 7:
+    if x % 4 == 1:  # the bars' ends reach the underside that is hung from
         return METAL_DARK
     return NONE
 
@@ -569,8 +574,11 @@ def hanging(phase):
     c = Canvas(FRAME, FRAME)
     top = 4
     reach = (phase == 1)
-    line(c, 6, top + 5, 5 + (1 if reach else 0), 0, SKIN)
-    line(c, 10, top + 5, 11 - (1 if reach else 0) + (1 if reach else 0), 0, SKIN)
+    # The hands, outline and all, stay within the head's reach (the rays at +-0.3 units that
+    # hold the hang), so that at a ceiling's end no hand is drawn beyond it; climbing along,
+    # one hand reaches up while the other holds.
+    line(c, 7, top + 5, 7, 1 if reach else 0, SKIN)
+    line(c, 8, top + 5, 8, 0 if reach else 1, SKIN)
     c.rect(6, top, 5, 5, SKIN)
     c.rect(6, top - 1, 5, 1, HAIR)
     c.rect(5, top, 2, 3, HAIR)
@@ -723,7 +731,7 @@ GROUND = [
     (42, LEVEL_BOTTOM, 50, 4),     # the plateau between the slopes
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
-    (96, LEVEL_BOTTOM, 98, -1.5),  # a step out of the pool
+    (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
     (98, LEVEL_BOTTOM, 240, 0),    # ladder, ceiling, rope and walls, then the yard of the kit's pieces
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
@@ -734,18 +742,18 @@ SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up pe
 WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends are walls too)
     (0, LEVEL_BOTTOM, 2, LEVEL_TOP),
     (142, 4, 144, LEVEL_TOP),      # the way into the yard goes under it
-    (238, LEVEL_BOTTOM, 240, LEVEL_TOP),
-    (128, 0, 130, 14),
-    (133, 0, 135, 18),
+    (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
+    (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
+    (238, LEVEL_BOTTOM, 240, LEVEL_TOP),  # the yard's far end
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
     (16, 20, 5),
     (22, 27, 7.5),
-    (135, 142, 18),
+    (134, 142, 18),
     (106, 114, 9),                 # the landing at the top of the ladder
 ]
-CEILINGS = [(116, 126, 5)]         # (x0, x1, y): the underside to hang from at y
+CEILINGS = [(115, 123, 5)]         # (x0, x1, y): the underside to hang from at y, clear of the walls
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
 # (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
 # up to `swing` degrees either way, driven by a motor in its top piece.
@@ -799,8 +807,14 @@ def tile_grid():
             for y in range(cell(y0), cell(y1)):
                 terrain[y][x] = T_BRICK0 + (y % 2)
     for x0, x1, y in PLATFORMS:
+        # The board is half a unit thick, its top on the plank's top: in the upper half of the
+        # tile below a whole-unit top, in the lower half of the tile holding a half-unit one.
+        whole = float(y).is_integer()
         for x in range(x0, x1):
-            terrain[cell(y) - 1][x] = T_PLANK
+            if whole:
+                terrain[cell(y) - 1][x] = T_PLANK
+            else:
+                terrain[cell(y)][x] = T_PLANK_LOW
     for x0, x1, y in CEILINGS:
         for x in range(x0, x1):
             terrain[cell(y)][x] = T_BARS
@@ -822,9 +836,9 @@ def tile_grid():
 
 # tile indices of the tile sets below
 T_GRASS0, T_GRASS1, T_DIRT0, T_DIRT1, T_STONE, T_BRICK0, T_BRICK1, T_PLANK, T_BARS, \
-    T_SLOPE_UP_LOW, T_SLOPE_UP_HIGH, T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH = range(13)
+    T_SLOPE_UP_LOW, T_SLOPE_UP_HIGH, T_SLOPE_DOWN_LOW, T_SLOPE_DOWN_HIGH, T_PLANK_LOW = range(14)
 TERRAIN_TILES = ["Grass0", "Grass1", "Dirt0", "Dirt1", "Stone", "Brick0", "Brick1", "Plank", "Bars",
-                 "SlopeUpLow", "SlopeUpHigh", "SlopeDownLow", "SlopeDownHigh"]
+                 "SlopeUpLow", "SlopeUpHigh", "SlopeDownLow", "SlopeDownHigh", "PlankLow"]
 D_LADDER, D_SPIKES = range(2)
 DECOR_TILES = ["Ladder", "Spikes"]
 F_WATER_TOP, F_WATER = range(2)
@@ -1230,6 +1244,7 @@ def draw_level_art():
     write_png(LEVEL_ART, "Brick0", 8, 8, brick(0))
     write_png(LEVEL_ART, "Brick1", 8, 8, brick(1))
     write_png(LEVEL_ART, "Plank", 8, 8, plank)
+    write_png(LEVEL_ART, "PlankLow", 8, 8, plank_low)
     write_png(LEVEL_ART, "Bars", 8, 8, bars)
     write_png(LEVEL_ART, "SlopeUpLow", 8, 8, slope(False, True))
     write_png(LEVEL_ART, "SlopeUpHigh", 8, 8, slope(True, True))

@@ -280,10 +280,10 @@ void BasicAttacks::EndAttack(int attackIndex) {
     currentAttack = -1;
     if (CharacterHitBox* box = a.hitBox.Get()) box->ForceStop();
     currentAttackTimer = 0;
-    if (character) {
-        character->OnChangeAnimationState();
-        character->FinishedAttack(a.name);
-    }
+    // No announce of its own: removing the override has announced the change already, and
+    // without one the state the attack showed is still the character's until its next update
+    // publishes the new one; announcing it again would play its sound and effects twice.
+    if (character) character->FinishedAttack(a.name);
     if (!cooldownTimers.empty()) cooldownTimers[static_cast<size_t>(attackIndex)] = a.coolDown;
 }
 
@@ -297,10 +297,7 @@ void BasicAttacks::InterruptAttack() {
     if (CharacterHitBox* box = a.hitBox.Get()) box->ForceStop();
     currentAttackTimer = 0;
     currentAttack = -1;
-    if (character) {
-        character->OnChangeAnimationState();
-        character->FinishedAttack(a.name);
-    }
+    if (character) character->FinishedAttack(a.name);  // announced as at the end of an attack
 }
 
 // --- projectiles ---

@@ -35,6 +35,8 @@ void BaseCollisions::Init(Character& c) {
     }
     closestColliders.assign(rays.size(), -1);
     collidersAlreadySentMessages.assign(rays.size(), nullptr);
+    feetPenetrations.assign(rays.size(), 0.0f);
+    feetGrounded.assign(rays.size(), 0);
     platformCollisionArgs = PlatformCollisionArgs();
 }
 
@@ -85,6 +87,7 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         const RaycastType type = ray.GetRaycastType();
         if (!Stridekit::InMask(typeMask, type)) continue;
         if (i < closestColliders.size()) closestColliders[i] = -1;
+        if (i < feetGrounded.size()) feetGrounded[i] = 0;
         const RaycastHitList* hits = i < stored.size() ? stored[i] : nullptr;
         if (!hits) continue;
 
@@ -150,10 +153,12 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
                     }
                 }
                 if (sendMessage()) c.SetStoodOnPlatform(chosenPlatform);
+                if (i < feetPenetrations.size()) feetPenetrations[i] = p;
                 const bool landsOnOneWay = c.Velocity().y <= 0 && p > c.passthroughLeeway;
-                if (p <= c.groundedLookAhead && (!oneWay || landsOnOneWay)) {
+                if (p <= c.GroundReach(hit) && (!oneWay || landsOnOneWay)) {
                     grounded = true;
                     ++groundedFeet;
+                    if (i < feetGrounded.size()) feetGrounded[i] = 1;
                     if (c.GroundLayer() == -1 || static_cast<int>(i) == middleFoot) {
                         c.SetGroundLayer(layer);
                         c.SetGroundCollider(collider);
@@ -196,10 +201,18 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
         BasicRaycast& ray = *rays[static_cast<size_t>(anyFeetRay)];
         if (!assumeConstantGravityAndFeetDistance && ray.GetRaycastType() == RaycastType::FOOT && c.Gravity() < 0)
             timeToFallFeetDistance = TimeToFall(ray.Length(), c.Gravity());
-        if (c.Velocity().y <= 0 && (grounded || c.TimeFalling() >= timeToFallFeetDistance)) {
+        const size_t index = static_cast<size_t>(anyFeetRay);
+        const Engine::Collider2D* oneWay = (*stored[index])[static_cast<size_t>(closestColliders[index])].Collider();
+        // A character that stood on this platform as the frame began is still on it, however
+        // deep a long frame sank it: it has not come from below.
+        const bool stoodOnIt = oneWay && oneWay == c.GroundColliderAtFrameStart();
+        if (c.Velocity().y <= 0 && (grounded || stoodOnIt || c.TimeFalling() >= timeToFallFeetDistance)) {
             c.Translate(0, -anyFeetPenetration, false);
             if (c.Velocity().y < 0) c.SetVelocityY(0);
             result.y = -anyFeetPenetration;
+            // Lifted onto it, it stands on it: the feet the lift brought to the surface are
+            // grounded, so that the next frame does not take it for a fall and sink it back.
+            GroundLiftedFeet(-anyFeetPenetration, passthroughLayerMask, groundedFeet);
         }
     }
     // Head: down out of the ceiling, stopping a rise.
@@ -212,6 +225,30 @@ Engine::Vec2 BaseCollisions::DoCollisions(RaycastType typeMask, int layerMask, i
     if (!platformAccepted && Stridekit::InMask(typeMask, c.ParentRaycastType())) c.SetParentPlatform(nullptr);
     if (feetPass) c.SetGroundedFootCount(groundedFeet);
     return result;
+}
+
+void BaseCollisions::GroundLiftedFeet(float lift, int passthroughLayerMask, int& groundedFeet) {
+    Character& c = *character;
+    const auto& rays = c.Colliders();
+    const auto& stored = c.CurrentCollisions();
+    const int middleFoot = c.FootCount() / 2;
+    for (size_t i = 0; i < rays.size() && i < feetGrounded.size(); ++i) {
+        if (rays[i]->GetRaycastType() != RaycastType::FOOT || feetGrounded[i] || closestColliders[i] < 0) continue;
+        const RaycastHitList* hits = i < stored.size() ? stored[i] : nullptr;
+        if (!hits) continue;
+        const Engine::RaycastHit2D& hit = (*hits)[static_cast<size_t>(closestColliders[i])];
+        Engine::Collider2D* collider = hit.Collider();
+        if (!collider || !Engine::LayerMask::Contains(passthroughLayerMask, collider->Layer())) continue;
+        const float p = feetPenetrations[i] + lift;
+        if (p > c.groundedLookAhead) continue;
+        feetGrounded[i] = 1;
+        grounded = true;
+        ++groundedFeet;
+        if (c.GroundLayer() == -1 || static_cast<int>(i) == middleFoot) {
+            c.SetGroundLayer(collider->Layer());
+            c.SetGroundCollider(collider);
+        }
+    }
 }
 
 void BaseCollisions::Describe(Engine::TypeBuilder<BaseCollisions>& t) {

@@ -40,12 +40,20 @@ public:
     float TimeToFallFeetDistance() const { return timeToFallFeetDistance; }
 
 protected:
+    /// After a lift onto a one-way platform: grounds the feet whose hit on a one-way layer the
+    /// lift brought to within the grounded look-ahead of its surface.
+    void GroundLiftedFeet(float lift, int passthroughLayerMask, int& groundedFeet);
+
     Character* character = nullptr;
     bool grounded = false;
     float timeToFallFeetDistance = 0;
     std::vector<int> closestColliders;
     PlatformCollisionArgs platformCollisionArgs;
     std::vector<const Engine::Collider2D*> collidersAlreadySentMessages;
+    // Per ray of the last feet pass: the penetration of its chosen hit and whether it stood on it
+    // (kept here so that a lift onto a one-way platform can ground the feet it lifted).
+    std::vector<float> feetPenetrations;
+    std::vector<char> feetGrounded;
 };
 
 }  // namespace Stridekit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "character/common/TimeManager.hpp"
 #include "character/core/AirMovement.hpp"
@@ -298,6 +299,9 @@ void Character::SetGrounded() {
     } else {
         grounded_ = m->IsGrounded();
     }
+}
+
+void Character::AdvanceGroundedTimers() {
     const float t = TimeManager::FrameTime();
     if (grounded_) {
         timeSinceGrounded_ = 0;
@@ -308,6 +312,16 @@ void Character::SetGrounded() {
     }
     if (velocity_.y < 0) timeFalling_ += t;
     else timeFalling_ = 0;
+}
+
+float Character::GroundReach(const Engine::RaycastHit2D& hit) const {
+    if (!groundedAtFrameStart_ || velocity_.y > 0) return groundedLookAhead;
+    const float up = IsGravityFlipped() ? -hit.normal.y : hit.normal.y;
+    if (!(up > 0)) return groundedLookAhead;
+    // The ground's drop per unit across; steeper than the side rays' wall angle is not walked.
+    const float drop = std::abs(hit.normal.x) / up;
+    if (drop > std::tan(sideAngle * (std::numbers::pi_v<float> / 180.0f))) return groundedLookAhead;
+    return groundedLookAhead + std::abs(velocity_.x) * TimeManager::FrameTime() * drop;
 }
 
 // --- extents ---
@@ -479,6 +493,8 @@ void Character::Update() {
     if (TimeManager::Paused()) return;
     if (!ActiveMovement()) return;  // nothing to move with (a configuration fault was reported)
 
+    groundedAtFrameStart_ = grounded_;
+    groundColliderAtFrameStart_ = grounded_ ? groundCollider_.Get() : nullptr;
     const Engine::Vec2 v0 = velocity_;
     const float r0 = previousRotation;
     previousRotation = SlopeTargetRotation();
@@ -512,6 +528,7 @@ void Character::Update() {
     CheckForLadder();
     if (!currentLadder.Get()) UpdateCurrentWall();
     SetGrounded();
+    AdvanceGroundedTimers();
     if (calculateSlopes) {
         if (const Movement* now = ActiveMovement(); now && now->ShouldDoRotations()) CalculateTargetRotation();
     }
@@ -757,7 +774,11 @@ void Character::Damage(DamageInfo* info) {
     auto* damage = dynamic_cast<DamageMovement*>(MovementAt(defaultDamageMovement));
     if (!damage) return;
     if (activeMovement != defaultDamageMovement)
-        if (Movement* old = ActiveMovement()) old->LosingControl();
+        if (Movement* old = ActiveMovement()) {
+            handingControlToHit_ = true;
+            old->LosingControl();
+            handingControlToHit_ = false;
+        }
     activeMovement = defaultDamageMovement;
     damage->Damage(info, false);
 }
@@ -773,7 +794,11 @@ void Character::Kill(DamageInfo* info) {
         return;
     }
     if (activeMovement != target)
-        if (Movement* old = ActiveMovement()) old->LosingControl();
+        if (Movement* old = ActiveMovement()) {
+            handingControlToHit_ = true;
+            old->LosingControl();
+            handingControlToHit_ = false;
+        }
     activeMovement = target;
     if (auto* damage = dynamic_cast<DamageMovement*>(movement)) damage->Damage(info, true);
 }

@@ -297,8 +297,24 @@ public:
     /// The collision passes of one update, in the binding order, with gravity between them.
     virtual void DoBaseCollisions(RaycastType typeMask);
     virtual void UpdateClosestColliders(RaycastType typeMask);
-    /// Grounded flag and grounded, ladder and falling timers, advanced by one frame time.
+    /// The grounded flag, from the feet pass or from the movement that does without it. Run after
+    /// every collision pass; the timers that measure it advance once a frame (AdvanceGroundedTimers).
     virtual void SetGrounded();
+    /// The grounded, ladder and falling timers, advanced by one frame time. Once per update: the
+    /// leeways measured on them are seconds, however many passes a frame takes.
+    void AdvanceGroundedTimers();
+    /// How far above the ground under a foot (the foot ray's hit) the foot may be and still stand
+    /// on it: the grounded look-ahead, and, for a character that stood on the ground as the frame
+    /// began and is not rising, also the drop of a walkable slope over the frame's horizontal
+    /// travel. Running down a slope carries the feet forward faster than gravity brings them
+    /// down, so without it a runner leaves the ground every frame.
+    float GroundReach(const Engine::RaycastHit2D& hit) const;
+    /// True while Damage or Kill takes control from the active movement (inside its
+    /// LosingControl): a movement that a hit interrupts is not being left the ordinary way.
+    bool HandingControlToHit() const { return handingControlToHit_; }
+    /// Whether the character stood on the ground as this update began, and on which collider.
+    bool GroundedAtFrameStart() const { return groundedAtFrameStart_; }
+    const Engine::Collider2D* GroundColliderAtFrameStart() const { return groundColliderAtFrameStart_; }
     void SetGrounded(bool grounded) { grounded_ = grounded; }
     void AddIgnoredCollider(const Engine::Collider2D* collider) { ignoredColliders_.insert(collider); }
     void RemoveIgnoredCollider(const Engine::Collider2D* collider) { ignoredColliders_.erase(collider); }
@@ -375,9 +391,15 @@ private:
     Engine::Vec2 velocity_;
     Engine::Vec2 previousVelocity_;
     bool grounded_ = false;
+    bool groundedAtFrameStart_ = false;
+    bool handingControlToHit_ = false;
+    const Engine::Collider2D* groundColliderAtFrameStart_ = nullptr;  // compared only, never used
     bool onLadder_ = false;
-    float timeSinceGrounded_ = 0;
-    float timeSinceGroundedOrOnLadder_ = 0;
+    // A character that has not stood on anything yet left the ground long ago: one placed in
+    // the air gets no leeway to jump from it.
+    static constexpr float kLongAgo = 1e6f;
+    float timeSinceGrounded_ = kLongAgo;
+    float timeSinceGroundedOrOnLadder_ = kLongAgo;
     float timeFalling_ = 0;
     float friction_ = -1;
     int zLayer_ = 0;

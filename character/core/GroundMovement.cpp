@@ -22,7 +22,7 @@ void GroundMovement::SnapToGround() {
     const std::vector<int>& closest = resolver->ClosestColliders();
     const auto& rays = c.Colliders();
     const auto& hits = c.CurrentCollisions();
-    float best = c.groundedLookAhead;
+    float best = 0;
     bool found = false;
     for (size_t i = 0; i < rays.size(); ++i) {
         if (rays[i]->GetRaycastType() != RaycastType::FOOT) continue;
@@ -32,7 +32,8 @@ void GroundMovement::SnapToGround() {
         const Engine::RaycastHit2D& hit = (*list)[static_cast<size_t>(closest[i])];
         const float d = rays[i]->WorldExtent().y - hit.point.y;
         if (d < 0) return;
-        if (d <= best) {
+        // Within reach of the foot (the look-ahead, more on a slope run down), the nearest.
+        if (d <= c.GroundReach(hit) && (!found || d <= best)) {
             best = d;
             found = true;
         }

@@ -11,7 +11,9 @@ template <class T> class TypeBuilder;
 namespace Stridekit {
 
 /// A source over the platform's named axes and buttons, with no configuration of its own.
-/// A press and release within one frame reads UP here.
+/// It reads the raw buttons of the frame as they are: a press and release between two frames
+/// reads UP at once, with no DOWN before it (the input map's source, RemapInputWrapper, and the
+/// touch source keep such a tap as DOWN, then UP).
 class EngineInput : public Input {
 public:
     static void Describe(Engine::TypeBuilder<EngineInput>& t);

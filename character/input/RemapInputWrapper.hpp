@@ -13,9 +13,10 @@ template <class T> class TypeBuilder;
 namespace Stridekit::Wrappers {
 
 /// A source over the actions of one player of the engine's input map. Buttons follow the
-/// player's actions (a press and release within one frame reads UP); the axes are the actions'
-/// values and the digital axes their signs. It keeps no history, so the axes have no button
-/// states, and it cannot be configured from the game: its bindings are the input map's.
+/// player's actions, so no press is lost: a key pressed and released between two frames reads
+/// DOWN in the next frame and UP in the one after. The axes are the actions' values and the
+/// digital axes their signs; it keeps no history, so the axes have no button states. It cannot
+/// be configured from the game: its bindings are the input map's.
 class RemapInputWrapper : public Stridekit::Input {
 public:
     static void Describe(Engine::TypeBuilder<RemapInputWrapper>& t);

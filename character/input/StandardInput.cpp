@@ -213,6 +213,11 @@ bool StandardInput::SetAxis(KeyType type, const std::string& axis, bool reverseA
 }
 
 bool StandardInput::SaveInputData(const std::string& dataName) {
+    if (inputData.actionButtons.size() > StoredActionButtonCount)
+        Engine::Console::Warning("Only the first " + std::to_string(StoredActionButtonCount) +
+                                 " action keys are saved; " +
+                                 std::to_string(inputData.actionButtons.size() - StoredActionButtonCount) +
+                                 " more are not stored and will be missing when the bindings are loaded.");
     try {
         Engine::Preferences::SetString(std::string(SavedPreferencePrefix) + dataName,
                                        StandardInputData::ToXml(GetInputData()));

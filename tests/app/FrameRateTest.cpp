@@ -183,4 +183,29 @@ TEST_F(FrameRate, TheJumpLeewayAfterWalkingOffAnEdgeLastsTheSameRealTimeOnEveryD
     EXPECT_LE(lasted[0], 6) << "at most the leeway's tenth of a second";
 }
 
+TEST_F(FrameRate, WalkingAndRunningDownTheSecondSlopeKeepsTheFeetOnTheGroundOnEveryDisplay) {
+    auto* probe = world->CreateObject("Probe")->AddComponent<FrameProbe>();
+    for (int fps : kDisplayRates) {
+        for (bool run : {false, true}) {
+            SCOPED_TRACE(std::to_string(fps) + (run ? " fps, running" : " fps, walking"));
+            Place({48, 4});
+            int frames = 0, airborne = 0;
+            probe->onFrame = [&] {
+                if (At().x > 58) return;  // down at the foot
+                ++frames;
+                if (hero->GroundedFootCount() == 0) ++airborne;
+            };
+            Keys().PressKey(KeyCode::RightArrow);
+            if (run) Keys().PressKey(KeyCode::LeftShift);
+            Play(fps, 5 * fps / 2, {}, nullptr);
+            Keys().ReleaseKey(KeyCode::RightArrow);
+            Keys().ReleaseKey(KeyCode::LeftShift);
+            probe->onFrame = nullptr;
+            EXPECT_GT(frames, 60) << "down the whole slope";
+            EXPECT_EQ(airborne, 0) << "of " << frames << " world frames";
+            EXPECT_GT(At().x, 58.0f);
+        }
+    }
+}
+
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(TestLevel, ArrowsAndLettersWalkTheHeroAndRunIsFaster) {
         {{KeyCode::D}, 5, AnimationState::WALK},
         {{KeyCode::LeftArrow}, -5, AnimationState::WALK},
         {{KeyCode::A}, -5, AnimationState::WALK},
-        {{KeyCode::RightArrow, KeyCode::X}, 8.5f, AnimationState::RUN},
+        {{KeyCode::RightArrow, KeyCode::LeftShift}, 8.5f, AnimationState::RUN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.keys[0]));
@@ -584,10 +584,11 @@ TEST_F(TestLevel, ThePunchHitsTheDummyFromEitherSide) {
         Press(KeyCode::X);
         Step(1);
         EXPECT_EQ(Shown(), "ATTACK_PUNCH") << Where();
-        EXPECT_GT(Sound("Punch")->Plays(), swings) << "the punch sounds as it starts";
+        EXPECT_EQ(Sound("Punch")->Plays(), swings + 1) << "the punch sounds once, as it starts";
         EXPECT_EQ(dummy->Hits(), hits) << "the fist is live only in the middle of the punch";
         Step(20);
         EXPECT_EQ(dummy->Hits(), ++hits) << "one punch, one hit";
+        EXPECT_EQ(Sound("Punch")->Plays(), swings + 1) << "and one sound";
         EXPECT_EQ(dummy->LastHitSide(), c.hitFrom);
         EXPECT_TRUE(dummy->Reacting());
         Step(30);

@@ -111,7 +111,8 @@ TEST_F(BaseCollisionsTest, OneWayPlatformIsPassedWhileRisingAndLandsWhileFalling
         // Deeper than the pass-through leeway: only after falling for as long as it takes to
         // fall the ray's inner length (sqrt(2 * 0.35 / 20) = 0.187 s) from rest.
         {"deep, just started falling", 0.3f, -1.0f, 0.1f, 0.0f, false},
-        {"deep, falling long enough", 0.3f, -1.0f, 0.2f, 0.3f, false},
+        // Lifted onto it, it stands on it (else the next frame would sink it back through).
+        {"deep, falling long enough", 0.3f, -1.0f, 0.2f, 0.3f, true},
     };
     for (const Case& c : cases) {
         CharacterRig rig = CharacterRig::Make(*world, {0, 0}, 1 | oneWay, oneWay);
@@ -264,6 +265,7 @@ TEST_F(BaseCollisionsTest, FallingCharacterLandsAndRestsOnTheFloor) {
     EXPECT_NEAR(rig.Position().y, 0.0f, 1e-4);
     EXPECT_EQ(rig.character->Velocity().y, 0.0f);
     EXPECT_TRUE(rig.character->Grounded());
+    rig.character->AdvanceGroundedTimers();  // once a frame, by the character's update
     EXPECT_EQ(rig.character->TimeSinceGrounded(), 0.0f);
     EXPECT_EQ(rig.character->GroundLayer(), 0);
 }

@@ -331,9 +331,10 @@ TEST_F(CeilingHangWithClimb, ClimbsSidewaysAlongTheCeilingAndStopsAtItsEnd) {
     EXPECT_EQ(hang->FacingDirection(), 1);
     Step(60);
     EXPECT_TRUE(Hanging()) << "stops at the end";
-    // Two of the three head rays (at -0.4 and 0) must stay under the ceiling's end at 1.
-    EXPECT_LE(rig.Position().x, 1.0f + 1e-4f);
-    EXPECT_GT(rig.Position().x, 0.9f);
+    // The leading head ray (at +0.4), the hand the climb reaches with, stays under the
+    // ceiling's end at 1.
+    EXPECT_LE(rig.Position().x, 0.6f + 1e-4f);
+    EXPECT_GT(rig.Position().x, 0.5f);
     rig.input->horizontalDigital = 0;
     Step();
     EXPECT_FALSE(hang->ClimbingSideways());
@@ -355,7 +356,8 @@ TEST_F(CeilingHangWithClimb, DismountsAtTheCeilingsEndWhenAsked) {
     EXPECT_NE(rig.character->ActiveMovement(), hang);
     EXPECT_EQ(hang->State(), CeilingHangState::NONE);
     EXPECT_GT(hang->FallTimer(), 0.4f) << "let go just now";
-    EXPECT_GT(rig.Position().x, 0.9f) << "at the ceiling's end";
+    EXPECT_GT(rig.Position().x, 0.5f) << "at the ceiling's end, the leading hand past it";
+    EXPECT_LT(rig.Position().x, 0.7f);
 }
 
 TEST_F(CeilingHangWithClimb, ADismountWithoutFallTimeStillLetsGo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,10 @@ TEST_F(CharacterTest, StandingStillKeepsTheGroundMovementAndSteppingOffHandsToTh
     }
     EXPECT_TRUE(hero.AirInControl());
     EXPECT_GT(hero.Position().x, 50.0f);
+    // Still within the grounded leeway, which lasts its seconds, then off the ground.
+    EXPECT_TRUE(hero.character->Grounded());
+    EXPECT_LT(hero.character->TimeSinceGrounded(), hero.character->groundedLeeway);
+    Step(static_cast<int>(std::ceil(hero.character->groundedLeeway / dt)));
     EXPECT_FALSE(hero.character->Grounded());
 }
 

@@ -148,8 +148,11 @@ TEST_F(PushTest, WalkingIntoAPushableMovesItAlong) {
         bool weightAffectsSpeed;
         float crateSpeed;  // of the walk's 5
     };
-    const std::vector<Case> cases = {
-        {1, 0, false, 2.5f}, {10, 0, true, 1.25f}, {10, 20, false, 2.5f}, {30, 20, false, 0}};
+    // Weight may slow a push, never speed it up: light objects go as fast as a push that
+    // ignores weight, whatever the logarithm of their mass.
+    const std::vector<Case> cases = {{1, 0, false, 2.5f}, {10, 0, true, 1.25f},   {10, 20, false, 2.5f},
+                                     {30, 20, false, 0},  {0.11f, 0, true, 2.5f}, {0.5f, 0, true, 2.5f},
+                                     {1, 0, true, 2.5f},  {0.05f, 0, true, 2.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mass " << c.mass << " limit " << c.maxWeight);
         world = std::make_unique<Engine::World>();
@@ -248,14 +251,16 @@ TEST_F(PullTest, ALatchWithoutInputLetsGoAfterTheLatchTime) {
     EXPECT_FALSE(move->Latched());
 }
 
-TEST_F(PullTest, AHeavierObjectIsPulledMoreSlowlyOrNotAtAll) {
+TEST_F(PullTest, AHeavierObjectIsPulledMoreSlowlyOrNotAtAllAndALightOneNoFaster) {
     struct Case {
         float mass;
         float maxWeight;
         bool latches;
         float velocity;
     };
-    for (const Case c : {Case{10, 0, true, -1.5f}, Case{10, 5, false, 0}}) {
+    // Below a unit of mass nothing is slowed, and nothing is ever pulled faster than `speed`.
+    for (const Case c : {Case{10, 0, true, -1.5f}, Case{10, 5, false, 0}, Case{0.11f, 0, true, -3},
+                         Case{0.5f, 0, true, -3}, Case{1, 0, true, -3}, Case{0.05f, 0, true, -3}}) {
         SCOPED_TRACE(c.mass);
         world = std::make_unique<Engine::World>();
         Build({0, 0}, [&](GroundMovement_Pull& m) {

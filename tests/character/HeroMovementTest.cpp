@@ -218,7 +218,8 @@ TEST_F(HeroMovementTest, SnapToGroundPullsDownByTheSmallestGapWithinTheLookAhead
         const float gaps[] = {c.left, c.middle, c.right};
         for (int i = 0; i < 3; ++i)
             if (!std::isnan(gaps[i])) Box(*world, {feet[i], 5 - gaps[i] - 0.5f}, {0.1f, 1});
-        Step();  // started
+        Step();  // started (falling a little in that frame: back to where the gaps were made)
+        hero.character->GetTransform().SetPosition(Engine::Vec3(0, 5, 0));
         hero.character->SetVelocity({0, 0});
         hero.character->DoBaseCollisionsForRaycastType(RaycastType::FOOT);
         hero.collisions->DoCollisions(RaycastType::FOOT, hero.character->geometryLayerMask, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -277,6 +278,9 @@ protected:
         if (addToHero) addToHero(*o);
         world->EndBatch();
     }
+
+    /// Frames until a hero lifted off the ground is no longer within its grounded leeway.
+    int LeewayFrames() const { return static_cast<int>(std::ceil(character->groundedLeeway * 60.0f)) + 1; }
 
     static std::shared_ptr<Stridekit::BasicRaycast> Ray(Engine::Vec2 extent, float length) {
         auto ray = std::make_shared<Stridekit::BasicRaycast>();

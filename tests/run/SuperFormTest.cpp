@@ -153,7 +153,7 @@ TEST_F(SuperFormTest, ParalysisHoldsOnlyAGroundedSuperHero) {
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "the normal form is not paralysed";
     hero->TransformIntoSuperViri();
     hero->GetTransform().SetPosition({0, 3, 0});
-    Step(2);
+    Step(LeewayFrames());
     ASSERT_FALSE(character->Grounded());
     hero->Paralize(1);
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "nor an airborne one";

@@ -323,7 +323,7 @@ TEST_F(ToolItemsTest, TheChickenSlowsOnlyTheFall) {
     // In the air, rising and then falling.
     hero->GetTransform().SetPosition(HeroAt() + Engine::Vec3{0, 3, 0});
     character->SetVelocityY(3);
-    Step(2);
+    Step(LeewayFrames());
     ASSERT_FALSE(character->Grounded());
     EXPECT_FALSE(chicken->Flapping());
     EXPECT_EQ(character->terminalVelocity, limit);

@@ -6,7 +6,9 @@
 #include "character/movements/air/AirMovement_JumpHelpers.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
 
 namespace Stridekit {
 
@@ -38,12 +40,39 @@ bool AirMovement_AnimatorDrivenAnimation::WantsJump() {
            JumpHelpers::JumpButton(*character) == ButtonState::DOWN;
 }
 
+bool AirMovement_AnimatorDrivenAnimation::AnimationMovesCharacter() const {
+    const Engine::Animator* a = animator.Get();
+    return a && a->applyRootMotion;
+}
+
+float AirMovement_AnimatorDrivenAnimation::JumpStateLength() const {
+    const Engine::Animator* a = animator.Get();
+    if (!a || !a->RuntimeController()) return 0;
+    const Engine::RuntimeAnimatorController& controller = *a->RuntimeController();
+    const Engine::AnimatorController* machine = controller.StateMachine();
+    if (!machine) return 0;
+    const int index = machine->FindState("JUMP");
+    if (index < 0) return 0;
+    const Engine::AnimatorState& state = machine->States()[static_cast<size_t>(index)];
+    const Engine::AnimationClipRef clip = controller.ClipOf(state);
+    const float rate = state.speed * a->speed;
+    if (!clip || !(rate > 0)) return 0;
+    return clip->Length() / rate;
+}
+
 void AirMovement_AnimatorDrivenAnimation::DoJump() {
     if (!character) return;
     jumping = true;
     jumpCount = 1;
     jumpFrames = 0;
-    character->SetVelocityY(0);
+    if (AnimationMovesCharacter()) {
+        character->SetVelocityY(0);
+        return;
+    }
+    // Up and back down to the take-off height over the clip: half its length rising.
+    const float length = JumpStateLength();
+    const float g = character->DefaultGravity();
+    character->SetVelocityY(g < 0 ? -g * length / 2 : 0);
 }
 
 void AirMovement_AnimatorDrivenAnimation::DoOverridenJump(float, int) {

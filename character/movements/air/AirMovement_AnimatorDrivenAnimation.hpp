@@ -9,10 +9,12 @@ class Animator;
 
 namespace Stridekit {
 
-/// A jump whose height and timing belong to the animator's jump animation: while the animator's
-/// "JUMP" state plays, the movement adds no vertical motion of its own (the animation moves the
-/// character), steering sideways at airSpeed; when the state has played once the character
-/// falls under its gravity.
+/// A jump whose height and timing belong to the animator's jump animation, steering sideways at
+/// airSpeed. The jump lasts while the animator's "JUMP" state plays once. When the animator moves
+/// the character itself (root motion) the movement adds no vertical motion of its own; sprite
+/// clips carry no motion, so otherwise the jump leaves the ground at the speed that brings the
+/// character back to its take-off height, under its gravity, as the clip ends (so the clip's
+/// length sets both the timing and the height). After the state the character falls as usual.
 class AirMovement_AnimatorDrivenAnimation : public AirMovement {
 public:
     static const MovementInfo& Info();
@@ -28,7 +30,7 @@ public:
     Movement* Init(Character& character) override;
     Movement* Init(Character& character, const MovementData& movementData) override;
 
-    bool ShouldApplyGravity() const override { return !jumping; }
+    bool ShouldApplyGravity() const override { return !(jumping && AnimationMovesCharacter()); }
     bool WantsJump() override;
     void DoJump() override;
     void DoOverridenJump(float newHeight, int jumpCount) override;
@@ -44,6 +46,10 @@ public:
 
 protected:
     void FindAnimator();
+    /// Whether the animator moves the character (root motion) rather than the jump's speed.
+    bool AnimationMovesCharacter() const;
+    /// Seconds the animator's "JUMP" state takes to play once; 0 without one.
+    float JumpStateLength() const;
 
     Engine::Handle<Engine::Animator> animator;
     bool jumping = false;

@@ -47,6 +47,7 @@ protected:
 
     float explosionTimer = 0;
     Engine::Vec2 explosionForce;
+    bool leftGround = false;  // since the hit: cancelOnGrounded waits for a landing
 };
 
 }  // namespace Stridekit

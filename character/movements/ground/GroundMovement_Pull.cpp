@@ -108,9 +108,10 @@ void GroundMovement_Pull::DoMove() {
     if (const float friction = character->Friction(); friction > 2) s = s * 2 / friction;
     IPullable* target = Pullable();
     if (weightAffectsSpeed && target) {
-        // Objects of a tenth of a unit of mass or less would divide by nothing or less.
+        // Weight only slows: below a unit of mass the logarithm is under 1 (0 or less from a
+        // tenth down), and dividing by it would make a light object faster than none at all.
         const float slowing = std::log10(target->Mass() * 10);
-        if (slowing > 0) s /= slowing;
+        if (slowing > 1) s /= slowing;
     }
     float vx = input == 0 ? 0.0f : (input > 0 ? s : -s);
     if (character->IsGravityFlipped()) vx = -vx;

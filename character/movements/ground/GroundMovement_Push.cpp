@@ -79,9 +79,10 @@ void GroundMovement_Push::DoMove() {
     if (!target) return;
     float s = speedAdjustment;
     if (weightAffectsSpeed) {
-        // Objects of a tenth of a unit of mass or less would divide by nothing or less.
+        // Weight only slows: below a unit of mass the logarithm is under 1 (0 or less from a
+        // tenth down), and dividing by it would make a light object faster than none at all.
         const float slowing = std::log10(target->Mass() * 10);
-        if (slowing > 0) s /= slowing;
+        if (slowing > 1) s /= slowing;
     }
     const float vx = character->Velocity().x;
     if (vx == 0) return;

@@ -65,10 +65,12 @@ bool Breath::HoldingBreath() {
         swimMovement = movement ? dynamic_cast<SpecialMovement_Swim*>(movement->Implementation()) : nullptr;
     }
     if (!movement) return true;
+    // A swimmer holds its breath while it is under water, whatever movement has control: the
+    // hurt reaction of an out-of-breath hit must not let it breathe.
+    if (const auto* swim = dynamic_cast<const SpecialMovement_Swim*>(swimMovement.Get()))
+        return swim->SwimStarted() && !swim->OnSurface();
     Character* c = character.Get();
-    if (!c || !c->ActiveMovement() || c->ActiveMovement() != movement->Implementation()) return false;
-    const auto* swim = dynamic_cast<const SpecialMovement_Swim*>(swimMovement.Get());
-    return !swim || !swim->OnSurface();
+    return c && c->ActiveMovement() && c->ActiveMovement() == movement->Implementation();
 }
 
 void Breath::DoOutOfBreathDamage() {

@@ -133,6 +133,13 @@ void SpecialMovement_DirectionalSwim::DoMove() {
 }
 
 void SpecialMovement_DirectionalSwim::LosingControl() {
+    // A hit or a death in the water interrupts the swim without leaving it: no exit jump, and
+    // the swim takes control again when the hurt reaction is over.
+    if (character && character->HandingControlToHit()) {
+        swimStrokeTimer = strokeSpeed * 0.5f;
+        limitVelocityTimer = strokeSpeed * 0.5f;
+        return;
+    }
     swimStarted = false;
     if (character) {
         character->SetVelocityX(0);

@@ -1,6 +1,7 @@
 #include "character/movements/special/SpecialMovement_HangFromCeilingWithClimb.hpp"
 
 #include "character/common/TimeManager.hpp"
+#include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
 #include "character/input/Input.hpp"
 #include "engine/Console.hpp"
@@ -25,7 +26,9 @@ void SpecialMovement_HangFromCeilingWithClimb::DoMove() {
     }
     const float dx = static_cast<float>(h) * horizontalClimbSpeed * TimeManager::FrameTime();
     character->Translate(dx, 0, true);
-    if (HeadRaysOnCeiling()) {
+    // Two head rays keep the hang, but the climb goes on only while the ray on the side it
+    // climbs to still holds: the leading hand stays on the ceiling up to its very end.
+    if (HeadRaysOnCeiling() && LeadingHeadRayOnCeiling(h)) {
         character->SetVelocityX(static_cast<float>(h) * horizontalClimbSpeed);
         climbingSideways = true;
         return;
@@ -40,6 +43,18 @@ void SpecialMovement_HangFromCeilingWithClimb::DoMove() {
     character->Translate(-dx, 0, true);
     character->DoBaseCollisionsForRaycastType(RaycastType::HEAD);
     character->SetVelocityX(0);
+}
+
+bool SpecialMovement_HangFromCeilingWithClimb::LeadingHeadRayOnCeiling(int direction) {
+    const auto& rays = character->Colliders();
+    int leading = -1;
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (rays[i]->GetRaycastType() != RaycastType::HEAD) continue;
+        const float x = rays[i]->Extent().x * static_cast<float>(direction);
+        if (leading < 0 || x > rays[static_cast<size_t>(leading)]->Extent().x * static_cast<float>(direction))
+            leading = static_cast<int>(i);
+    }
+    return leading >= 0 && character->GetClosestCollision(leading).Collider() != nullptr;
 }
 
 AnimationState SpecialMovement_HangFromCeilingWithClimb::GetAnimationState() const {

@@ -29,6 +29,9 @@ public:
     bool ClimbingSideways() const { return climbingSideways; }
 
 private:
+    /// Whether the head ray farthest out in `direction` (1 right, -1 left) touches the ceiling.
+    bool LeadingHeadRayOnCeiling(int direction);
+
     bool climbingSideways = false;
 };
 

@@ -80,6 +80,11 @@ void SpecialMovement_Swim::MoveInY() {
 }
 
 void SpecialMovement_Swim::LosingControl() {
+    // A hit or a death in the water interrupts the swim: no exit jump out of it.
+    if (character && character->HandingControlToHit()) {
+        swimStrokeTimer = strokeSpeed * 0.5f;
+        return;
+    }
     if (character) {
         character->SetVelocityX(0);
         character->SetVelocityY(0);

@@ -12,6 +12,7 @@
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 
 namespace Stridekit {
 
@@ -61,6 +62,8 @@ bool LadderMovement_Digital::WantsClimb() {
 
 void LadderMovement_Digital::GainControl() {
     centered = false;
+    lastVertical = 0;
+    finishingClimb = false;
     dismount = false;
     jumpDismount = false;
 }
@@ -76,7 +79,12 @@ void LadderMovement_Digital::DoMove() {
         MoveBy(*character, to - x, 0);
         centered = to == centre;
     }
-    const int vertical = VerticalInput();
+    int vertical = VerticalInput();
+    // Let go with the legs inside the floor the ladder passes through (its landing): the climb
+    // goes on the way it went until the feet are out of it, rather than holding there.
+    finishingClimb = box && vertical == 0 && lastVertical != 0 && FeetInsideFloor();
+    if (finishingClimb) vertical = lastVertical;
+    if (vertical != 0) lastVertical = vertical;
     if (box && vertical != 0) {
         MoveBy(*character, 0, static_cast<float>(vertical) * climbSpeed * dt);
         const float feet = character->BottomOfFeet();
@@ -94,6 +102,15 @@ void LadderMovement_Digital::DoMove() {
     }
     character->SetVelocityX(0);
     character->SetVelocityY(0);
+}
+
+bool LadderMovement_Digital::FeetInsideFloor() const {
+    if (!character || character->IsGravityFlipped()) return false;
+    const Engine::Vec2 at = character->GetTransform().Position2D();
+    // Just above the soles: feet standing on a floor's top are not inside it.
+    const Engine::Vec2 point{at.x, character->BottomOfFeet() + FloorClearance};
+    const int floors = character->geometryLayerMask | character->passthroughLayerMask;
+    return Engine::Physics2D::OverlapPoint(point, floors) != nullptr;
 }
 
 bool LadderMovement_Digital::ForceMaintainControl() {
@@ -122,7 +139,7 @@ bool LadderMovement_Digital::IsGrounded() {
 
 AnimationState LadderMovement_Digital::GetAnimationState() const {
     if (dismount && character && character->Grounded()) return AnimationState::IDLE;
-    const int vertical = VerticalInput();
+    const int vertical = finishingClimb ? lastVertical : VerticalInput();
     if (vertical > 0) return AnimationState::CLIMB_UP;
     if (vertical < 0) return AnimationState::CLIMB_DOWN;
     return AnimationState::CLIMB_HOLD;

@@ -63,8 +63,14 @@ protected:
     virtual Engine::BoxCollider2D* NextLadderPiece(int /*direction*/) { return nullptr; }
 
     Engine::Handle<Engine::BoxCollider2D> ladderCollider;
+    /// Whether the feet are inside a floor or landing (the ladder passes through it).
+    bool FeetInsideFloor() const;
+    static constexpr float FloorClearance = 0.01f;
+
     bool centered = false;
     bool dismount = false;
+    int lastVertical = 0;         // the way the climb last went: 1 up, -1 down
+    bool finishingClimb = false;  // let go inside a landing: climbing on out of it
     bool jumpDismount = false;
     float dismountTimer = 0;
     Engine::Handle<LadderFacingDirectionOverride> facingOverride;
