@@ -255,4 +255,21 @@ TEST_F(MainRoad, AWhistleRespawnComesBackTwiceThroughTheBetweenRunsScreenAndTheT
     EXPECT_EQ(std::count(changes.begin(), changes.end(), "Going to WhistleOfTime scene"), 3);
 }
 
+TEST_F(MainRoad, WhenTheOpeningTextWasReadBeforeAKeySkipsTheWholeWakeUp) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "in " << Scene();
+    // Read in an earlier run of this session, before the run's first frame.
+    Core::Get<ISessionService>()->SetCinematicTextReaded(EndingTypes::None);
+    Step();
+    CinematicManager* wakeUp = AppTests::WakeUpCinematic(*world);
+    ASSERT_NE(wakeUp, nullptr);
+    ASSERT_TRUE(wakeUp->Playing());
+    SceneObject* fullBed = world->Find("Bed/Full Bed");
+    ASSERT_NE(fullBed, nullptr);
+    Step(30);
+    Press(KeyCode::Return);
+    EXPECT_FALSE(wakeUp->Playing()) << "skipped";
+    EXPECT_FALSE(fullBed->ActiveSelf());
+    EXPECT_TRUE(Hero::Instance()->Sprite()->Enabled());
+}
+
 }  // namespace

@@ -135,10 +135,8 @@ class Opening : public RunStart, public ::testing::WithParamInterface<bool> {};
 TEST_P(Opening, NarratesTheCalendarAndTheRunsTextAndEndsWhenTheBoxHasTypedIt) {
     const bool textRead = GetParam();
     std::shared_ptr<E_Narrate> asked;
-    Events::Subscribe<E_Narrate>(
-        listener, std::function<void(const std::shared_ptr<E_Narrate>&)>([&](const std::shared_ptr<E_Narrate>& e) {
-            asked = e;
-        }));
+    Events::Subscribe<E_Narrate>(listener, std::function<void(const std::shared_ptr<E_Narrate>&)>(
+                                               [&](const std::shared_ptr<E_Narrate>& e) { asked = e; }));
     auto awaken = Make<ViriAwakenCinematicStep>();
     awaken->timePassedKey = "runstart/timepassed";
     awaken->pressAnyKey = "runstart/pressanykey";
