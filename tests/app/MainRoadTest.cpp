@@ -20,6 +20,7 @@
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "presentation/narration/NarrativeController.hpp"
+#include "presentation/runstart/InitialCinematicReferences.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -211,11 +212,15 @@ TEST_F(MainRoad, AFreshRunWakesTheHeroInHisBedWithTheDayAndGivesHimControlOnceHe
     EXPECT_EQ(box->header.Get()->PlainText(), "Year 1, day 1");
     EXPECT_NE(text->PlainText().find("wakes up"), std::string::npos) << text->PlainText();
     EXPECT_TRUE(wakeUp->Playing()) << "he stays in bed until a key";
+    auto* idle = world->Find("Wake Up")->GetComponent<InitialCinematicReferences>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_TRUE(idle->EndingCounterRunning()) << "in bed the day off draws near";
 
     ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
     EXPECT_FALSE(fullBed->ActiveSelf()) << "the bed is empty";
     EXPECT_TRUE(hero->Sprite()->Enabled());
     EXPECT_TRUE(Core::Get<ISessionService>()->IsInitialTextReaded(EndingTypes::None)) << "the opening was read";
+    EXPECT_FALSE(idle->EndingCounterRunning()) << "up, he does not take the day off";
 
     // Up, the hero walks.
     Step(10);
