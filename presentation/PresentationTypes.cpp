@@ -22,8 +22,10 @@
 #include "presentation/camera/Parallax.hpp"
 #include "presentation/camera/ParallaxBgManager.hpp"
 #include "presentation/camera/RoomFixer.hpp"
+#include "presentation/hints/HintTypes.hpp"
 #include "presentation/slides/SlidesData.hpp"
 #include "presentation/slides/SlidesPlayer.hpp"
+#include "run/finale/FinalEndingStage.hpp"
 
 namespace Brem {
 
@@ -33,6 +35,22 @@ void RegisterPresentationTypes() {
     registered = true;
     using Engine::Messages;
     using Engine::TypeRegistry;
+
+    // What the run's final journey asks of the scene's ambience and letterbox.
+    FinalEndingStage::Links& stage = FinalEndingStage::Current();
+    stage.stopAmbientMusic = [] {
+        if (AmbientManager* ambience = AmbientManager::Instance()) ambience->DisableAmbientMusic();
+    };
+    stage.letterboxRange = []() -> std::optional<Engine::Vec2> {
+        if (LetterboxController* letterbox = LetterboxController::Instance()) return letterbox->letterboxRange;
+        return std::nullopt;
+    };
+    stage.setLetterboxRange = [](Engine::Vec2 range) {
+        if (LetterboxController* letterbox = LetterboxController::Instance()) letterbox->letterboxRange = range;
+    };
+    stage.setLetterbox = [](bool on) {
+        if (LetterboxController* letterbox = LetterboxController::Instance()) letterbox->Set(on);
+    };
 
     // --- camera control ---
     TypeRegistry::Component<CameraController>("CameraController");
@@ -85,6 +103,9 @@ void RegisterPresentationTypes() {
     Messages::Register<SlidesPlayer>("Pause", &SlidesPlayer::Pause);
     Messages::Register<SlidesPlayer>("Unpause", &SlidesPlayer::Unpause);
     Messages::Register<SlidesPlayer>("Stop", &SlidesPlayer::Stop);
+
+    // --- hints ---
+    RegisterHintTypes();
 }
 
 }  // namespace Brem

@@ -9,6 +9,10 @@
 #include "run/endings/EndingPointsManager.hpp"
 #include "run/endings/EndingPositionMarker.hpp"
 #include "run/endingscene/EndingDirector.hpp"
+#include "run/finale/CameraEndingPath.hpp"
+#include "run/finale/EndGameNarrativeManager.hpp"
+#include "run/finale/EndGameTitleManager.hpp"
+#include "run/finale/EndNarrativePicker.hpp"
 #include "run/gallery/EndingCellController.hpp"
 #include "run/gallery/EndingGridLayoutScaler.hpp"
 #include "run/gallery/EndingsGridController.hpp"
@@ -18,8 +22,8 @@
 #include "run/gameplay/GameplayEventBootstrapper.hpp"
 #include "run/hero/HealthDisplay.hpp"
 #include "run/hero/Hero.hpp"
-#include "run/hero/ParticleEffects.hpp"
 #include "run/hero/HeroLaunchable.hpp"
+#include "run/hero/ParticleEffects.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "run/items/CharacterItem_Bag.hpp"
 #include "run/items/CharacterItem_Bomb.hpp"
@@ -145,6 +149,23 @@ void RegisterRunTypes() {
     Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
     TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
     Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
+
+    // The final journey before the ultimate ending.
+    TypeRegistry::Record<PanSecuenceStep>("PanSecuenceStep");
+    TypeRegistry::Record<ZoomSecuenceStep>("ZoomSecuenceStep");
+    TypeRegistry::Record<EndingSequenceStep>("EndingSequenceStep");
+    TypeRegistry::Component<CameraEndingPath>("CameraEndingPath");
+    Messages::Register<CameraEndingPath>("Prepare", &CameraEndingPath::Prepare);
+    Messages::Register<CameraEndingPath>("Run", &CameraEndingPath::Run);
+    Messages::Register<CameraEndingPath>("ToggleActiveSteps", &CameraEndingPath::ToggleActiveSteps);
+    TypeRegistry::Component<EndGameNarrativeManager>("EndGameNarrativeManager");
+    TypeRegistry::Component<EndGameTitleManager>("EndGameTitleManager");
+    Messages::Register<EndGameTitleManager>("ShowTestTitle", &EndGameTitleManager::ShowTestTitle);
+    TypeRegistry::Component<EndNarrativePicker>("EndNarrativePicker");
+    Messages::Register<EndNarrativePicker>("OnKillDragon", &EndNarrativePicker::OnKillDragon);
+    Messages::Register<EndNarrativePicker>("OnKillKing", &EndNarrativePicker::OnKillKing);
+    Messages::Register<EndNarrativePicker>("OnKillPrincess", &EndNarrativePicker::OnKillPrincess);
+    Messages::Register<EndNarrativePicker>("OnKillJanitor", &EndNarrativePicker::OnKillJanitor);
 }
 
 }  // namespace Brem

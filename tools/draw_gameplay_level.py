@@ -823,12 +823,14 @@ def level_scene():
     objects.append({"name": "Scenery", "children": props})
     objects.append(cinematics_block(L))
     objects.extend(run_start_block())
+    objects.append(hints_block(L))
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
                         {"type": "TestRespawnPoint", "isDefault": True}])
     start["layer"] = L["Triggers"]
     objects.append(start)
     objects.append(enemies())
+    objects.append(final_ending_block())
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 
@@ -922,6 +924,132 @@ def run_start_block():
          "components": [{"type": "CinematicManager", "skippable": False, "cinematicStepList": respawn},
                         {"type": "RespawnCinematicBehaviour"}]},
     ]
+
+
+# --- hints --------------------------------------------------------------------------------------
+
+# Hint papers lying in the level (x on the floor, or (x, y)): the run leaves at most
+# MAX_VISIBLE_PAPERS of those whose hints the slot has not collected. A paper's id is its place in
+# this list, so new papers go at its end.
+HINT_PAPERS = [(26, 0), (57, 0), (83, 0), (89.5, 4.5)]
+MAX_VISIBLE_PAPERS = 2
+# Hint areas: (name, x0, x1, seconds, start, term). A player who has not reached the area when its
+# time runs out (counted from the end of the wake-up text, or from the level's first frame) is
+# told the hint once; reaching it in time switches it off. Anything entering an area switches it
+# off, other triggers too, so the areas keep clear of them (the dig hint lies just before the patch).
+HINT_AREAS = [
+    ("Dig Hint", 76, DIG[0] - 0.5, 150, "OnEndInitalCinematic", "hints/digpatch"),
+    ("Cliff Hint", 99, 100.5, 240, "OnStart", "hints/cliff"),
+]
+
+
+def hints_block(L):
+    """The level's hint papers (under their manager, which picks the ones a run offers) and its
+    hint areas."""
+    papers = []
+    for x, y in HINT_PAPERS:
+        papers.append({"name": "Paper %d" % (len(papers) + 1), "layer": L["Triggers"], "position": [x, y + 0.6],
+                       "components": [{"type": "SpriteRenderer",
+                                       "sprite": {"image": "Sprites/Items/Hint.png", "pivot": [0.5, 0.5]},
+                                       "sortingOrder": 5},
+                                      {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 0.8]},
+                                      {"type": "HintPaper"},
+                                      {"type": "Bob", "height": 0.15}]})
+    areas = [art.box(name, L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
+                     extra=[{"type": "HintArea", "maxTimeToDisplayHint": seconds, "startCountingAt": start,
+                             "text": term}])
+             for name, x0, x1, seconds, start, term in HINT_AREAS]
+    return {"name": "Hints", "children": [
+        {"name": "Hint Papers", "components": [{"type": "HintPapersManager",
+                                                 "maxVisiblePapers": MAX_VISIBLE_PAPERS}],
+         "children": papers},
+        {"name": "Hint Areas", "children": areas},
+    ]}
+
+
+# --- the final journey -----------------------------------------------------------------------
+
+# The places the camera shows before the last ending, each (name, view point, pan end, zoom at its
+# start): the meadow of the start, the pool and its spikes, and the enemies' yard beyond the cliff,
+# where a flag stands only while the camera is there.
+FINAL_PLACES = [
+    ("Meadow View", (14, 3.5), (26, 3.5), 7),
+    ("Pool View", (39, 3), (62, 3), 8),
+    ("Yard View", (140, 4), (158, 4), 8),
+]
+
+
+def final_ending_block():
+    """The final journey: the path that plays it (its music and the launcher of the last ending on
+    the same object), the places it shows, its narration and title-card boxes, the cinematic step
+    that prepares it and the piano's behaviour that starts it. Nothing in the level starts it."""
+    path = "Final Ending/Path"
+    views = {name: "Final Ending/Places/" + name for name, _, _, _ in FINAL_PLACES}
+
+    def place(name, at, end):
+        o = {"name": name, "position": list(at), "children": []}
+        if name == "Yard View":
+            o["children"].append(art.sprite("Flag", "Flag", (18, -at[1]), -8, (0.2, 0)))
+        return [o, {"name": name + " Pan", "position": list(end)}]
+
+    places = [o for name, at, end, _ in FINAL_PLACES for o in place(name, at, end)]
+    zoom = {name: size for name, _, _, size in FINAL_PLACES}
+    steps = [
+        # The first place is where the camera is when the journey starts.
+        {"seqTime": 5, "setDarkBg": True, "narrations": ["finale/narration/dark"],
+         "zoomTo": [{"target": 9, "time": 4, "ease": "InOutSine"}]},
+        {"seqTime": 6, "seqTarget": views["Meadow View"], "seqZoom": zoom["Meadow View"],
+         "narrations": ["finale/narration/meadow"],
+         "panningTo": [{"path": [views["Meadow View"] + " Pan"], "time": 6, "ease": "Linear"}],
+         "useNarrativeMessage": True, "narrativeTime": 3, "narrativeMessage": "finale/title/trials"},
+        {"seqTime": 6, "seqTarget": views["Pool View"], "seqZoom": zoom["Pool View"],
+         "narrations": ["finale/narration/pool"],
+         "panningTo": [{"path": [views["Pool View"] + " Pan"], "time": 6, "ease": "InOutSine"}],
+         "zoomDelay": 2, "zoomTo": [{"target": 6.5, "time": 3}]},
+        {"seqTime": 6, "seqTarget": views["Yard View"], "seqZoom": zoom["Yard View"],
+         "narrations": ["finale/narration/yard"], "panDelay": 1,
+         "panningTo": [{"path": [views["Yard View"] + " Pan"], "time": 5}],
+         "useNarrativeMessage": True, "narrativeTime": 3, "narrativeMessage": "finale/title/end"},
+    ]
+
+    def rect(anchor_min, anchor_max, pivot, position, size):
+        return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                "pivot": list(pivot), "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+    fill = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0))
+    # Just above the letterbox's bottom bar, on a dark backing that keeps it readable over the sky.
+    narration = {"name": "Narration", "components": [
+        rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-40, 38)),
+        {"type": "CanvasGroup"},
+        {"type": "UIImage", "color": [0.08, 0.06, 0.12, 0.7], "raycastTarget": False},
+        {"type": "EndGameNarrativeManager", "TMComponent": "Final Ending/Canvas/Narration/Text", "textSpeed": 20,
+         "startDelay": 0.5, "charWroteRules": [{"character": 44, "timeSpeed": 8}]},
+    ], "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, -3), (-8, -6)),
+                                                    {"type": "TextLabel", "alignment": "Top"}]}]}
+    title = {"name": "Title", "components": [
+        rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 8), (0, 24)),
+        {"type": "CanvasGroup", "alpha": 0},
+        {"type": "EndGameTitleManager", "text": "Final Ending/Canvas/Title/Text"},
+    ], "children": [{"name": "Text", "components": [
+        fill, {"type": "TextLabel", "alignment": "Center", "color": [1, 0.84, 0.4, 1]}, {"type": "Localize"}]}]}
+    # Hidden until the journey is prepared, so that its boxes wake then.
+    canvas = {"name": "Canvas", "active": False,
+              "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 45}],
+              "children": [narration, title]}
+    return {"name": "Final Ending", "children": [
+        {"name": "Path", "components": [
+            # First on its object: the cinematic step reaches it as the object's first component.
+            {"type": "CameraEndingPath", "letterboxAmount": [0, 0.15], "firstObjectActive": "Final Ending/Canvas",
+             "endingSequenceSteps": steps},
+            {"type": "AudioSource", "playOnAwake": False, "loop": True},
+            {"type": "EndLauncher", "ending": "UltimateEnding"},
+        ]},
+        {"name": "Places", "children": places},
+        canvas,
+        {"name": "Final Cinematic", "components": [
+            {"type": "CinematicManager", "cinematicStepList": [{"type": "EndCinematicStep", "cameraEndingPath": path}]}]},
+        {"name": "Piano", "components": [{"type": "NarrationInteractionBehaviours", "cameraEndingPath": path}]},
+    ]}
 
 
 def dump_scene(scene):

@@ -11,6 +11,7 @@
 #include "presentation/cinematics/HeroCinematicSteps.hpp"
 #include "presentation/cinematics/InteractableCinematic.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
+#include "presentation/cinematics/StoryCinematicSteps.hpp"
 #include "presentation/runstart/RunStartTypes.hpp"
 #include "run/RunTypes.hpp"
 
@@ -82,6 +83,21 @@ void RegisterCinematicTypes() {
     TypeRegistry::Record<RemoveItemCinematicStep, Base>("RemoveItemCinematicStep");
     TypeRegistry::Record<GivePizzaCinematicStep, Base>("GivePizzaCinematicStep");
     TypeRegistry::Record<SetSkinCinematicStep, Base>("SetSkinCinematicStep");
+    // Story set pieces.
+    TypeRegistry::Record<MixDarkstoneWithTetragemCinematicStep, Base>("MixDarkstoneWithTetragemCinematicStep");
+    TypeRegistry::Record<PutTetraGemInEmblemCinematicStep, Base>("PutTetraGemInEmblemCinematicStep");
+    TypeRegistry::Record<ViravEdavaDummyGoBackToHeroCinematicStep, Base>("ViravEdavaDummyGoBackToHeroCinematicStep");
+    TypeRegistry::Record<HommingBombCinematicStep, Base>("HommingBombCinematicStep");
+    TypeRegistry::Record<DarkestMinionExplosionCinematicStep, Base>("DarkestMinionExplosionCinematicStep");
+    TypeRegistry::Record<TransformIntoDarkestMinionCinematicStep, Base>("TransformIntoDarkestMinionCinematicStep");
+    TypeRegistry::Record<TornadoOfTimeCinematicStep, Base>("TornadoOfTimeCinematicStep");
+    TypeRegistry::Record<PickTreasureCinematicStep, Base>("PickTreasureCinematicStep");
+    TypeRegistry::Record<ShotgunDevsStageCinematicStep, Base>("ShotgunDevsStageCinematicStep");
+    TypeRegistry::Component<KillOtherViriCinematicAnimationEvents>("KillOtherViriCinematicAnimationEvents");
+    Messages::Register<KillOtherViriCinematicAnimationEvents>(
+        "TriggerPrincessEnterDialog", &KillOtherViriCinematicAnimationEvents::TriggerPrincessEnterDialog);
+    Messages::Register<KillOtherViriCinematicAnimationEvents>("AttackStarted",
+                                                              &KillOtherViriCinematicAnimationEvents::AttackStarted);
 
     // The run's opening and respawn, and the between-runs screen.
     RegisterRunStartTypes();

@@ -10,7 +10,8 @@
 namespace Brem {
 
 void NarrationInteractionBehaviours::Describe(Engine::TypeBuilder<NarrationInteractionBehaviours>& t) {
-    t.Field("darkLordPlayingPiano", &NarrationInteractionBehaviours::darkLordPlayingPiano)
+    t.Field("cameraEndingPath", &NarrationInteractionBehaviours::cameraEndingPath)
+        .Field("darkLordPlayingPiano", &NarrationInteractionBehaviours::darkLordPlayingPiano)
         .Field("cameraRectTarget", &NarrationInteractionBehaviours::cameraRectTarget)
         .Field("timeToMoveRect", &NarrationInteractionBehaviours::timeToMoveRect);
 }
@@ -28,6 +29,7 @@ void NarrationInteractionBehaviours::StartToPlayPiano() {
         .AppendInterval(timeToMoveRect)
         .AppendCallback([this] {
             if (Engine::Animator* piano = darkLordPlayingPiano.Get()) piano->SetTrigger("StartPlay");
+            if (CameraEndingPath* path = cameraEndingPath.Get()) path->Run();
         });
     piano_.SetTarget(this);
 }

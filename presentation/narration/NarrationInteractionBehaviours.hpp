@@ -3,6 +3,7 @@
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/tween/Tween.hpp"
+#include "run/finale/CameraEndingPath.hpp"
 
 namespace Engine {
 class Animator;
@@ -14,6 +15,8 @@ namespace Brem {
 /// Ready-made actions for the options of narration launchers, bound to them in the scene.
 class NarrationInteractionBehaviours : public Engine::Component {
 public:
+    /// The final journey, started when the character starts to play.
+    Engine::Handle<CameraEndingPath> cameraEndingPath;
     /// The piano-playing character of the final sequence.
     Engine::Handle<Engine::Animator> darkLordPlayingPiano;
     /// The camera's viewport for the credits.
@@ -31,7 +34,7 @@ public:
     /// Leaves the run with the closing transition.
     void GoToMainMenu();
     /// The final sequence: after two seconds the on-screen controls go, the camera takes the
-    /// credits' viewport, and the character starts to play. On game time: a paused game waits.
+    /// credits' viewport, and the character starts to play as the final journey starts. On game time: a paused game waits.
     void StartToPlayPiano();
 
 protected:

@@ -161,4 +161,15 @@ public:
                                                  const std::vector<std::string>& parameters = {}) = 0;
 };
 
+/// The level's dark world background: fades in or out, with the parallax layers' sprites
+/// switched to match; nothing when it is in that state already.
+class IDarkBgController {
+public:
+    virtual ~IDarkBgController() = default;
+    static IDarkBgController* Instance() { return SceneSingleton<IDarkBgController>::Instance(); }
+
+    virtual void SetDarkBg() = 0;
+    virtual void SetLightBg() = 0;
+};
+
 }  // namespace Brem::Services

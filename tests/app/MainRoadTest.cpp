@@ -14,13 +14,19 @@
 #include "engine/FileSystem.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/camera/CameraRig.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "presentation/camera/LetterboxController.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
+#include "presentation/narration/NarrationInteractionBehaviours.hpp"
 #include "presentation/narration/NarrativeController.hpp"
 #include "presentation/runstart/InitialCinematicReferences.hpp"
+#include "run/finale/CameraEndingPath.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -275,6 +281,76 @@ TEST_F(MainRoad, WhenTheOpeningTextWasReadBeforeAKeySkipsTheWholeWakeUp) {
     EXPECT_FALSE(wakeUp->Playing()) << "skipped";
     EXPECT_FALSE(fullBed->ActiveSelf());
     EXPECT_TRUE(Hero::Instance()->Sprite()->Enabled());
+}
+
+TEST_F(MainRoad, TheFinalJourneyPlaysOverTheLevelAndEndsInTheLastEndingInTheSuperForm) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20));
+    ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    hero->TransformIntoSuperViri();
+    SceneObject* finale = world->Find("Final Ending");
+    ASSERT_NE(finale, nullptr);
+    // Parts of the block, hidden ones included.
+    auto part = [finale](const std::string& path) -> SceneObject* {
+        Transform* t = finale->GetTransform().Find(path);
+        return t ? &t->Owner() : nullptr;
+    };
+    ASSERT_TRUE(part("Path") && part("Final Cinematic") && part("Piano") && part("Canvas/Narration/Text") &&
+                part("Places/Yard View/Flag"));
+    auto* path = part("Path")->GetComponent<CameraEndingPath>();
+    auto* cinematic = part("Final Cinematic")->GetComponent<CinematicManager>();
+    auto* piano = part("Piano")->GetComponent<NarrationInteractionBehaviours>();
+    SceneObject* canvas = part("Canvas");
+    SceneObject* flag = part("Places/Yard View/Flag");
+    ASSERT_TRUE(path && cinematic && piano);
+    EXPECT_FALSE(canvas->ActiveSelf());
+    EXPECT_FALSE(flag->ActiveInHierarchy()) << "the places wait for their steps";
+
+    // The final cinematic prepares the journey; the piano starts it two seconds after the choice.
+    cinematic->Play();
+    Step();
+    EXPECT_TRUE(canvas->ActiveSelf());
+    EXPECT_TRUE(GameplayDirector::Instance()->PauseBlocked());
+    EXPECT_TRUE(CameraRig::Instance()->Targets().empty());
+    piano->StartToPlayPiano();
+
+    LetterboxController* letterbox = LetterboxController::Instance();
+    ASSERT_NE(letterbox, nullptr);
+    const Vec2 range = letterbox->letterboxRange;
+    auto* label = part("Canvas/Narration/Text")->GetComponent<TextLabel>();
+    auto* box = part("Canvas/Narration")->GetComponent<CanvasGroup>();
+    std::vector<std::string> typed;
+    float widestBars = 0;
+    bool flagSeen = false, restored = false;
+    for (int i = 0; i < 60 * 60; ++i) {
+        Step();
+        if (Scene() != "Scenes/Gameplay") break;  // the level and its parts are gone
+        if (path->running) widestBars = std::max(widestBars, letterbox->amount);
+        if (flag->ActiveInHierarchy()) {
+            flagSeen = true;
+            EXPECT_GT(CameraRig::Instance()->GetTransform().Position().x, 130) << "only while the camera is there";
+        }
+        const bool shown = label->Owner().ActiveInHierarchy() && box->Alpha() > 0.999f && !label->text.empty() &&
+                           label->maxVisibleCharacters >= label->VisibleCharacterCount();
+        if (shown && (typed.empty() || typed.back() != label->text)) typed.push_back(label->text);
+        if (path->Complete() && !restored) {
+            restored = true;
+            EXPECT_EQ(letterbox->letterboxRange, range) << "the letterbox gets its range back";
+        }
+    }
+    ASSERT_EQ(Scene(), "Scenes/Ending") << "the journey ends the run";
+    EXPECT_TRUE(restored);
+    EXPECT_NEAR(widestBars, 0.15f, 1e-4) << "the journey's own letterbox range, not the cinematics'";
+    EXPECT_TRUE(flagSeen);
+    EXPECT_EQ(typed, (std::vector<std::string>{
+                         "The music began, and the world fell quiet.",
+                         "It all started in a meadow, with a sword nobody guarded.",
+                         "There was water to cross, and spikes nobody warned about.",
+                         "And beyond the cliff, the ones who stood in the way.",
+                     }));
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::UltimateEnding));
+    EXPECT_EQ(SceneChanges(), (std::vector<std::string>{"Going to Loading scene", "Going to Ending scene"}));
 }
 
 }  // namespace

@@ -205,6 +205,11 @@ TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
         "WalkTowardsCinematicStep", "InputCinematicStep", "MoveHorizontallyToCinematicStep",
         "TeleportHeroCinematicStep", "HideHeroCinematicStep", "WaitToGroundCinematicStep", "SurpriseHeroCinematicStep",
         "ViriTripOnCinematicStep", "RemoveItemCinematicStep", "GivePizzaCinematicStep", "SetSkinCinematicStep",
+        // story set pieces
+        "MixDarkstoneWithTetragemCinematicStep", "PutTetraGemInEmblemCinematicStep",
+        "ViravEdavaDummyGoBackToHeroCinematicStep", "HommingBombCinematicStep", "DarkestMinionExplosionCinematicStep",
+        "TransformIntoDarkestMinionCinematicStep", "TornadoOfTimeCinematicStep", "PickTreasureCinematicStep",
+        "ShotgunDevsStageCinematicStep",
         // the run's opening
         "ViriAwakenCinematicStep"};
     size_t registered = 0;

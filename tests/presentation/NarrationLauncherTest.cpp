@@ -9,6 +9,8 @@
 #include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
+#include "run/finale/CameraEndingPath.hpp"
+#include "services/contracts/Pending.hpp"
 
 namespace {
 
@@ -91,6 +93,12 @@ TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterThe
                                                credits.push_back(e);
                                                order.push_back("credits");
                                            }));
+    Brem::Core::Provide<Brem::Services::IHeroSkinsService>(
+        [] { return std::make_shared<Brem::Services::Pending::HeroSkinsProvider>(); });
+    auto* path = world->CreateObject("Path")->AddComponent<Brem::CameraEndingPath>();
+    path->endingSequenceSteps.resize(1);
+    path->endingSequenceSteps[0].seqTime = 100;
+    behaviours->cameraEndingPath = path;
     behaviours->StartToPlayPiano();
     Step(60);
     world->GetTime().timeScale = 0;
@@ -105,9 +113,11 @@ TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterThe
     ASSERT_EQ(credits.size(), 1u);
     EXPECT_FLOAT_EQ(credits[0].timeToMove, 2);
     EXPECT_EQ(credits[0].target, (Engine::Rect{0, 0.2f, 1, 1}));
+    EXPECT_FALSE(path->running) << "the journey waits for the viewport change";
     behaviours->DoNothing();
     Step(300);
     EXPECT_EQ(started, 1);
+    EXPECT_TRUE(path->running) << "the character plays as the final journey starts";
 }
 
 }  // namespace
