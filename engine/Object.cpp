@@ -1,20 +1,13 @@
 #include "engine/Object.hpp"
 
 namespace Engine {
+using Table = Detail::ObjectTable;
+using Slot = Detail::ObjectSlot;
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-struct Table {
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeList;
-};
 Table& GetTable() {
-    // Never destroyed: things kept in other static stores until the process ends (services,
-    // caches) may still read or drop their handles after this file's statics would be gone.
-    static Table* table = new Table;
-    return *table;
+    if (!Detail::objectTable) Detail::objectTable = new Table;
+    return *Detail::objectTable;
 }
 }  // namespace
 
@@ -41,13 +34,6 @@ Object::~Object() {
     s.generation++;
     if (s.generation == 0) s.generation = 1;
     t.freeList.push_back(slot_);
-}
-
-Object* Object::Lookup(uint32_t slot, uint32_t generation) {
-    Table& t = GetTable();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 }  // namespace Engine

@@ -5,6 +5,24 @@
 
 namespace Engine {
 
+class Object;
+
+namespace Detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+struct ObjectTable {
+    std::vector<ObjectSlot> slots;
+    std::vector<uint32_t> freeList;
+};
+/// The slot table of every object, made by the first object and never destroyed: things kept in
+/// other static stores until the process ends (services, caches) may still read or drop their
+/// handles after the statics of the object code would be gone. A plain pointer, set before any
+/// handle can name an object, so that reading it through a handle costs no more than a load.
+inline constinit ObjectTable* objectTable = nullptr;
+}  // namespace Detail
+
 /// Base of everything that lives in the world and can be destroyed (scene objects, components).
 /// Each object holds a slot in a generation-checked table, so handles to it read as none once
 /// it is gone instead of dangling.
@@ -22,7 +40,12 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
 
     /// Looks an object up by slot; nullptr when the slot was freed or reused since.
-    static Object* Lookup(uint32_t slot, uint32_t generation);
+    static Object* Lookup(uint32_t slot, uint32_t generation) {
+        const Detail::ObjectTable* table = Detail::objectTable;
+        if (!table || slot >= table->slots.size()) return nullptr;
+        const Detail::ObjectSlot& s = table->slots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 protected:
     bool destroyRequested_ = false;

@@ -92,15 +92,38 @@ template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     return raw;
 }
 
+namespace Detail {
+/// dynamic_cast<T*>(c), remembering the dynamic types found not to be a T. Looking for a
+/// component runs a type check against every component before the one it finds (and against all
+/// of them when there is none), many times a frame; a failing check walks the whole class
+/// hierarchy comparing type names, while a type already known not to be a T costs a few pointer
+/// compares. Only failures are kept: whether a class is a T follows from the class alone, where
+/// the place of the T inside an object may not.
+struct CastMisses {
+    static constexpr size_t Size = 8;
+    const std::type_info* types[Size] = {};
+    size_t next = 0;
+};
+template <class T> T* ComponentCast(Component* c) {
+    thread_local CastMisses misses;
+    const std::type_info* type = &typeid(*c);
+    for (const std::type_info* known : misses.types)
+        if (known == type) return nullptr;
+    T* t = dynamic_cast<T*>(c);
+    if (!t) misses.types[misses.next++ % CastMisses::Size] = type;
+    return t;
+}
+}  // namespace Detail
+
 template <class T> T* SceneObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+        if (auto* t = Detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
     return nullptr;
 }
 
 template <class T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+        if (auto* t = Detail::ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
 }
 
 template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {

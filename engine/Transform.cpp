@@ -8,6 +8,12 @@
 namespace Engine {
 namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
+    // Most transforms are never turned: no sine and cosine for them (the same sums with the
+    // cosine 1 and the sine a zero of the angle's sign, so the result is the same to the bit).
+    if (degrees == 0) {
+        const float s = std::signbit(degrees) ? -0.0f : 0.0f;
+        return {v.x - v.y * s, v.x * s + v.y};
+    }
     float r = degrees * Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

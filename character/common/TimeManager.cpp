@@ -15,8 +15,7 @@ namespace {
 const EventArgs kEmptyArgs;
 }
 
-TimeManager* TimeManager::Instance() {
-    if (TimeManager* current = instance_.Get(); current && !current->IsDestroyRequested()) return current;
+TimeManager* TimeManager::MakeInstance() {
     Engine::World* world = Engine::World::Current();
     if (!world) return nullptr;
     Engine::SceneObject* object = world->CreateObject("TimeManager");

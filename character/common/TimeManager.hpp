@@ -36,7 +36,11 @@ public:
 
     /// The current instance; made on a new scene object "TimeManager" when there is none.
     /// Null only when there is no world to make it in.
-    static TimeManager* Instance();
+    static TimeManager* Instance() {
+        // Asked many times a frame: the usual answer, the instance there is, is read in place.
+        if (TimeManager* current = instance_.Get(); current && !current->IsDestroyRequested()) return current;
+        return MakeInstance();
+    }
     static void SetInstance(TimeManager* manager);
     /// The current instance or null, never making one.
     static TimeManager* SafeInstance();
@@ -64,6 +68,8 @@ protected:
     virtual void OnGameUnPaused();
 
 private:
+    /// Makes the instance on a new scene object (null without a world).
+    static TimeManager* MakeInstance();
     /// The pause menu's refusal (a sub-menu went back one level) keeps the game paused.
     bool PauseMenuAllowsUnPause();
     void DoUnPause(bool setTimeScale, float timeScale);

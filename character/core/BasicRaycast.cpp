@@ -44,9 +44,12 @@ float BasicRaycast::PenetrationAt(float fraction) const {
 }
 
 bool BasicRaycast::CastSpan(Engine::Vec2& origin, Engine::Vec2& direction, float& distance) const {
+    // Each part once (the length of a smart ray is worked out from its mob's motion): the
+    // start is the world extent moved back along the ray by the length, as WorldPosition has it.
     direction = WorldDirection();
-    distance = Length() + LookAhead();
-    origin = WorldPosition();
+    const float length = Length();
+    distance = length + LookAhead();
+    origin = WorldExtent() - direction * length;
     // A ray of no direction or no length finds nothing (and must not reach the physics engine).
     return direction.SqrLength() > 0 && distance > 0 && std::isfinite(distance);
 }

@@ -105,11 +105,6 @@ const char* GetDescription(CharacterRotationType type) {
 }
 
 Input* Character::GetInput() const { return input.Get(); }
-Movement* Character::MovementAt(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= movements.size()) return nullptr;
-    return movements[static_cast<size_t>(index)].Get();
-}
-Movement* Character::ActiveMovement() const { return MovementAt(activeMovement); }
 VelocityType Character::GetVelocityType() const {
     const Movement* m = ActiveMovement();
     return m ? m->GetVelocityType() : VelocityType::RELATIVE_X_WORLD_Y;
@@ -137,7 +132,9 @@ int Character::LastFacedDirection() const {
 }
 
 float Character::SlopeActualRotation() const {
-    float r = std::fmod(GetTransform().Rotation(), 360.0f);
+    const float rotation = GetTransform().Rotation();
+    if (rotation > -180.0f && rotation <= 180.0f) return rotation;  // the usual case, already in range
+    float r = std::fmod(rotation, 360.0f);
     if (r > 180.0f) r -= 360.0f;
     if (r <= -180.0f) r += 360.0f;
     return r;
@@ -161,10 +158,6 @@ float Character::Gravity() const {
 bool Character::IsGravityFlipped() const {
     const Stridekit::Gravity* g = gravity.Get();
     return g && g->IsGravityFlipped();
-}
-
-bool Character::IsColliderIgnored(const Engine::Collider2D* collider) const {
-    return ignoredColliders_.find(collider) != ignoredColliders_.end();
 }
 
 // --- velocity and movement ---
@@ -418,6 +411,9 @@ void Character::Init() {
         if (families & kDeath) defaultDeathMovement = index;
         if (families & kAttack) defaultAttackMovement = index;
     }
+    movementKinds_.assign(movements.size(), MovementKinds{});
+    for (size_t i = 0; i < movements.size(); ++i)
+        if (Movement* m = movements[i].Get()) KindsAt(i, m);
     activeMovement = 0;
 
     if (defaultGroundMovement < 0) {
@@ -493,6 +489,15 @@ void Character::Update() {
     if (TimeManager::Paused()) return;
     if (!ActiveMovement()) return;  // nothing to move with (a configuration fault was reported)
 
+    // Among many characters this one's rays and components are rarely still in the cache: asked
+    // for together they arrive side by side instead of one after the other as the passes reach
+    // them.
+    for (const BasicRaycast* ray : colliders_) __builtin_prefetch(ray);
+    for (const Engine::Handle<Movement>& m : movements) __builtin_prefetch(m.Get());
+    __builtin_prefetch(input.Get());
+    __builtin_prefetch(baseMovement.Get());
+    __builtin_prefetch(gravity.Get());
+
     groundedAtFrameStart_ = grounded_;
     groundColliderAtFrameStart_ = grounded_ ? groundCollider_.Get() : nullptr;
     const Engine::Vec2 v0 = velocity_;
@@ -516,8 +521,10 @@ void Character::Update() {
         m = ActiveMovement();
         if (Stridekit::Gravity* g = gravity.Get(); g && m && m->ShouldApplyGravity()) g->ApplyGravity();
     }
-    if (auto* ground = dynamic_cast<GroundMovement*>(ActiveMovement()); ground && ground->SupportsSlidingOnSlopes())
-        ground->ApplySlopeForce();
+    if (Movement* now = ActiveMovement()) {
+        GroundMovement* ground = KindsAt(static_cast<size_t>(activeMovement), now).ground;
+        if (ground && ground->SupportsSlidingOnSlopes()) ground->ApplySlopeForce();
+    }
 
     const int facing = FacingDirection();
     if (switchCollidersOnDirectionChange && facing != 0 && currentFacingDirection != 0 &&
@@ -574,7 +581,8 @@ void Character::TransitionMovementControl() {
     // Attacks first; at most one attack starts per update.
     bool attackStarted = false;
     for (size_t i = 0; i < movements.size(); ++i) {
-        auto* attack = dynamic_cast<AttackMovement*>(movements[i].Get());
+        Movement* m = movements[i].Get();
+        AttackMovement* attack = m ? KindsAt(i, m).attack : nullptr;
         if (!attack || !attack->Enabled() || !attack->CheckAdditionalConditions()) continue;
         if (PlatformSkips(nullptr, *attack)) continue;
         if (activeAttack == -1) {
@@ -609,21 +617,21 @@ void Character::TransitionMovementControl() {
         if (!m || !m->Enabled() || !m->CheckAdditionalConditions() || PlatformSkips(wallPlatform, *m)) continue;
         const int index = static_cast<int>(j);
         const bool active = index == activeMovement;
-        if (auto* special = dynamic_cast<SpecialMovement*>(m);
+        const MovementKinds& kinds = KindsAt(j, m);
+        if (SpecialMovement* special = kinds.special;
             special && special->WantsSpecialMove() && !(running && running->BlockSpecial())) {
             if (active) return;
             special->DoSpecialMove();
             HandOver(index, false, true);
             return;
         }
-        if (auto* climb = dynamic_cast<ClimbMovement*>(m);
+        if (ClimbMovement* climb = kinds.climb;
             climb && !(running && running->BlockClimb()) && currentLadder.Get() && climb->WantsClimb()) {
             onLadder_ = true;
             if (!active) HandOver(index, true, true);
             return;
         }
-        if (auto* wall = dynamic_cast<WallMovement*>(m);
-            wall && wall->WantsCling() && !(running && running->BlockWall())) {
+        if (WallMovement* wall = kinds.wall; wall && wall->WantsCling() && !(running && running->BlockWall())) {
             if (active) return;
             if (Movement* old = ActiveMovement()) old->LosingControl();
             wall->DoCling();
@@ -631,7 +639,7 @@ void Character::TransitionMovementControl() {
             activeMovement = index;
             return;
         }
-        if (auto* air = dynamic_cast<AirMovement*>(m)) {
+        if (AirMovement* air = kinds.air) {
             if (air->WantsJump() && !(running && running->BlockJump())) {
                 if (!active) {
                     if (Movement* old = ActiveMovement()) old->LosingControl();
@@ -646,7 +654,7 @@ void Character::TransitionMovementControl() {
                 return;
             }
         }
-        if (auto* ground = dynamic_cast<GroundMovement*>(m); ground && ground->WantsGroundControl()) {
+        if (GroundMovement* ground = kinds.ground; ground && ground->WantsGroundControl()) {
             if (!active) HandOver(index, true, true);
             return;
         }
@@ -662,7 +670,27 @@ void Character::TransitionMovementControl() {
 
 // --- the running attack ---
 
-AttackMovement* Character::ActiveAttack() const { return dynamic_cast<AttackMovement*>(MovementAt(activeAttack)); }
+const Character::MovementKinds& Character::KindsAt(size_t index, Movement* m) const {
+    if (index >= movementKinds_.size()) movementKinds_.resize(std::max(index + 1, movements.size()));
+    MovementKinds& kinds = movementKinds_[index];
+    const Engine::Handle<Movement> handle(m);
+    if (kinds.movement == handle) return kinds;
+    kinds.movement = handle;
+    kinds.attack = dynamic_cast<AttackMovement*>(m);
+    kinds.special = dynamic_cast<SpecialMovement*>(m);
+    kinds.climb = dynamic_cast<ClimbMovement*>(m);
+    kinds.wall = dynamic_cast<WallMovement*>(m);
+    kinds.air = dynamic_cast<AirMovement*>(m);
+    kinds.ground = dynamic_cast<GroundMovement*>(m);
+    return kinds;
+}
+
+AttackMovement* Character::AttackAt(int index) const {
+    Movement* m = MovementAt(index);
+    return m ? KindsAt(static_cast<size_t>(index), m).attack : nullptr;
+}
+
+AttackMovement* Character::ActiveAttack() const { return AttackAt(activeAttack); }
 bool Character::IsAttacking() const {
     const AttackMovement* a = ActiveAttack();
     return a && a->IsAttacking();
@@ -703,7 +731,7 @@ void Character::FinishedAttack(const std::string& name) {
 }
 
 void Character::HitEnemy(IMob* enemy, DamageInfo* info) {
-    if (auto* attack = dynamic_cast<AttackMovement*>(ActiveMovement())) attack->HitEnemy(enemy, info);
+    if (AttackMovement* attack = AttackAt(activeMovement)) attack->HitEnemy(enemy, info);
     OnAttackCausedDamage(enemy, info);
 }
 

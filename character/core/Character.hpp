@@ -32,13 +32,18 @@ class TypeInfo;
 
 namespace Stridekit {
 
+class AirMovement;
 class AttackMovement;
 class BaseCollisions;
+class ClimbMovement;
 class DisabledInput;
 class Gravity;
+class GroundMovement;
 class Input;
 class Movement;
 class Platform;
+class SpecialMovement;
+class WallMovement;
 enum class AttackLocation : int32_t;
 
 /// The pivot of a character's rotation to a slope.
@@ -147,7 +152,9 @@ public:
     void SetVelocityY(float y) override;
     /// In world space (y negated while gravity is flipped) or along the character's own axes.
     void Translate(float x, float y, bool applyTransformsInWorldSpace) override;
-    bool IsColliderIgnored(const Engine::Collider2D* collider) const override;
+    bool IsColliderIgnored(const Engine::Collider2D* collider) const override {
+        return !ignoredColliders_.empty() && ignoredColliders_.contains(collider);
+    }
     AnimationHandlers::Id AddChangeAnimationStateHandler(AnimationHandlers::Handler handler) override {
         return ChangeAnimationState.Add(std::move(handler));
     }
@@ -201,12 +208,15 @@ public:
     void SetGroundedFootCount(int count) { groundedFootCount_ = count; }
     bool WouldHitHeadThisFrame() const { return wouldHitHeadThisFrame_; }
     void SetWouldHitHeadThisFrame(bool hit) { wouldHitHeadThisFrame_ = hit; }
-    Movement* ActiveMovement() const;
+    Movement* ActiveMovement() const { return MovementAt(activeMovement); }
     Movement* DefaultGroundMovement() const { return MovementAt(defaultGroundMovement); }
     Movement* DefaultAirMovement() const { return MovementAt(defaultAirMovement); }
     /// The movement list in selection order (implementations, as their Init returned them).
     const std::vector<Engine::Handle<Movement>>& Movements() const { return movements; }
-    Movement* MovementAt(int index) const;
+    Movement* MovementAt(int index) const {
+        if (index < 0 || static_cast<size_t>(index) >= movements.size()) return nullptr;
+        return movements[static_cast<size_t>(index)].Get();
+    }
     Stridekit::Gravity* GravityComponent() const;
     BaseCollisions* Collisions() const;
     VelocityType GetVelocityType() const;
@@ -377,6 +387,25 @@ private:
     template <class F>
     void WalkTaggedFields(const std::string& name, const std::vector<std::type_index>* excluded, F&& fn);
 
+    /// The families one entry of the movement list belongs to, each as a pointer of that family's
+    /// type (null when it is not one), for the movement the handle names.
+    struct MovementKinds {
+        Engine::Handle<Movement> movement;
+        AttackMovement* attack = nullptr;
+        SpecialMovement* special = nullptr;
+        ClimbMovement* climb = nullptr;
+        WallMovement* wall = nullptr;
+        AirMovement* air = nullptr;
+        GroundMovement* ground = nullptr;
+    };
+    /// The kinds of movements[index], which must be `m` (alive). Read once per movement and kept:
+    /// the choice of control asks every movement for its families each frame, and type checks
+    /// there would cost more than the choice itself. An entry is read again when the list no
+    /// longer holds the movement it was read for.
+    const MovementKinds& KindsAt(size_t index, Movement* m) const;
+    /// The movement at `index` as an attack, or null.
+    AttackMovement* AttackAt(int index) const;
+
     AnimationEventArgs animationEventArgs;
     AttackEventArgs attackEventArgs{nullptr};
     ExtraDamageInfoEventArgs damageEventArgs;
@@ -411,6 +440,7 @@ private:
     Engine::Handle<Platform> stoodOnPlatform_;
     Engine::Handle<Engine::Collider2D> groundCollider_;
     std::unordered_set<const Engine::Collider2D*> ignoredColliders_;
+    mutable std::vector<MovementKinds> movementKinds_;
 };
 
 }  // namespace Stridekit

@@ -200,6 +200,9 @@ struct PhysicsSystem::Impl {
     // Colliders and bodies whose transforms changed since they were last brought up to date.
     std::vector<Collider2D*> movedColliders;
     std::vector<Rigidbody2D*> movedBodies;
+    // Moved triggers of no body that a query which could not see them left for a later sync (they
+    // stay marked as moved, so no further move lists them again).
+    std::vector<Collider2D*> waitingTriggers;
     uint64_t matrixVersion = LayerMask::MatrixVersion();
     uint64_t layerClock = SceneObject::LayerClock();
     uint64_t nextBodyOrder = 1;
@@ -391,6 +394,7 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     if (b.dirty) {
         b.dirty = false;
         std::erase(im.movedColliders, &c);
+        std::erase(im.waitingTriggers, &c);
     }
 
     // Build it again on the nearest body, on a shared static body, or (a static collider that
@@ -534,7 +538,10 @@ void PhysicsSystem::RemoveCollider(Collider2D& c, bool raiseExits) {
     TakeDown(c);
     RemoveTrigger(c);
     c.GetTransform().RemoveWatcher(&b);
-    if (b.dirty) std::erase(im.movedColliders, &c);
+    if (b.dirty) {
+        std::erase(im.movedColliders, &c);
+        std::erase(im.waitingTriggers, &c);
+    }
     // Out of the list of colliders by moving the last one into its place.
     const size_t at = b.index;
     im.colliders[at] = im.colliders.back();
@@ -728,10 +735,12 @@ void PhysicsSystem::BuildJointsOf(Rigidbody2D& rb) {
 
 // ------------------------------------------------------------------ sync and step
 
-void PhysicsSystem::SyncTransforms() {
+void PhysicsSystem::SyncTransforms() { SyncMoved(true); }
+
+void PhysicsSystem::SyncMoved(bool staticTriggers) {
     Impl& im = *impl_;
     // Only what was moved since the last time is looked at.
-    if (im.movedBodies.empty() && im.movedColliders.empty()) return;
+    if (im.movedBodies.empty() && im.movedColliders.empty() && (!staticTriggers || im.waitingTriggers.empty())) return;
     for (Rigidbody2D* rb : im.movedBodies) {
         BodyBinding& bb = *rb->binding_;
         bb.dirty = false;
@@ -740,21 +749,20 @@ void PhysicsSystem::SyncTransforms() {
         bb.body->SetAwake(true);
     }
     im.movedBodies.clear();
-    // Nothing below moves a transform, so the list stays as it is while it is read.
-    for (Collider2D* c : im.movedColliders) {
-        ColliderBinding& b = *c->binding_;
+    auto sync = [this, &im](Collider2D& c) {
+        ColliderBinding& b = *c.binding_;
         b.dirty = false;
         if (b.reparented) {
             b.reparented = false;
-            if (NearestBody(*c) != b.attached) {
-                RebuildCollider(*c);
-                continue;
+            if (NearestBody(c) != b.attached) {
+                RebuildCollider(c);
+                return;
             }
         }
-        Pose pose = WorldPose(c->GetTransform());
+        Pose pose = WorldPose(c.GetTransform());
         if (!(pose.scale == b.builtScale)) {
-            RebuildCollider(*c);
-            continue;
+            RebuildCollider(c);
+            return;
         }
         if (b.attached) {
             Pose bodyPose = WorldPose(b.attached->GetTransform());
@@ -762,15 +770,27 @@ void PhysicsSystem::SyncTransforms() {
             float relRot = pose.rotation - bodyPose.rotation;
             // Rounding of the transforms' own arithmetic is no reason to rebuild shapes.
             if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f)
-                RebuildCollider(*c);
+                RebuildCollider(c);
         } else if (b.ownsBody) {
             b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
             (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
         } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {
             // A static collider that moves gets a body of its own, which later moves cost little.
             b.mover = true;
-            RebuildCollider(*c);
+            RebuildCollider(c);
         }
+    };
+    // Nothing below moves a transform, so the lists stay as they are while they are read. Those
+    // left waiting were moved first, so they come first.
+    if (staticTriggers) {
+        for (Collider2D* c : im.waitingTriggers) sync(*c);
+        im.waitingTriggers.clear();
+    }
+    for (Collider2D* c : im.movedColliders) {
+        const ColliderBinding& b = *c->binding_;
+        if (!staticTriggers && b.inTriggerWorld && !b.attached && !b.reparented && c->IsTrigger())
+            im.waitingTriggers.push_back(c);  // still marked as moved
+        else sync(*c);
     }
     im.movedColliders.clear();
 }
@@ -897,6 +917,7 @@ void PhysicsSystem::Simulate(float dt) {
             }
             std::erase_if(im.movedBodies, [](Rigidbody2D* rb) { return !rb->binding_->dirty; });
             std::erase_if(im.movedColliders, [](Collider2D* c) { return !c->binding_->dirty; });
+            std::erase_if(im.waitingTriggers, [](Collider2D* c) { return !c->binding_->dirty; });
         }
 
         // Contacts of dynamic bodies, from the simulation's own contact list.
@@ -1079,8 +1100,8 @@ void PhysicsSystem::Deliver(const PhysicsEvent& e) {
             if (!o) continue;
             for (auto& comp : o->Components()) {
                 bool wants = (e.kind == K::CollisionEnter || e.kind == K::CollisionExit)
-                                 ? dynamic_cast<ICollisionListener*>(comp.get()) != nullptr
-                                 : dynamic_cast<ITriggerListener*>(comp.get()) != nullptr;
+                                 ? Detail::ComponentCast<ICollisionListener>(comp.get()) != nullptr
+                                 : Detail::ComponentCast<ITriggerListener>(comp.get()) != nullptr;
                 if (wants) im.listeners.emplace_back(comp.get());
             }
         }
@@ -1188,10 +1209,14 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
     Vec2 dir = direction.Normalized();
     if (dir == Vec2{}) return 0;
     distance = std::clamp(distance, 0.0f, MaxRayDistance);
-    SyncTransforms();
+    Impl& im = *impl_;
+    // A ray that cannot see static triggers leaves those that moved for a later sync: a moving
+    // hurt box is brought up to date once a frame, not after every move of its character.
+    const bool seesStaticTriggers = im.SeesStaticTriggers(layerMask, queriesHitTriggers_);
+    if (!im.movedBodies.empty() || !im.movedColliders.empty() || (seesStaticTriggers && !im.waitingTriggers.empty()))
+        SyncMoved(seesStaticTriggers);
     // Without a length there is no ray to walk: only the colliders around the origin count.
     if (!(distance > 0)) return RaycastTwoPass(origin, dir, distance, layerMask, results);
-    Impl& im = *impl_;
     const bool closestOnly = results.size() == 1;
     const bool reportInside = queriesStartInColliders_;
 

@@ -95,6 +95,10 @@ private:
     friend class Rigidbody2D;
     struct Impl;
 
+    /// SyncTransforms; without `staticTriggers` the triggers of no body that only moved are left
+    /// waiting on the list (for a query that cannot see them).
+    void SyncMoved(bool staticTriggers);
+
     void AddJoint(Joint2D& j);
     void RemoveJoint(Joint2D& j);
     void RebuildJoint(Joint2D& j);

@@ -27,7 +27,7 @@ public:
     virtual void MoveToCollectPosition() = 0;
 };
 
-/// The dark world background (one per scene): the level world's, shared with the final ending.
+/// The dark world background is Services::IDarkBgController (the final journey uses it too).
 using Services::IDarkBgController;
 
 /// The boss (one per scene).

@@ -168,7 +168,9 @@ public:
     virtual ~IDarkBgController() = default;
     static IDarkBgController* Instance() { return SceneSingleton<IDarkBgController>::Instance(); }
 
+    /// Fades the dark background in (nothing when it is already dark).
     virtual void SetDarkBg() = 0;
+    /// Fades it out again (nothing when it is already light).
     virtual void SetLightBg() = 0;
 };
 
