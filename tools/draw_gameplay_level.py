@@ -323,6 +323,30 @@ def dig_patch():
     return c
 
 
+def bed(sleeping):
+    """The hero's bed, seen from the side: a wooden frame with its pillow and blanket, and, when
+    he is in it, the hero's sleeping head on the pillow and his shape under the blanket."""
+    c = art.Canvas(24, 12)
+    c.rect(0, 2, 2, 10, art.WOOD_DARK)     # headboard
+    c.rect(22, 5, 2, 7, art.WOOD_DARK)     # footboard
+    c.rect(0, 8, 24, 2, art.WOOD)          # frame
+    c.rect(2, 10, 1, 2, art.WOOD_DARK)     # legs
+    c.rect(21, 10, 1, 2, art.WOOD_DARK)
+    c.rect(2, 6, 20, 2, C(0xF4EEDC))       # mattress
+    c.rect(2, 4, 5, 2, C(0xFFFFFF))        # pillow
+    blanket, fold = C(0x3B5BD9), C(0x2A44A8)
+    if sleeping:
+        c.rect(3, 1, 4, 4, C(0xF2C49B))    # head
+        c.rect(3, 0, 4, 2, C(0x8A5A34))    # hair
+        c.rect(7, 4, 15, 3, blanket)       # the body under the blanket
+        c.rect(8, 3, 9, 1, blanket)
+        c.rect(7, 4, 1, 3, fold)
+    else:
+        c.rect(9, 5, 13, 2, blanket)       # thrown back
+        c.rect(9, 5, 1, 2, fold)
+    return c.outlined()
+
+
 def warning_sign():
     c = art.Canvas(12, 14)
     c.rect(5, 6, 2, 8, art.WOOD_DARK)
@@ -598,6 +622,8 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "Rock", rock_picture())
     art.save(LEVEL_ART, "Pedestal", pedestal_picture())
     art.save(LEVEL_ART, "Minion", minion_picture())
+    art.save(LEVEL_ART, "Bed", bed(False))
+    art.save(LEVEL_ART, "BedSleeping", bed(True))
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -969,6 +995,7 @@ def level_scene():
     ]
     objects.append({"name": "Scenery", "children": props})
     objects.append(cinematics_block(L))
+    objects.extend(run_start_block())
     objects.append(hints_block(L))
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
@@ -1022,6 +1049,54 @@ def cinematics_block(L):
                          extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
                                 {"type": "CinematicManager", "cinematicStepList": steps}])
     return {"name": "Cinematics", "children": [first_look] + points}
+
+
+# --- the run's opening and the respawn -----------------------------------------------------------
+
+def run_start_block():
+    """The run's two openings and what they show. A fresh run wakes the hero in his bed: the
+    opening narration tells the day and the run's opening text, and a key gets him up (left in
+    bed for five minutes, he takes the day off). A run brought back by the whistle starts with
+    the respawn cinematic instead, which shows the hero again at his pedestal. A key skips the
+    wake-up once its text has been read in an earlier run."""
+    bed = picture("Bed", "Sprites/Gameplay/Bed.png", (HERO_START[0], 0), -7)
+    full = picture("Full Bed", "Sprites/Gameplay/BedSleeping.png", (0, 0), -6)
+    full["active"] = False
+    bed["children"] = [full]
+    director = "GameplayDirector"
+    wake_up = [
+        {"type": "HideHeroCinematicStep", "hide": True},
+        # The screen opens on the sleeping hero.
+        {"type": "DelayCinematicStep", "delay": 1},
+        {"type": "ViriAwakenCinematicStep", "timePassedKey": "runstart/timepassed",
+         "pressAnyKey": "runstart/pressanykey"},
+        # The prompt, where the opening did not show it, once the text is written.
+        {"type": "ShowInteractionCinematicStep"},
+        {"type": "WaitInputCinematicStep"},
+        {"type": "EngineEventCinematicStep",
+         "events": {"calls": [{"target": "Wake Up", "method": "CancelEndingCounter"}]}},
+        {"type": "VanishTextCinematicStep"},
+        {"type": "SwitchCinematicStep", "itemsToSwitch": ["Bed/Full Bed"]},
+        {"type": "HideHeroCinematicStep", "hide": False},
+        {"type": "ActionDelegateCinematicStep",
+         "actionList": {"calls": [{"target": director, "method": "SetNewRunName"},
+                                  {"target": director, "method": "SetInitialCinematicEnded"}]}},
+    ]
+    respawn = [
+        {"type": "DelayCinematicStep", "delay": 0.5},
+        {"type": "HideHeroCinematicStep", "hide": False},
+        {"type": "DelayCinematicStep", "delay": 0.3},
+    ]
+    return [
+        {"template": "UI/NarrationBox", "name": "NarrationCanvas"},
+        bed,
+        {"name": "Wake Up",
+         "components": [{"type": "CinematicManager", "cinematicStepList": wake_up},
+                        {"type": "InitialCinematicReferences", "fullBed": "Bed/Full Bed"}]},
+        {"name": "Respawn Cinematic",
+         "components": [{"type": "CinematicManager", "skippable": False, "cinematicStepList": respawn},
+                        {"type": "RespawnCinematicBehaviour"}]},
+    ]
 
 
 # --- hints --------------------------------------------------------------------------------------

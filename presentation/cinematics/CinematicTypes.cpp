@@ -12,6 +12,7 @@
 #include "presentation/cinematics/InteractableCinematic.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
 #include "presentation/cinematics/StoryCinematicSteps.hpp"
+#include "presentation/runstart/RunStartTypes.hpp"
 #include "run/RunTypes.hpp"
 
 namespace Brem {
@@ -97,6 +98,9 @@ void RegisterCinematicTypes() {
         "TriggerPrincessEnterDialog", &KillOtherViriCinematicAnimationEvents::TriggerPrincessEnterDialog);
     Messages::Register<KillOtherViriCinematicAnimationEvents>("AttackStarted",
                                                               &KillOtherViriCinematicAnimationEvents::AttackStarted);
+
+    // The run's opening and respawn, and the between-runs screen.
+    RegisterRunStartTypes();
 }
 
 }  // namespace Brem

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -76,6 +77,8 @@ protected:
         health = character->GetComponent<Stridekit::CharacterHealth>();
         ASSERT_NE(health, nullptr);
         Step();
+        // A fresh run wakes the hero in his bed; the tests play from when he is up.
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
     void TearDown() override {
         Resources::ClearCache();
@@ -181,6 +184,15 @@ TEST_F(GameplayEnemies, EveryKindStandsInTheYardAndMovesItsOwnWay) {
 TEST_F(GameplayEnemies, JumpingOnTheWalkerStompsItAndBouncesTheHero) {
     Enemy* walker = EnemyNamed("Walker");
     ASSERT_NE(walker, nullptr);
+    // Met as it turns towards the hero, however long the hero took to get up.
+    ASSERT_TRUE(WalkingRight(walker));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const float x = X(walker);
+            Step();
+            return X(walker) < x;
+        },
+        10));
     Place({126, 0});  // between the stone blocks and the walker's round
     Hold(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return X(walker) - At().x < 2.5f; }, 5));

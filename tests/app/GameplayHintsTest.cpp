@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -75,6 +77,10 @@ protected:
     }
 
     ScriptedInput& Keys() { return systems.input->State().Script(); }
+    /// The hero out of bed, as a player gets him up.
+    bool GetUp() {
+        return AppTests::GetUp(*world, Keys(), [this] { Step(); });
+    }
     void Press(KeyCode key, int frames = 1) {
         Keys().PressKey(key);
         Step(frames);
@@ -109,6 +115,7 @@ TEST_F(GameplayHints, ARunOffersTwoPapersAndTheActionKeyPicksOneUp) {
     Events::Subscribe<E_HintPicked>(listener, std::function<void()>([&picked] { ++picked; }));
 
     SceneObject* paper = papers[0];
+    ASSERT_TRUE(GetUp());
     Place(paper->GetTransform().Position2D() - Vec2{0, 0.6f});
     ASSERT_NE(hero->Interactable(), nullptr) << "the paper is in reach";
     Press(KeyCode::X);
@@ -125,6 +132,7 @@ TEST_F(GameplayHints, TheHintAreasWaitUntilTheHeroComesOrTheirTimeRunsOut) {
     SceneObject* cliff = world->Find("Hints/Hint Areas/Cliff Hint");
     ASSERT_NE(dig, nullptr);
     ASSERT_NE(cliff, nullptr);
+    ASSERT_TRUE(GetUp());
     Step(60);
     EXPECT_TRUE(dig->ActiveSelf()) << "nothing in the level sets it off";
     EXPECT_TRUE(cliff->ActiveSelf());
@@ -144,14 +152,17 @@ TEST_F(GameplayHints, TheDigHintIsToldOnceItsTimeHasPassedSinceTheWakeUpText) {
     Events::Subscribe<E_Narrate>(
         listener, std::function<void(const std::shared_ptr<E_Narrate>&)>(
                       [&told](const std::shared_ptr<E_Narrate>& e) { told.push_back(e->text.value_or("")); }));
+    const std::string hint = Core::Get<ILocalizationService>()->GetLocalizedString("hints/digpatch");
     Step(90);
-    EXPECT_TRUE(told.empty()) << "the count waits for the end of the wake-up text";
-    Events::Trigger<E_InitialCinematicEnded>();
+    EXPECT_EQ(std::count(told.begin(), told.end(), hint), 0) << "the count waits for the end of the wake-up text";
+    // The wake-up text ends when the hero gets up.
+    ASSERT_TRUE(GetUp());
+    told.clear();
     Step(55);
     EXPECT_TRUE(told.empty());
     Step(10);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], Core::Get<ILocalizationService>()->GetLocalizedString("hints/digpatch"));
+    EXPECT_EQ(told[0], hint);
     EXPECT_NE(told[0], "hints/digpatch") << "the term has its text";
     EXPECT_FALSE(dig->ActiveSelf());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -82,6 +83,8 @@ protected:
         character = hero->GetCharacter();
         ASSERT_NE(character, nullptr);
         Step();
+        // A fresh run wakes the hero in his bed; the tests play from when he is up.
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
     void TearDown() override {
         Resources::ClearCache();
@@ -326,7 +329,6 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     Press(KeyCode::RightArrow, 30);
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";
 }
-
 
 TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
     Place({12, 0});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -14,6 +16,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
@@ -21,6 +24,8 @@
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "presentation/narration/NarrationInteractionBehaviours.hpp"
+#include "presentation/narration/NarrativeController.hpp"
+#include "presentation/runstart/InitialCinematicReferences.hpp"
 #include "run/finale/CameraEndingPath.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
@@ -106,7 +111,8 @@ protected:
     void WalkIntoTheSpikes() {
         Hero* hero = Hero::Instance();
         ASSERT_NE(hero, nullptr);
-        Step(60);  // the run has opened
+        ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }))
+            << "the hero gets out of bed";
         hero->GetTransform().SetPosition(Vec3(Vec2{56, 0}));
         hero->GetCharacter()->SetVelocity({});
         Step(10);
@@ -124,6 +130,14 @@ protected:
             }
         }
         return Scene();
+    }
+    /// Steps until `done` holds, at most `seconds` of frames; whether it did.
+    template <class F> bool StepUntil(F&& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
     }
     /// The scene changes the game's log file holds, in order.
     std::vector<std::string> SceneChanges() {
@@ -171,9 +185,107 @@ TEST_F(MainRoad, AnEndingReachedAgainLeavesForTheNextRunDirectly) {
     EXPECT_TRUE(ReachScene("Scenes/Gameplay", 30));
 }
 
+TEST_F(MainRoad, AFreshRunWakesTheHeroInHisBedWithTheDayAndGivesHimControlOnceHeGetsUp) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "in " << Scene();
+    Step();
+    CinematicManager* wakeUp = AppTests::WakeUpCinematic(*world);
+    ASSERT_NE(wakeUp, nullptr);
+    EXPECT_TRUE(wakeUp->Playing()) << "the run opens with the wake-up";
+    SceneObject* fullBed = world->Find("Bed/Full Bed");
+    ASSERT_NE(fullBed, nullptr);
+    EXPECT_TRUE(fullBed->ActiveSelf()) << "the hero sleeps in his bed";
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->Sprite(), nullptr);
+    EXPECT_FALSE(hero->Sprite()->Enabled()) << "only the sleeping hero shows";
+
+    // In bed the arrows do nothing.
+    const float x = hero->GetTransform().Position2D().x;
+    systems.input->State().Script().PressKey(KeyCode::RightArrow);
+    Step(30);
+    systems.input->State().Script().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(hero->GetTransform().Position2D().x, x);
+
+    // The opening narration: the first day of the calendar and the first run's text.
+    SceneObject* canvas = world->Find("NarrationCanvas");
+    ASSERT_NE(canvas, nullptr);
+    NarrativeController* box = canvas->GetComponentInChildren<NarrativeController>();
+    ASSERT_NE(box, nullptr);
+    TextLabel* text = box->narrativeText.Get();
+    ASSERT_NE(text, nullptr);
+    for (int i = 0; i < 10 * 60 && text->VisibleCharacterCount() == 0; ++i) Step();
+    for (int i = 0; i < 20 * 60 && text->maxVisibleCharacters < text->VisibleCharacterCount(); ++i) Step();
+    EXPECT_EQ(box->header.Get()->PlainText(), "Year 1, day 1");
+    EXPECT_NE(text->PlainText().find("wakes up"), std::string::npos) << text->PlainText();
+    EXPECT_TRUE(wakeUp->Playing()) << "he stays in bed until a key";
+    auto* idle = world->Find("Wake Up")->GetComponent<InitialCinematicReferences>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_TRUE(idle->EndingCounterRunning()) << "in bed the day off draws near";
+
+    ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
+    EXPECT_FALSE(fullBed->ActiveSelf()) << "the bed is empty";
+    EXPECT_TRUE(hero->Sprite()->Enabled());
+    EXPECT_TRUE(Core::Get<ISessionService>()->IsInitialTextReaded(EndingTypes::None)) << "the opening was read";
+    EXPECT_FALSE(idle->EndingCounterRunning()) << "up, he does not take the day off";
+
+    // Up, the hero walks.
+    Step(10);
+    systems.input->State().Script().PressKey(KeyCode::RightArrow);
+    Step(30);
+    systems.input->State().Script().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_GT(hero->GetTransform().Position2D().x, x + 1);
+}
+
+TEST_F(MainRoad, AWhistleRespawnComesBackTwiceThroughTheBetweenRunsScreenAndTheThirdTimeEndsInTheBlackHole) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "in " << Scene();
+    ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
+    // A whistle pedestal a little way on, used as the hero passes it.
+    GameplayDirector::SetRespawnPoint({30, 0}, 4);
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        WalkIntoTheSpikes();
+        ASSERT_EQ(LeaveTheEnding(), "Scenes/WhistleOfTime") << "the respawn leads to the between-runs screen";
+        if (pass == 3) break;
+        ASSERT_TRUE(ReachScene("Scenes/Gameplay", 30)) << "in " << Scene();
+        Step(3);
+        Hero* hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_NEAR(hero->GetTransform().Position2D().x, 30, 0.5) << "back at the pedestal";
+        CinematicManager* wakeUp = AppTests::WakeUpCinematic(*world);
+        ASSERT_NE(wakeUp, nullptr);
+        EXPECT_FALSE(wakeUp->Playing()) << "no wake-up in bed after a respawn";
+        ASSERT_TRUE(StepUntil([&] { return hero->Sprite()->Enabled(); }, 5)) << "the respawn shows the hero";
+    }
+    // The third use in a row gives the respawn up: the run ends in the black hole instead.
+    ASSERT_TRUE(ReachScene("Scenes/Ending", 30)) << "in " << Scene();
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::BreakSpaceTimeContinuum));
+    EXPECT_FALSE(Core::Get<ISessionService>()->HasRespawn());
+    EXPECT_EQ(LeaveTheEnding(), "Scenes/Galery");
+
+    const std::vector<std::string> changes = SceneChanges();
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), "Going to WhistleOfTime scene"), 3);
+}
+
+TEST_F(MainRoad, WhenTheOpeningTextWasReadBeforeAKeySkipsTheWholeWakeUp) {
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "in " << Scene();
+    // Read in an earlier run of this session, before the run's first frame.
+    Core::Get<ISessionService>()->SetCinematicTextReaded(EndingTypes::None);
+    Step();
+    CinematicManager* wakeUp = AppTests::WakeUpCinematic(*world);
+    ASSERT_NE(wakeUp, nullptr);
+    ASSERT_TRUE(wakeUp->Playing());
+    SceneObject* fullBed = world->Find("Bed/Full Bed");
+    ASSERT_NE(fullBed, nullptr);
+    Step(30);
+    Press(KeyCode::Return);
+    EXPECT_FALSE(wakeUp->Playing()) << "skipped";
+    EXPECT_FALSE(fullBed->ActiveSelf());
+    EXPECT_TRUE(Hero::Instance()->Sprite()->Enabled());
+}
+
 TEST_F(MainRoad, TheFinalJourneyPlaysOverTheLevelAndEndsInTheLastEndingInTheSuperForm) {
     ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20));
-    Step(60);
+    ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
     Hero* hero = Hero::Instance();
     ASSERT_NE(hero, nullptr);
     hero->TransformIntoSuperViri();

@@ -209,7 +209,9 @@ TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
         "MixDarkstoneWithTetragemCinematicStep", "PutTetraGemInEmblemCinematicStep",
         "ViravEdavaDummyGoBackToHeroCinematicStep", "HommingBombCinematicStep", "DarkestMinionExplosionCinematicStep",
         "TransformIntoDarkestMinionCinematicStep", "TornadoOfTimeCinematicStep", "PickTreasureCinematicStep",
-        "ShotgunDevsStageCinematicStep"};
+        "ShotgunDevsStageCinematicStep",
+        // the run's opening
+        "ViriAwakenCinematicStep"};
     size_t registered = 0;
     for (const Engine::TypeInfo* type : Engine::TypeRegistry::All())
         if (type->CanCreate() && type->IsA(typeid(CinematicStepBase))) ++registered;
