@@ -11,6 +11,7 @@
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
+#include "engine/Application.hpp"
 #include "engine/FrameStepper.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
@@ -48,6 +49,8 @@ protected:
     }
     ~FrameRate() override { Brem::Core::Reset(); }
     void SetUp() override {
+        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
+        Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
         App::ApplyPhysicsSettings();
         Resources::ClearCache();
@@ -65,6 +68,7 @@ protected:
         Step();
     }
     void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
         Resources::ClearCache();
         LayerMask::ResetToDefaults();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -72,6 +73,8 @@ protected:
             GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
         Core::Provide<IEndingService>([e = endings] { return e; });
         LoadLevel();
+        // A fresh run wakes the hero in his bed; the tests play from when he is up.
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
     void TearDown() override {
         Resources::ClearCache();

@@ -6,11 +6,12 @@
 
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
-#include "app/testlevel/ToneSound.hpp"
 #include "app/TypeList.hpp"
+#include "app/testlevel/ToneSound.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/Movement.hpp"
 #include "character/health/CharacterHealth.hpp"
+#include "engine/Application.hpp"
 #include "engine/FrameStepper.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
@@ -36,6 +37,8 @@ protected:
     }
     ~PlayedLevel() override { Brem::Core::Reset(); }
     void SetUp() override {
+        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
+        Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
         App::ApplyPhysicsSettings();
         Engine::Resources::ClearCache();
@@ -54,6 +57,7 @@ protected:
         Step();  // everything has started
     }
     void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
         Engine::Resources::ClearCache();
         Engine::LayerMask::ResetToDefaults();
     }

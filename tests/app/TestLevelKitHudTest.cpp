@@ -6,9 +6,10 @@
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/health/CharacterHealth.hpp"
+#include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -46,6 +47,8 @@ protected:
         Brem::Core::Reset();
     }
     void SetUp() override {
+        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
+        Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
         App::ApplyPhysicsSettings();
         Resources::ClearCache();
@@ -60,6 +63,7 @@ protected:
         Step(2);
     }
     void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
         Resources::ClearCache();
         LayerMask::ResetToDefaults();
     }

@@ -12,6 +12,7 @@
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
+#include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -46,6 +47,8 @@ protected:
         Brem::Core::Reset();
     }
     void SetUp() override {
+        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
+        Engine::Application::SetPersistentDataPath(TempDir());
         dt = 1.0f / 60.0f;
         App::RegisterAllTypes();
         App::ApplyPhysicsSettings();
@@ -67,6 +70,7 @@ protected:
             [this](const Brem::Services::E_CameraOnRoomEnter& e) { rooms.push_back(e.name); });
     }
     void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
         Resources::ClearCache();
         LayerMask::ResetToDefaults();
     }

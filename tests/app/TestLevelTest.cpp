@@ -25,6 +25,7 @@
 #include "character/movements/wallclimb/ClimbMovement_Rope.hpp"
 #include "character/movements/wallclimb/LadderMovement_Digital.hpp"
 #include "character/movements/wallclimb/WallMovement_WallJump.hpp"
+#include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/animation/Animator.hpp"
@@ -53,6 +54,8 @@ protected:
     TestLevel() { Brem::Core::Reset(); }
     ~TestLevel() override { Brem::Core::Reset(); }
     void SetUp() override {
+        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
+        Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
         App::ApplyPhysicsSettings();
         Resources::ClearCache();
@@ -73,6 +76,7 @@ protected:
         Step();  // everything has started
     }
     void TearDown() override {
+        Engine::Application::SetPersistentDataPath({});
         Resources::ClearCache();
         LayerMask::ResetToDefaults();
     }
