@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSettings.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/StaticGrid.hpp"
 
 namespace Engine {
 
@@ -179,6 +180,11 @@ struct PhysicsSystem::Impl {
         int fixtures = 0;
     };
     static constexpr int MaxFixturesPerSharedBody = 256;
+    /// The mark on a shared static body: its fixtures are filed in the grid.
+    static constexpr uintptr_t SharedBodyMark = 1;
+    /// Bodies besides the shared ones that a ray looks through one by one beside the grid; with
+    /// more, it walks the broad phase.
+    static constexpr int MaxBodiesBesideGrid = 32;
 
     b2World world;
     // Triggers without a rigid body are kept apart: the simulation never makes contacts for
@@ -196,6 +202,7 @@ struct PhysicsSystem::Impl {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Joint2D*> joints;  // enabled, made or waiting for their bodies
     std::vector<SharedBody> shared;
+    StaticGrid grid;  // the fixtures of the shared static bodies of `world`
     b2Body* ground = nullptr;  // a fixed body at the origin that joints without a connected body hold to
     // Colliders and bodies whose transforms changed since they were last brought up to date.
     std::vector<Collider2D*> movedColliders;
@@ -239,6 +246,7 @@ struct PhysicsSystem::Impl {
         }
         b2BodyDef def;
         def.type = b2_staticBody;
+        def.userData.pointer = SharedBodyMark;
         list.push_back({in.CreateBody(&def), 0});
         index = static_cast<int>(list.size()) - 1;
         return list.back().body;
@@ -367,7 +375,11 @@ void PhysicsSystem::TakeDown(Collider2D& c) {
     if (b.ownsBody) {
         b.body->GetWorld()->DestroyBody(b.body);
     } else if (b.body) {
-        for (b2Fixture* f : b.fixtures) b.body->DestroyFixture(f);
+        const bool filed = b.sharedBody >= 0 && !b.inTriggerWorld;
+        for (b2Fixture* f : b.fixtures) {
+            if (filed) im.grid.Remove(f);
+            b.body->DestroyFixture(f);
+        }
     }
     if (b.sharedBody >= 0)
         (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures -=
@@ -476,6 +488,8 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     if (b.sharedBody >= 0)
         (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures +=
             static_cast<int>(b.fixtures.size());
+    if (b.sharedBody >= 0 && !b.inTriggerWorld)
+        for (b2Fixture* f : b.fixtures) im.grid.Add(f);
     (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
     if (pieces > b.fixtures.size())
         Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
@@ -1202,6 +1216,40 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
     return hit;
 }
 
+namespace {
+
+/// The walk of a ray through `world` without its broad phase: the fixtures of the shared static
+/// bodies from the grid, those of the few other bodies one by one. Each fixture the broad phase
+/// would reach is visited (and maybe some more, which the walk's own tests turn away), so the
+/// result is the same. False, with nothing visited, when there are too many other bodies or the
+/// grid cannot answer: walk the broad phase then.
+template <class Walk>
+bool WalkGridAndBodies(b2World& world, StaticGrid& grid, size_t sharedBodies, int maxOtherBodies, Walk& walk,
+                       b2RayCastInput input) {
+    // Every body but the shared ones, and the fixed one joints hold to (which has no fixtures).
+    if (static_cast<int>(world.GetBodyCount()) - static_cast<int>(sharedBodies) - 1 > maxOtherBodies) return false;
+    b2AABB box;
+    box.lowerBound = b2Min(input.p1, input.p2);
+    box.upperBound = b2Max(input.p1, input.p2);
+    bool stopped = false;
+    auto visit = [&](b2Fixture* f, int32 child) {
+        if (stopped) return;
+        const float value = walk.Visit(input, f, child);
+        if (value == 0.0f) stopped = true;
+        else if (value > 0.0f) input.maxFraction = value;
+    };
+    if (!grid.Query(box, visit)) return false;
+    for (b2Body* body = world.GetBodyList(); body && !stopped; body = body->GetNext()) {
+        if (body->GetUserData().pointer != 0 || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f && !stopped; f = f->GetNext())
+            for (int32 child = 0, n = f->GetShape()->GetChildCount(); child < n && !stopped; ++child)
+                if (b2TestOverlap(f->GetAABB(child), box)) visit(f, child);
+    }
+    return true;
+}
+
+}  // namespace
+
 int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, int layerMask,
                                    std::span<RaycastHit2D> results) {
     for (RaycastHit2D& r : results) r = RaycastHit2D{};
@@ -1236,7 +1284,11 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
 
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
+            return Visit(input, proxy->fixture, proxy->childIndex);
+        }
+        /// What the walk does at a fixture along the ray: the fraction the ray goes on to, as
+        /// the broad phase takes it (0 stops, the input's own goes on as far as before).
+        float Visit(const b2RayCastInput& input, b2Fixture* f, int32 child) {
             Collider2D* c = ColliderOf(f);
             if (!Accepts(c, mask, hitTriggers)) return input.maxFraction;
             if (f->TestPoint(origin)) {
@@ -1246,7 +1298,7 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
                 return closestOnly && reportInside ? std::numeric_limits<float>::min() : input.maxFraction;
             }
             b2RayCastOutput out;
-            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            if (!f->RayCast(&out, input, child)) return input.maxFraction;
             const float fraction = out.fraction;
             const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
             if (closestOnly) {
@@ -1280,7 +1332,8 @@ int PhysicsSystem::RaycastNonAlloc(Vec2 origin, Vec2 direction, float distance, 
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * distance);
     input.maxFraction = 1.0f;
-    walk.broadPhase->RayCast(&walk, input);
+    if (!WalkGridAndBodies(im.world, im.grid, im.shared.size(), Impl::MaxBodiesBesideGrid, walk, input))
+        walk.broadPhase->RayCast(&walk, input);
     if (im.SeesStaticTriggers(layerMask, queriesHitTriggers_)) {
         // The same walk among the static triggers, as far as the closest hit so far (the whole
         // ray when every hit counts, and around the origin once the ray starts inside something).

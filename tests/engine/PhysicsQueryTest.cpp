@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,76 @@ TEST_F(PhysicsQuery, ALevelOfManyStaticCollidersComesAndGoesInAnyOrder) {
     std::vector<Collider2D*> left;
     EXPECT_EQ(physics->OverlapBoxAll({700, 0}, {1500, 10}, 0, AllLayers, left), 0);
     Step();
+}
+
+TEST_F(PhysicsQuery, RaysFindWhatTheSimulationsOwnWalkFindsAsTheLevelChanges) {
+    // Random rays, short and long, through a level that keeps changing: each must hit what the
+    // simulation library's own walk of every collider hits, at the same place.
+    std::mt19937 random(7);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Collider2D*> colliders;
+    auto scatter = [&](int count, float x0, float x1, float y0, float y1, float largest) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject* o = Object("piece", {uniform(x0, x1), uniform(y0, y1)});
+            o->GetTransform().SetRotation(i % 4 == 0 ? uniform(0, 90) : 0.0f);
+            Collider2D* c = nullptr;
+            if (i % 5 == 3) {
+                auto* circle = o->AddComponent<CircleCollider2D>();
+                circle->SetRadius(uniform(0.1f, 1));
+                c = circle;
+            } else if (i % 7 == 5) {
+                auto* edge = o->AddComponent<EdgeCollider2D>();
+                edge->SetPoints({{0, 0}, {uniform(0.2f, largest), uniform(-1, 1)}});
+                c = edge;
+            } else {
+                auto* box = o->AddComponent<BoxCollider2D>();
+                box->SetSize({uniform(0.2f, largest), uniform(0.2f, 2)});  // long ones are bars
+                c = box;
+            }
+            colliders.push_back(c);
+        }
+    };
+    auto castRays = [&](const char* phase, float x0, float x1, float y0, float y1) {
+        SCOPED_TRACE(phase);
+        int hits = 0;
+        for (int i = 0; i < 400; ++i) {
+            const Vec2 origin{uniform(x0, x1), uniform(y0, y1)};
+            if (physics->OverlapPoint(origin)) continue;  // the simulation's walk knows no inside
+            const float angle = uniform(0, 2 * Pi);
+            const Vec2 direction = Vec2{std::cos(angle), std::sin(angle)}.Normalized();
+            const float length = i % 3 == 0 ? uniform(5, 40) : uniform(0.05f, 2);
+            const RaycastHit2D ours = physics->Raycast(origin, direction, length);
+            const RaycastHit2D bare = physics->RaycastBare(origin, direction, length, AllLayers);
+            ASSERT_EQ(ours.Collider(), bare.Collider()) << "ray " << i << " from " << origin.x << ", " << origin.y;
+            if (!ours) continue;
+            ++hits;
+            EXPECT_FLOAT_EQ(ours.fraction, bare.fraction);
+            EXPECT_EQ(ours.point, bare.point);
+            EXPECT_EQ(ours.normal, bare.normal);
+        }
+        EXPECT_GT(hits, 40) << "the rays must meet the level";
+    };
+
+    scatter(600, -60, 60, -10, 10, 2);
+    castRays("a level of small pieces", -62, 62, -12, 12);
+    scatter(60, 400, 460, 300, 320, 2);
+    castRays("more of them far away, made after the first rays", 398, 462, 298, 322);
+    castRays("the first ones again", -62, 62, -12, 12);
+    for (size_t i = 0; i < colliders.size(); i += 3) colliders[i]->SetEnabled(false);
+    castRays("a third of them turned off", -62, 62, -12, 12);
+    for (size_t i = 0; i < colliders.size(); i += 6) colliders[i]->SetEnabled(true);
+    for (size_t i = 1; i < colliders.size(); i += 9)
+        colliders[i]->GetTransform().SetPosition(colliders[i]->GetTransform().Position2D() + Vec2{0.5f, -0.25f});
+    castRays("some back on, some moved", -62, 62, -12, 12);
+    for (size_t i = 2; i < 120; i += 3) {
+        auto* body = colliders[i]->Owner().AddComponent<Rigidbody2D>();
+        body->SetBodyType(BodyType::Kinematic);
+    }
+    castRays("forty of them on bodies of their own", -62, 62, -12, 12);
+    scatter(40, -60, 60, -10, 10, 90);
+    castRays("among forty bars longer than most of the level", -62, 62, -12, 12);
+    for (size_t i = 0; i < colliders.size(); i += 2) world->DestroyImmediate(&colliders[i]->Owner());
+    castRays("half of everything gone", -62, 62, -12, 12);
 }
 
 TEST_F(PhysicsQuery, AStaticColliderThatKeepsMovingIsAlwaysFoundWhereItIs) {
