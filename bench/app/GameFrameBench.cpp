@@ -34,9 +34,12 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-/// The hero's keys, a cycle of 240 frames: right for 120 frames with a jump held for 10 of them,
-/// then the same to the left, so that the walk comes back to where it started.
+/// The hero's keys, a cycle of 240 frames: left for 120 frames with a jump held for 10 of them
+/// (the walk ends against the wall of the test level), then right for 50 of the next 120 with the
+/// same jump. The walk stays clear of the first villager, who speaks to a hero within 4 units
+/// of him (an event: a balloon opens, its text is looked up, which is no part of a steady frame).
 constexpr int ScriptFrames = 240;
+constexpr int RightLegFrames = 50;
 
 /// The game with a level loaded, run headless. `drawn` makes every frame draw (as a
 /// frame that is presented does); otherwise frames are drawn only when asked.
@@ -82,9 +85,10 @@ struct Game {
         for (int i = 0; i < n; ++i, ++frame) {
             const int f = frame % ScriptFrames;
             const int g = f % (ScriptFrames / 2);
-            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
+            if (f == 0) keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
             if (f == ScriptFrames / 2)
-                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
+                keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
+            if (f == ScriptFrames / 2 + RightLegFrames) keys.ReleaseKey(Engine::KeyCode::RightArrow);
             if (g == 40) keys.PressKey(Engine::KeyCode::Z);
             if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
             world->Step(FrameSeconds);

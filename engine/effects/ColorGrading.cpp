@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/Console.hpp"
@@ -203,28 +204,55 @@ void ColorGrading::Apply(RenderView& view) {
     if (mixDirty_) Bake();
     const float amount = Mathf::Clamp01(blendAmount);
     if (identity_ || !(amount > 0)) return;
+    if (cacheKeys_.size() != kCacheSlots) {
+        cacheKeys_.assign(kCacheSlots, 0);
+        cacheColours_.assign(kCacheSlots, 0);
+    }
     if (bakedAmount_ != amount) {
         for (size_t i = 0; i < kCells; ++i) final_[i] = Lerp3(GridColour(i), mix_[i], amount);
         bakedAmount_ = amount;
+        std::fill(cacheKeys_.begin(), cacheKeys_.end(), 0u);
     }
     const RectInt r = ViewportRows(view);
     Image& image = view.target.GetImage();
     const Vec3* table = final_.data();
     constexpr size_t G = N, B = static_cast<size_t>(N) * N;
+    // Pixels are read and written as whole words; `rgbBits` are the colour's bytes in a word,
+    // whatever the byte order.
+    auto word = [](const Color32& c) { return std::bit_cast<uint32_t>(c); };
+    const uint32_t rgbBits = word(Color32{255, 255, 255, 0});
+    uint32_t* keys = cacheKeys_.data();
+    uint32_t* colours = cacheColours_.data();
+    // The graded colour bits of a pixel's colour bits: from the cache, or sampled from the table
+    // and kept.
+    auto graded = [&](uint32_t rgb) {
+        const size_t slot = ((rgb * 2654435761u) >> 20) & (kCacheSlots - 1);
+        if (keys[slot] == rgb + 1) return colours[slot];
+        const Color32 p = std::bit_cast<Color32>(rgb);
+        const int r0 = kSplit.cell[p.r], g0 = kSplit.cell[p.g], b0 = kSplit.cell[p.b];
+        const float fr = kSplit.frac[p.r], fg = kSplit.frac[p.g], fb = kSplit.frac[p.b];
+        const Vec3* t = table + (static_cast<size_t>(b0) * N + static_cast<size_t>(g0)) * N + static_cast<size_t>(r0);
+        Vec3 c0 = Lerp3(Lerp3(t[0], t[1], fr), Lerp3(t[G], t[G + 1], fr), fg);
+        Vec3 c1 = Lerp3(Lerp3(t[B], t[B + 1], fr), Lerp3(t[B + G], t[B + G + 1], fr), fg);
+        Vec3 c = Lerp3(c0, c1, fb);
+        const uint32_t out = word(Color32{ToByte(c.x), ToByte(c.y), ToByte(c.z), 0});
+        keys[slot] = rgb + 1;
+        colours[slot] = out;
+        return out;
+    };
     for (int y = r.y; y < r.y + r.height; ++y) {
         Color32* row = image.Row(y);
+        // Runs of one colour (the sky, a wall) are graded once.
+        uint32_t lastIn = 0, lastOut = graded(0);
         for (int x = r.x; x < r.x + r.width; ++x) {
-            Color32& p = row[x];
-            const int r0 = kSplit.cell[p.r], g0 = kSplit.cell[p.g], b0 = kSplit.cell[p.b];
-            const float fr = kSplit.frac[p.r], fg = kSplit.frac[p.g], fb = kSplit.frac[p.b];
-            const Vec3* t =
-                table + (static_cast<size_t>(b0) * N + static_cast<size_t>(g0)) * N + static_cast<size_t>(r0);
-            Vec3 c0 = Lerp3(Lerp3(t[0], t[1], fr), Lerp3(t[G], t[G + 1], fr), fg);
-            Vec3 c1 = Lerp3(Lerp3(t[B], t[B + 1], fr), Lerp3(t[B + G], t[B + G + 1], fr), fg);
-            Vec3 c = Lerp3(c0, c1, fb);
-            p.r = ToByte(c.x);
-            p.g = ToByte(c.y);
-            p.b = ToByte(c.z);
+            uint32_t w = word(row[x]);
+            const uint32_t rgb = w & rgbBits;
+            if (rgb != lastIn) {
+                lastIn = rgb;
+                lastOut = graded(rgb);
+            }
+            w = (w & ~rgbBits) | lastOut;
+            row[x] = std::bit_cast<Color32>(w);
         }
     }
 }

@@ -100,6 +100,10 @@ private:
     bool mixDirty_ = true;
     bool identity_ = true;  // the mix leaves every colour as it is
     float bakedAmount_ = -1;
+    // Colours already graded with `final_` (a frame of pixel art has few): a direct-mapped cache
+    // keyed by the colour plus one (0 is an empty slot), emptied whenever `final_` changes.
+    static constexpr size_t kCacheSlots = 4096;
+    std::vector<uint32_t> cacheKeys_, cacheColours_;
 };
 
 }  // namespace Engine

@@ -78,7 +78,8 @@ void Framebuffer::DrawLine(int x0, int y0, int x1, int y1, Color32 c, int thickn
                    std::abs(y1 - y0) + thickness};
     RectInt area = bounds.Intersect(clip_);
     if (area.Empty()) return;
-    std::vector<uint8_t> mask(static_cast<size_t>(area.width) * static_cast<size_t>(area.height), 0);
+    std::vector<uint8_t>& mask = lineMask_;
+    mask.assign(static_cast<size_t>(area.width) * static_cast<size_t>(area.height), 0);
     auto stamp = [&](int cx, int cy) {
         for (int y = cy - lo; y < cy - lo + thickness; ++y)
             for (int x = cx - lo; x < cx - lo + thickness; ++x)

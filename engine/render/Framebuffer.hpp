@@ -2,6 +2,9 @@
 #include "engine/Math.hpp"
 #include "engine/render/Image.hpp"
 
+#include <cstdint>
+#include <vector>
+
 namespace Engine {
 
 /// How Framebuffer::Blit draws an image: mirrored, tinted (multiplied) and faded.
@@ -53,6 +56,7 @@ private:
 
     Image image_;
     RectInt clip_;
+    std::vector<uint8_t> lineMask_;  // DrawLine's scratch space, kept so that lines allocate nothing
 };
 
 }  // namespace Engine

@@ -131,13 +131,9 @@ void LayOutText(const ParsedText& text, Font& font, const LayoutSettings& settin
     const int roomY = settings.height > 0 ? settings.height : out.height;
     const int h = Horizontal(settings.alignment);
     out.offsetY = AlignOffset(roomY, out.height, Vertical(settings.alignment));
-    std::vector<int> lineShift(out.lines.size());
-    for (size_t l = 0; l < out.lines.size(); ++l) {
-        lineShift[l] = AlignOffset(roomX, out.lines[l].width, h);
-        out.lines[l].top += out.offsetY;
-    }
+    for (LayoutLine& line : out.lines) line.top += out.offsetY;
     for (auto& g : out.glyphs) {
-        g.x += lineShift[static_cast<size_t>(g.line)];
+        g.x += AlignOffset(roomX, out.lines[static_cast<size_t>(g.line)].width, h);
         g.y += out.offsetY;
     }
 }

@@ -107,8 +107,7 @@ std::string LogValue::Format(std::string_view specifier) const {
 }
 
 std::string FormatComposite(std::string_view format, LogArgs args) {
-    std::string out;
-    out.reserve(format.size() + 16);
+    std::string out;  // a short text stays within the string itself: no allocation
     size_t i = 0;
     const size_t n = format.size();
     auto fail = [&](const char* why) -> FormatError {
