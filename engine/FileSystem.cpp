@@ -175,6 +175,18 @@ void FileSystem::Move(const fs::path& from, const fs::path& to) {
     if (ec) throw FileError("Cannot move", from, "to '" + to.string() + "': " + ec.message());
 }
 
+bool FileSystem::MoveIfPresent(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    // No such file: the source, unless the folder it goes to is missing. (Whether the source is
+    // there now says nothing: it may have been made again since.)
+    const fs::path folder = to.parent_path().empty() ? fs::path(".") : to.parent_path();
+    std::error_code missing;
+    if (ec == std::errc::no_such_file_or_directory && fs::is_directory(folder, missing)) return false;
+    throw FileError("Cannot move", from, "to '" + to.string() + "': " + ec.message());
+}
+
 void FileSystem::CreateDirectory(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

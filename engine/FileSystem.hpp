@@ -67,6 +67,9 @@ public:
     static bool Delete(const std::filesystem::path& path);
     /// Moves (renames) a file, replacing an existing file at `to`.
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Move, except that no file at `from` (it may have gone just now) moves nothing and
+    /// returns false.
+    static bool MoveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Creates the folder and any missing parents; an existing folder is not an error.
     static void CreateDirectory(const std::filesystem::path& path);
     /// Flushes the folder's entries to disk (fsync), so that files created, renamed or deleted in

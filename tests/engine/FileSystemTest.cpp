@@ -100,6 +100,7 @@ TEST_F(FileSystemTest, FailuresThrowFileErrorNamingThePath) {
         {"length", [&] { FileSystem::Length(missing); }},
         {"truncate", [&] { FileSystem::Truncate(missing, 0); }},
         {"move", [&] { FileSystem::Move(missing, dir / "b"); }},
+        {"move into a missing folder", [&] { FileSystem::MoveIfPresent(dir / "file", missing / "b"); }},
         {"open", [&] { FileStream(missing, FileStream::Mode::Open); }},
         {"write into a missing folder", [&] { FileSystem::WriteAllText(missing / "x", "x"); }},
         {"durable write into a missing folder", [&] { FileSystem::WriteDurable(missing / "x", "x"); }},
@@ -137,6 +138,15 @@ TEST_F(FileSystemTest, MoveReplacesTheTarget) {
     FileSystem::Move(dir / "new", dir / "old");
     EXPECT_FALSE(FileSystem::Exists(dir / "new"));
     EXPECT_EQ(FileSystem::ReadAllText(dir / "old"), "new");
+}
+
+TEST_F(FileSystemTest, MoveIfPresentMovesWhatIsThereAndSaysWhenNothingIs) {
+    FileSystem::WriteAllText(dir / "new", "new");
+    FileSystem::WriteAllText(dir / "old", "old");
+    EXPECT_TRUE(FileSystem::MoveIfPresent(dir / "new", dir / "old"));
+    EXPECT_EQ(FileSystem::ReadAllText(dir / "old"), "new");
+    EXPECT_FALSE(FileSystem::MoveIfPresent(dir / "new", dir / "old"));
+    EXPECT_EQ(FileSystem::ReadAllText(dir / "old"), "new") << "the target is left alone";
 }
 
 TEST_F(FileSystemTest, CreateDirectoryMakesParentsAndAcceptsAnExistingFolder) {

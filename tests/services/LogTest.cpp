@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ContainerTestFixture.hpp"
@@ -174,6 +176,28 @@ TEST_F(InFileLogTest, EachRunKeepsOnlyThePreviousRunAsOld) {
     std::string old = Read(".log_Old.log");
     EXPECT_NE(old.find("INFO: second"), std::string::npos);
     EXPECT_EQ(old.find("INFO: first"), std::string::npos);
+}
+
+TEST_F(InFileLogTest, GamesStartingTogetherEachOpenTheLog) {
+    // Two copies of the game started at once set the same previous log aside: the one that
+    // finds it already gone must still open its own.
+    Open(LogLevel::Debug)->Info("an earlier run");
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<int> failed{0};
+        std::vector<std::thread> games;
+        for (int g = 0; g < 6; ++g)
+            games.emplace_back([&] {
+                try {
+                    InFileLog log(Base(), LogLevel::Debug);
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            });
+        for (std::thread& t : games) t.join();
+        ASSERT_EQ(failed.load(), 0);
+        EXPECT_TRUE(Engine::FileSystem::Exists(Base().string() + ".log"));
+    }
 }
 
 TEST_F(InFileLogTest, FileThatCannotBeCreatedFailsTheConstruction) {
