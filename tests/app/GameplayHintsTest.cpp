@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStart.hpp"
 #include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
@@ -54,15 +55,7 @@ protected:
         world.reset();
     }
     void SetUp() override {
-        Application::SetPersistentDataPath(TempDir());
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        Resources::ClearCache();
-        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<JsonSceneSource>());
-        world->SetBuildList(JsonSceneSource::LoadBuildList());
-        ASSERT_TRUE(
-            GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         // The same two papers on every run of the test: the first and the last of the level.
         HintPapersManager::SetRandomSource([this](int n) { return draws++ % 2 == 0 ? 0 : n - 1; });
         world->LoadSceneImmediate("Scenes/Gameplay");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStart.hpp"
 #include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
@@ -39,16 +40,7 @@ using namespace Engine;
 using namespace Brem;
 using namespace Brem::Services;
 
-/// The ending service, recording the endings the run hands over.
-class RecordingEndings : public IEndingService {
-public:
-    std::vector<EndingTypes> finalized;
-    std::shared_ptr<EndingCinematicConfiguration> CinematicConfiguration() const override { return nullptr; }
-    void FinalizeRun(float, EndingCinematicConfiguration configuration, bool) override {
-        finalized.push_back(configuration.ending);
-    }
-    void LoadEnding(EndingCinematicConfiguration, bool, std::function<void()>) override {}
-};
+using TestSupport::RecordingEndings;
 
 // The shipped gameplay scene as the executable runs it (every type, the game's systems, the
 // start-up), played through the keyboard at 60 frames a second. The ending service records the
@@ -64,15 +56,7 @@ protected:
         world.reset();
     }
     void SetUp() override {
-        Application::SetPersistentDataPath(TempDir());
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        Resources::ClearCache();
-        systems = App::AddGameSystems(*world, nullptr, AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<JsonSceneSource>());
-        world->SetBuildList(JsonSceneSource::LoadBuildList());
-        ASSERT_TRUE(
-            GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         Core::Provide<IEndingService>([e = endings] { return e; });
         world->LoadSceneImmediate("Scenes/Gameplay");
         // Heard from the first frame on.

@@ -22,6 +22,7 @@
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "support/EngineFixture.hpp"
+#include "GameStart.hpp"
 
 namespace TestSupport {
 
@@ -37,16 +38,7 @@ protected:
     }
     ~PlayedLevel() override { Brem::Core::Reset(); }
     void SetUp() override {
-        // Saves and the log go to the test's own folder, never the player's (tests run side by side).
-        Engine::Application::SetPersistentDataPath(TempDir());
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        Engine::Resources::ClearCache();
-        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        ASSERT_TRUE(Brem::GameInitializer::Load(
-            Brem::ProviderList::AddTo, Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
+        ASSERT_TRUE(StartGame(*world, TempDir(), systems));
         world->LoadSceneImmediate("Scenes/TestLevel");
         Engine::SceneObject* o = world->Find("Hero");
         ASSERT_NE(o, nullptr);
