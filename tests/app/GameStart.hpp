@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +9,12 @@
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
+#include "character/core/Character.hpp"
+#include "engine/Input.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "run/hero/Hero.hpp"
+#include "services/container/Core.hpp"
+#include "support/EngineFixture.hpp"
 #include "engine/Application.hpp"
 #include "engine/World.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
@@ -44,6 +52,66 @@ public:
         finalized.push_back(configuration.ending);
     }
     void LoadEnding(Brem::Services::EndingCinematicConfiguration, bool, std::function<void()>) override {}
+};
+
+/// The shipped gameplay scene as the executable runs it (the game's start-up, then the scene),
+/// played through the keyboard at 60 frames a second. A fixture's SetUp starts the game and loads
+/// the scene with LoadGameplay, doing its own setting up around them.
+class PlayedGameplay : public EngineFixture {
+protected:
+    PlayedGameplay() {
+        Brem::Core::Reset();
+        dt = 1.0f / 60.0f;
+    }
+    ~PlayedGameplay() override {
+        Brem::Core::Reset();
+        world.reset();
+    }
+    void TearDown() override {
+        Engine::Resources::ClearCache();
+        Engine::LayerMask::ResetToDefaults();
+        Engine::Application::SetPersistentDataPath({});
+    }
+    /// Loads the gameplay scene and finds its hero; no frame has run yet.
+    ::testing::AssertionResult LoadGameplay() {
+        world->LoadSceneImmediate("Scenes/Gameplay");
+        hero = Brem::Hero::Instance();
+        if (!hero) return ::testing::AssertionFailure() << "the gameplay scene has no hero";
+        character = hero->GetCharacter();
+        if (!character) return ::testing::AssertionFailure() << "the hero has no character";
+        return ::testing::AssertionSuccess();
+    }
+
+    Engine::ScriptedInput& Keys() { return systems.input->State().Script(); }
+    void Hold(Engine::KeyCode key) { Keys().PressKey(key); }
+    void Let(Engine::KeyCode key) { Keys().ReleaseKey(key); }
+    /// Holds a key for a number of frames, then lets it go.
+    void Press(Engine::KeyCode key, int frames = 1) {
+        Hold(key);
+        Step(frames);
+        Let(key);
+    }
+    Engine::Vec2 At() const { return hero->GetTransform().Position2D(); }
+    /// Puts the hero somewhere, at rest, and lets it settle.
+    void Place(Engine::Vec2 where) {
+        hero->GetTransform().SetPosition(Engine::Vec3(where));
+        character->SetVelocity({});
+        Step(10);
+    }
+    /// Steps until `done` holds, at most `seconds` of game time; whether it did.
+    template <class F> bool StepUntil(F&& done, float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
+
+    App::GameSystems systems;
+    Brem::Hero* hero = nullptr;
+    Stridekit::Character* character = nullptr;
 };
 
 }  // namespace TestSupport

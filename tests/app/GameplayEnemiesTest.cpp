@@ -40,58 +40,17 @@ using TestSupport::RecordingEndings;
 
 // The enemies' yard of the shipped gameplay scene, as the executable runs it, played through the
 // keyboard at 60 frames a second.
-class GameplayEnemies : public TestSupport::EngineFixture {
+class GameplayEnemies : public TestSupport::PlayedGameplay {
 protected:
-    GameplayEnemies() {
-        Core::Reset();
-        dt = 1.0f / 60.0f;
-    }
-    ~GameplayEnemies() override {
-        Core::Reset();
-        world.reset();
-    }
     void SetUp() override {
         ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         Core::Provide<IEndingService>([e = endings] { return e; });
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        hero = Hero::Instance();
-        ASSERT_NE(hero, nullptr);
-        character = hero->GetCharacter();
-        ASSERT_NE(character, nullptr);
+        ASSERT_TRUE(LoadGameplay());
         health = character->GetComponent<Stridekit::CharacterHealth>();
         ASSERT_NE(health, nullptr);
         Step();
         // A fresh run wakes the hero in his bed; the tests play from when he is up.
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
-    void TearDown() override {
-        Resources::ClearCache();
-        LayerMask::ResetToDefaults();
-        Application::SetPersistentDataPath({});
-    }
-
-    ScriptedInput& Keys() { return systems.input->State().Script(); }
-    void Hold(KeyCode key) { Keys().PressKey(key); }
-    void Let(KeyCode key) { Keys().ReleaseKey(key); }
-    void Press(KeyCode key, int frames = 1) {
-        Hold(key);
-        Step(frames);
-        Let(key);
-    }
-    Vec2 At() const { return hero->GetTransform().Position2D(); }
-    void Place(Vec2 where) {
-        hero->GetTransform().SetPosition(Vec3(where));
-        character->SetVelocity({});
-        Step(10);
-    }
-    /// Steps until `done` holds, at most `seconds` of game time; whether it did.
-    template <class F> bool StepUntil(F&& done, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     Enemy* EnemyNamed(const std::string& name) const {
         SceneObject* o = world->Find("Enemies/" + name);
@@ -125,10 +84,7 @@ protected:
         for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
     }
 
-    App::GameSystems systems;
     std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
-    Hero* hero = nullptr;
-    Stridekit::Character* character = nullptr;
     Stridekit::CharacterHealth* health = nullptr;
 };
 

@@ -43,46 +43,20 @@ using namespace Brem::Services;
 
 // The shipped gameplay scene as the executable runs it, on a new slot, played through the
 // keyboard at 60 frames a second.
-class GameplayHints : public TestSupport::EngineFixture {
+class GameplayHints : public TestSupport::PlayedGameplay {
 protected:
-    GameplayHints() {
-        Core::Reset();
-        dt = 1.0f / 60.0f;
-    }
-    ~GameplayHints() override {
-        HintPapersManager::SetRandomSource({});
-        Core::Reset();
-        world.reset();
-    }
+    ~GameplayHints() override { HintPapersManager::SetRandomSource({}); }
     void SetUp() override {
         ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         // The same two papers on every run of the test: the first and the last of the level.
         HintPapersManager::SetRandomSource([this](int n) { return draws++ % 2 == 0 ? 0 : n - 1; });
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        hero = Hero::Instance();
-        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(LoadGameplay());
         Step();
     }
-    void TearDown() override {
-        Resources::ClearCache();
-        LayerMask::ResetToDefaults();
-        Application::SetPersistentDataPath({});
-    }
 
-    ScriptedInput& Keys() { return systems.input->State().Script(); }
     /// The hero out of bed, as a player gets him up.
     bool GetUp() {
         return AppTests::GetUp(*world, Keys(), [this] { Step(); });
-    }
-    void Press(KeyCode key, int frames = 1) {
-        Keys().PressKey(key);
-        Step(frames);
-        Keys().ReleaseKey(key);
-    }
-    void Place(Vec2 where) {
-        hero->GetTransform().SetPosition(Vec3(where));
-        hero->GetCharacter()->SetVelocity({});
-        Step(10);
     }
     std::vector<SceneObject*> ActivePapers() {
         std::vector<SceneObject*> active;
@@ -93,9 +67,7 @@ protected:
     }
     IProgressionService& Progression() { return *Core::Get<IProgressionService>(); }
 
-    App::GameSystems systems;
     int draws = 0;
-    Hero* hero = nullptr;
 };
 
 TEST_F(GameplayHints, ARunOffersTwoPapersAndTheActionKeyPicksOneUp) {

@@ -45,61 +45,19 @@ using TestSupport::RecordingEndings;
 // The shipped gameplay scene as the executable runs it (every type, the game's systems, the
 // start-up), played through the keyboard at 60 frames a second. The ending service records the
 // endings that the run hands over.
-class GameplayLevel : public TestSupport::EngineFixture {
+class GameplayLevel : public TestSupport::PlayedGameplay {
 protected:
-    GameplayLevel() {
-        Core::Reset();
-        dt = 1.0f / 60.0f;
-    }
-    ~GameplayLevel() override {
-        Core::Reset();
-        world.reset();
-    }
     void SetUp() override {
         ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         Core::Provide<IEndingService>([e = endings] { return e; });
-        world->LoadSceneImmediate("Scenes/Gameplay");
+        ASSERT_TRUE(LoadGameplay());
         // Heard from the first frame on.
         listener = world->CreateObject("Listener");
         Events::Subscribe<E_TriggerInitialCinematic>(listener, std::function<void()>([this] { ++openings; }));
-        hero = Hero::Instance();
-        ASSERT_NE(hero, nullptr);
-        character = hero->GetCharacter();
-        ASSERT_NE(character, nullptr);
         Step();
         // A fresh run wakes the hero in his bed; the tests play from when he is up.
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
-    void TearDown() override {
-        Resources::ClearCache();
-        LayerMask::ResetToDefaults();
-        Application::SetPersistentDataPath({});
-    }
-
-    ScriptedInput& Keys() { return systems.input->State().Script(); }
-    void Hold(KeyCode key) { Keys().PressKey(key); }
-    void Let(KeyCode key) { Keys().ReleaseKey(key); }
-    void Press(KeyCode key, int frames = 1) {
-        Hold(key);
-        Step(frames);
-        Let(key);
-    }
-    Vec2 At() const { return hero->GetTransform().Position2D(); }
-    void Place(Vec2 where) {
-        hero->GetTransform().SetPosition(Vec3(where));
-        character->SetVelocity({});
-        Step(10);
-    }
-    /// Steps until `done` holds, at most `seconds` of game time; whether it did.
-    template <class F> bool StepUntil(F&& done, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
     /// Long waits are not looked at: the camera stops drawing (the run does not depend on it).
     void Undrawn() {
         for (Camera* camera : {Camera::Main()})
@@ -110,12 +68,9 @@ protected:
         return m && m->TypeName().find("Swim") != std::string::npos;
     }
 
-    App::GameSystems systems;
     std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
     SceneObject* listener = nullptr;
     int openings = 0;
-    Hero* hero = nullptr;
-    Stridekit::Character* character = nullptr;
 };
 
 TEST_F(GameplayLevel, LoadsCleanlyAndItsFirstFrameOpensTheRun) {

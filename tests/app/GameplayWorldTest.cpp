@@ -43,16 +43,8 @@ using TestSupport::RecordingEndings;
 
 // The shipped gameplay scene as the executable runs it, played through the keyboard at 60 frames
 // a second: each item is picked up on the way to what it acts on, and used there.
-class GameplayWorld : public TestSupport::EngineFixture {
+class GameplayWorld : public TestSupport::PlayedGameplay {
 protected:
-    GameplayWorld() {
-        Core::Reset();
-        dt = 1.0f / 60.0f;
-    }
-    ~GameplayWorld() override {
-        Core::Reset();
-        world.reset();
-    }
     void SetUp() override {
         ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
         Core::Provide<IEndingService>([e = endings] { return e; });
@@ -60,47 +52,19 @@ protected:
         // A fresh run wakes the hero in his bed; the tests play from when he is up.
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
-    void TearDown() override {
-        Resources::ClearCache();
-        LayerMask::ResetToDefaults();
-        Application::SetPersistentDataPath({});
-    }
     void LoadLevel() {
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        hero = Hero::Instance();
-        ASSERT_NE(hero, nullptr);
-        character = hero->GetCharacter();
-        ASSERT_NE(character, nullptr);
+        ASSERT_TRUE(LoadGameplay());
         // Long stretches are not looked at: the camera stops drawing (the run does not depend on it).
         camera = Camera::Main();
         if (camera) camera->SetEnabled(false);
         Step();
     }
 
-    ScriptedInput& Keys() { return systems.input->State().Script(); }
-    void Hold(KeyCode key) { Keys().PressKey(key); }
-    void Let(KeyCode key) { Keys().ReleaseKey(key); }
+    /// Holds a key for a number of frames, lets it go and steps once more.
     void Press(KeyCode key, int frames = 1) {
-        Hold(key);
-        Step(frames);
-        Let(key);
+        PlayedGameplay::Press(key, frames);
         Step();
     }
-    Vec2 At() const { return hero->GetTransform().Position2D(); }
-    void Place(Vec2 where) {
-        hero->GetTransform().SetPosition(Vec3(where));
-        character->SetVelocity({});
-        Step(10);
-    }
-    template <class F> bool StepUntil(F&& done, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
     bool HasControl() const { return hero->InputState() == HeroInputState::Enabled; }
     /// Walks right from `from` until the item of `kind` is picked and the pick-up is over.
     void WalkRightAndPick(float from, ItemTypes kind) {
@@ -131,10 +95,7 @@ protected:
         camera->SetEnabled(false);
     }
 
-    App::GameSystems systems;
     std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
-    Hero* hero = nullptr;
-    Stridekit::Character* character = nullptr;
     Camera* camera = nullptr;
 };
 
