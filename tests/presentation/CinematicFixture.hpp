@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SceneObject.hpp"
@@ -19,10 +20,26 @@
 #include "presentation/cinematics/CinematicStepBase.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "run/GameplayFixture.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 
 namespace CinematicTests {
+
+/// Player input whose key press the test sets, for a frame at a time.
+class PressedKeys : public Brem::Services::IInputService {
+public:
+    bool down = false;
+    bool AnyKeyDown() const override { return down; }
+    bool AnyDown() const override { return down; }
+    bool GetKeyDown(std::string_view) const override { return false; }
+    Brem::Services::KeyboardInputActions KeyboardActions() const override { return {}; }
+    Brem::EventToken AddOnKeyboardLayoutChange(
+        std::function<void(const Brem::Services::KeyboardInputActions&)>) override {
+        return 0;
+    }
+    bool RemoveOnKeyboardLayoutChange(Brem::EventToken) override { return false; }
+};
 
 /// What steps and listeners saw, in order.
 using Journal = std::vector<std::string>;

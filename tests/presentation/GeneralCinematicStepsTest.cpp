@@ -24,18 +24,6 @@ public:
     void Activate() override { ++activations; }
 };
 
-/// Player input whose key press the test sets for one frame.
-class PressInput : public IInputService {
-public:
-    bool down = false;
-    bool AnyKeyDown() const override { return down; }
-    bool AnyDown() const override { return down; }
-    bool GetKeyDown(std::string_view) const override { return false; }
-    KeyboardInputActions KeyboardActions() const override { return {}; }
-    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
-    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
-};
-
 using GeneralSteps = CinematicFixture;
 
 TEST_F(GeneralSteps, ASwitchStepSwapsActiveAndInactiveObjects) {
@@ -112,7 +100,7 @@ TEST_F(GeneralSteps, APlatformStepGoesOnAfterItsShareOfTheDeployTime) {
 }
 
 TEST_F(GeneralSteps, AWaitForInputEndsOnlyOnAPressAfterItsStart) {
-    auto keys = std::make_shared<PressInput>();
+    auto keys = std::make_shared<PressedKeys>();
     Core::Provide<IInputService>([keys] { return keys; });
     int waiting = 0;
     Events::Subscribe<E_WaitingInput>(world->CreateObject("Idle"), std::function<void()>([&] { ++waiting; }));

@@ -18,6 +18,7 @@
 #include "presentation/runstart/InitialCinematicReferences.hpp"
 #include "presentation/runstart/RespawnCinematicBehaviour.hpp"
 #include "presentation/runstart/ViriAwakenCinematicStep.hpp"
+#include "CinematicFixture.hpp"
 #include "run/GameplayFixture.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/events/EventRecords.hpp"
@@ -28,17 +29,7 @@ namespace {
 using namespace Brem;
 using namespace Brem::Services;
 
-/// Player input whose key press the test sets for one frame at a time.
-class Keys : public IInputService {
-public:
-    bool down = false;
-    bool AnyKeyDown() const override { return down; }
-    bool AnyDown() const override { return down; }
-    bool GetKeyDown(std::string_view) const override { return false; }
-    KeyboardInputActions KeyboardActions() const override { return {}; }
-    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
-    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
-};
+using CinematicTests::PressedKeys;
 
 /// The run's gameplay scene (run director, camera stand-in that closes and opens at once, hero)
 /// with a wake-up cinematic made of the test's steps, whose references start before the director
@@ -95,7 +86,7 @@ protected:
     }
     bool HeroShown() const { return art->GetComponent<Engine::SpriteRenderer>()->Enabled(); }
 
-    std::shared_ptr<Keys> keys = std::make_shared<Keys>();
+    std::shared_ptr<PressedKeys> keys = std::make_shared<PressedKeys>();
     Engine::SceneObject* bed = nullptr;
     Engine::BoxCollider2D* ambient = nullptr;
     CinematicManager* wakeUp = nullptr;
