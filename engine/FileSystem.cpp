@@ -169,10 +169,7 @@ bool FileSystem::Delete(const fs::path& path) {
 }
 
 void FileSystem::Move(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(from, ec))) throw FileError("Cannot move missing file", from);
-    fs::rename(from, to, ec);
-    if (ec) throw FileError("Cannot move", from, "to '" + to.string() + "': " + ec.message());
+    if (!MoveIfPresent(from, to)) throw FileError("Cannot move missing file", from);
 }
 
 bool FileSystem::MoveIfPresent(const fs::path& from, const fs::path& to) {

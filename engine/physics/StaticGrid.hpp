@@ -27,7 +27,6 @@ public:
     void Add(b2Fixture* f);
     /// Takes a filed fixture out (nothing happens for one that is not filed).
     void Remove(b2Fixture* f);
-    size_t Size() const { return index_.size(); }
 
     /// Calls visit(fixture, childIndex) once for every filed fixture whose box overlaps `box`,
     /// in no particular order. Returns false, without a call, when the grid cannot answer cheaply

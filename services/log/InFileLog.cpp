@@ -15,11 +15,9 @@ InFileLog::InFileLog(const fs::path& filePath, LogLevel minLogLevel, Clock clock
 void InFileLog::Createfile() {
     fs::path old = filePath_.string() + "_Old.log";
     // The previous run's log is set aside. Another copy of the game starting at the same moment
-    // may have set it aside first: then there is nothing left to move.
-    if (Engine::FileSystem::Exists(filePath_)) {
-        if (Engine::FileSystem::Exists(old)) Engine::FileSystem::Delete(old);
-        Engine::FileSystem::MoveIfPresent(filePath_, old);
-    }
+    // may have set it aside first: then there is nothing left to move. The move replaces the
+    // copy from the run before.
+    if (Engine::FileSystem::Exists(filePath_)) Engine::FileSystem::MoveIfPresent(filePath_, old);
     Engine::FileSystem::WriteAllText(filePath_, "File created at " + CurrentTime() + "\n");
 }
 

@@ -59,6 +59,14 @@ protected:
         BuildScene();
         Step(5);
     }
+    /// A new world with the gameplay services and the scene built again, as after SetUp.
+    void FreshScene() {
+        Restart();
+        ProvideGameplayServices();
+        RegisterWorldTypes();
+        BuildScene();
+        Step(5);
+    }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
     void PlaceHero(float x) {
         hero->GetTransform().SetPosition({x, 0, 0});
@@ -327,11 +335,7 @@ TEST_F(LevelObjects, AHeroWithinTwoOfTheBlastIsCaughtByItsOwnBomb) {
     for (const Case c : {Case{1.9f, true}, Case{2.0f, false}, Case{-1.5f, true}}) {
         SCOPED_TRACE(c.heroX);
         endings->finalized.clear();
-        Restart();
-        ProvideGameplayServices();
-        RegisterWorldTypes();
-        BuildScene();
-        Step(5);
+        FreshScene();
         hero->GetTransform().SetPosition({c.heroX, 0, 0});
         Step();
         MakeBomb(0);  // no boulder in reach
@@ -499,11 +503,7 @@ TEST_F(LevelObjects, TheCannonMisfiresWhileItsFailureRequirementsHoldButNotForTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         endings->finalized.clear();
-        Restart();
-        ProvideGameplayServices();
-        RegisterWorldTypes();
-        BuildScene();
-        Step(5);
+        FreshScene();
         Cannon* cannon = MakeCannon();
         for (bool answer : c.requirements)
             cannon->requirementsToFail.push_back(std::make_shared<FixedRequirement>(answer));
@@ -558,11 +558,7 @@ TEST_F(LevelObjects, HuggingTheMinionEndsTheRunWithItsEndingOrNothingWithout) {
     for (const Case c : {Case{EndingTypes::HugMinion}, Case{EndingTypes::None}}) {
         SCOPED_TRACE(static_cast<int>(c.ending));
         endings->finalized.clear();
-        Restart();
-        ProvideGameplayServices();
-        RegisterWorldTypes();
-        BuildScene();
-        Step(5);
+        FreshScene();
         SceneObject* o = world->CreateObject("Minion");
         o->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{5, 1, 0});
         o->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});
