@@ -2,11 +2,12 @@
 // 10 to 1,000 at the same density (each has the same stretch of floor, so each meets as many
 // others), and static colliders from 100 to 10,000 under ten walking characters. Each figure is
 // taken beside the small case in the same run: "x_at_10" is the cost per character against the
-// level of 10, "x_at_100" the frame against the level of 100 static colliders, next to
-// "log_ratio" (how much a logarithmic cost would have grown). Last, a frame of a level with 100
+// level of 10 (the least of rounds taken in turn), "x_at_100" the frame against the level of 100
+// static colliders, next to "log_ratio" (how much a logarithmic cost would have grown). Last, a frame of a level with 100
 // characters, 50 with hurt boxes, on 10,000 static colliders, beside the 16.7 ms of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -160,43 +161,46 @@ struct Level {
     }
 };
 
-/// Frames of N characters with hurt boxes; "per_character_us" is the frame shared among them.
-void BM_CharactersWithHurtBoxes(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+/// Cost per character of a level of `shape.characters` against the same level of 10, each the
+/// least of rounds of about 10 ms taken in turn: on a shared machine one round of either can be
+/// slowed by other jobs, and the least of each is the figure the level itself gives.
+void PerCharacterAgainstTen(benchmark::State& state, LevelShape shape, bool withHurtBoxes) {
+    const int n = shape.characters;
     double perCharacter = 0;
+    Level level(shape);
     {
-        Level level({n, n, 0, 0});
         long before = BenchSupport::Allocations();
         const auto start = Clock::now();
         for (auto _ : state) level.Frames(1);
         const std::chrono::duration<double> took = Clock::now() - start;
-        BenchSupport::ReportAllocations(state, before);
+        if (withHurtBoxes) BenchSupport::ReportAllocations(state, before);
         perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
     }
-    Level small({10, 10, 0, 0});
-    const double smallPerCharacter = small.SecondsPerFrame(2 * ScriptFrames) / 10;
+    Level small({10, withHurtBoxes ? 10 : 0, 0, 0});
+    constexpr int Rounds = 15;
+    constexpr int CharacterFramesPerRound = 10000;
+    double least = 1e9, leastSmall = 1e9;
+    for (int r = 0; r < Rounds; ++r) {
+        least = std::min(least, level.SecondsPerFrame(std::max(1, CharacterFramesPerRound / n)) / n);
+        leastSmall = std::min(leastSmall, small.SecondsPerFrame(CharacterFramesPerRound / 10) / 10);
+    }
     state.counters["per_character_us"] = perCharacter * 1e6;
-    state.counters["at_10_us"] = smallPerCharacter * 1e6;
-    state.counters["x_at_10"] = perCharacter / smallPerCharacter;
+    state.counters["least_us"] = least * 1e6;
+    state.counters["least_at_10_us"] = leastSmall * 1e6;
+    state.counters["x_at_10"] = least / leastSmall;
+}
+
+/// Frames of N characters with hurt boxes; "per_character_us" is the frame shared among them.
+void BM_CharactersWithHurtBoxes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    PerCharacterAgainstTen(state, {n, n, 0, 0}, true);
 }
 BENCHMARK(BM_CharactersWithHurtBoxes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 /// The same characters without hurt boxes: what the hurt boxes add to a character's frame.
 void BM_CharactersWithoutHurtBoxes(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double perCharacter = 0;
-    {
-        Level level({n, 0, 0, 0});
-        const auto start = Clock::now();
-        for (auto _ : state) level.Frames(1);
-        const std::chrono::duration<double> took = Clock::now() - start;
-        perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
-    }
-    Level small({10, 0, 0, 0});
-    const double smallPerCharacter = small.SecondsPerFrame(2 * ScriptFrames) / 10;
-    state.counters["per_character_us"] = perCharacter * 1e6;
-    state.counters["at_10_us"] = smallPerCharacter * 1e6;
-    state.counters["x_at_10"] = perCharacter / smallPerCharacter;
+    PerCharacterAgainstTen(state, {n, 0, 0, 0}, false);
 }
 BENCHMARK(BM_CharactersWithoutHurtBoxes)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
