@@ -145,10 +145,11 @@ void MoveProxiesAhead(b2World& world, b2Body& body, b2Vec2 position, float angle
             const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
             b2AABB box;
             shape->ComputeAABB(&box, to, i);
-            b2Vec2 d = box.GetCenter() - proxy.aabb.GetCenter();
-            d.x = b2Clamp(d.x, -b2_aabbExtension, b2_aabbExtension);
-            d.y = b2Clamp(d.y, -b2_aabbExtension, b2_aabbExtension);
-            broadPhase.MoveProxy(proxy.proxyId, box, d);
+            // The whole lead the placing allows, along each axis the body moves on: a slow mover
+            // keeps its box as long as a fast one.
+            const b2Vec2 moved = box.GetCenter() - proxy.aabb.GetCenter();
+            const auto lead = [](float m) { return m > 0 ? b2_aabbExtension : m < 0 ? -b2_aabbExtension : 0.0f; };
+            broadPhase.MoveProxy(proxy.proxyId, box, b2Vec2(lead(moved.x), lead(moved.y)));
         }
     }
 }
