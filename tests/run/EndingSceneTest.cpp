@@ -309,6 +309,8 @@ TEST_F(EndingSceneTest, AnEndingsSkinIsPutOnBeforeItAndBackOnlyWhenAnEndingSeenB
         bool again;
         bool touch;
         std::vector<HeroSkinTypes> skins;
+        // The opening text that follows this ending was shown in this session already.
+        bool followUpShown = false;
     };
     const Case cases[] = {
         {"new ending", false, false, {HeroSkinTypes::Zubra}},
@@ -317,6 +319,10 @@ TEST_F(EndingSceneTest, AnEndingsSkinIsPutOnBeforeItAndBackOnlyWhenAnEndingSeenB
         // The on-screen continue button holds the early leave back: the prompt's end puts the
         // hero's skin back.
         {"seen before, touch", true, true, {HeroSkinTypes::Zubra, HeroSkinTypes::Normal}},
+        // The skin came with the ending's first showing; a repeat in the same session shows the
+        // hero as it is.
+        {"seen before, its follow-up shown, key", true, false, {}, true},
+        {"seen before, its follow-up shown, touch", true, true, {HeroSkinTypes::Normal}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +330,7 @@ TEST_F(EndingSceneTest, AnEndingsSkinIsPutOnBeforeItAndBackOnlyWhenAnEndingSeenB
         skins->current = SkinDataInfo(HeroSkinTypes::Normal);
         touch->available = c.touch;
         Reach(EndingTypes::StabElder, c.again);
+        if (c.followUpShown) Session().SetCinematicTextReaded(EndingTypes::StabElder);
         Engine::SceneObject* container = world->CreateObject("ContinueContainer");
         built.push_back(container);
         Engine::SceneObject* button = world->CreateObject("ContinueButton");
@@ -333,7 +340,8 @@ TEST_F(EndingSceneTest, AnEndingsSkinIsPutOnBeforeItAndBackOnlyWhenAnEndingSeenB
         data.changeSkinMode = ChangeSkinModes::BeforeEnding;
         data.skinToChange = HeroSkinTypes::Zubra;
         Step();
-        EXPECT_EQ(skins->set, std::vector<HeroSkinTypes>{HeroSkinTypes::Zubra});
+        EXPECT_EQ(skins->set,
+                  c.followUpShown ? std::vector<HeroSkinTypes>{} : std::vector<HeroSkinTypes>{HeroSkinTypes::Zubra});
         EXPECT_EQ(container->ActiveSelf(), c.touch);
         EXPECT_FALSE(button->ActiveInHierarchy());
         ASSERT_TRUE(RunUntil([&] { return director->ContinueState(); }, 60));

@@ -145,8 +145,8 @@ TEST_F(GameplayDirectorTest, AnEndingUnlockedBeforeTheRunMayBeSkippedAndAddsTime
     const float before = Progression().GetCurrentTimePlaying();
     BuildScene();
     EXPECT_TRUE(GameplayDirector::allEndingsUnlocked);
-    EXPECT_EQ(GameplayDirector::CurrentRunTime(), 0);
     Step(50);
+    EXPECT_EQ(GameplayDirector::CurrentRunTime(), 0) << "the pause screen has no time to add";
     GameplayDirector::LoadEnding(EndingTypes::PickupAnvil, 0);
     Step(3);
     ASSERT_EQ(endings->finalized.size(), 1u);
@@ -157,6 +157,9 @@ TEST_F(GameplayDirectorTest, AnEndingUnlockedBeforeTheRunMayBeSkippedAndAddsTime
 TEST_F(GameplayDirectorTest, QuittingLeavesThroughTheClosedScreenAndAddsTheRunTimeOnce) {
     BuildScene();
     Step(50);
+    // A pedestal used in this run: a quit run leaves no checkpoint for the next one.
+    GameplayDirector::SetRespawnPoint({30, 2}, 7);
+    Session().SetRespawnUsed(7);
     const float before = Progression().GetCurrentTimePlaying();
     int closes = 0;
     Listen<E_CameraTransitionExit>([&](const E_CameraTransitionExit& e) {
@@ -167,6 +170,8 @@ TEST_F(GameplayDirectorTest, QuittingLeavesThroughTheClosedScreenAndAddsTheRunTi
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(sceneService->exitGameplay, 1);
     EXPECT_EQ(hero->InputState(), HeroInputState::Blocked);
+    EXPECT_FALSE(Session().HasRespawn());
+    EXPECT_TRUE(Session().GetRespawnsUsed().empty());
     EXPECT_NEAR(Progression().GetCurrentTimePlaying() - before, director->Run()->TimeElapsed(), 1e-4f);
     GameplayDirector::EndGame(true);  // a second quit of the same run
     GameplayDirector::LoadEnding(EndingTypes::PickupAnvil, 0);
@@ -296,16 +301,47 @@ TEST_F(GameplayDirectorTest, TheSuperFormsSkinNeverOutlivesItsRun) {
     }
 }
 
+/// A chat viewer plays the hero: the hero goes by the viewer's name.
+class ChattingStreamer : public IStreamerService {
+public:
+    bool HasUserChating() const override { return true; }
+};
+
 TEST_F(GameplayDirectorTest, TheNextRunsNameIsTheLastEndingsWholeNameOrItsPrefix) {
-    Progression().UnlockEnding(EndingTypes::HugDragon);  // overrides the name
-    Session().AddRun();
-    BuildScene();
-    director->SetNewRunName();
-    EXPECT_EQ(names->calls, std::vector<std::string>{"SetParameterByKey parameters/lonkrenames/hugger"});
-    director->SetInitialCinematicEnded();
-    names->calls.clear();
-    director->SetNewRunName();
-    EXPECT_TRUE(names->calls.empty()) << "once its opening has been read";
+    struct Case {
+        const char* name;
+        EndingTypes last;
+        int earlierRuns;
+        bool chatViewer;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"a whole name", EndingTypes::HugDragon, 1, false, {"SetParameterByKey parameters/lonkrenames/hugger"}},
+        {"a prefix", EndingTypes::WaterfallsBottom, 1, false, {"SetPrefixKey parameters/lonkrenames/soggy"}},
+        {"a chat viewer keeps the name", EndingTypes::HugDragon, 1, true, {}},
+        {"a chat viewer takes the prefix",
+         EndingTypes::WaterfallsBottom,
+         1,
+         true,
+         {"SetPrefixKey parameters/lonkrenames/soggy"}},
+        {"the first run after the start", EndingTypes::HugDragon, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        ProvideGameplayServices();
+        if (c.chatViewer) Core::Provide<IStreamerService>([] { return std::make_shared<ChattingStreamer>(); });
+        Progression().UnlockEnding(c.last);
+        for (int i = 0; i < c.earlierRuns; ++i) Session().AddRun();
+        BuildScene();
+        names->calls.clear();
+        director->SetNewRunName();
+        EXPECT_EQ(names->calls, c.calls);
+        director->SetInitialCinematicEnded();
+        names->calls.clear();
+        director->SetNewRunName();
+        EXPECT_TRUE(names->calls.empty()) << "once its opening has been read";
+    }
 }
 
 TEST_F(GameplayDirectorTest, HoldingThePauseButtonTogglesTheMenuOnceUntilReleased) {

@@ -132,6 +132,12 @@ TEST_F(SessionTest, TheFirstRunAfterAnEndingOpensWithItsFollowUpAndARepeatWithAD
     // Not straight from the ending scene (from the gallery, say): the follow-up again.
     scenes->previous = {SceneFamilies::Main, SceneTypes::Galery};
     EXPECT_EQ(Session().GetCinematicText(), followUp);
+
+    // Straight from the ending scene, but the ending shown was a replay from the gallery, which
+    // does not count as reached again: the follow-up again.
+    scenes->previous = {SceneFamilies::Main, SceneTypes::Ending};
+    Session().LastEndingViewedIsUnlocked(false);
+    EXPECT_EQ(Session().GetCinematicText(), followUp);
 }
 
 TEST_F(SessionTest, AfterAnEndingReachedAgainTheRunThroughTheLoadingScreenOpensWithADefault) {

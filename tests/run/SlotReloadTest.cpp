@@ -28,7 +28,9 @@ protected:
         Progression().CollectHint(3);
         Progression().UnlockMilestone(MilestoneTypes::KillAllCats);
         Progression().UnlockMilestone(MilestoneTypes::KillOrvel);
-        Progression().AddTimePlaying(61.5f);
+        // Two runs: the slot keeps their sum.
+        Progression().AddTimePlaying(40);
+        Progression().AddTimePlaying(21.5f);
         Progression().UnlockProtoEnding(Proto::EndingTypes::Stairs);
         Optional().Unlock("HUG_THE_MIMIC");
         KilledDevs().Report(Developer::Tobrek);
