@@ -1,5 +1,6 @@
 #include "run/endings/EndingProvider.hpp"
 
+#include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PlatformServices.hpp"
@@ -14,7 +15,10 @@ using namespace Services;
 namespace {
 
 // The items the hero carries as the run ends, for the analytics.
-int CarriedItemsCount() { return 0; }
+int CarriedItemsCount() {
+    const Hero* hero = Hero::Instance();
+    return hero ? hero->CurrentItemCount() : 0;
+}
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "EndingFakes.hpp"
 #include "GameplayFixture.hpp"
 #include "engine/Time.hpp"
 #include "run/endings/EndingData.hpp"
+#include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplayEventBootstrapper.hpp"
 #include "services/util/Chronometer.hpp"
 
@@ -152,6 +154,22 @@ TEST_F(GameplayDirectorTest, AnEndingUnlockedBeforeTheRunMayBeSkippedAndAddsTime
     ASSERT_EQ(endings->finalized.size(), 1u);
     EXPECT_TRUE(endings->finalized[0].configuration.skippable);
     EXPECT_GT(Progression().GetCurrentTimePlaying(), before + 0.9f) << "an ending always adds the run's time";
+}
+
+TEST_F(GameplayDirectorTest, ANewEndingIsReportedWithTheItemsTheHeroCarriesAtTheEnd) {
+    auto analytics = std::make_shared<RunTests::RecordingAnalytics>();
+    Core::Provide<IAnalyticsService>([analytics] { return analytics; });
+    Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });
+    BuildScene();
+    Give(ItemTypes::Shovel);
+    Give(ItemTypes::Bag);
+    Step(30);
+    GameplayDirector::LoadEnding(EndingTypes::PickupAnvil, 0);
+    Step(3);
+    ASSERT_EQ(analytics->endings.size(), 1u);
+    EXPECT_EQ(analytics->endings[0].endingType, EndingTypes::PickupAnvil);
+    EXPECT_EQ(analytics->endings[0].itemsObtained, 2);
+    EXPECT_TRUE(Progression().IsEndingUnlocked(EndingTypes::PickupAnvil));
 }
 
 TEST_F(GameplayDirectorTest, QuittingLeavesThroughTheClosedScreenAndAddsTheRunTimeOnce) {
