@@ -117,6 +117,20 @@ TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
     EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::StayInTheWater});
 }
 
+TEST_F(GameplayLevel, WithTheColdWaterEndingInTheSlotTheHeroSwimsOn) {
+    Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::StayInTheWater);
+    Undrawn();
+    Place({26, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
+    Step(60);
+    Let(KeyCode::RightArrow);
+    StepSeconds(70);
+    ASSERT_TRUE(Swimming()) << "still in the water";
+    EXPECT_GT(hero->onWaterTimer, 60);
+    EXPECT_TRUE(endings->finalized.empty());
+}
+
 TEST_F(GameplayLevel, TheFifthItemPickedOnTheWayCrushesTheHero) {
     Place({12, 0});
     Hold(KeyCode::RightArrow);

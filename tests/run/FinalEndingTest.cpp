@@ -265,6 +265,12 @@ TEST_F(FinalEndingTest, TheJourneyShowsEachPlaceInTurnAndEndsInTheUltimateEnding
     ASSERT_EQ(endings->finalized.size(), 1u);
     EXPECT_FALSE(endings->finalized[0].useTransition);
     EXPECT_TRUE(director->PauseBlocked()) << "for the rest of the scene";
+
+    // A journey that is over is not played again.
+    const size_t skinChanges = skins->set.size();
+    path->Run();
+    EXPECT_FALSE(path->running);
+    EXPECT_EQ(skins->set.size(), skinChanges);
 }
 
 TEST_F(FinalEndingTest, TheJourneyTakesTheCameraWhereItIsForItsFirstPlace) {

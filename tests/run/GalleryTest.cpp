@@ -291,6 +291,15 @@ TEST_F(GalleryTest, ASelectionShowsItsNumberTitleAndHintByItsState) {
         EXPECT_EQ(title->color, c.color);
         EXPECT_EQ(gallery->EndingToPlay(), c.replay);
     }
+    // A change of language shows the selected ending's texts in the new language at once.
+    Engine::EventSystem::Current()->SetSelected(&Cell(EndingTypes::FallIntoLava).Owner());
+    Step();
+    auto localization = Core::Get<ILocalizationService>();
+    localization->SetCurrentLanguage("es");
+    localization->Refresh();
+    EXPECT_NE(title->text.find("Pies calientes"), std::string::npos) << title->text;
+    EXPECT_NE(hint->text.find("Algunos suelos brillan por algo."), std::string::npos) << hint->text;
+
     Engine::EventSystem::Current()->ClearSelection();
     Step();
     EXPECT_EQ(gallery->EndingToPlay(), EndingTypes::None) << "deselected";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,27 @@ TEST_F(GameplayDirectorTest, ThePreviousEndingsSkinAndNameApplyFromTheSecondRunO
         EXPECT_EQ(names->calls, c.names);
         EXPECT_EQ(skins->set, c.skins);
     }
+}
+
+TEST_F(GameplayDirectorTest, ANewGamesSkinReachesTheSaveFileTenSecondsIntoTheRun) {
+    UseSaveFile();
+    Restart();
+    ProvideGameplayServices();
+    Progression().UnlockEnding(EndingTypes::DragonWithShield);  // its skin is for the next game
+    Session().AddRun();
+    BuildScene();
+    ASSERT_EQ(skins->set, std::vector<HeroSkinTypes>{HeroSkinTypes::Flattened});
+    auto written = [this] {
+        return std::filesystem::exists(saveFile) ? std::filesystem::last_write_time(saveFile)
+                                                 : std::filesystem::file_time_type{};
+    };
+    const auto atStart = written();
+    Step(static_cast<int>(9.5f / dt));
+    EXPECT_EQ(written(), atStart) << "not written yet";
+    Step(static_cast<int>(1 / dt));
+    EXPECT_NE(written(), atStart);
+    Restart();
+    EXPECT_TRUE(Progression().IsEndingUnlocked(EndingTypes::DragonWithShield)) << "the slot as it was then";
 }
 
 TEST_F(GameplayDirectorTest, TheSuperFormsSkinNeverOutlivesItsRun) {

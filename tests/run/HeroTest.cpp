@@ -470,6 +470,17 @@ TEST_F(HeroTest, APlainCharacterKnocksTheHeroAwayAsADummyThatItComesBackFrom) {
     Step();
     EXPECT_FALSE(hero->damaged);
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+
+    // A plain amount of damage names the hero's own character its causer: nothing to be thrown
+    // away from.
+    Step(60);
+    health->Heal(1);
+    health->Damage(1);
+    Step();
+    EXPECT_EQ(health->CurrentHealth(), 1);
+    EXPECT_FALSE(hero->damaged);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    EXPECT_EQ(world->Find("Bounce Dummy(Clone)"), nullptr);
 }
 
 TEST_F(HeroTest, ADeathLaunchesTheCausersEndingOrTheMinionsForAPlainEnemy) {

@@ -170,6 +170,13 @@ TEST_F(ProgressionTest, AnotherSlotsValueIsReadFromItsStoredData) {
     EXPECT_EQ(value, 2) << "below 100 points the secondary goals add nothing";
     EXPECT_EQ(Progression().UnlockedEndingsCount(), 0) << "the current slot is untouched";
     ProgressionUtils::GetProgressionValueFromSlot(4, {});
+
+    // A slot whose list cannot be read is worth nothing, and still answers.
+    Slots().Save<std::string>(5, Keys::UnlockedEndingsKey, "seven");
+    value = -1;
+    ProgressionUtils::GetProgressionValueFromSlot(5, [&](int v) { value = v; });
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Error loading progression: \n "));
 }
 
 TEST_F(ProgressionTest, PrototypeEndingsAreKeptOnceAndCountAsGoals) {

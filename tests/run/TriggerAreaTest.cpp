@@ -105,7 +105,7 @@ TEST_F(TriggerAreaTest, AStayAreaWithoutAWaitActsOnEveryStepAndNeverOnEntryOrExi
     EXPECT_EQ(area->stays, 10) << "one stay per physics step after the entry step";
 }
 
-TEST_F(TriggerAreaTest, AStayAreaWaitsItsStayTimeFromTheLastEntryOfAnyCollider) {
+TEST_F(TriggerAreaTest, AStayAreaWaitsItsStayTimeFromTheLastEntryOrExitOfAnyCollider) {
     CountingArea* area = MakeArea(TriggerType::Stay, 2);
     Engine::SceneObject* first = MakeVisitor("First");
     Engine::SceneObject* second = MakeVisitor("Second");
@@ -124,6 +124,16 @@ TEST_F(TriggerAreaTest, AStayAreaWaitsItsStayTimeFromTheLastEntryOfAnyCollider) 
     ASSERT_GT(area->stays, 0);
     EXPECT_GT(area->stayTimes.front() - restarted, 2.0);
     EXPECT_LE(area->stayTimes.front() - restarted, 2.0 + dt + 1e-6);
+
+    // A collider leaving restarts the wait for the one still inside.
+    MoveTo(second, 30);
+    Step();
+    const int before = area->stays;
+    EXPECT_GT(area->enterTime, restarted);
+    Step(90);  // 1.8 s
+    EXPECT_EQ(area->stays, before);
+    Step(30);
+    EXPECT_GT(area->stays, before);
 }
 
 TEST_F(TriggerAreaTest, RequirementsAreCheckedEveryTimeAndAllOfThemEvenAfterAFailure) {
