@@ -534,8 +534,9 @@ def gallery_scene():
              ]},
             {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -22), (GALLERY_GRID_WIDTH, -26))],
              "children": [
+                 # Pivot at the top: the grid's scroll counts its place down from 0 at the top.
                  {"name": "Viewport",
-                  "components": [stretch(), {"type": "RectMask"},
+                  "components": [rect((0, 0), (1, 1), (0.5, 1)), {"type": "RectMask"},
                                  {"type": "ScrollView", "content": "Canvas/Grid/Viewport/Cells", "horizontal": False,
                                   "movementType": "Clamped"},
                                  {"type": "EndingsGridController", "gridLayout": "Canvas/Grid/Viewport/Cells"}],

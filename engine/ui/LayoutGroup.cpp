@@ -225,7 +225,9 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::CellCounts(int& columns, int& rows) {
-    const int n = static_cast<int>(children_.size());
+    // The children as they are now: a caller may ask right after adding cells, before any
+    // layout pass has looked at them.
+    const int n = static_cast<int>(GatherChildren().size());
     const Vec2 size = GetRectTransform().Size();
     const int count = std::max(1, constraintCount);
     if (constraint == GridConstraint::FixedColumnCount) {

@@ -121,3 +121,31 @@ TEST_F(GalleryScreen, EveryEndingsTitleAndHintShowWholeInsideThePanelFrameAndCle
 }
 
 }  // namespace
+namespace {
+
+TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast) {
+    const int height = Picture().Height();
+    const PixelRect viewport = PixelsOf(*world->Find("Canvas/Grid/Viewport")->GetComponent<RectTransform>(), height);
+    const size_t count = gallery->scrollController->Cells().size();
+    SceneObject* last = nullptr;
+    for (const auto& [ending, cell] : gallery->scrollController->Cells())
+        if (cell->Owner().Name() == "Cell" + std::to_string(count)) last = &cell->Owner();
+    ASSERT_NE(last, nullptr);
+    // The gallery selects its first cell; the arrows walk down the grid, looked at after each.
+    for (int i = 0; i < 40 && EventSystem::Current()->CurrentSelected() != last; ++i) {
+        Keys().PressKey(i % 2 ? KeyCode::DownArrow : KeyCode::RightArrow);
+        Step();
+        Keys().ReleaseKey(i % 2 ? KeyCode::DownArrow : KeyCode::RightArrow);
+        Step(20);
+        Picture();
+        SceneObject* selected = EventSystem::Current()->CurrentSelected();
+        ASSERT_NE(selected, nullptr);
+        const PixelRect cell = PixelsOf(*selected->GetComponent<RectTransform>(), height);
+        EXPECT_TRUE(cell.top >= viewport.top && cell.bottom <= viewport.bottom)
+            << selected->Name() << " at rows " << cell.top << ".." << cell.bottom << " of the grid's " << viewport.top
+            << ".." << viewport.bottom;
+    }
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), last) << "the arrows reach the last ending";
+}
+
+}  // namespace
