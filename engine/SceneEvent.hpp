@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,40 +28,47 @@ struct SceneCall {
 ///
 /// Invoke() sends the bound calls in order, then runs the code listeners in the order added. A
 /// call whose object is gone or inactive, or that no component answers, does nothing (a message
-/// nobody receives is no error).
-class SceneEvent {
+/// nobody receives is no error). An event with an argument passes it to each bound call's message
+/// (a receiver registered with a parameter of that type) and to each code listener.
+template <class... Args> class BasicSceneEvent {
+    static_assert(sizeof...(Args) <= 1, "a bound message carries one argument at most");
+
 public:
     std::vector<SceneCall> calls;
 
     /// Adds a code listener; returns its id for RemoveListener (0 for an empty one, not added).
-    int AddListener(std::function<void()> listener);
-    bool RemoveListener(int id);
-    void Invoke();
+    int AddListener(std::function<void(Args...)> listener) {
+        if (!listener) return 0;
+        listeners_.emplace_back(++lastId_, std::move(listener));
+        return lastId_;
+    }
+    bool RemoveListener(int id) {
+        return std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; }) > 0;
+    }
+    void Invoke(Args... args) {
+        // Copies, so that a listener that changes the lists (or destroys this event's owner) does
+        // not pull them from under the loop.
+        const std::vector<SceneCall> bound = calls;
+        const auto listeners = listeners_;
+        for (const SceneCall& call : bound) {
+            SceneObject* target = call.target.Get();
+            if (!target) continue;
+            if constexpr (sizeof...(Args) == 0) target->SendMessage(call.method);
+            else target->SendMessage(call.method, std::any(args...));
+        }
+        for (const auto& [id, listener] : listeners) listener(args...);
+    }
     bool HasListeners() const { return !calls.empty() || !listeners_.empty(); }
 
-    static void Describe(TypeBuilder<SceneEvent>& t);
+    static void Describe(TypeBuilder<BasicSceneEvent>& t) { t.Field("calls", &BasicSceneEvent::calls); }
 
 private:
-    std::vector<std::pair<int, std::function<void()>>> listeners_;
+    std::vector<std::pair<int, std::function<void(Args...)>>> listeners_;
     int lastId_ = 0;
 };
 
-/// A scene event with one bool argument: each bound call's message receives the value (a
-/// receiver registered with a bool parameter), each code listener is called with it.
-class BoolSceneEvent {
-public:
-    std::vector<SceneCall> calls;
-
-    int AddListener(std::function<void(bool)> listener);
-    bool RemoveListener(int id);
-    void Invoke(bool value);
-    bool HasListeners() const { return !calls.empty() || !listeners_.empty(); }
-
-    static void Describe(TypeBuilder<BoolSceneEvent>& t);
-
-private:
-    std::vector<std::pair<int, std::function<void(bool)>>> listeners_;
-    int lastId_ = 0;
-};
+using SceneEvent = BasicSceneEvent<>;
+/// A scene event with one bool argument.
+using BoolSceneEvent = BasicSceneEvent<bool>;
 
 }  // namespace Engine

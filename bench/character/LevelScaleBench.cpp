@@ -2,75 +2,36 @@
 // 10 to 1,000 at the same density (each has the same stretch of floor, so each meets as many
 // others), and static colliders from 100 to 10,000 under ten walking characters. Each figure is
 // taken beside the small case in the same run: "x_at_10" is the cost per character against the
-// level of 10, "x_at_100" the frame against the level of 100 static colliders, next to
-// "log_ratio" (how much a logarithmic cost would have grown). Last, a frame of a level with 100
+// level of 10 (the least of rounds taken in turn), "x_at_100" the frame against the level of 100
+// static colliders, next to "log_ratio" (how much a logarithmic cost would have grown). Last, a frame of a level with 100
 // characters, 50 with hurt boxes, on 10,000 static colliders, beside the 16.7 ms of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "WalkingCharacters.hpp"
 #include "character/CharacterTypes.hpp"
-#include "character/core/BaseCollisions.hpp"
-#include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/core/Gravity.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/CharacterHurtBox.hpp"
-#include "character/input/AutomaticInput.hpp"
-#include "character/movements/air/AirMovement_Variable.hpp"
-#include "character/movements/ground/GroundMovement_Digital.hpp"
 #include "engine/Console.hpp"
 #include "engine/World.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace {
 
 using namespace Stridekit;
+using namespace BenchWalkers;
 using Clock = std::chrono::steady_clock;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int HurtBoxLayer = 12;  // not seen by the characters' rays, which see layer 0
 /// Floor each character has to itself: the density is the same at every count.
 constexpr float FloorPerCharacter = 2.0f;
-
-/// Walkers' keys, a cycle of 200 frames: right with a tap jump and a held jump, then left.
-constexpr int ScriptFrames = 200;
-AutomaticInputKey KeyAt(int frame) {
-    const int f = frame % ScriptFrames;
-    const int g = f % (ScriptFrames / 2);
-    if (g == 10 || (g >= 40 && g < 52)) return AutomaticInputKey::Jump;
-    return f < ScriptFrames / 2 ? AutomaticInputKey::Right : AutomaticInputKey::Left;
-}
-
-class WalkScript : public Engine::Component {
-public:
-    /// Before the characters read their input.
-    static constexpr int ExecutionOrder = -100;
-    struct Walker {
-        AutomaticInput* input;
-        int phase;
-    };
-    std::vector<Walker> walkers;
-
-protected:
-    void Update() override {
-        ++frame_;
-        for (const Walker& w : walkers) w.input->currentKey = KeyAt(frame_ + w.phase);
-    }
-
-private:
-    int frame_ = 0;
-};
-
-std::shared_ptr<BasicRaycast> Ray(Engine::Vec2 extent) {
-    auto ray = std::make_shared<BasicRaycast>();
-    ray->SetExtent(extent);
-    return ray;
-}
 
 struct LevelShape {
     int characters = 10;
@@ -92,19 +53,14 @@ struct Level {
         Engine::World& w = *world;
         const float width =
             shape.floorWidth > 0 ? shape.floorWidth : FloorPerCharacter * static_cast<float>(shape.characters);
-        auto box = [&w](Engine::Vec2 center, Engine::Vec2 size) {
-            Engine::SceneObject* o = w.CreateObject("Box");
-            o->GetTransform().SetPosition(Engine::Vec3(center));
-            o->AddComponent<Engine::BoxCollider2D>()->SetSize(size);
-        };
-        box({0, -2}, {width, 4});
-        box({-width / 2 - 0.5f, 6}, {1, 16});
-        box({width / 2 + 0.5f, 6}, {1, 16});
+        Box(w, {0, -2}, {width, 4});
+        Box(w, {-width / 2 - 0.5f, 6}, {1, 16});
+        Box(w, {width / 2 + 0.5f, 6}, {1, 16});
         const int perRow = std::max(1, static_cast<int>(width / 2));
         for (int i = 0; i < shape.statics; ++i) {
             const float x = -width / 2 + 1 + 2.0f * static_cast<float>(i % perRow);
             const float y = 4.5f + 3.0f * static_cast<float>(i / perRow);
-            box({x, y}, {1, 0.5f});
+            Box(w, {x, y}, {1, 0.5f});
         }
 
         auto* script = w.CreateObject("Script")->AddComponent<WalkScript>();
@@ -115,22 +71,7 @@ struct Level {
             o->GetTransform().SetPosition({x, 0, 0});
             w.BeginBatch();
             auto* c = o->AddComponent<Character>();
-            for (float fx : {-0.4f, 0.0f, 0.4f}) c->feetColliders.push_back(Ray({fx, 0}));
-            c->leftColliders.push_back(Ray({-0.5f, 1}));
-            c->rightColliders.push_back(Ray({0.5f, 1}));
-            c->headColliders.push_back(Ray({0, 2}));
-            c->input = input;
-            o->AddComponent<Stridekit::Gravity>();
-            o->AddComponent<BaseCollisions>();
-            o->AddComponent<GroundMovement_Digital>()->speed = GroundMovement_Digital::DefaultSpeed;
-            auto* air = o->AddComponent<AirMovement_Variable>();
-            using A = AirMovement_Variable;
-            air->airSpeed = A::DefaultAirSpeed;
-            air->minJumpHeight = A::DefaultMinJumpHeight;
-            air->maxJumpHeight = A::DefaultMaxJumpHeight;
-            air->maxJumpAccelerationTime = A::DefaultMaxJumpAccelerationTime;
-            air->relativeJumpGravity = A::DefaultRelativeJumpGravity;
-            air->groundedLeeway = A::DefaultGroundedLeeway;
+            Equip(*c, input);
             if (i < shape.hurtBoxes) {
                 o->AddComponent<CharacterHealth>();
                 Engine::SceneObject* hurt = w.CreateObject("HurtBox", &o->GetTransform());
@@ -160,43 +101,46 @@ struct Level {
     }
 };
 
-/// Frames of N characters with hurt boxes; "per_character_us" is the frame shared among them.
-void BM_CharactersWithHurtBoxes(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+/// Cost per character of a level of `shape.characters` against the same level of 10, each the
+/// least of rounds of about 10 ms taken in turn: on a shared machine one round of either can be
+/// slowed by other jobs, and the least of each is the figure the level itself gives.
+void PerCharacterAgainstTen(benchmark::State& state, LevelShape shape, bool withHurtBoxes) {
+    const int n = shape.characters;
     double perCharacter = 0;
+    Level level(shape);
     {
-        Level level({n, n, 0, 0});
         long before = BenchSupport::Allocations();
         const auto start = Clock::now();
         for (auto _ : state) level.Frames(1);
         const std::chrono::duration<double> took = Clock::now() - start;
-        BenchSupport::ReportAllocations(state, before);
+        if (withHurtBoxes) BenchSupport::ReportAllocations(state, before);
         perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
     }
-    Level small({10, 10, 0, 0});
-    const double smallPerCharacter = small.SecondsPerFrame(2 * ScriptFrames) / 10;
+    Level small({10, withHurtBoxes ? 10 : 0, 0, 0});
+    constexpr int Rounds = 15;
+    constexpr int CharacterFramesPerRound = 10000;
+    double least = 1e9, leastSmall = 1e9;
+    for (int r = 0; r < Rounds; ++r) {
+        least = std::min(least, level.SecondsPerFrame(std::max(1, CharacterFramesPerRound / n)) / n);
+        leastSmall = std::min(leastSmall, small.SecondsPerFrame(CharacterFramesPerRound / 10) / 10);
+    }
     state.counters["per_character_us"] = perCharacter * 1e6;
-    state.counters["at_10_us"] = smallPerCharacter * 1e6;
-    state.counters["x_at_10"] = perCharacter / smallPerCharacter;
+    state.counters["least_us"] = least * 1e6;
+    state.counters["least_at_10_us"] = leastSmall * 1e6;
+    state.counters["x_at_10"] = least / leastSmall;
+}
+
+/// Frames of N characters with hurt boxes; "per_character_us" is the frame shared among them.
+void BM_CharactersWithHurtBoxes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    PerCharacterAgainstTen(state, {n, n, 0, 0}, true);
 }
 BENCHMARK(BM_CharactersWithHurtBoxes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 /// The same characters without hurt boxes: what the hurt boxes add to a character's frame.
 void BM_CharactersWithoutHurtBoxes(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double perCharacter = 0;
-    {
-        Level level({n, 0, 0, 0});
-        const auto start = Clock::now();
-        for (auto _ : state) level.Frames(1);
-        const std::chrono::duration<double> took = Clock::now() - start;
-        perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
-    }
-    Level small({10, 0, 0, 0});
-    const double smallPerCharacter = small.SecondsPerFrame(2 * ScriptFrames) / 10;
-    state.counters["per_character_us"] = perCharacter * 1e6;
-    state.counters["at_10_us"] = smallPerCharacter * 1e6;
-    state.counters["x_at_10"] = perCharacter / smallPerCharacter;
+    PerCharacterAgainstTen(state, {n, 0, 0, 0}, false);
 }
 BENCHMARK(BM_CharactersWithoutHurtBoxes)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

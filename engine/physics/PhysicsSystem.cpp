@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -123,6 +125,33 @@ void WakeTouching(const std::vector<b2Fixture*>& fixtures) {
     for (b2Fixture* f : fixtures)
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
             if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->other->SetAwake(true);
+}
+
+/// Moves a body's broad-phase boxes ahead of the body itself going to `position`, `angle`, with
+/// room in the direction it goes. The simulation library files a body that is placed (rather than
+/// stepped) with no room ahead, so a collider carried along every frame left its box every frame
+/// or two and was taken out of the tree and put back, a walk that grows with the tree. The lead is
+/// kept small enough that the placing that follows finds the box still fits and leaves it alone.
+void MoveProxiesAhead(b2World& world, b2Body& body, b2Vec2 position, float angle) {
+    if (!body.IsEnabled()) return;  // a disabled body has no boxes in the broad phase
+    b2Transform to(position, b2Rot(angle));
+    // The world's own broad phase, which it hands out read-only.
+    b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 i = 0; i < shape->GetChildCount(); ++i) {
+            // A fixture's box is the first member of its proxy record, which holds the proxy's id.
+            static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(i));
+            b2AABB box;
+            shape->ComputeAABB(&box, to, i);
+            // The whole lead the placing allows, along each axis the body moves on: a slow mover
+            // keeps its box as long as a fast one.
+            const b2Vec2 moved = box.GetCenter() - proxy.aabb.GetCenter();
+            const auto lead = [](float m) { return m > 0 ? b2_aabbExtension : m < 0 ? -b2_aabbExtension : 0.0f; };
+            broadPhase.MoveProxy(proxy.proxyId, box, b2Vec2(lead(moved.x), lead(moved.y)));
+        }
+    }
 }
 
 }  // namespace
@@ -762,6 +791,7 @@ void PhysicsSystem::SyncMoved(bool staticTriggers) {
         BodyBinding& bb = *rb->binding_;
         bb.dirty = false;
         Pose pose = WorldPose(rb->GetTransform());
+        MoveProxiesAhead(im.world, *bb.body, ToB2(pose.position), pose.rotation * Deg2Rad);
         bb.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
         bb.body->SetAwake(true);
     }
@@ -789,6 +819,8 @@ void PhysicsSystem::SyncMoved(bool staticTriggers) {
             if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f)
                 RebuildCollider(c);
         } else if (b.ownsBody) {
+            MoveProxiesAhead(b.inTriggerWorld ? im.triggerWorld : im.world, *b.body, ToB2(pose.position),
+                             pose.rotation * Deg2Rad);
             b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
             (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
         } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {

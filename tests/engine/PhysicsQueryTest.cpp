@@ -357,6 +357,49 @@ TEST_F(PhysicsQuery, AStaticColliderThatKeepsMovingIsAlwaysFoundWhereItIs) {
     }
 }
 
+TEST_F(PhysicsQuery, CarriedCollidersAreFoundWhereTheyAreAtAnySpeed) {
+    // Colliders carried along every frame, solid and trigger, at a walk, a run, a fall and a
+    // teleport, turning back now and then: each is found at its place and nowhere else, and none
+    // takes another's place when the broad phase files them ahead of their move.
+    struct Mover {
+        Vec2 velocity;  // per frame
+        int turnEvery;  // frames between turns back
+        bool trigger;
+    };
+    const std::vector<Mover> movers{
+        {{0.13f, 0}, 9, true}, {{-0.3f, 0.05f}, 7, true}, {{0, -0.45f}, 5, false},
+        {{2.0f, 0}, 3, true},  {{0.02f, 0}, 40, false},   {{6.0f, -6.0f}, 2, true},
+    };
+    std::vector<SceneObject*> carriers;
+    std::vector<BoxCollider2D*> boxes;
+    std::vector<Vec2> at;
+    for (size_t i = 0; i < movers.size(); ++i) {
+        const Vec2 start{static_cast<float>(i) * 20.0f, 0};
+        carriers.push_back(Object("carrier" + std::to_string(i), start));
+        BoxCollider2D* box = Box("mover" + std::to_string(i), start, {0.7f, 1.7f});
+        box->SetIsTrigger(movers[i].trigger);
+        box->GetTransform().SetParent(&carriers.back()->GetTransform());
+        boxes.push_back(box);
+        at.push_back(start);
+    }
+    for (int frame = 1; frame <= 60; ++frame) {
+        for (size_t i = 0; i < movers.size(); ++i) {
+            const float sign = (frame / movers[i].turnEvery) % 2 == 0 ? 1.0f : -1.0f;
+            at[i] = at[i] + movers[i].velocity * sign;
+            carriers[i]->GetTransform().SetPosition(at[i]);
+        }
+        Step();
+        SCOPED_TRACE(frame);
+        for (size_t i = 0; i < movers.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(physics->OverlapPoint(at[i]), boxes[i]);
+            EXPECT_EQ(physics->OverlapPoint(at[i] + Vec2{0.3f, 0.8f}), boxes[i]) << "its corner";
+            EXPECT_EQ(NameOf(physics->OverlapPoint(at[i] + Vec2{0.4f, 0})), "none") << "just past its side";
+            EXPECT_EQ(physics->Raycast(at[i] + Vec2{-5, 0}, {1, 0}, 10).Collider(), boxes[i]);
+        }
+    }
+}
+
 TEST_F(PhysicsQuery, AColliderPutUnderARigidBodyRidesOnIt) {
     BoxCollider2D* box = Box("box", {3, 0});
     SceneObject* body = Object("body", {0, 0});
