@@ -778,10 +778,6 @@ TEST_F(PhysicsQuery, FieldsWrittenByNameShapeTheColliderWhenItEnters) {
     EXPECT_EQ(FieldAccess::GetJson(*rb, "bodyType"), "\"Dynamic\"");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PhysicsQuery, AShapeTooSmallToCollideIsReportedButOneScaledToNothingIsNot) {
     struct Case {
         const char* name;
