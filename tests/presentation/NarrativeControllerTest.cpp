@@ -291,4 +291,15 @@ TEST_F(NarrationBoxTest, ASkippableBoxShowsTheWholeTextOnAnyKey) {
     EXPECT_TRUE(FullyTyped());
 }
 
+TEST_F(NarrationBoxTest, ABoxThatIsNotSkippableTypesOnAsIfNoKeyWerePressed) {
+    Box().skippableNarration = false;
+    Narrate(Request("Skip this long line of text please"));
+    Step(35);
+    ASSERT_FALSE(FullyTyped());
+    PressAnyKey();
+    EXPECT_FALSE(FullyTyped()) << "the key does not hurry the text";
+    StepUntil([this] { return FullyTyped(); }, 600);
+    EXPECT_TRUE(FullyTyped()) << "it is typed to its end all the same";
+}
+
 }  // namespace
