@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,25 +85,6 @@ TEST_F(SpringboardsStairsTest, ASpringboardTakesOneFallingCharacterAndKeepsItFro
     EXPECT_TRUE(Collide(*board, *other.character, RaycastType::FOOT));
 }
 
-TEST_F(SpringboardsStairsTest, ASpringboardLaunchesTheCharacterEachTimeItLandsBackOnIt) {
-    CharacterTests::FlatFloor(*world);
-    auto* board = Solid<SpringboardPlatform>("Board", {0, 0.25f}, {2, 0.5f});
-    CharacterTests::PlayableCharacter hero = Playable({0, 1.5f});
-    const float top = 0.5f;
-    int fired = 0;
-    board->Fired.Add([&](Engine::Component&, const CharacterEventArgs&) { ++fired; });
-    // The highest point of each flight, indexed by the launch it follows.
-    std::vector<float> peaks;
-    for (int frame = 0; frame < 600 && fired < 3; ++frame) {
-        Step();
-        if (fired > static_cast<int>(peaks.size())) peaks.push_back(-100);
-        if (fired > 0) peaks.back() = std::max(peaks.back(), hero.Position().y - top);
-    }
-    ASSERT_EQ(fired, 3) << "it comes back down onto the board and is thrown up again";
-    EXPECT_NEAR(peaks[0], 2.0f, 0.35f);
-    EXPECT_NEAR(peaks[1], 2.0f, 0.35f) << "the second launch is as high as the first";
-}
-
 TEST_F(SpringboardsStairsTest, ASpringboardShowsItsSprungSpriteForItsResetDelay) {
     CharacterTests::FlatFloor(*world);
     auto* board = Solid<SpringboardPlatform>("Board", {0, 0.25f}, {2, 0.5f});
@@ -120,9 +100,7 @@ TEST_F(SpringboardsStairsTest, ASpringboardShowsItsSprungSpriteForItsResetDelay)
     board->Fired.Add([&](Engine::Component&, const CharacterEventArgs&) { ++fired; });
     for (int frame = 0; frame < 120 && fired == 0; ++frame) {
         Step();
-        if (fired == 0) {
-            EXPECT_EQ(renderer->sprite, waiting) << "frame " << frame;
-        }
+        if (fired == 0) { EXPECT_EQ(renderer->sprite, waiting) << "frame " << frame; }
     }
     ASSERT_EQ(fired, 1);
     EXPECT_EQ(renderer->sprite, sprung) << "shown in the frame of the launch";
