@@ -302,6 +302,13 @@ def ui_parts():
     panel.rect(0, 0, 16, 16, hexc(0x1B1B24, 200))
     panel.frame(0, 0, 16, 16, hexc(0xE9D8B4))
     parts["Panel"] = panel
+    # The gallery's panel at the size it is shown: stretched, a small panel's frame grows
+    # several pixels thick and covers the edges of the texts inside.
+    w, h = GALLERY_PANEL
+    big = Canvas(w, h)
+    big.rect(0, 0, w, h, hexc(0x1B1B24, 200))
+    big.frame(0, 0, w, h, hexc(0xE9D8B4))
+    parts["GalleryPanel"] = big
     return parts
 
 
@@ -378,6 +385,11 @@ def main():
 TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (
     "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight")
 CREAM = [0.96, 0.92, 0.8, 1]
+# The gallery: five columns of 28-pixel cells (the grid's width over the columns, less the
+# spacing), and beside them the panel, wide enough for an ending's title and hint over the keys.
+GALLERY_COLUMNS = 5
+GALLERY_GRID_WIDTH = 160
+GALLERY_PANEL = (148, 156)
 GOLD = [1, 0.89, 0.48, 1]
 
 
@@ -508,8 +520,8 @@ def gallery_scene():
                        {"type": "CanvasGroup"},
                        {"type": "GalleryController",
                         "endingsUnlockedText": "Canvas/Header/Count",
-                        "endingTitle": "Canvas/Panel/Title",
-                        "endingHint": "Canvas/Panel/Hint",
+                        "endingTitle": "Canvas/Panel/Texts/Title",
+                        "endingHint": "Canvas/Panel/Texts/Hint",
                         "scrollController": "Canvas/Grid/Viewport",
                         "lockedColor": [0.55, 0.55, 0.6, 1], "unlockedColor": GOLD,
                         "soonColor": [0.5, 0.75, 1, 1]}],
@@ -520,10 +532,11 @@ def gallery_scene():
                                                   {"type": "Localize", "term": "gallery/title"}]},
                  {"name": "Count", "components": [stretch(), label(alignment=TOP_RIGHT, color=CREAM)]},
              ]},
-            {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -22), (192, -26))],
+            {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -22), (GALLERY_GRID_WIDTH, -26))],
              "children": [
+                 # Pivot at the top: the grid's scroll counts its place down from 0 at the top.
                  {"name": "Viewport",
-                  "components": [stretch(), {"type": "RectMask"},
+                  "components": [rect((0, 0), (1, 1), (0.5, 1)), {"type": "RectMask"},
                                  {"type": "ScrollView", "content": "Canvas/Grid/Viewport/Cells", "horizontal": False,
                                   "movementType": "Clamped"},
                                  {"type": "EndingsGridController", "gridLayout": "Canvas/Grid/Viewport/Cells"}],
@@ -532,20 +545,30 @@ def gallery_scene():
                        "components": [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),
                                       {"type": "GridLayoutGroup", "cellSize": [28, 28], "spacing": [4, 4],
                                        "padding": {"left": 2, "right": 0, "top": 2, "bottom": 2},
-                                       "constraint": "FixedColumnCount", "constraintCount": 6},
+                                       "constraint": "FixedColumnCount", "constraintCount": GALLERY_COLUMNS},
                                       {"type": "EndingGridLayoutScaler", "gridLayout": "Canvas/Grid/Viewport/Cells"}],
                        "children": [cell]},
                   ]},
              ]},
-            {"name": "Panel", "components": [rect((1, 0), (1, 1), (1, 0.5), (-4, -10), (116, -24)), image("Panel")],
+            {"name": "Panel",
+             "components": [rect((1, 0), (1, 1), (1, 0.5), (-4, -10), (GALLERY_PANEL[0], GALLERY_PANEL[1] - 180)),
+                            image("GalleryPanel")],
              "children": [
-                 {"name": "Title", "components": [rect((0, 1), (1, 1), (0.5, 1), (0, -4), (-8, 54)),
-                                                  label(alignment=TOP_LEFT)]},
-                 {"name": "Hint", "components": [rect((0, 0), (1, 1), (0.5, 1), (0, -62), (-8, -108)),
-                                                 label(alignment=TOP_LEFT, color=CREAM)]},
+                 # The title, and the hint right under it however many lines the title takes, in
+                 # the room above the keys; a text longer than the room is cut at its edge.
+                 {"name": "Texts",
+                  "components": [rect((0, 0), (1, 1), (0.5, 0.5), (0, 18), (-8, -44)), {"type": "RectMask"},
+                                 {"type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True,
+                                  "childControlHeight": True, "childForceExpandWidth": True,
+                                  "childForceExpandHeight": False}],
+                  "children": [
+                      {"name": "Title", "components": [rect((0, 1), (0, 1), (0, 1)), label(alignment=TOP_LEFT)]},
+                      {"name": "Hint", "components": [rect((0, 1), (0, 1), (0, 1)),
+                                                      label(alignment=TOP_LEFT, color=CREAM)]},
+                  ]},
                  # The keys of the gallery menu's stand-in.
-                 {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 4), (-8, 40)),
-                                                 label(alignment=TOP_LEFT, color=[0.7, 0.7, 0.75, 1]),
+                 {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 4), (-8, 32)),
+                                                 label(alignment=BOTTOM_LEFT, color=[0.7, 0.7, 0.75, 1]),
                                                  {"type": "Localize", "term": "gallery/help"}]},
              ]},
         ],

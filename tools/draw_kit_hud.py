@@ -226,7 +226,9 @@ def pause_screen():
 
 
 def template():
-    return {"name": "Kit HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    # Over the level's speech balloon (40) and narration box (50): the pause screen dims and
+    # covers whatever the level shows, and its title is never hidden under a balloon.
+    return {"name": "Kit HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 100}],
             "children": [hud(), pause_screen()]}
 
 

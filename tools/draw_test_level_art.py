@@ -645,7 +645,9 @@ def hero_animations():
            dict(lean=1, bob=1, back=(8, 0), front=(5, 3), backArm=(8, 11), frontArm=(10, 10))]
     return [
         ("Idle", 3, True, [figure(stand), figure(dict(stand, bob=1, eyes="shut"))],
-         ["IDLE", "IDLE_ARMED", "IDLE_BALANCE", "LAND", "CROUCH", "PUSH", "PULL"]),
+         # The run's hero also stands still to pick an item up (PICKUP), hug (GRAB) and look at the
+         # compass (CUSTOM_1).
+         ["IDLE", "IDLE_ARMED", "IDLE_BALANCE", "LAND", "CROUCH", "PUSH", "PULL", "PICKUP", "GRAB", "CUSTOM_1"]),
         ("Walk", 10, True, [figure(p) for p in walk], ["WALK", "CROUCH_WALK", "SWIM_WALK", "WALL_RUN"]),
         ("Run", 14, True, [figure(p) for p in run], ["RUN", "SLIDE", "CROUCH_SLIDE", "ROLL"]),
         ("Jump", 8, False, [figure(dict(back=(3, 3), front=(9, 2), backArm=(4, 3), frontArm=(11, 2)))],
@@ -662,7 +664,8 @@ def hero_animations():
          ["HURT_NORMAL", "HURT_HIGH", "HURT_LOW", "HURT_BACK", "STUNNED"]),
         ("Death", 3, False, [figure(dict(lean=-2, eyes="hurt", back=(2, 1), front=(6, 0), backArm=(1, 5),
                                          frontArm=(2, 4))), lying(0), lying(1)],
-         ["DEATH", "GAME_OVER"]),
+         # CUSTOM_0: the run's hero lands on his face at the end of a trip.
+         ["DEATH", "GAME_OVER", "CUSTOM_0"]),
         ("Climb", 6, True, [back_view(0), back_view(1)],
          ["CLIMB_HOLD", "CLIMB_UP", "CLIMB_DOWN", "CLIMB_LEFT", "CLIMB_RIGHT", "ROPE_CLIMB_HOLD", "ROPE_CLIMB_UP",
           "ROPE_CLIMB_DOWN", "ROPE_SWING", "LEDGE_CLIMB", "LEDGE_HANG", "LEDGE_GRASP", "LEDGE_REACH"]),
@@ -677,7 +680,7 @@ def hero_animations():
                                figure(dict(lean=1, back=(2, 0), front=(10, 0), backArm=(5, 11), frontArm=(14, 8),
                                            fist=True))],
          ["ATTACK", "ATTACK_PUNCH", "ATTACK_KICK", "ATTACK_SLASH", "ATTACK_STAB", "ATTACK_AIR", "ATTACK_SHOOT",
-          "ATTACK_SHOOT_UP", "ATTACK_THROW"]),
+          "ATTACK_SHOOT_UP", "ATTACK_THROW", "CUSTOM_3", "CUSTOM_4"]),  # the super form's sword, up and down
     ]
 
 

@@ -41,7 +41,10 @@ void AnimatorAnimationBridge_2D::OnDestroy() {
 
 void AnimatorAnimationBridge_2D::AnimationStateChanged(Engine::Component&, const AnimationEventArgs& args) {
     if (!initialised_) return;
-    if (queuedStates.empty() || queuedStates.front() != args.State()) Enqueue(args.State(), args.Priority());
+    // NONE is no animation: a mob that changes its override before it has a state (the
+    // spitter's SHOOT) asks only for the controller switch below.
+    if (args.State() != AnimationState::NONE && (queuedStates.empty() || queuedStates.front() != args.State()))
+        Enqueue(args.State(), args.Priority());
 
     Engine::Animator* animator = myAnimator.Get();
     if (!animator || animationStateOverrideLookup.Empty()) return;

@@ -520,7 +520,10 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
     if (b.sharedBody >= 0 && !b.inTriggerWorld)
         for (b2Fixture* f : b.fixtures) im.grid.Add(f);
     (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
-    if (pieces > b.fixtures.size())
+    // An object scaled to nothing (shrunk out of sight, as the hero hopping into a cannon)
+    // collides with nothing on purpose: only a shape too small at its own size is a fault.
+    const bool scaledAway = pose.scale.x == 0 || pose.scale.y == 0;
+    if (pieces > b.fixtures.size() && !scaledAway)
         Console::Warning(c.Owner().Name() + " (" + c.TypeName() + "): a part of the shape is too small to collide");
 
     // The trigger pass looks at the triggers alone.

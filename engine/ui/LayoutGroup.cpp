@@ -225,7 +225,12 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::CellCounts(int& columns, int& rows) {
-    const int n = static_cast<int>(children_.size());
+    // The children as they are now: a caller may ask right after adding cells, before any
+    // layout pass has looked at them.
+    CellCountsOf(static_cast<int>(GatherChildren().size()), columns, rows);
+}
+
+void GridLayoutGroup::CellCountsOf(int n, int& columns, int& rows) {
     const Vec2 size = GetRectTransform().Size();
     const int count = std::max(1, constraintCount);
     if (constraint == GridConstraint::FixedColumnCount) {
@@ -259,7 +264,7 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
     if (n == 0) return;
     int columns = 1, rows = 1;
-    CellCounts(columns, rows);
+    CellCountsOf(n, columns, rows);
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
     int perLine = 1, actualX = 1, actualY = 1;

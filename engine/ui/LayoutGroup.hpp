@@ -104,6 +104,11 @@ public:
     /// Columns and rows for the current rectangle and children (what SetLayout uses).
     void CellCounts(int& columns, int& rows);
 
+private:
+    /// The same for `n` children, without gathering them again (SetLayout holds the gathered list).
+    void CellCountsOf(int n, int& columns, int& rows);
+
+public:
     static void Describe(TypeBuilder<GridLayoutGroup>& t);
 };
 

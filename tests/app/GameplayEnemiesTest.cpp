@@ -230,6 +230,8 @@ TEST_F(GameplayEnemies, TheSpitterShootsTheHeroItSees) {
     Step();
     EXPECT_TRUE(Thrown()) << "the shooter is the causer: the hero is thrown away from it";
     ExpectNoErrors();
+    for (const ConsoleEntry& e : console.Entries())
+        EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text << " (the spitter's shot is all its own animation)";
 }
 
 TEST_F(GameplayEnemies, TheBruteChargesAtTheHeroItSees) {

@@ -15,6 +15,7 @@
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
@@ -279,6 +280,27 @@ TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
     EXPECT_NE(world->Find("Pot 2"), nullptr) << "and not the one beyond it";
 }
 
+TEST_F(GameplayLevel, TheHeroShowsThePickUpOfTheFirstItemWithoutAWarning) {
+    Animator* animator = hero->Owner().GetComponentInChildren<Animator>();
+    ASSERT_NE(animator, nullptr);
+    Place({12, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Sword); }, 6));
+    Let(KeyCode::RightArrow);
+    bool shown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shown = shown || animator->GetCurrentStateInfo(0).IsName("PICKUP");
+            return hero->InputState() == HeroInputState::Enabled;
+        },
+        4));
+    EXPECT_TRUE(shown) << "the hero holds the item up";
+    for (const ConsoleEntry& e : console.Entries()) {
+        EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+        EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text;
+    }
+}
+
 TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
     Place({114, 0});
     Hold(KeyCode::RightArrow);
@@ -292,7 +314,10 @@ TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
     EXPECT_EQ(world->Find("Block 122 0"), nullptr);
     EXPECT_EQ(world->Find("Block 122 2"), nullptr) << "the blade reaches the top of the wall";
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
-    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+    for (const ConsoleEntry& e : console.Entries()) {
+        EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+        EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text << " (the swing's poses are the hero's)";
+    }
 }
 
 }  // namespace

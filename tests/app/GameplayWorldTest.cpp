@@ -247,6 +247,10 @@ TEST_F(GameplayWorld, TheCannonAtTheStartShootsTheHeroIntoTheWorkshop) {
     EXPECT_LT(At().x, 184);
     EXPECT_TRUE(HasControl());
     EXPECT_TRUE(endings->finalized.empty());
+    for (const ConsoleEntry& e : console.Entries()) {
+        EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+        EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text;
+    }
 }
 
 TEST_F(GameplayWorld, CarryingTheAnvilTheCannonMisfires) {

@@ -14,6 +14,8 @@
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
@@ -23,6 +25,7 @@
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIPauseMenu.hpp"
 #include "kit/scores/ScoreManager.hpp"
+#include "presentation/balloons/ChatManager.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "support/EngineFixture.hpp"
@@ -112,6 +115,33 @@ TEST_F(TestLevelKitHud, TheHudShowsHealthLivesBreathScoreCoinsAndTime) {
     Step(90);  // counted up one by one, 0.1 s a step
     EXPECT_EQ(Text(hud + "Score/Points"), "12");
     Stridekit::ScoreManager::GetInstanceForType("Score")->ResetScore();
+}
+
+TEST_F(TestLevelKitHud, ThePauseScreenShowsItsTitleOverTheSpeechBalloonAtTheStart) {
+    // The old man by the start talks as soon as the level begins.
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 180; ++i, Step())
+            if (Brem::ChatManager::Instance() && Brem::ChatManager::Instance()->Displaying()) return true;
+        return false;
+    }()) << "the balloon shows";
+    Step(60);
+    Tap(KeyCode::P);
+    Step(15);
+    ASSERT_TRUE(Stridekit::TimeManager::Paused());
+    TextLabel* title = Panel("Title")->GetComponent<TextLabel>();
+    ASSERT_EQ(title->text, "Paused");
+    auto picture = [&] {
+        systems.render->Render(*world);
+        return systems.render->GetFramebuffer().GetImage();
+    };
+    const Image withTitle = picture();
+    title->SetText("");
+    const Image without = picture();
+    int titlePixels = 0;
+    for (int y = 0; y < withTitle.Height(); ++y)
+        for (int x = 0; x < withTitle.Width(); ++x) titlePixels += withTitle.GetPixel(x, y) != without.GetPixel(x, y);
+    title->SetText("Paused");
+    EXPECT_GT(titlePixels, 50) << "the title is drawn over everything the level shows";
 }
 
 TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTheGameResumes) {

@@ -264,6 +264,22 @@ TEST_F(AnimatorBridge2DTest, AStateTheAnimatorLacksIsSkippedWithOneWarning) {
     EXPECT_EQ(console.Count("skips AnimationState CUSTOM_1"), 1u);
 }
 
+TEST_F(AnimatorBridge2DTest, AnOverrideChangedBeforeAnyStateSwitchesTheControllerAndQueuesNothing) {
+    auto armed = std::make_shared<Engine::AnimatorOverrideController>();
+    Build({{"Armed", armed}});
+    armed->SetBase(controller);
+    const std::string armedName = "Armed";
+    mob->Raise(AnimationState::NONE, AnimationState::NONE, 0, &armedName);
+    EXPECT_EQ(animator->RuntimeController().get(), armed.get());
+    EXPECT_TRUE(bridge->QueuedStates().empty()) << "NONE is no animation to play";
+    Step();
+    EXPECT_EQ(Shown(), "IDLE");
+    EXPECT_EQ(console.Count("skips AnimationState"), 0u);
+    mob->SetState(AnimationState::WALK);
+    Step();
+    EXPECT_EQ(Shown(), "WALK");
+}
+
 TEST_F(AnimatorBridge2DTest, TheQueueIsBoundedWhileTheAnimatorHoldsItBack) {
     Build();
     mob->SetState(AnimationState::WALK);

@@ -778,4 +778,34 @@ TEST_F(PhysicsQuery, FieldsWrittenByNameShapeTheColliderWhenItEnters) {
     EXPECT_EQ(FieldAccess::GetJson(*rb, "bodyType"), "\"Dynamic\"");
 }
 
+TEST_F(PhysicsQuery, AShapeTooSmallToCollideIsReportedButOneScaledToNothingIsNot) {
+    struct Case {
+        const char* name;
+        Vec2 size;
+        Vec3 scale;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"tiny", {0.001f, 0.001f}, {1, 1, 1}, true},
+        {"scaled down far", {1, 1}, {0.001f, 0.001f, 1}, true},
+        {"scaled away", {1, 1}, {0, 0, 0}, false},
+        {"flattened", {1, 1}, {1, 0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        const size_t before = console.Count("a part of the shape is too small to collide");
+        // On a body, as a character's parts are.
+        BoxCollider2D* box = Box(c.name, {0, 0}, {1, 1});
+        box->Owner().AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+        Step();
+        box->GetTransform().SetLocalScale(c.scale);
+        box->SetSize(c.size);
+        Step();
+        EXPECT_EQ(console.Count("a part of the shape is too small to collide") - before, c.reported ? 1u : 0u)
+            << c.name;
+        EXPECT_FALSE(physics->OverlapPoint({0, 0})) << c.name << " collides with nothing";
+        world->Destroy(&box->Owner());
+        Step();
+    }
+}
+
 }  // namespace

@@ -90,6 +90,22 @@ TEST_F(UILayouts, AHorizontalGroupSharesSpareRoomByFlexibleSizes) {
     EXPECT_EQ(Placed(one), (Rect{30, 0, 70, 0}));
 }
 
+TEST_F(UILayouts, AGridCountsTheCellsItHasNowBeforeAnyLayoutPass) {
+    auto* grid = container->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    int columns = 0, rows = 0;
+    for (int i = 0; i < 21; ++i) Add("Cell" + std::to_string(i), {1, 1});
+    grid->CellCounts(columns, rows);
+    EXPECT_EQ(columns, 5);
+    EXPECT_EQ(rows, 5) << "21 cells made a moment ago";
+    Layout();
+    for (int i = 0; i < 30; ++i) Add("More" + std::to_string(i), {1, 1});
+    container->GetTransform().GetChild(0)->Owner().SetActive(false);
+    grid->CellCounts(columns, rows);
+    EXPECT_EQ(rows, 10) << "50 active cells after the last layout pass saw 21";
+}
+
 TEST_F(UILayouts, AGridFillsRowsFromItsStartCornerWithAFixedColumnCount) {
     auto* grid = container->AddComponent<GridLayoutGroup>();
     grid->cellSize = {20, 10};
