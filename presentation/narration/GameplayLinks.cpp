@@ -3,6 +3,7 @@
 #include "character/core/Character.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "presentation/camera/LetterboxController.hpp"
 
 namespace Brem::GameplayLinks {
 
@@ -18,7 +19,9 @@ bool HeroJumpDown() { return false; }
 
 void DisablePause(bool) {}
 
-void SetLetterbox(bool) {}
+void SetLetterbox(bool on) {
+    if (LetterboxController* bars = LetterboxController::Instance()) bars->Set(on);
+}
 
 void EndGame(bool) {}
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -147,6 +148,35 @@ TEST_F(DoorsTest, APersistedDoorIsPutBackAfterItsSetUp) {
         world->Destroy(o);
         Step();
     }
+}
+
+TEST_F(DoorsTest, AnOpenedOrClosedDoorIsFoundSoOnTheNextVisit) {
+    KitTests::Puppet hero = MakePuppet();
+    Engine::SceneObject* pocket = Object("Pocket");
+    pocket->GetTransform().SetParent(&hero.object->GetTransform());
+    pocket->AddComponent<Items>()->held["Key"] = 1;
+    // One visit of the level: the door as the scene builds it, remembered under its guid.
+    auto visit = [&](const std::function<void(Door&)>& act) {
+        Engine::SceneObject* o = Object("Cellar Door", {0, 1});
+        world->BeginBatch();
+        o->AddComponent<Engine::BoxCollider2D>();
+        auto* memory = o->AddComponent<PersistableObject>();
+        memory->guid = "cellar-door";
+        memory->implementation = PersistableObjectType::DOOR;
+        memory->defaultStateIsDisabled = true;
+        auto* door = o->AddComponent<Door>();
+        door->keyType = "Key";
+        world->EndBatch();
+        Step();
+        const DoorState found = door->state;
+        act(*door);
+        world->Destroy(o);
+        Step();
+        return found;
+    };
+    EXPECT_EQ(visit([&](Door& d) { d.Open(hero.character); }), DoorState::CLOSED) << "closed until opened";
+    EXPECT_EQ(visit([&](Door& d) { d.Close(hero.character); }), DoorState::OPEN) << "left open";
+    EXPECT_EQ(visit([](Door&) {}), DoorState::CLOSED) << "left closed";
 }
 
 TEST_F(DoorsTest, AnEnterableDoorOpensOnTheFirstContactAndIsEnteredLater) {

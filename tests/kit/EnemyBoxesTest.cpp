@@ -223,6 +223,35 @@ TEST_F(EnemyBoxes, AHazardHurtsBothKindsOfHurtBoxInTheSameStepAndAOneShotOnce) {
     }
 }
 
+TEST_F(EnemyBoxes, AHazardHitsFromItselfTowardsTheHurtBoxItTouches) {
+    struct Case {
+        float heroX;
+        Vec2 direction;  // the hazard's place minus the hurt box's
+    };
+    for (const Case c : {Case{21, {-1, -0.5f}}, Case{19, {1, -0.5f}}}) {
+        SCOPED_TRACE(c.heroX);
+        Hero hero = MakeHero({c.heroX, 0}, 3, false, "Toucher");
+        TriggerChild<CharacterHurtBox>(*hero.character, "HurtBox", {1, 1}, {0, 0.5f});
+        std::vector<Vec2> seen;
+        hero.health->Damaged.Add(
+            [&](Engine::Component&, const DamageInfoEventArgs& a) { seen.push_back(a.GetDamageInfo()->Direction()); });
+        Engine::SceneObject* spikes = Object("Spikes", {20, 0});
+        world->BeginBatch();
+        auto* box = spikes->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({3, 1});
+        box->SetIsTrigger(true);
+        spikes->AddComponent<Hazard>()->damageAmount = 1;
+        world->EndBatch();
+        Step();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FLOAT_EQ(seen[0].x, c.direction.x);
+        EXPECT_FLOAT_EQ(seen[0].y, c.direction.y);
+        world->DestroyImmediate(spikes);
+        world->DestroyImmediate(hero.object);
+        Step();
+    }
+}
+
 TEST_F(EnemyBoxes, AFallingCharacterStompsAnEnemyOnceAndBounces) {
     Hero hero = MakeHero({0, 3}, 3, false, "Stomper");
     JumpOnHeadHitBox* feet = TriggerChild<JumpOnHeadHitBox>(*hero.character, "Feet", {0.8f, 0.3f}, {}, [](auto& f) {

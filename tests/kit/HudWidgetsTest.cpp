@@ -188,6 +188,38 @@ TEST_F(HudWidgets, ScoreCountsUpInItsStepsOneStepPerDelayAndAChangeToZeroShowsAt
     EXPECT_EQ(widget->currentValue, 0);
 }
 
+TEST_F(HudWidgets, ScoreCountsDownInTheSameStepsWhenItFalls) {
+    ScoreManager* score = ScoreManager::GetInstanceForType("HudFall");
+    score->ResetScore();
+    score->AddScore(2500);
+    Engine::SceneObject* o = Object("Score");
+    auto* text = o->AddComponent<Engine::TextLabel>();
+    world->BeginBatch();
+    o->AddComponent<UIScore>()->scoreType = "HudFall";
+    world->EndBatch();
+    Step();
+    ASSERT_EQ(text->text, "2500") << "the score at the start shows at once";
+
+    score->AddScore(-2475);  // spent down to 25
+    std::vector<int> shown{std::stoi(text->text)};
+    for (int frame = 0; frame < 60 * 20 && shown.back() != 25; ++frame) {
+        Step();
+        const int now = std::stoi(text->text);
+        if (now != shown.back()) shown.push_back(now);
+    }
+    ASSERT_EQ(shown.back(), 25);
+    std::vector<int> steps;
+    for (size_t i = 1; i < shown.size(); ++i) steps.push_back(shown[i] - shown[i - 1]);
+    // 2500 - 1000 = 1500 shows with the change; then -100 while more than 200 remain above the
+    // target, -10 while more than 20, then -1.
+    EXPECT_EQ(shown[0], 1500);
+    std::vector<int> expected;
+    for (int i = 0; i < 13; ++i) expected.push_back(-100);
+    for (int i = 0; i < 16; ++i) expected.push_back(-10);
+    for (int i = 0; i < 15; ++i) expected.push_back(-1);
+    EXPECT_EQ(steps, expected);
+}
+
 TEST_F(HudWidgets, TimerShowsTheTimeLeftRoundedUpThroughItsFormat) {
     Engine::SceneObject* clock = Object("Clock");
     world->BeginBatch();

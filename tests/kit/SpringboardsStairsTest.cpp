@@ -7,6 +7,8 @@
 #include "character/common/TimeManager.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "kit/platforms/DepthPlatform.hpp"
 #include "kit/platforms/DepthSwitchPlatform.hpp"
 #include "kit/platforms/HorizontalSpringboardPlatform.hpp"
@@ -81,6 +83,32 @@ TEST_F(SpringboardsStairsTest, ASpringboardTakesOneFallingCharacterAndKeepsItFro
     board->UnParent(*waiting.character);
     EXPECT_FALSE(board->character);
     EXPECT_TRUE(Collide(*board, *other.character, RaycastType::FOOT));
+}
+
+TEST_F(SpringboardsStairsTest, ASpringboardShowsItsSprungSpriteForItsResetDelay) {
+    CharacterTests::FlatFloor(*world);
+    auto* board = Solid<SpringboardPlatform>("Board", {0, 0.25f}, {2, 0.5f});
+    Engine::SceneObject* look = Object("Look");
+    look->GetTransform().SetParent(&board->GetTransform());
+    auto* renderer = look->AddComponent<Engine::SpriteRenderer>();
+    const Engine::SpriteRef waiting = Engine::Sprites::Solid(8, 8, Engine::Color32(0, 200, 0));
+    const Engine::SpriteRef sprung = Engine::Sprites::Solid(8, 8, Engine::Color32(200, 0, 0));
+    renderer->sprite = waiting;
+    board->sprungSprite = sprung;
+    CharacterTests::PlayableCharacter hero = Playable({0, 1.5f});
+    int fired = 0;
+    board->Fired.Add([&](Engine::Component&, const CharacterEventArgs&) { ++fired; });
+    for (int frame = 0; frame < 120 && fired == 0; ++frame) {
+        Step();
+        if (fired == 0) { EXPECT_EQ(renderer->sprite, waiting) << "frame " << frame; }
+    }
+    ASSERT_EQ(fired, 1);
+    EXPECT_EQ(renderer->sprite, sprung) << "shown in the frame of the launch";
+    // The reset waits 0.05 s of frame time: three frames.
+    Step(2);
+    EXPECT_EQ(renderer->sprite, sprung);
+    Step(2);
+    EXPECT_EQ(renderer->sprite, waiting) << "back to its own look";
 }
 
 TEST_F(SpringboardsStairsTest, AHorizontalBoardReactsToItsLaunchingFaceOnly) {

@@ -7,6 +7,7 @@
 #include "character/worldkit/AdditionalCondition.hpp"
 #include "kit/doors/Door.hpp"
 #include "kit/items/ItemManager.hpp"
+#include "kit/level/RespawnPoint.hpp"
 #include "kit/triggers/EngineTrigger.hpp"
 #include "kit/triggers/OneWayTrigger.hpp"
 #include "kit/triggers/ProximityTrigger.hpp"
@@ -27,6 +28,9 @@ public:
     bool open = false;
     bool CheckCondition(Character*, const ConditionAsker&) override { return open; }
 };
+
+/// A component of the scene that a trigger may require to be on.
+class Switch : public Engine::Component {};
 
 class Triggers : public EnemyFixture {
 protected:
@@ -248,6 +252,51 @@ TEST_F(Triggers, ReceiverRowsRunTheirActionsOnEnterAndLeave) {
     EXPECT_EQ(Warnings(), std::vector<std::string>{"Trigger tried to switch sprite but no SpriteView was found"});
     t->LeaveTrigger(nullptr);
     EXPECT_TRUE(door->ActiveSelf());
+}
+
+TEST_F(Triggers, ATriggerFiresOnlyWhileItsRequiredComponentIsSwitchedOn) {
+    Engine::SceneObject* lamp = Object("Lamp");
+    auto* power = lamp->AddComponent<Switch>();
+    auto* t = Make<PlainTrigger>("t", {0, 0}, [&](PlainTrigger& trigger) { trigger.requiredComponent = power; });
+    Step();
+    struct Case {
+        bool objectActive, componentEnabled, fires;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "object " << c.objectActive << ", component " << c.componentEnabled);
+        lamp->SetActive(c.objectActive);
+        power->SetEnabled(c.componentEnabled);
+        log.clear();
+        EXPECT_EQ(t->EnterTrigger(nullptr), c.fires);
+        EXPECT_EQ(log, c.fires ? std::vector<std::string>{"t+"} : std::vector<std::string>{});
+        t->LeaveTrigger(nullptr);
+    }
+}
+
+TEST_F(Triggers, ACheckpointRowMakesItsPointTheOneADeadCharacterComesBackAt) {
+    Hero hero = MakeHero({0, 0});
+    world->BeginBatch();
+    auto* start = Object("Start", {0, 0})->AddComponent<RespawnPoint>();
+    start->identifier = "Start";
+    start->isDefaultStartingPoint = true;
+    Engine::SceneObject* flag = Object("Flag", {7, 1});
+    flag->AddComponent<RespawnPoint>()->identifier = "Flag";
+    world->EndBatch();
+    auto* checkpoint = Make<PlainTrigger>("checkpoint", {7, 0}, [&](PlainTrigger& t) {
+        TriggerTarget row;
+        row.receiver = flag;
+        row.enterAction = TriggerActionType::ACTIVATE_SPAWN_POINT;
+        t.receivers = {row};
+    });
+    Step();
+    hero.object->GetTransform().SetPosition({20, 0, 0});
+    hero.health->Kill();
+    EXPECT_EQ(hero.object->GetTransform().Position2D(), Engine::Vec2(0, 0)) << "before the checkpoint: the start";
+    checkpoint->EnterTrigger(hero.character);
+    hero.object->GetTransform().SetPosition({20, 0, 0});
+    hero.health->Kill();
+    EXPECT_EQ(hero.object->GetTransform().Position2D(), Engine::Vec2(7, 1));
 }
 
 TEST_F(Triggers, AVolumeFiresForACharacterMovedByItsTransformIntoIt) {

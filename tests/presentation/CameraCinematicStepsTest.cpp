@@ -97,6 +97,28 @@ TEST_F(CameraSteps, ASkippedTravelJumpsToItsEndAndGivesTheCameraBack) {
     EXPECT_TRUE(boundaries->Enabled());
 }
 
+TEST_F(CameraSteps, ATravelGoesToItsWaypointInThePlaneAndKeepsTheCamerasDepth) {
+    const Engine::Vec3 placed = CameraAt();
+    rig->GetTransform().SetPosition({placed.x, placed.y, -10});
+    Step();
+    const Engine::Vec3 start = CameraAt();
+    ASSERT_FLOAT_EQ(start.z, -10);
+    auto travel = Make<CameraMovementCinematicStep>();
+    travel->loop = false;
+    travel->enableCameraRigBehavioursOnEnd = false;
+    // A point of the scene, at depth 0 like everything the camera looks at.
+    travel->wayPoints = {Leg(Point("Lookout", {start.x + 6, start.y + 3}), 5, Engine::Ease::Linear, 1)};
+    CinematicManager* m = Cinematic({travel});
+    m->Play();
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(CameraAt().z, -10) << "halfway";
+    StepSeconds(0.6);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_NEAR(CameraAt().x, start.x + 6, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, start.y + 3, 1e-3f);
+    EXPECT_FLOAT_EQ(CameraAt().z, -10) << "still in front of the scene";
+}
+
 TEST_F(CameraSteps, AnEnableStepStopsATravelThatLetTheCinematicGoOnAndRestoresTheSceneStartTargets) {
     const Engine::Vec3 start = CameraAt();
     auto travel = Make<CameraMovementCinematicStep>();

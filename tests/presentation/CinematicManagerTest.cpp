@@ -2,6 +2,7 @@
 
 #include "CinematicFixture.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "presentation/camera/CameraZoneController.hpp"
 #include "presentation/cinematics/GeneralCinematicSteps.hpp"
 
 namespace CinematicTests {
@@ -65,6 +66,53 @@ TEST_F(CinematicManagerTest, AnEmptyCinematicGoesThroughTheWholeEndInOrder) {
                                  "letterbox off (player input)", "callback (player input)", "ended", "complete"}));
     EXPECT_FALSE(PauseDisabled());
     EXPECT_EQ(openRequests, 0) << "no skip, no opening";
+}
+
+TEST_F(CinematicManagerTest, TheLetterboxIsTakenAwayAtTheEndOnlyWhenTheCinematicAsks) {
+    Journal bars;
+    letterbox->OnLetterboxAction.Add([&bars](bool on) { bars.push_back(on ? "on" : "off"); });
+    struct Case {
+        bool use, restore;
+        Journal expected;
+    };
+    // The kept letterbox comes last: it stays drawn after its play.
+    const Case cases[] = {
+        {false, true, {}},
+        {true, true, {"on", "off"}},
+        {true, false, {"on"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "use " << c.use << ", restore " << c.restore);
+        CinematicManager* m = Cinematic({Make<DelayCinematicStep>()}, [&c](CinematicManager& x) {
+            x.useLetterbox = c.use;
+            x.restoreLetterbox = c.restore;
+        });
+        bars.clear();
+        m->Play();
+        StepSeconds(1.1);
+        EXPECT_FALSE(m->Playing());
+        EXPECT_EQ(bars, c.expected);
+    }
+}
+
+TEST_F(CinematicManagerTest, TheRoomLabelHidesForTheCinematicAndEndsAsItAsks) {
+    auto* label = world->CreateObject("Room Label")->AddComponent<CameraZoneController>();
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back);
+        auto delay = Make<DelayCinematicStep>();
+        delay->delay = 0.5f;
+        CinematicManager* m = Cinematic({delay}, [&](CinematicManager& x) {
+            x.cameraZone = label;
+            x.returnCameraZone = back;
+        });
+        label->SetVisible(true, 0);
+        m->Play();
+        Step();
+        EXPECT_FALSE(label->Visible()) << "hidden while it plays";
+        StepSeconds(0.6);
+        ASSERT_FALSE(m->Playing());
+        EXPECT_EQ(label->Visible(), back);
+    }
 }
 
 TEST_F(CinematicManagerTest, ASkipWaitsForTheClosedScreenThenRunsTheRestAtOnce) {

@@ -169,5 +169,23 @@ TEST_F(CompositeSteps, ASafeEndKeepsUpdatingItsSubStepsInTheBackgroundAndEndsThe
     EXPECT_FALSE(m->Playing());
 }
 
+TEST_F(CompositeSteps, ASafeEndUpdatesItsSubStepsOnceAFrameAlsoWhileTheManagerWaitsForThem) {
+    auto slow = Recorder("a", 6);
+    auto parallel = Make<ParallelCinematicStep>();
+    parallel->endStepCondition = ParallelStepEndingCondition::All;
+    parallel->safeEnd = true;
+    parallel->cinematicSteps = {slow};
+    CinematicManager* m = Cinematic({parallel});
+    m->Play();
+    for (int frame = 0; frame < 3; ++frame) {
+        const int before = slow->updates;
+        Step();
+        EXPECT_EQ(slow->updates, before + 1) << "frame " << frame;
+    }
+    Step(10);
+    EXPECT_EQ(slow->updates, 6) << "no update once it is done";
+    EXPECT_FALSE(m->Playing());
+}
+
 }  // namespace
 }  // namespace CinematicTests

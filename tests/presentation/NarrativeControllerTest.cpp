@@ -5,9 +5,12 @@
 
 #include "NarrationFixture.hpp"
 #include "engine/Time.hpp"
+#include "engine/camera/CameraRig.hpp"
 #include "engine/localization/Localize.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "presentation/camera/LetterboxController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
 
@@ -289,6 +292,41 @@ TEST_F(NarrationBoxTest, ASkippableBoxShowsTheWholeTextOnAnyKey) {
     ASSERT_FALSE(FullyTyped());
     PressAnyKey();
     EXPECT_TRUE(FullyTyped());
+}
+
+TEST_F(NarrationBoxTest, ABoxThatIsNotSkippableTypesOnAsIfNoKeyWerePressed) {
+    Box().skippableNarration = false;
+    Narrate(Request("Skip this long line of text please"));
+    Step(35);
+    ASSERT_FALSE(FullyTyped());
+    PressAnyKey();
+    EXPECT_FALSE(FullyTyped()) << "the key does not hurry the text";
+    StepUntil([this] { return FullyTyped(); }, 600);
+    EXPECT_TRUE(FullyTyped()) << "it is typed to its end all the same";
+}
+
+TEST_F(NarrationBoxTest, ANarrationAskingForTheLetterboxDrawsItUntilItHasVanished) {
+    Engine::SceneObject* camera = world->CreateObject("Main Camera");
+    camera->AddComponent<Engine::Camera>();
+    camera->AddComponent<Engine::CameraRig>();
+    auto* bars = camera->AddComponent<Brem::LetterboxController>();
+    std::vector<bool> drawn;
+    bars->OnLetterboxAction.Add([&drawn](bool on) { drawn.push_back(on); });
+    Step();
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        drawn.clear();
+        auto request = Request("Between the bars");
+        request->useLetterBox = asked;
+        Narrate(request);
+        EXPECT_EQ(drawn, asked ? std::vector<bool>{true} : std::vector<bool>{}) << "drawn as the box shows";
+        bool vanished = false;
+        const int listener = Box().OnEndVanishing.AddListener([&] { vanished = true; });
+        StepUntil([&] { return vanished; });
+        Box().OnEndVanishing.RemoveListener(listener);
+        ASSERT_TRUE(vanished);
+        EXPECT_EQ(drawn, asked ? (std::vector<bool>{true, false}) : std::vector<bool>{}) << "taken away after";
+    }
 }
 
 }  // namespace
