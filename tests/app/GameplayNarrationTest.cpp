@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameStart.hpp"
+#include "WakeUp.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "presentation/narration/NarrationInteractionBehaviours.hpp"
+#include "run/gameplay/GameplayDirector.hpp"
+#include "run/hero/Hero.hpp"
+#include "run/hero/InputManipulator.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
+
+namespace {
+
+using namespace Engine;
+using namespace Brem;
+using namespace Brem::Services;
+
+// The narration box of the shipped gameplay scene, on a new slot, with the hero out of bed and
+// the player at the keyboard: what a narration asks of the run (the hero's input, the pause, the
+// jump key, leaving the run) reaches the run's director and hero.
+class GameplayNarration : public TestSupport::PlayedGameplay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
+        ASSERT_TRUE(LoadGameplay());
+        listener = world->CreateObject("Listener");
+        Events::Subscribe<E_NarrationFinished>(listener, std::function<void()>([this] { ++finished; }));
+        Step();
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
+        director = GameplayDirector::Instance();
+        ASSERT_NE(director, nullptr);
+        Step(30);
+        ASSERT_FALSE(director->PauseDisabled());
+        ASSERT_EQ(hero->InputState(), HeroInputState::Enabled);
+    }
+    static std::shared_ptr<E_Narrate> Request(const std::string& text) {
+        auto request = std::make_shared<E_Narrate>();
+        request->text = text;
+        return request;
+    }
+    static void Narrate(const std::shared_ptr<E_Narrate>& request) { Events::Trigger<E_Narrate>(request); }
+    /// How far the hero goes in half a second of the right arrow held.
+    float WalkRight() {
+        const float x = At().x;
+        Hold(KeyCode::RightArrow);
+        Step(30);
+        Let(KeyCode::RightArrow);
+        Step(10);
+        return At().x - x;
+    }
+
+    GameplayDirector* director = nullptr;
+    SceneObject* listener = nullptr;
+    int finished = 0;
+};
+
+TEST_F(GameplayNarration, AChoiceHoldsTheHeroAndThePause) {
+    NarrationInteractionData yes, no;
+    yes.textKey = "ui/narration/yes";
+    no.textKey = "ui/narration/no";
+    auto request = Request("Climb?");
+    request->narrationInteraction = std::make_shared<OptionInteraction>(std::vector{yes, no});
+    Narrate(request);
+    Step();
+    EXPECT_TRUE(director->PauseDisabled()) << "no pause while the box narrates";
+
+    ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Disabled; }, 10))
+        << "the options hold the hero";
+    Step(60);  // the footer fades in
+    EXPECT_LT(std::fabs(WalkRight()), 0.01f) << "the arrows do not move the hero while he chooses";
+    EXPECT_TRUE(director->PauseDisabled());
+}
+
+TEST_F(GameplayNarration, AnEndOnInputNarrationWaitsForTheJumpKey) {
+    auto request = Request("Press jump.");
+    request->behaviour = NarrationBehaviour::EndOnInput;
+    const int before = finished;  // the run's opening narration
+    Narrate(request);
+    StepSeconds(8);
+    EXPECT_EQ(finished, before) << "typed out long ago, it waits for the jump key";
+    EXPECT_TRUE(director->PauseDisabled());
+    Press(KeyCode::Z, 2);
+    ASSERT_TRUE(StepUntil([&] { return finished == before + 1; }, 3));
+    EXPECT_TRUE(StepUntil([&] { return !director->PauseDisabled(); }, 3));
+}
+
+TEST_F(GameplayNarration, GoingToTheMainMenuFromANarrationLeavesTheRun) {
+    // The option entry of the scene's box that names it.
+    auto* behaviours = world->FindObjectOfType<NarrationInteractionBehaviours>(true);
+    ASSERT_NE(behaviours, nullptr);
+    behaviours->GoToMainMenu();
+    EXPECT_TRUE(director->Leaving());
+    EXPECT_TRUE(director->PauseDisabled());
+}
+
+}  // namespace
