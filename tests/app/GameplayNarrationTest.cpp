@@ -10,6 +10,8 @@
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "presentation/narration/NarrationInteractionBehaviours.hpp"
+#include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
+#include "presentation/narration/NarrativeInteractionOptionsController.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/hero/InputManipulator.hpp"
@@ -61,10 +63,13 @@ protected:
     int finished = 0;
 };
 
-TEST_F(GameplayNarration, AChoiceHoldsTheHeroAndThePause) {
+TEST_F(GameplayNarration, AChoiceHoldsTheHeroAndThePauseUntilItIsTaken) {
+    std::vector<std::string> chosen;
     NarrationInteractionData yes, no;
     yes.textKey = "ui/narration/yes";
+    yes.onSubmit.AddListener([&] { chosen.push_back("yes"); });
     no.textKey = "ui/narration/no";
+    no.onSubmit.AddListener([&] { chosen.push_back("no"); });
     auto request = Request("Climb?");
     request->narrationInteraction = std::make_shared<OptionInteraction>(std::vector{yes, no});
     Narrate(request);
@@ -76,6 +81,21 @@ TEST_F(GameplayNarration, AChoiceHoldsTheHeroAndThePause) {
     Step(60);  // the footer fades in
     EXPECT_LT(std::fabs(WalkRight()), 0.01f) << "the arrows do not move the hero while he chooses";
     EXPECT_TRUE(director->PauseDisabled());
+
+    // The first option taken (as the box's list takes a submit): control comes back half a
+    // second later, and the pause once the box is gone.
+    auto* list = world->FindObjectOfType<NarrativeInteractionOptionsController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->options.size(), 2u);
+    ASSERT_TRUE(StepUntil([&] { return list->options[0].Get()->IsInteractable(); }, 3));
+    list->options[0].Get()->Choose();
+    EXPECT_EQ(chosen, std::vector<std::string>{"yes"});
+    Step(15);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Disabled);
+    Step(30);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    ASSERT_TRUE(StepUntil([&] { return !director->PauseDisabled(); }, 3));
+    EXPECT_GT(WalkRight(), 0.5f);
 }
 
 TEST_F(GameplayNarration, AnEndOnInputNarrationWaitsForTheJumpKey) {
