@@ -64,6 +64,19 @@ protected:
         const Stridekit::Movement* m = character->ActiveMovement();
         return m && m->TypeName().find("Swim") != std::string::npos;
     }
+    /// Walks right from where the hero is into the pond and a second on; whether he swims.
+    bool SwimOut() {
+        Hold(KeyCode::RightArrow);
+        const bool swimming = StepUntil([&] { return Swimming(); }, 5);
+        Step(60);
+        Let(KeyCode::RightArrow);
+        return swimming;
+    }
+    /// From the shore west of the pond.
+    bool WadeIn() {
+        Place({26, 0});
+        return SwimOut();
+    }
 
     std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
     SceneObject* listener = nullptr;
@@ -95,11 +108,7 @@ TEST_F(GameplayLevel, TwoIdleMinutesAfterTheFirstJumpEndTheRun) {
 
 TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
     Undrawn();
-    Place({26, 0});
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
-    Step(60);
-    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(WadeIn());
     StepSeconds(40);
     ASSERT_TRUE(Swimming()) << "still in the water";
     // Out up the slope and back in.
@@ -108,10 +117,7 @@ TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
     Let(KeyCode::LeftArrow);
     Step();
     EXPECT_FLOAT_EQ(hero->onWaterTimer, 0);
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
-    Step(60);
-    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(SwimOut());
     StepSeconds(40);
     EXPECT_TRUE(endings->finalized.empty()) << "40 and 40 seconds are not a minute";
     StepSeconds(21);
@@ -121,11 +127,7 @@ TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
 TEST_F(GameplayLevel, WithTheColdWaterEndingInTheSlotTheHeroSwimsOn) {
     Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::StayInTheWater);
     Undrawn();
-    Place({26, 0});
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return Swimming(); }, 5));
-    Step(60);
-    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(WadeIn());
     StepSeconds(70);
     ASSERT_TRUE(Swimming()) << "still in the water";
     EXPECT_GT(hero->onWaterTimer, 60);
