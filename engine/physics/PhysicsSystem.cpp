@@ -127,14 +127,8 @@ void WakeTouching(const std::vector<b2Fixture*>& fixtures) {
             if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->other->SetAwake(true);
 }
 
-/// Moves a body's broad-phase boxes ahead of the body itself going to `position`, `angle`, with
-/// room in the direction it goes. The simulation library files a body that is placed (rather than
-/// stepped) with no room ahead, so a collider carried along every frame left its box every frame
-/// or two and was taken out of the tree and put back, a walk that grows with the tree. The lead is
-/// kept small enough that the placing that follows finds the box still fits and leaves it alone.
-void MoveProxiesAhead(b2World& world, b2Body& body, b2Vec2 position, float angle) {
-    if (!body.IsEnabled()) return;  // a disabled body has no boxes in the broad phase
-    b2Transform to(position, b2Rot(angle));
+/// Moves the broad-phase boxes of an enabled body ahead of it going to `to` (see PlaceBody).
+void MoveBoxesAhead(b2World& world, b2Body& body, const b2Transform& to) {
     // The world's own broad phase, which it hands out read-only.
     b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
@@ -152,6 +146,17 @@ void MoveProxiesAhead(b2World& world, b2Body& body, b2Vec2 position, float angle
             broadPhase.MoveProxy(proxy.proxyId, box, b2Vec2(lead(moved.x), lead(moved.y)));
         }
     }
+}
+
+/// Places a body of `world` at `position`, `angle` (radians), its broad-phase boxes moved ahead
+/// first with room in the direction it goes. The simulation library files a body that is placed
+/// (rather than stepped) with no room ahead, so a collider carried along every frame left its box
+/// every frame or two and was taken out of the tree and put back, a walk that grows with the
+/// tree. The lead is kept small enough that the placing finds the box still fits and leaves it.
+void PlaceBody(b2World& world, b2Body& body, b2Vec2 position, float angle) {
+    // A disabled body has no boxes in the broad phase.
+    if (body.IsEnabled()) MoveBoxesAhead(world, body, b2Transform(position, b2Rot(angle)));
+    body.SetTransform(position, angle);
 }
 
 }  // namespace
@@ -231,7 +236,7 @@ struct PhysicsSystem::Impl {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Joint2D*> joints;  // enabled, made or waiting for their bodies
     std::vector<SharedBody> shared;
-    StaticGrid grid;  // the fixtures of the shared static bodies of `world`
+    StaticGrid grid;           // the fixtures of the shared static bodies of `world`
     b2Body* ground = nullptr;  // a fixed body at the origin that joints without a connected body hold to
     // Colliders and bodies whose transforms changed since they were last brought up to date.
     std::vector<Collider2D*> movedColliders;
@@ -791,8 +796,7 @@ void PhysicsSystem::SyncMoved(bool staticTriggers) {
         BodyBinding& bb = *rb->binding_;
         bb.dirty = false;
         Pose pose = WorldPose(rb->GetTransform());
-        MoveProxiesAhead(im.world, *bb.body, ToB2(pose.position), pose.rotation * Deg2Rad);
-        bb.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+        PlaceBody(im.world, *bb.body, ToB2(pose.position), pose.rotation * Deg2Rad);
         bb.body->SetAwake(true);
     }
     im.movedBodies.clear();
@@ -819,9 +823,8 @@ void PhysicsSystem::SyncMoved(bool staticTriggers) {
             if ((relPos - b.relativePosition).SqrLength() > 1e-10f || std::fabs(relRot - b.relativeRotation) > 1e-4f)
                 RebuildCollider(c);
         } else if (b.ownsBody) {
-            MoveProxiesAhead(b.inTriggerWorld ? im.triggerWorld : im.world, *b.body, ToB2(pose.position),
-                             pose.rotation * Deg2Rad);
-            b.body->SetTransform(ToB2(pose.position), pose.rotation * Deg2Rad);
+            PlaceBody(b.inTriggerWorld ? im.triggerWorld : im.world, *b.body, ToB2(pose.position),
+                      pose.rotation * Deg2Rad);
             (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
         } else if (!(pose.position == b.builtPosition) || pose.rotation != b.builtRotation) {
             // A static collider that moves gets a body of its own, which later moves cost little.
@@ -1258,9 +1261,8 @@ namespace {
 /// would reach is visited (and maybe some more, which the walk's own tests turn away), so the
 /// result is the same. False, with nothing visited, when there are too many other bodies or the
 /// grid cannot answer: walk the broad phase then.
-template <class Walk>
-bool WalkGridAndBodies(b2World& world, StaticGrid& grid, size_t sharedBodies, int maxOtherBodies, Walk& walk,
-                       b2RayCastInput input) {
+template <class Walk> bool WalkGridAndBodies(b2World& world, StaticGrid& grid, size_t sharedBodies, int maxOtherBodies,
+                                             Walk& walk, b2RayCastInput input) {
     // Every body but the shared ones, and the fixed one joints hold to (which has no fixtures).
     if (static_cast<int>(world.GetBodyCount()) - static_cast<int>(sharedBodies) - 1 > maxOtherBodies) return false;
     b2AABB box;
