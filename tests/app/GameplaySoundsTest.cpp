@@ -48,8 +48,10 @@ protected:
         ASSERT_NE(source, nullptr);
         counter = steps->Owner().AddComponent<FootfallCounter>();
     }
-    /// Holds right for `frames` frames; how many sounds started on the footstep source.
+    /// From open ground past the pool and the spikes, holds right for `frames` frames; how many
+    /// sounds started on the footstep source.
     int WalkRight(int frames) {
+        Place({64, 0});
         int sounds = 0;
         bool wasPlaying = source->IsPlaying();
         float lastTime = source->Time();
@@ -84,7 +86,9 @@ TEST_F(GameplaySounds, WalkingSoundsOneStepPerFootfall) {
 TEST_F(GameplaySounds, InTheSuperFormEachStepIsHeavyAndShakesTheCamera) {
     int shakes = 0;
     SceneObject* listener = world->CreateObject("Listener");
-    Events::Subscribe<E_CameraShake>(listener, std::function<void()>([&] { ++shakes; }));
+    Events::Subscribe<E_CameraShake>(listener, std::function<void(const E_CameraShake&)>([&](const E_CameraShake& e) {
+                                         if (e.shakePreset.name == steps->superFootstepShake.name) ++shakes;
+                                     }));
     hero->isSuperViri = true;
     const int sounds = WalkRight(90);
     EXPECT_GE(counter->footfalls, 6);
