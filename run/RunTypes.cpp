@@ -2,6 +2,7 @@
 
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "run/endings/ActionableEnding.hpp"
 #include "run/endings/EndLauncher.hpp"
 #include "run/endings/EndTrigger.hpp"
 #include "run/endings/EndingBehaviour.hpp"
@@ -24,9 +25,9 @@
 #include "run/hero/Hero.hpp"
 #include "run/hero/HeroLaunchable.hpp"
 #include "run/hero/ParticleEffects.hpp"
+#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "run/items/CharacterItem_Bag.hpp"
-#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem_Bomb.hpp"
 #include "run/items/CharacterItem_Boomerang.hpp"
 #include "run/items/CharacterItem_Chicken.hpp"
@@ -149,6 +150,7 @@ void RegisterRunTypes() {
     Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
     TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
     Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
+    TypeRegistry::Component<ActionableEnding, TriggerArea>("ActionableEnding");
 
     // The final journey before the ultimate ending.
     TypeRegistry::Record<PanSecuenceStep>("PanSecuenceStep");

@@ -23,6 +23,8 @@
 #include "engine/serialization/Resources.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
+#include "run/endings/ActionableEnding.hpp"
+#include "run/endings/EndLauncher.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -334,6 +336,30 @@ TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
         EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
         EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text << " (the swing's poses are the hero's)";
     }
+}
+
+TEST_F(GameplayLevel, HuggingTheLonelyBoulderPlaysTheHugAndThenEndsTheRun) {
+    SceneObject* boulder = world->Find("Endings/Lonely Boulder");
+    ASSERT_NE(boulder, nullptr);
+    auto* area = boulder->GetComponent<ActionableEnding>();
+    ASSERT_NE(area, nullptr);
+    auto* hug = world->Find("Endings/Lonely Boulder/Hug")->GetComponent<CinematicManager>();
+    ASSERT_EQ(boulder->GetComponent<EndLauncher>()->Cinematic(), hug) << "the launcher found the hug in its children";
+    EXPECT_TRUE(area->IsActionable()) << "a new slot has not hugged it yet";
+
+    Place({231, 0});
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    Place({235, 0});
+    ASSERT_EQ(hero->Interactable(), area);
+    Press(KeyCode::X);
+    EXPECT_TRUE(hug->Playing());
+    EXPECT_EQ(console.Count("Running cinematic ending: HugBoulder"), 1u);
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(endings->finalized.empty()) << "the run goes on while the hug plays";
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 3));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::HugBoulder});
+    EXPECT_FALSE(hug->Playing());
 }
 
 }  // namespace
