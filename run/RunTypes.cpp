@@ -24,9 +24,9 @@
 #include "run/hero/Hero.hpp"
 #include "run/hero/HeroLaunchable.hpp"
 #include "run/hero/ParticleEffects.hpp"
+#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "run/items/CharacterItem_Bag.hpp"
-#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem_Bomb.hpp"
 #include "run/items/CharacterItem_Boomerang.hpp"
 #include "run/items/CharacterItem_Chicken.hpp"
@@ -40,6 +40,7 @@
 #include "run/items/CharacterItem_SuperSword.hpp"
 #include "run/items/CharacterItem_Sword.hpp"
 #include "run/items/CharacterItem_WhistleOfTime.hpp"
+#include "run/optional/OnEnterAreaProgression.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -95,6 +96,9 @@ void RegisterRunTypes() {
     Messages::Register<OptionalProgressionComponent>("Unlock", &OptionalProgressionComponent::Unlock);
     Messages::Register<GenericOptionalProgressionComponent>("TriggerUnlock",
                                                             &GenericOptionalProgressionComponent::TriggerUnlock);
+    TypeRegistry::Component<OnButtonClickedProgression, OptionalProgressionComponent>("OnButtonClickedProgression");
+    TypeRegistry::Component<OnDamagedProgression, OptionalProgressionComponent>("OnDamagedProgression");
+    Messages::Register<OnDamagedProgression>("OnDamage", &OnDamagedProgression::OnDamage);
     TypeRegistry::Component<OptionalProgressionGameplayHint>("OptionalProgressionGameplayHint");
 
     // The run in the gameplay scene.
@@ -148,6 +152,7 @@ void RegisterRunTypes() {
     TypeRegistry::Component<EndLauncher>("EndLauncher");
     Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
     TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
+    TypeRegistry::Component<OnEnterAreaProgression, TriggerArea>("OnEnterAreaProgression");
     Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
 
     // The final journey before the ultimate ending.
