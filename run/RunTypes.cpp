@@ -41,6 +41,7 @@
 #include "run/items/CharacterItem_SuperSword.hpp"
 #include "run/items/CharacterItem_Sword.hpp"
 #include "run/items/CharacterItem_WhistleOfTime.hpp"
+#include "run/optional/OnEnterAreaProgression.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -96,6 +97,9 @@ void RegisterRunTypes() {
     Messages::Register<OptionalProgressionComponent>("Unlock", &OptionalProgressionComponent::Unlock);
     Messages::Register<GenericOptionalProgressionComponent>("TriggerUnlock",
                                                             &GenericOptionalProgressionComponent::TriggerUnlock);
+    TypeRegistry::Component<OnButtonClickedProgression, OptionalProgressionComponent>("OnButtonClickedProgression");
+    TypeRegistry::Component<OnDamagedProgression, OptionalProgressionComponent>("OnDamagedProgression");
+    Messages::Register<OnDamagedProgression>("OnDamage", &OnDamagedProgression::OnDamage);
     TypeRegistry::Component<OptionalProgressionGameplayHint>("OptionalProgressionGameplayHint");
 
     // The run in the gameplay scene.
@@ -149,6 +153,7 @@ void RegisterRunTypes() {
     TypeRegistry::Component<EndLauncher>("EndLauncher");
     Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
     TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
+    TypeRegistry::Component<OnEnterAreaProgression, TriggerArea>("OnEnterAreaProgression");
     Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
     TypeRegistry::Component<ActionableEnding, TriggerArea>("ActionableEnding");
 

@@ -126,6 +126,23 @@ TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
     EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::StayInTheWater});
 }
 
+TEST_F(GameplayLevel, DivingToTheBottomOfThePondFindsItsSecretOnce) {
+    auto optional = Core::Get<IOptionalProgressionService>();
+    std::vector<std::string> found;
+    optional->AddOnOptionalProgressionUnlocked([&](const std::string& id) { found.push_back(id); });
+    ASSERT_TRUE(WadeIn());
+    EXPECT_FALSE(optional->IsUnlocked("WELL_BOTTOM")) << "not at the surface";
+    Hold(KeyCode::RightArrow);
+    Hold(KeyCode::DownArrow);
+    ASSERT_TRUE(StepUntil([&] { return optional->IsUnlocked("WELL_BOTTOM"); }, 10))
+        << "at " << hero->GetTransform().Position2D().x << ", " << hero->GetTransform().Position2D().y;
+    StepSeconds(2);
+    Let(KeyCode::DownArrow);
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);
+    EXPECT_EQ(found, std::vector<std::string>{"WELL_BOTTOM"}) << "staying on the bottom counts nothing more";
+}
+
 TEST_F(GameplayLevel, WithTheColdWaterEndingInTheSlotTheHeroSwimsOn) {
     Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::StayInTheWater);
     Undrawn();
