@@ -536,7 +536,8 @@ def level_world(L):
     cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
               "components": [
                   {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},
-                   "sortingOrder": -4},
+                   # In front of what a loaded launchable is drawn with as it drops in (-3).
+                   "sortingOrder": -2},
                   trigger_box((0.8, 1.6), (0, 0.8)),
                   {"type": "TweenPath", "id": CANNON_PATH_ID, "autoPlay": False, "pathType": "CatmullRom",
                    "duration": CANNON_FLIGHT_TIME, "waypoints": [[x, y, 0] for x, y in CANNON_FLIGHT]},
@@ -671,8 +672,8 @@ def gameplay_hero():
          "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
          "mainCollider": 30},
         {"type": "ParticleEffects", "splashWater": 46, "inWater": 47},
-        # The cannon's hold on the hero: the hero itself serves as the dummy.
-        {"type": "HeroLaunchable"},
+        # The cannon's hold on the hero: a stand-in hops into the cannon while the hero is hidden.
+        {"type": "HeroLaunchable", "dummy": 51},
     ]
     # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
     for child in hero["children"]:
@@ -690,6 +691,11 @@ def gameplay_hero():
                     sound["components"].insert(0, {"type": "AudioSource", "id": 45, "playOnAwake": False})
     hero["children"] += [
         {"name": "Items", "position": [0, 0]},
+        # The hero's stand-in for the hop into a cannon: its airborne frame, hidden until loaded.
+        {"name": "Cannon Dummy", "id": 51, "active": False,
+         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Hero/Hero.png",
+                                                               "rect": [0, 64, 16, 16], "pivot": [0.5, 0]},
+                         "sortingOrder": 4}]},
         {"name": "Exclamation", "id": 40, "active": False, "position": [0, 2.4],
          "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Exclamation.png",
                                                                "pivot": [0.5, 0]}, "sortingOrder": 30}]},
