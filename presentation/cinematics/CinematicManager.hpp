@@ -74,6 +74,8 @@ protected:
     void Start() override;
 
 private:
+    /// AwakeStep on every step, once for the manager's life.
+    void WakeSteps();
     Engine::Routine PlayingCinematic();
     void EndCinematic();
     void OnScreenClosedForSkip(uint64_t play);
