@@ -903,6 +903,8 @@ def level_scene():
         {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
         {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
         {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
+        # The UI's keys: the arrows move between the narration box's options and Return takes one.
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
         # The director comes before the camera in the file; its first frame still comes after the
         # camera's, by their execution orders.
@@ -1030,6 +1032,7 @@ def level_scene():
     objects.append(start)
     objects.append(enemies())
     objects.append(final_ending_block())
+    objects.append(way_home(L))
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 
@@ -1249,6 +1252,31 @@ def final_ending_block():
             {"type": "CinematicManager", "cinematicStepList": [{"type": "EndCinematicStep", "cameraEndingPath": path}]}]},
         {"name": "Piano", "components": [{"type": "NarrationInteractionBehaviours", "cameraEndingPath": path}]},
     ]}
+
+
+# --- the way home --------------------------------------------------------------------------------
+
+WAY_HOME = 235                   # the sign pointing back, a few steps before the far wall
+
+
+def way_home(L):
+    """A sign at the end of the road that asks, once, whether to go home: yes leaves the run for
+    the main menu (the piano's behaviours), no only closes the box."""
+    piano = "Final Ending/Piano"
+
+    def option(term, method):
+        return {"textKey": term, "onSubmit": {"calls": [{"target": piano, "method": method}]}}
+
+    sign = art.sprite("Way Home", "SignRight", (WAY_HOME, 0), -6)
+    sign["layer"] = L["Triggers"]
+    sign["components"][0]["flipX"] = True
+    sign["components"] += [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 2], "offset": [0, 1]},
+        {"type": "OptionNarrationArea"},
+        {"type": "NarrationOptionLauncher", "narrationText": "narration/gameplay/wayhome",
+         "options": [option("ui/narration/yes", "GoToMainMenu"), option("ui/narration/no", "DoNothing")]},
+    ]
+    return sign
 
 
 def dump_scene(scene):

@@ -257,6 +257,8 @@ TEST_F(CinematicManagerTest, EveryStepKindLoadsFromSceneDataByItsName) {
         "PlayMusicCinematicStep", "SwitchMusicCinematicStep", "ScreenShakeCinematicStep", "PunchScaleCinematicStep",
         "VanishTextCinematicStep", "ShowInteractionCinematicStep", "UnlockOptionalProgressionCinematicStep",
         "MovePlatformCinematicStep", "CardGameDevDialogueCinematicStep",
+        // narration
+        "NarrationOptionsCinematicStep", "NarrativeCinematiStep",
         // camera
         "CameraMovementCinematicStep", "EnableCameraBehavioursCinematicStep", "SetHeroCameraTargetCinematicStep",
         "HeroToTransforCameraPoint", "ReturnCameraToHeroCameraPoint", "EndCinematicStep",
