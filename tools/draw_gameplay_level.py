@@ -1033,6 +1033,18 @@ def level_scene():
     objects.append(enemies())
     objects.append(final_ending_block())
     objects.append(way_home(L))
+    # The run's music: one ambience over the whole level, whose tune starts once the hero's
+    # triggerer finds him inside it.
+    objects.append({"name": "Music", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+        {"type": "AudioLowPassFilter"},
+        {"type": "MusicDirector"},
+    ]})
+    objects.append({"name": "Ambience", "components": [{"type": "AmbientManager"}]})
+    objects.append({"name": "Ambience Areas", "children": [
+        art.box("Ambience Meadow", L["Ambience"], (WIDTH / 2, (BOTTOM + TOP) / 2), (WIDTH, TOP - BOTTOM),
+                trigger=True, extra=[{"type": "AmbientArea", "music": "Audio/Music/Meadow",
+                                      "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 
