@@ -250,7 +250,7 @@ TEST_F(PhysicsTrigger, TwoCollidersToldToIgnoreEachOtherNeitherTriggerNorCollide
     EXPECT_EQ(Take(), (Lines{"zone enter third", "third enter zone"})) << "the others still meet the zone";
     Physics2D::IgnoreCollision(*other, *zone, false);
     Step();
-    EXPECT_EQ(Take(), (Lines{"zone stay third", "third stay zone", "zone enter other", "other enter zone"}));
+    EXPECT_EQ(Take(), (Lines{"zone enter other", "other enter zone", "zone stay third", "third stay zone"}));
 
     // A solid pair: a crate told to ignore the ground falls through it, and only through it.
     Box("ground", {10, 0}, false, false)->SetSize({10, 1});
