@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "kit/hud/UIStackableItemCounter.hpp"
+#include "kit/hud/UIStackable_PercentageBar.hpp"
 #include "kit/items/Item.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/items/ItemsToLives.hpp"
@@ -522,6 +525,35 @@ TEST_F(PayingBlocks, ABlockThrowsItemsOutOfItsSpawnerUntilEitherRunsOut) {
     EXPECT_EQ(renderer->sprite, spent) << "spent when its spawner is";
     Headbutt(*early, *hero.character);
     EXPECT_EQ(thrown(), 4);
+
+TEST_F(Items, HudWidgetsCountFromTheInventorySetInTheSceneNotTheFirstOne) {
+    Hero decoyHero;
+    ItemManager* decoy = Inventory(decoyHero, {-5, 0}, "Decoy");  // the first inventory in the scene
+    Hero hero;
+    ItemManager* m = Inventory(hero, {5, 0});
+    decoy->SetItemCount("coin", 1);
+    m->SetItemCount("coin", 5);
+    Engine::SceneObject* o = Object("Coins");
+    auto* text = o->AddComponent<Engine::TextLabel>();
+    Engine::SceneObject* barObject = Object("CoinBar");
+    auto* image = barObject->AddComponent<Engine::UIImage>();
+    world->BeginBatch();
+    auto* counter = o->AddComponent<Extras::UIStackableItemCounter>();
+    counter->itemType = "coin";
+    counter->itemManager = m;
+    auto* bar = barObject->AddComponent<Extras::UIStackable_PercentageBar>();
+    bar->itemType = "coin";
+    bar->useFill = true;
+    bar->itemManager = m;
+    world->EndBatch();
+    Step();
+    EXPECT_EQ(text->text, "5");
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f) << "5 of at most 10";
+    const std::vector<std::string> w = Warnings();
+    EXPECT_EQ(std::find(w.begin(), w.end(), "No ItemManager assigned, using the first one found."), w.end())
+        << "an assigned inventory needs no search";
+    m->ConsumeItem("coin", 1);
+    EXPECT_EQ(text->text, "4");
 }
 
 }  // namespace
