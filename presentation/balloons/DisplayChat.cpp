@@ -21,6 +21,7 @@ void DisplayChat::Describe(Engine::TypeBuilder<DisplayChat>& t) {
         .Field("visible", &DisplayChat::visible)
         .Field("audioSource", &DisplayChat::audioSource)
         .Field("speaker", &DisplayChat::speaker)
+        .Field("chatRequirements", &DisplayChat::chatRequirements)
         .Field("isKeyPrefix", &DisplayChat::isKeyPrefix)
         .Field("playOnce", &DisplayChat::playOnce)
         .Field("overridePlayOnceTime", &DisplayChat::overridePlayOnceTime)
@@ -54,7 +55,9 @@ std::shared_ptr<ChatData> DisplayChat::GetChatData() {
     return chatData_;
 }
 
-bool DisplayChat::FullfillsRequirements() { return true; }
+bool DisplayChat::FullfillsRequirements() {
+    return TriggerRequirementUtils::AllRestrictionsSatisfied(chatRequirements);
+}
 
 void DisplayChat::DisplayDialog() {
     visible = true;

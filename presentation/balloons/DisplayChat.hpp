@@ -6,6 +6,7 @@
 #include "engine/Object.hpp"
 #include "engine/SceneEvent.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
+#include "run/triggers/TriggerRequirements.hpp"
 
 namespace Engine {
 class AudioSource;
@@ -31,6 +32,8 @@ public:
     Engine::Handle<Engine::AudioSource> audioSource;
     /// Who speaks (this object when not set).
     Engine::Handle<Engine::SceneObject> speaker;
+    /// What must hold for the speaker to talk (all of them; none: always).
+    RequirementList chatRequirements;
     std::string isKeyPrefix;
     bool playOnce = false;
     /// A playOnce balloon's reading time, in seconds (0 or less: from its length).

@@ -12,6 +12,7 @@
 #include "presentation/cinematics/InteractableCinematic.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
 #include "presentation/cinematics/StoryCinematicSteps.hpp"
+#include "presentation/narration/NarrationCinematicSteps.hpp"
 #include "presentation/runstart/RunStartTypes.hpp"
 #include "run/RunTypes.hpp"
 
@@ -63,6 +64,9 @@ void RegisterCinematicTypes() {
     TypeRegistry::Record<UnlockOptionalProgressionCinematicStep, Base>("UnlockOptionalProgressionCinematicStep");
     TypeRegistry::Record<MovePlatformCinematicStep, Base>("MovePlatformCinematicStep");
     TypeRegistry::Record<CardGameDevDialogueCinematicStep, Base>("CardGameDevDialogueCinematicStep");
+    // Narration.
+    TypeRegistry::Record<NarrationOptionsCinematicStep, Base>("NarrationOptionsCinematicStep");
+    TypeRegistry::Record<NarrativeCinematiStep, Base>("NarrativeCinematiStep");
     // Camera.
     TypeRegistry::Record<CameraMovementWaypoint>("CameraMovementWaypoint");
     TypeRegistry::Record<CameraMovementCinematicStep, Base>("CameraMovementCinematicStep");

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
 #include "presentation/narration/GameplayLinks.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
@@ -10,13 +11,18 @@
 namespace Brem {
 
 void NarrationInteractionBehaviours::Describe(Engine::TypeBuilder<NarrationInteractionBehaviours>& t) {
-    t.Field("cameraEndingPath", &NarrationInteractionBehaviours::cameraEndingPath)
+    t.Field("transformIntoDarkLordCinematic", &NarrationInteractionBehaviours::transformIntoDarkLordCinematic)
+        .Field("cameraEndingPath", &NarrationInteractionBehaviours::cameraEndingPath)
         .Field("darkLordPlayingPiano", &NarrationInteractionBehaviours::darkLordPlayingPiano)
         .Field("cameraRectTarget", &NarrationInteractionBehaviours::cameraRectTarget)
         .Field("timeToMoveRect", &NarrationInteractionBehaviours::timeToMoveRect);
 }
 
 void NarrationInteractionBehaviours::GoToMainMenu() { GameplayLinks::EndGame(true); }
+
+void NarrationInteractionBehaviours::TransformIntoDarkLord() {
+    if (CinematicManager* cinematic = transformIntoDarkLordCinematic.Get()) cinematic->Play();
+}
 
 void NarrationInteractionBehaviours::StartToPlayPiano() {
     piano_.Kill();

@@ -12,9 +12,13 @@ template <class T> class TypeBuilder;
 
 namespace Brem {
 
+class CinematicManager;
+
 /// Ready-made actions for the options of narration launchers, bound to them in the scene.
 class NarrationInteractionBehaviours : public Engine::Component {
 public:
+    /// Played by TransformIntoDarkLord.
+    Engine::Handle<CinematicManager> transformIntoDarkLordCinematic;
     /// The final journey, started when the character starts to play.
     Engine::Handle<CameraEndingPath> cameraEndingPath;
     /// The piano-playing character of the final sequence.
@@ -33,6 +37,8 @@ public:
     void DoNothing() {}
     /// Leaves the run with the closing transition.
     void GoToMainMenu();
+    /// Plays the transformation cinematic.
+    void TransformIntoDarkLord();
     /// The final sequence: after two seconds the on-screen controls go, the camera takes the
     /// credits' viewport, and the character starts to play as the final journey starts. On game time: a paused game waits.
     void StartToPlayPiano();

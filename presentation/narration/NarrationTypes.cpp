@@ -7,6 +7,7 @@
 #include "presentation/balloons/ControlerDisplayChat.hpp"
 #include "presentation/balloons/DisplayChat.hpp"
 #include "presentation/balloons/PortraitOverride.hpp"
+#include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/dialogue/Dialogue.hpp"
 #include "presentation/dialogue/DialogueCommand.hpp"
 #include "presentation/dialogue/DialogueEvent.hpp"
@@ -18,6 +19,7 @@
 #include "presentation/narration/NarrativeController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
+#include "presentation/narration/OptionNarrationArea.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/util/TextWriter.hpp"
 
@@ -30,6 +32,8 @@ void RegisterNarrationTypes() {
     using Engine::Messages;
     using Engine::TypeRegistry;
     RegisterTextWriterTypes();
+    // The trigger area base of the option area, and the launchers' cinematic steps.
+    RegisterCinematicTypes();
 
     // --- the narration box ---
     TypeRegistry::Record<Services::NarrationInteractionData>("NarrationInteractionData");
@@ -51,9 +55,12 @@ void RegisterNarrationTypes() {
     TypeRegistry::Component<NarrationOptionLauncher>("NarrationOptionLauncher");
     Messages::Register<NarrationOptionLauncher>("TriggerOptions", &NarrationOptionLauncher::TriggerOptions);
     Messages::Register<NarrationOptionLauncher>("Hide", &NarrationOptionLauncher::Hide);
+    TypeRegistry::Component<OptionNarrationArea, TriggerArea>("OptionNarrationArea");
     TypeRegistry::Component<NarrationInteractionBehaviours>("NarrationInteractionBehaviours");
     Messages::Register<NarrationInteractionBehaviours>("DoNothing", &NarrationInteractionBehaviours::DoNothing);
     Messages::Register<NarrationInteractionBehaviours>("GoToMainMenu", &NarrationInteractionBehaviours::GoToMainMenu);
+    Messages::Register<NarrationInteractionBehaviours>("TransformIntoDarkLord",
+                                                       &NarrationInteractionBehaviours::TransformIntoDarkLord);
     Messages::Register<NarrationInteractionBehaviours>("StartToPlayPiano",
                                                        &NarrationInteractionBehaviours::StartToPlayPiano);
     TypeRegistry::Component<OnKillNarration>("OnKillNarration");

@@ -11,6 +11,7 @@
 #include "presentation/narration/FooterController.hpp"
 #include "presentation/narration/GameplayLinks.hpp"
 #include "services/container/Core.hpp"
+#include "services/contracts/FTUXComponent.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/events/IEventService.hpp"
 
@@ -35,7 +36,8 @@ void NarrativeController::Describe(Engine::TypeBuilder<NarrativeController>& t) 
         .Field("charWroteRules", &NarrativeController::charWroteRules)
         .Field("startDelay", &NarrativeController::startDelay)
         .Field("endDelay", &NarrativeController::endDelay)
-        .Field("moveAnimation", &NarrativeController::moveAnimation);
+        .Field("moveAnimation", &NarrativeController::moveAnimation)
+        .Field("FTUX", &NarrativeController::FTUX);
 }
 
 NarrativeController::~NarrativeController() {
@@ -44,6 +46,7 @@ NarrativeController::~NarrativeController() {
 
 void NarrativeController::Awake() {
     if (!moveAnimation) moveAnimation = GetComponent<Engine::TweenAnimation>();
+    if (!FTUX) FTUX = GetComponent<Services::FTUXComponent>();
     if (Engine::UIImage* image = background.Get()) {
         backgroundAlpha_ = image->Alpha();
         image->SetAlpha(0);
@@ -214,6 +217,7 @@ void NarrativeController::RestoreGameplayElements() {
 void NarrativeController::VanishNarration() {
     SetVisible(false);
     if (FooterController* f = footer.Get()) f->SetVisible(false);
+    if (Services::FTUXComponent* step = FTUX.Get()) step->TriggerEvent();
     if (current_ && current_->OnNarrationComplete) {
         // The action may raise the next narration, which replaces the current request.
         const auto request = current_;

@@ -23,6 +23,7 @@ template <class T> class TypeBuilder;
 namespace Brem {
 
 namespace Services {
+class FTUXComponent;
 class IEventService;
 class IInputService;
 class ISlotOptionsService;
@@ -69,6 +70,9 @@ public:
     float endDelay = 1;
     /// Slides the box in (forwards) and out (backwards); the one on the box's object unless set.
     Engine::Handle<Engine::TweenAnimation> moveAnimation;
+    /// The first-time-user step sent when the box vanishes; the one on the box's object unless
+    /// set, and none when there is none.
+    Engine::Handle<Services::FTUXComponent> FTUX;
 
     /// Typing speed when a request's speed is none (0 or less), in characters per second.
     static constexpr float DefaultTypingSpeed = 15;

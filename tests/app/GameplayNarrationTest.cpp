@@ -9,7 +9,10 @@
 #include "WakeUp.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "presentation/narration/FooterController.hpp"
 #include "presentation/narration/NarrationInteractionBehaviours.hpp"
+#include "presentation/narration/NarrativeController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
@@ -118,6 +121,75 @@ TEST_F(GameplayNarration, GoingToTheMainMenuFromANarrationLeavesTheRun) {
     behaviours->GoToMainMenu();
     EXPECT_TRUE(director->Leaving());
     EXPECT_TRUE(director->PauseDisabled());
+}
+
+// The sign at the end of the road asks whether to go home, as a player meets it: walking into
+// it, then choosing with the arrows and Return.
+class WayHome : public GameplayNarration {
+protected:
+    /// Walks right from just before the sign until its question holds the hero.
+    ::testing::AssertionResult WalkIntoTheSign() {
+        Place({232, 0});
+        Hold(KeyCode::RightArrow);
+        const bool asked = StepUntil([&] { return hero->InputState() == HeroInputState::Disabled; }, 4);
+        Let(KeyCode::RightArrow);
+        if (!asked) return ::testing::AssertionFailure() << "no question at x " << At().x;
+        return ::testing::AssertionSuccess();
+    }
+    NarrativeInteractionOptionsController& List() {
+        return *world->FindObjectOfType<NarrativeInteractionOptionsController>(true);
+    }
+    /// Waits until the options are up and one of them has the selection.
+    ::testing::AssertionResult OptionsUp() {
+        auto* ui = EventSystem::Current();
+        if (!ui) return ::testing::AssertionFailure() << "the scene has no UI event system";
+        if (!StepUntil(
+                [&] {
+                    return List().options.size() == 2 && List().options[0].Get()->IsActiveAndEnabled() &&
+                           List().options[0].Get()->IsInteractable();
+                },
+                10))
+            return ::testing::AssertionFailure() << "the options never came up";
+        return ::testing::AssertionSuccess();
+    }
+    SceneObject* Selected() const { return EventSystem::Current()->CurrentSelected(); }
+    SceneObject* Option(size_t i) { return &List().options.at(i).Get()->Owner(); }
+};
+
+TEST_F(WayHome, TheSignAsksOnceAndTheArrowsAndReturnAnswerNo) {
+    ASSERT_TRUE(WalkIntoTheSign());
+    auto* box = world->FindObjectOfType<NarrativeController>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->CurrentNarrationParameters()->text.value_or(""), "The road ends here. Go home for today, Tarn?");
+    ASSERT_TRUE(OptionsUp());
+    EXPECT_EQ(Selected(), Option(0)) << "the first option takes the keys";
+
+    Press(KeyCode::RightArrow);
+    EXPECT_EQ(Selected(), Option(1)) << "the right arrow moves to No";
+    EXPECT_LT(At().x, 236.5f) << "the hero stays put while the player answers";
+    Press(KeyCode::Return);
+    EXPECT_FALSE(director->Leaving()) << "No keeps the run going";
+    ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return !director->PauseDisabled(); }, 3)) << "the box has gone";
+
+    // Back and in again: the sign has said its piece.
+    Hold(KeyCode::LeftArrow);
+    StepSeconds(0.6f);
+    Let(KeyCode::LeftArrow);
+    Hold(KeyCode::RightArrow);
+    StepSeconds(1.5f);
+    Let(KeyCode::RightArrow);
+    Step(5);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    EXPECT_FALSE(director->PauseDisabled()) << "no second question";
+    EXPECT_FALSE(director->Leaving());
+}
+
+TEST_F(WayHome, ReturnOnYesLeavesTheRun) {
+    ASSERT_TRUE(WalkIntoTheSign());
+    ASSERT_TRUE(OptionsUp());
+    Press(KeyCode::Return);
+    EXPECT_TRUE(director->Leaving());
 }
 
 }  // namespace

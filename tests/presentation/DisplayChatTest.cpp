@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NarrationFixture.hpp"
 #include "character/core/Character.hpp"
@@ -82,6 +83,39 @@ TEST_F(DisplayChatTest, TheSpeakerTalksWhileTheHeroStandsInsideAndHushesWhenHeLe
     EXPECT_FALSE(sign->visible);
     Step();
     EXPECT_FALSE(balloon->Displaying()) << "no reading time: it hides as soon as he leaves";
+}
+
+/// A requirement the test answers.
+class Answer : public Brem::ITriggerRequirement {
+public:
+    explicit Answer(bool holds) : holds_(holds) {}
+    bool CheckRequirement() override { return holds_; }
+
+private:
+    bool holds_;
+};
+
+TEST_F(DisplayChatTest, TheSpeakerTalksOnlyWhenEveryRequirementHolds) {
+    hero->SetLayer(Engine::LayerMask::NameToLayer("Player"));
+    hero->AddComponent<Stridekit::Character>();
+    struct Case {
+        std::vector<bool> answers;
+        bool talks;
+    };
+    const Case cases[] = {{{}, true}, {{true}, true}, {{false}, false}, {{true, false}, false}, {{true, true}, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        auto* sign = Talker("Sign " + std::to_string(n++), "balloons/signpost/village");
+        for (bool holds : c.answers) sign->chatRequirements.push_back(std::make_shared<Answer>(holds));
+        sign->OnTriggerEnter2D(HeroCollider());
+        Step(12);
+        EXPECT_EQ(balloon->Displaying(), c.talks);
+        EXPECT_EQ(sign->numberOfPlays, c.talks ? 1 : 0);
+        sign->OnTriggerExit2D(HeroCollider());
+        Step(12);
+        EXPECT_FALSE(balloon->Displaying());
+    }
 }
 
 TEST_F(DisplayChatTest, APlayOnceBalloonTalksOnceAndStaysReadableAfterTheHeroLeaves) {

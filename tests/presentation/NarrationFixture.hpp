@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,9 @@ protected:
         }
         return frames;
     }
+
+    /// Steps frames until `seconds` of game time have passed (rounded up to whole frames).
+    void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * 60 - 1e-6))); }
 
     static std::shared_ptr<Brem::Services::E_Narrate> Request(const std::string& text) {
         auto request = std::make_shared<Brem::Services::E_Narrate>();

@@ -3,12 +3,19 @@
 #include <string>
 
 #include "NarrationFixture.hpp"
+#include "character/core/Character.hpp"
 #include "engine/Messages.hpp"
 #include "engine/localization/Localize.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/tween/TweenAnimation.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
+#include "presentation/narration/NarrationCinematicSteps.hpp"
 #include "presentation/narration/NarrationInteractionBehaviours.hpp"
 #include "presentation/narration/NarrationOptionLauncher.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
+#include "presentation/narration/OptionNarrationArea.hpp"
 #include "run/finale/CameraEndingPath.hpp"
 #include "services/contracts/Pending.hpp"
 
@@ -72,6 +79,34 @@ TEST_F(NarrationLauncherTest, AnOptionLauncherAsksInTheBoxAndAChoiceRunsTheBound
     EXPECT_EQ(vanished, 1);
 }
 
+TEST_F(NarrationLauncherTest, AnOptionAreaAsksOnceWhenTheHeroWalksIn) {
+    Engine::LayerMask::SetLayerName(12, "Player");
+    // Both out of the area: only the calls below walk them in.
+    Engine::SceneObject* hero = world->CreateObject("Hero");
+    hero->GetTransform().SetPosition({50, 0, 0});
+    hero->SetLayer(12);
+    hero->AddComponent<Stridekit::Character>();
+    auto* heroBody = hero->AddComponent<Engine::BoxCollider2D>();
+    auto* passer = world->CreateObject("Passer-by")->AddComponent<Engine::BoxCollider2D>();
+    passer->GetTransform().SetPosition({-50, 0, 0});
+    Engine::SceneObject* sign = world->CreateObject("Sign");
+    sign->AddComponent<Engine::BoxCollider2D>()->SetIsTrigger(true);
+    auto* area = sign->AddComponent<Brem::OptionNarrationArea>();
+    auto* launcher = sign->AddComponent<Brem::NarrationOptionLauncher>();
+    launcher->narrationText = "narration/testlevel/question";
+    Step();
+
+    area->OnTriggerEnter2D(*passer);
+    EXPECT_TRUE(requests.empty()) << "only the hero is asked";
+    area->OnTriggerEnter2D(*heroBody);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0]->forceOptions);
+    EXPECT_FALSE(sign->ActiveSelf()) << "it asks once";
+    area->OnTriggerEnter2D(*heroBody);  // another of the hero's colliders in the same step
+    EXPECT_EQ(requests.size(), 1u);
+    Engine::LayerMask::ResetToDefaults();
+}
+
 TEST_F(NarrationLauncherTest, AHitNarratesOnlyTheFirstTime) {
     auto* dummy = world->CreateObject("Dummy")->AddComponent<Brem::OnKillNarration>();
     dummy->narration = "narration/testlevel/dummy";
@@ -118,6 +153,165 @@ TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterThe
     Step(300);
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(path->running) << "the character plays as the final journey starts";
+}
+
+// --- the narration steps of a cinematic ---
+
+class NarrationStepsTest : public NarrationLauncherTest {
+protected:
+    NarrationStepsTest() {
+        // The screen closes at once for a skip.
+        Events::Subscribe<Brem::Services::E_CameraTransitionExit>(
+            world->CreateObject("Screen"), std::function<void(const Brem::Services::E_CameraTransitionExit&)>(
+                                               [](const Brem::Services::E_CameraTransitionExit& e) {
+                                                   if (e.OnTransitionExitEnded) e.OnTransitionExitEnded();
+                                               }));
+    }
+    Brem::CinematicManager& Cinematic(std::vector<std::shared_ptr<Brem::CinematicStepBase>> steps) {
+        Engine::SceneObject* o = world->CreateObject("Cinematic");
+        o->SetActive(false);
+        auto* m = o->AddComponent<Brem::CinematicManager>();
+        m->cinematicStepList = std::move(steps);
+        o->SetActive(true);
+        Step();
+        return *m;
+    }
+    Brem::NarrationOptionLauncher* Launcher() {
+        auto* launcher = world->CreateObject("Question")->AddComponent<Brem::NarrationOptionLauncher>();
+        launcher->narrationText = "narration/testlevel/question";
+        launcher->options[0].textKey = "ui/narration/yes";
+        launcher->options[1].textKey = "ui/narration/no";
+        return launcher;
+    }
+    /// Chooses option i of the box's list once it is up, as a submit does.
+    void Choose(size_t i) {
+        auto& list = *Footer().options.Get();
+        // Usable once the footer has faded in.
+        ASSERT_LT(StepUntil([&] {
+                      return list.options.size() > i && list.options[i].Get()->IsActiveAndEnabled() &&
+                             list.options[i].Get()->IsInteractable();
+                  }),
+                  3000);
+        Engine::BaseEventData submit;
+        list.options[i].Get()->OnSubmit(submit);
+    }
+};
+
+TEST_F(NarrationStepsTest, ANarrationStepWaitsUntilTheBoxHasNarratedItsText) {
+    auto step = std::make_shared<Brem::NarrativeCinematiStep>();
+    step->text = "The bridge is out.";
+    int& finished = Count<Brem::Services::E_NarrationFinished>("finished");
+    auto& cinematic = Cinematic({step});
+    cinematic.Play();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->text.value_or(""), "The bridge is out.");
+    EXPECT_EQ(requests[0]->behaviour, Brem::Services::NarrationBehaviour::Secuential);
+    EXPECT_FALSE(requests[0]->interactionVisible);
+    // 0.5 s, 18 characters at 36 a second, 1 s: the cinematic holds until the box is done.
+    StepSeconds(1.9);
+    EXPECT_TRUE(cinematic.Playing());
+    EXPECT_EQ(finished, 0);
+    StepUntil([&] { return !cinematic.Playing(); }, 120);
+    EXPECT_FALSE(cinematic.Playing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Text().text, "The bridge is out.");
+    EXPECT_GE(Text().maxVisibleCharacters, Text().VisibleCharacterCount());
+}
+
+TEST_F(NarrationStepsTest, AnyNarrationFinishedAfterTheStepRanEndsIt) {
+    auto step = std::make_shared<Brem::NarrativeCinematiStep>();
+    step->text = "A long, long text that the box takes its time to type out.";
+    auto& cinematic = Cinematic({step});
+    cinematic.Play();
+    Step(5);
+    EXPECT_TRUE(cinematic.Playing());
+    Events::Trigger<Brem::Services::E_NarrationFinished>();  // another narration's
+    Step();
+    EXPECT_FALSE(cinematic.Playing());
+}
+
+TEST_F(NarrationStepsTest, ASkippedNarrationStepStopsTheBoxAtOnce) {
+    auto step = std::make_shared<Brem::NarrativeCinematiStep>();
+    step->text = "A long, long text that the box takes its time to type out.";
+    int& finished = Count<Brem::Services::E_NarrationFinished>("finished");
+    int& stopped = Count<Brem::Services::E_StopNarration>("stop");
+    auto& cinematic = Cinematic({step});
+    cinematic.Play();
+    StepSeconds(1);
+    ASSERT_TRUE(Box().Narrating());
+    const int typed = Text().maxVisibleCharacters;
+    ASSERT_LT(typed, Text().VisibleCharacterCount());
+    cinematic.SkipCinematic();
+    StepUntil([&] { return !cinematic.Playing(); }, 60);
+    ASSERT_FALSE(cinematic.Playing());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(Box().Narrating()) << "the typing stops";
+    StepSeconds(5);
+    EXPECT_LE(Text().maxVisibleCharacters, typed + 2) << "no more characters are typed";
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Box().moveAnimation.Get()->IsPlaying()) << "the panel is back where it hides";
+}
+
+TEST_F(NarrationStepsTest, AnOptionsStepAsksAndWaitsForTheChoiceWhenTold) {
+    struct Case {
+        bool waitForOption;
+        bool playingUntilChosen;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.waitForOption);
+        requests.clear();
+        auto step = std::make_shared<Brem::NarrationOptionsCinematicStep>();
+        step->launcher = Launcher();
+        step->waitForOption = c.waitForOption;
+        auto& cinematic = Cinematic({step});
+        cinematic.Play();
+        ASSERT_EQ(requests.size(), 1u) << "the launcher's question";
+        EXPECT_TRUE(requests[0]->forceOptions);
+        StepSeconds(3);
+        EXPECT_EQ(cinematic.Playing(), c.playingUntilChosen);
+        Choose(1);
+        Step();
+        EXPECT_FALSE(cinematic.Playing());
+        StepSeconds(2);
+    }
+}
+
+TEST_F(NarrationStepsTest, AnOptionsStepThatHeardItsChoiceDoesNotWaitInALaterPlay) {
+    auto step = std::make_shared<Brem::NarrationOptionsCinematicStep>();
+    step->launcher = Launcher();
+    step->waitForOption = true;
+    auto& cinematic = Cinematic({step});
+    cinematic.Play();
+    Choose(0);
+    Step();
+    ASSERT_FALSE(cinematic.Playing());
+    StepSeconds(2);
+    cinematic.Play();
+    EXPECT_EQ(requests.size(), 2u) << "the question is asked again";
+    Step();
+    EXPECT_FALSE(cinematic.Playing());
+}
+
+TEST_F(NarrationStepsTest, AnOptionsStepWithoutALauncherAsksNothing) {
+    auto step = std::make_shared<Brem::NarrationOptionsCinematicStep>();
+    auto& cinematic = Cinematic({step});
+    cinematic.Play();
+    Step();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(cinematic.Playing());
+}
+
+TEST_F(NarrationStepsTest, TheTransformationOptionPlaysItsCinematic) {
+    auto* behaviours = world->CreateObject("Behaviours")->AddComponent<Brem::NarrationInteractionBehaviours>();
+    behaviours->TransformIntoDarkLord();  // none set: nothing happens
+    auto step = std::make_shared<Brem::NarrativeCinematiStep>();
+    step->text = "Darkness.";
+    auto& cinematic = Cinematic({step});
+    behaviours->transformIntoDarkLordCinematic = &cinematic;
+    Engine::Messages::Deliver(*behaviours, "TransformIntoDarkLord", std::any());
+    EXPECT_TRUE(cinematic.Playing());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->text.value_or(""), "Darkness.");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
+#include "services/contracts/FTUXComponent.hpp"
 
 namespace {
 
@@ -327,6 +328,28 @@ TEST_F(NarrationBoxTest, ANarrationAskingForTheLetterboxDrawsItUntilItHasVanishe
         ASSERT_TRUE(vanished);
         EXPECT_EQ(drawn, asked ? (std::vector<bool>{true, false}) : std::vector<bool>{}) << "taken away after";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NarrationBoxTest, TheFirstVanishSendsTheBoxsFirstTimeStep) {
+    auto* step = Box().Owner().AddComponent<Brem::Services::FTUXComponent>();
+    step->eventType = Brem::Services::FTUXEventTypes::LeaveBed;
+    Box().FTUX = step;
+    std::vector<Brem::Services::FTUXEventTypes> sent;
+    Events::Subscribe<Brem::Services::E_FTUX>(world->CreateObject("Funnel"),
+                                              std::function<void(const Brem::Services::E_FTUX&)>(
+                                                  [&](const Brem::Services::E_FTUX& e) { sent.push_back(e.type); }));
+    Narrate(Request("Up you get."));
+    StepSeconds(1.5);
+    EXPECT_TRUE(sent.empty()) << "not while it shows";
+    StepUntil([&] { return !sent.empty(); }, 600);
+    EXPECT_EQ(sent, std::vector{Brem::Services::FTUXEventTypes::LeaveBed});
+    Narrate(Request("Again."));
+    StepSeconds(5);
+    EXPECT_EQ(sent.size(), 1u) << "a funnel step is sent once";
 }
 
 }  // namespace
