@@ -48,14 +48,14 @@ protected:
         ASSERT_NE(source, nullptr);
         counter = steps->Owner().AddComponent<FootfallCounter>();
     }
-    /// From open ground past the pool and the spikes, holds right for `frames` frames; how many
-    /// sounds started on the footstep source.
-    int WalkRight(int frames) {
-        Place({64, 0});
+    /// From the ground before the cliff, holds left (back towards the spikes) for `frames`
+    /// frames; how many sounds started on the footstep source.
+    int WalkLeft(int frames) {
+        Place({96, 0});
         int sounds = 0;
         bool wasPlaying = source->IsPlaying();
         float lastTime = source->Time();
-        Hold(KeyCode::RightArrow);
+        Hold(KeyCode::LeftArrow);
         for (int i = 0; i < frames; ++i) {
             Step();
             const bool playing = source->IsPlaying();
@@ -64,7 +64,7 @@ protected:
             wasPlaying = playing;
             lastTime = time;
         }
-        Let(KeyCode::RightArrow);
+        Let(KeyCode::LeftArrow);
         return sounds;
     }
 
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(GameplaySounds, WalkingSoundsOneStepPerFootfall) {
-    const int sounds = WalkRight(90);
+    const int sounds = WalkLeft(90);
     EXPECT_GE(counter->footfalls, 6) << "a second and a half of walking puts feet down";
     EXPECT_EQ(sounds, counter->footfalls);
     EXPECT_EQ(source->Clip(), steps->footstepsSound);
@@ -90,7 +90,7 @@ TEST_F(GameplaySounds, InTheSuperFormEachStepIsHeavyAndShakesTheCamera) {
                                          if (e.shakePreset.name == steps->superFootstepShake.name) ++shakes;
                                      }));
     hero->isSuperViri = true;
-    const int sounds = WalkRight(90);
+    const int sounds = WalkLeft(90);
     EXPECT_GE(counter->footfalls, 6);
     EXPECT_EQ(sounds, counter->footfalls);
     EXPECT_EQ(shakes, counter->footfalls);
