@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/render/TilemapRenderer.hpp"
@@ -29,6 +30,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Component<Tilemap>("Tilemap");
     TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer");
     TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer");
+    TypeRegistry::Asset<Material>("Material");
 }
 
 void RegisterEngineTypes() {

@@ -139,6 +139,7 @@
 #include "kit/triggers/ProximityTrigger.hpp"
 #include "kit/triggers/TimerTrigger.hpp"
 #include "kit/triggers/TriggerCombiner.hpp"
+#include "kit/triggers/TriggerPlatformTrigger.hpp"
 #include "kit/triggers/WindAffector.hpp"
 #include "kit/ui/UIDialog.hpp"
 #include "kit/ui/UIDialogTyper.hpp"
@@ -200,6 +201,7 @@ void RegisterItemsTriggersAndCameras() {
     TypeRegistry::Component<OneWayTrigger, Trigger>("OneWayTrigger");
     TypeRegistry::Component<TimerTrigger, Trigger>("TimerTrigger");
     TypeRegistry::Component<TriggerCombiner, Trigger>("TriggerCombiner");
+    TypeRegistry::Component<TriggerPlatformTrigger, Trigger>("TriggerPlatformTrigger");
     TypeRegistry::Component<WindAffector>("WindAffector");
 
     // Kit cameras.

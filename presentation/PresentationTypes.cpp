@@ -6,6 +6,7 @@
 #include "presentation/audio/AmbientArea.hpp"
 #include "presentation/audio/AmbientManager.hpp"
 #include "presentation/audio/AmbientTriggerer.hpp"
+#include "presentation/audio/FootstepSounds.hpp"
 #include "presentation/audio/MusicDirector.hpp"
 #include "presentation/audio/PitchTester.hpp"
 #include "presentation/camera/CameraBottomMargin.hpp"
@@ -21,11 +22,13 @@
 #include "presentation/camera/MultiPlatformResolutionManager.hpp"
 #include "presentation/camera/Parallax.hpp"
 #include "presentation/camera/ParallaxBgManager.hpp"
+#include "presentation/camera/PostprocessStep.hpp"
 #include "presentation/camera/RoomFixer.hpp"
 #include "presentation/hints/HintTypes.hpp"
 #include "presentation/slides/SlidesData.hpp"
 #include "presentation/slides/SlidesPlayer.hpp"
 #include "run/finale/FinalEndingStage.hpp"
+#include "run/triggers/TriggerArea.hpp"
 
 namespace Brem {
 
@@ -61,6 +64,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Component<ScreenRectFollower>("ScreenRectFollower");
     TypeRegistry::Component<FadeAtStart>("FadeAtStart");
     TypeRegistry::Component<CameraBillboard>("CameraBillboard");
+    TypeRegistry::Component<PostprocessStep>("PostprocessStep");
 
     // --- rooms and letterbox ---
     TypeRegistry::Component<CameraZoneText>("CameraZoneText");
@@ -83,12 +87,15 @@ void RegisterPresentationTypes() {
     TypeRegistry::Component<MusicDirector>("MusicDirector");
     TypeRegistry::Component<FadeoutMusic>("FadeoutMusic");
     Messages::Register<FadeoutMusic>("Activate_", &FadeoutMusic::Activate_);
-    TypeRegistry::Component<AmbientArea>("AmbientArea");
+    TypeRegistry::Component<AmbientArea, TriggerArea>("AmbientArea");
     Messages::Register<AmbientArea>("EnterArea", &AmbientArea::EnterArea);
     Messages::Register<AmbientArea>("RemoveMusic", &AmbientArea::RemoveMusic);
     TypeRegistry::Component<AmbientManager>("AmbientManager");
     Messages::Register<AmbientManager>("DisableAmbientMusic", &AmbientManager::DisableAmbientMusic);
     TypeRegistry::Component<AmbientTriggerer>("AmbientTriggerer");
+    TypeRegistry::Component<FootstepSounds>("FootstepSounds");
+    Messages::Register<FootstepSounds>("PlayFootstep", &FootstepSounds::PlayFootstep);
+    Messages::Register<FootstepSounds>("PlaySwimming", &FootstepSounds::PlaySwimming);
     TypeRegistry::Component<PitchTester>("PitchTester");
     Messages::Register<PitchTester>("PlayPitch", &PitchTester::PlayPitch);
     Messages::Register<PitchTester>("ResetPitch", &PitchTester::ResetPitch);

@@ -2,6 +2,7 @@
 
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "run/endings/ActionableEnding.hpp"
 #include "run/endings/EndLauncher.hpp"
 #include "run/endings/EndTrigger.hpp"
 #include "run/endings/EndingBehaviour.hpp"
@@ -24,9 +25,9 @@
 #include "run/hero/Hero.hpp"
 #include "run/hero/HeroLaunchable.hpp"
 #include "run/hero/ParticleEffects.hpp"
+#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "run/items/CharacterItem_Bag.hpp"
-#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem_Bomb.hpp"
 #include "run/items/CharacterItem_Boomerang.hpp"
 #include "run/items/CharacterItem_Chicken.hpp"
@@ -40,6 +41,7 @@
 #include "run/items/CharacterItem_SuperSword.hpp"
 #include "run/items/CharacterItem_Sword.hpp"
 #include "run/items/CharacterItem_WhistleOfTime.hpp"
+#include "run/optional/OnEnterAreaProgression.hpp"
 #include "run/optional/OptionalProgressionComponent.hpp"
 #include "run/optional/OptionalProgressionGameplayHint.hpp"
 #include "run/optional/OptionalProgressionSet.hpp"
@@ -95,6 +97,9 @@ void RegisterRunTypes() {
     Messages::Register<OptionalProgressionComponent>("Unlock", &OptionalProgressionComponent::Unlock);
     Messages::Register<GenericOptionalProgressionComponent>("TriggerUnlock",
                                                             &GenericOptionalProgressionComponent::TriggerUnlock);
+    TypeRegistry::Component<OnButtonClickedProgression, OptionalProgressionComponent>("OnButtonClickedProgression");
+    TypeRegistry::Component<OnDamagedProgression, OptionalProgressionComponent>("OnDamagedProgression");
+    Messages::Register<OnDamagedProgression>("OnDamage", &OnDamagedProgression::OnDamage);
     TypeRegistry::Component<OptionalProgressionGameplayHint>("OptionalProgressionGameplayHint");
 
     // The run in the gameplay scene.
@@ -148,7 +153,9 @@ void RegisterRunTypes() {
     TypeRegistry::Component<EndLauncher>("EndLauncher");
     Messages::Register<EndLauncher>("LaunchEnding", &EndLauncher::LaunchEnding);
     TypeRegistry::Component<EndTrigger, TriggerArea>("EndTrigger");
+    TypeRegistry::Component<OnEnterAreaProgression, TriggerArea>("OnEnterAreaProgression");
     Messages::Register<EndTrigger>("RunTrigger", &EndTrigger::RunTrigger);
+    TypeRegistry::Component<ActionableEnding, TriggerArea>("ActionableEnding");
 
     // The final journey before the ultimate ending.
     TypeRegistry::Record<PanSecuenceStep>("PanSecuenceStep");

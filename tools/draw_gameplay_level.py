@@ -20,7 +20,7 @@ falling down the cliff at the far end (not with the chicken), and staying a seco
 the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard ends it a seventh way:
 hurt once too often by an enemy, the hero is killed by a minion. The cannon at the start misfires
 with the anvil, and in the workshop it shoots the hero to, a hug of the minion or a bomb's blast
-ends the run too.
+ends the run too, and so does hugging the lonely boulder in its far corner with the action button.
 """
 import json
 import math
@@ -446,6 +446,24 @@ CANNON_PATH_ID, CANNON_SMOKE_ID, CANNON_SHOT_ID, CANNON_WHISTLE_ID, CANNON_TRAIL
 PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
 
 
+def lonely_boulder(L):
+    """A boulder in reach of the action button: a hug (a short cinematic) ends the run. A slot
+    that has this ending already finds nothing to hug."""
+    o = art.box("Lonely Boulder", L["Triggers"], (LONELY_BOULDER, 0), (2, 2), trigger=True,
+                extra=[{"type": "EndLauncher", "ending": "HugBoulder"},
+                       {"type": "ActionableEnding", "triggerOnce": True}])
+    o["components"][0]["offset"] = [0, 1]
+    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
+            "sortingOrder": 3}
+    hug = {"type": "CinematicManager", "cinematicStepList": [
+        {"type": "PunchScaleCinematicStep", "target": "Endings/Lonely Boulder/Rock", "duration": 0.5, "times": 2,
+         "punch": [0.15, 0.15]},
+        {"type": "DelayCinematicStep", "delay": 1}]}
+    o["children"] = [{"name": "Rock", "position": [0, 0.5], "components": [rock]},
+                     {"name": "Hug", "components": [hug]}]
+    return o
+
+
 def cannon_picture():
     c = art.Canvas(16, 12)
     iron, dark, wood = C(0x4F5866), C(0x2A2A3A), art.WOOD
@@ -518,7 +536,8 @@ def level_world(L):
     cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
               "components": [
                   {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},
-                   "sortingOrder": -4},
+                   # In front of what a loaded launchable is drawn with as it drops in (-3).
+                   "sortingOrder": -2},
                   trigger_box((0.8, 1.6), (0, 0.8)),
                   {"type": "TweenPath", "id": CANNON_PATH_ID, "autoPlay": False, "pathType": "CatmullRom",
                    "duration": CANNON_FLIGHT_TIME, "waypoints": [[x, y, 0] for x, y in CANNON_FLIGHT]},
@@ -653,8 +672,8 @@ def gameplay_hero():
          "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
          "mainCollider": 30},
         {"type": "ParticleEffects", "splashWater": 46, "inWater": 47},
-        # The cannon's hold on the hero: the hero itself serves as the dummy.
-        {"type": "HeroLaunchable"},
+        # The cannon's hold on the hero: a stand-in hops into the cannon while the hero is hidden.
+        {"type": "HeroLaunchable", "dummy": 51},
     ]
     # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
     for child in hero["children"]:
@@ -672,6 +691,11 @@ def gameplay_hero():
                     sound["components"].insert(0, {"type": "AudioSource", "id": 45, "playOnAwake": False})
     hero["children"] += [
         {"name": "Items", "position": [0, 0]},
+        # The hero's stand-in for the hop into a cannon: its airborne frame, hidden until loaded.
+        {"name": "Cannon Dummy", "id": 51, "active": False,
+         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Hero/Hero.png",
+                                                               "rect": [0, 64, 16, 16], "pivot": [0.5, 0]},
+                         "sortingOrder": 4}]},
         {"name": "Exclamation", "id": 40, "active": False, "position": [0, 2.4],
          "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Exclamation.png",
                                                                "pivot": [0.5, 0]}, "sortingOrder": 30}]},
@@ -770,6 +794,7 @@ SPIKES = (60, 63)                # (x0, x1) on the floor
 DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, so that a walk over it
                                  # takes less than its stay time
 CLIFF_FALL = (100.5, 111.5, -8, -4)  # the fall trigger inside the pit (x0, x1, y0, y1)
+LONELY_BOULDER = 235             # x of the boulder the hero may hug, in the workshop's far corner
 HERO_START = (6, 0)
 # Items lying in the level: (kind, x, y). A walk from the start to the cliff that jumps the spikes
 # picks five of them: the fifth crushes the hero.
@@ -969,6 +994,7 @@ def level_scene():
                 (CLIFF_FALL[1] - CLIFF_FALL[0], CLIFF_FALL[3] - CLIFF_FALL[2]), trigger=True,
                 extra=[{"type": "EndTrigger", "isFallEnding": True},
                        {"type": "EndLauncher", "ending": "JumpOffTheCliff"}]),
+        lonely_boulder(L),
     ]
     objects.append({"name": "Endings", "children": endings})
 
@@ -1007,6 +1033,18 @@ def level_scene():
     objects.append(enemies())
     objects.append(final_ending_block())
     objects.append(way_home(L))
+    # The run's music: one ambience over the whole level, whose tune starts once the hero's
+    # triggerer finds him inside it.
+    objects.append({"name": "Music", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+        {"type": "AudioLowPassFilter"},
+        {"type": "MusicDirector"},
+    ]})
+    objects.append({"name": "Ambience", "components": [{"type": "AmbientManager"}]})
+    objects.append({"name": "Ambience Areas", "children": [
+        art.box("Ambience Meadow", L["Ambience"], (WIDTH / 2, (BOTTOM + TOP) / 2), (WIDTH, TOP - BOTTOM),
+                trigger=True, extra=[{"type": "AmbientArea", "music": "Audio/Music/Meadow",
+                                      "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
 

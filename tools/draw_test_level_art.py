@@ -631,6 +631,11 @@ def lying(phase):
     return c.outlined()
 
 
+# The walking clips' footfalls (seconds into the clip): frames 1 and 3 put a foot down, and the
+# hero's FootstepSounds on the animated body plays a step for each.
+STEP_EVENTS = {"Walk": [0.1, 0.3], "Run": [0.0714, 0.2143]}
+
+
 # Each animation: (clip name, frames per second, looping, frame pictures), and the animation
 # states that play it.
 def hero_animations():
@@ -707,6 +712,8 @@ def draw_hero():
             "frames": [{"image": "Sprites/Hero/Hero.png", "rect": [col * FRAME, row * FRAME, FRAME, FRAME],
                         "pivot": [0.5, 0]} for col in range(len(frames))],
         }
+        if name in STEP_EVENTS:
+            clip["events"] = [{"time": t, "functionName": "PlayFootstep"} for t in STEP_EVENTS[name]]
         write_json(os.path.join(HERO_DATA, "Animations", name + ".json"), clip)
         states += [{"name": s, "clip": "Characters/Hero/Animations/" + name} for s in state_names]
     save(HERO_ART, "Hero", sheet)

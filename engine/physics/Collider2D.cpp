@@ -11,6 +11,12 @@ Collider2D* RaycastHit2D::Collider() const { return collider.Get(); }
 
 Collider2D::Collider2D() : binding_(std::make_unique<PhysicsDetail::ColliderBinding>()) {}
 
+bool Collider2D::IgnoresCollisionWith(const Collider2D& other) const {
+    for (const Handle<Collider2D>& h : ignoredColliders_)
+        if (h.Get() == &other) return true;
+    return false;
+}
+
 Collider2D::~Collider2D() {
     // Normally gone already (disabled before destruction); never leave fixtures pointing here.
     if (system_ && binding_->inSimulation) system_->RemoveCollider(*this, false);

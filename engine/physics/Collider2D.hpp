@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
@@ -45,6 +46,10 @@ public:
     /// The pieces of the shape in the object's space, offset included and scaled by `scale`.
     virtual void BuildShapes(ShapeList& out, Vec2 scale) const = 0;
 
+    /// Whether contacts with `other` are switched off, collisions and trigger contacts alike
+    /// (Physics2D::IgnoreCollision).
+    bool IgnoresCollisionWith(const Collider2D& other) const;
+
 protected:
     Collider2D();
     void OnEnable() override;
@@ -54,6 +59,9 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class Physics2D;
+    /// The colliders this one never touches; almost always empty.
+    std::vector<Handle<Collider2D>> ignoredColliders_;
     std::unique_ptr<PhysicsDetail::ColliderBinding> binding_;
     PhysicsSystem* system_ = nullptr;
     Vec2 offset_;

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.hpp"
 
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSettings.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
@@ -118,5 +119,23 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !LayerMask::LayersCollide(layerA, layerB); }
+
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    auto update = [ignore](Collider2D& self, Collider2D& other) {
+        auto& list = self.ignoredColliders_;
+        std::erase_if(list, [&other](const Handle<Collider2D>& h) { return !h || h.Get() == &other; });
+        if (ignore) list.emplace_back(&other);
+    };
+    update(a, b);
+    update(b, a);
+    // Contacts that already touch are looked at again in the next step.
+    if (PhysicsSystem* s = Current()) {
+        s->Refilter(a);
+        s->Refilter(b);
+    }
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) { return a.IgnoresCollisionWith(b); }
 
 }  // namespace Engine

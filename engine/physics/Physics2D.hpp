@@ -43,6 +43,10 @@ public:
     // The project's collision matrix (see LayerMask).
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    /// Switches contacts between two colliders off (or on again), whatever their layers: no
+    /// collision and no trigger contact between the two, as long as both exist.
+    static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 };
 
 }  // namespace Engine

@@ -93,6 +93,7 @@ public:
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb || ca == cb) return false;
+        if (ca->IgnoresCollisionWith(*cb)) return false;
         return LayerMask::LayersCollide(ca->Layer(), cb->Layer());
     }
 };
@@ -1050,6 +1051,10 @@ void PhysicsSystem::Simulate(float dt) {
 
 // ------------------------------------------------------------------ triggers
 
+void PhysicsSystem::Refilter(Collider2D& collider) {
+    for (b2Fixture* f : collider.binding_->fixtures) f->Refilter();
+}
+
 void PhysicsSystem::TriggerPass() {
     Impl& im = *impl_;
     SyncTransforms();
@@ -1066,6 +1071,7 @@ void PhysicsSystem::TriggerPass() {
             Rigidbody2D* body = self->binding_->attached;
             if (body && other->binding_->attached == body) return true;
             if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return true;
+            if (self->IgnoresCollisionWith(*other)) return true;
             if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
                               g->GetBody()->GetTransform()))
                 im->scratchPairs.push_back(Impl::MakePair(self, other));

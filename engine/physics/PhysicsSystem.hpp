@@ -83,6 +83,9 @@ public:
     int OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& results);
     int OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& results);
     int OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results);
+    /// Has the simulation look again at the contacts of the collider (after a change of what it
+    /// may touch).
+    void Refilter(Collider2D& collider);
 
     /// Number of colliders, rigid bodies and joints in the simulation.
     size_t ColliderCount() const;

@@ -11,6 +11,8 @@ namespace CameraEffectOrder {
 constexpr int Bloom = 100;
 constexpr int ColorGrading = 200;
 constexpr int Flash = 300;
+/// A material pass of the game's own (after the picture is finished, before the bars).
+constexpr int Postprocess = 350;
 constexpr int Letterbox = 400;
 constexpr int Transition = 500;
 }  // namespace CameraEffectOrder

@@ -5,6 +5,8 @@
 #include "character/common/TimeManager.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "kit/cameras/CameraZone.hpp"
+#include "kit/cameras/PlatformCamera.hpp"
 
 namespace Stridekit::Extras {
 
@@ -34,6 +36,8 @@ void FX_Shake::DoEffect() {
     currentIntensityMax_ = shakeAmount;
     shakeTimer_ = 0;
     shakeTargetPosition_ = originalPosition_;
+    zoneCamera = target->GetComponent<PlatformCamera>();
+    if (PlatformCamera* camera = zoneCamera.Get()) camera->SetEnabled(false);
     shakeStarted_ = true;
 }
 
@@ -71,6 +75,7 @@ void FX_Shake::EndShake(Engine::SceneObject& target) {
     if (returnToOriginalY) p.y = originalPosition_.y;
     if (returnToOriginalZ) p.z = originalPosition_.z;
     target.GetTransform().SetPosition(p);
+    if (PlatformCamera* camera = zoneCamera.Get()) camera->SetEnabled(true);
     lastShakeDirection_ = {};
     shakeStarted_ = false;
 }

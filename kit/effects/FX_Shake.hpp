@@ -5,6 +5,10 @@
 #include "engine/Object.hpp"
 #include "kit/effects/FX_Base.hpp"
 
+namespace Stridekit {
+class PlatformCamera;
+}
+
 namespace Stridekit::Extras {
 
 /// Shakes a scene object (its own when `shakeTarget` is empty) around where it stood: every
@@ -21,6 +25,9 @@ public:
     bool returnToOriginalX = false;
     bool returnToOriginalY = false;
     bool returnToOriginalZ = false;
+    /// A platform camera on the target, switched off while it shakes so that it does not pull
+    /// the view back to its zone meanwhile.
+    Engine::Handle<PlatformCamera> zoneCamera;
 
     void DoEffect() override;
 

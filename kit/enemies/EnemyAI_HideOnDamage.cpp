@@ -1,10 +1,12 @@
 #include "kit/enemies/EnemyAI_HideOnDamage.hpp"
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/health/CharacterHitBox.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "kit/enemies/Enemy.hpp"
+#include "kit/enemies/EnemyHurtBox.hpp"
 #include "kit/enemies/movement/EnemyMovement_Charge.hpp"
 #include "kit/enemies/movement/EnemyMovement_Distributor.hpp"
 
@@ -27,8 +29,12 @@ void EnemyAI_HideOnDamage::Init(Enemy& owner) {
     }
     characterHitBox = GetComponentInChildren<CharacterHitBox>(true);
     if (CharacterHitBox* box = characterHitBox.Get()) {
-        // Keeping the box off the enemy's own hurt box is the scene's business (a kinematic body
-        // shared by the enemy's colliders): the physics layer has no pairwise exception.
+        // Charging, the box hits for the character that made the enemy run: it must not hit the
+        // enemy's own hurt box, which it overlaps.
+        auto* hurtBox = owner.GetComponentInChildren<EnemyHurtBox>(true);
+        Engine::Collider2D* hurtCollider = hurtBox ? hurtBox->GetComponent<Engine::Collider2D>() : nullptr;
+        if (Engine::Collider2D* boxCollider = box->GetComponent<Engine::Collider2D>(); boxCollider && hurtCollider)
+            Engine::Physics2D::IgnoreCollision(*boxCollider, *hurtCollider);
         DamageInfo record(1, DamageType::PHYSICAL, Engine::Vec2{});
         box->Init(&record);
     }

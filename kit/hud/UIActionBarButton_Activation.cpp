@@ -24,6 +24,7 @@ Stridekit::Character* UIActionBarButton_Activation::GetButtonCharacter() const {
 }
 
 void UIActionBarButton_Activation::Init() {
+    if (!Group() && group) SetGroup(group.Get());
     if (IUIActivationGroup* g = Group())
         if (Stridekit::Character* c = g->GroupCharacter()) character = c;
     StartRoutine(SetUpAfterOneFrame());

@@ -4,6 +4,7 @@
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 #include "kit/hud/UIActionBarButton.hpp"
 
 namespace Stridekit {
@@ -13,10 +14,12 @@ class IUIActivationGroup;
 namespace Stridekit::Extras {
 
 /// A button that activates one item of an activation group (and with allowDeactivate
-/// deactivates it again), shown active while that item is active. The group is the one given
-/// in code (SetGroup), else the one named `groupName` on the character or in the scene.
+/// deactivates it again), shown active while that item is active. The group is the one set in
+/// the scene (`group`) or given in code (SetGroup), else the one named `groupName` on the
+/// character or in the scene.
 class UIActionBarButton_Activation : public UIActionBarButton {
 public:
+    Engine::Handle<ActivationGroup> group;
     std::string groupName;
     std::string activationItemId;
 
@@ -27,7 +30,8 @@ public:
     void DoPointerClick() override;
 
     static void Describe(Engine::TypeBuilder<UIActionBarButton_Activation>& t) {
-        t.Field("groupName", &UIActionBarButton_Activation::groupName)
+        t.Field("group", &UIActionBarButton_Activation::group)
+            .Field("groupName", &UIActionBarButton_Activation::groupName)
             .Field("activationItemId", &UIActionBarButton_Activation::activationItemId);
     }
 

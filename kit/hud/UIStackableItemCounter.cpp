@@ -19,6 +19,7 @@ IUIInventory* UIStackableItemCounter::ItemManager() const { return dynamic_cast<
 
 void UIStackableItemCounter::Init() {
     if (!counterText) counterText = GetComponent<Engine::TextLabel>();
+    if (!ItemManager() && itemManager) SetItemManager(itemManager.Get());
     if (!ItemManager()) SetItemManager(GetWorld().FindObjectOfType<IUIInventory>());
     if (ItemManager()) {
         Listen();

@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
-#include "character/core/EventRecords.hpp"
 #include "character/common/HandlerList.hpp"
+#include "character/core/EventRecords.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "kit/hud/LoaderWait.hpp"
+#include "kit/items/ItemManager.hpp"
 
 namespace Stridekit {
 class IUIInventory;
@@ -17,10 +18,12 @@ class LevelManager;
 namespace Stridekit::Extras {
 
 /// How many of one stackable item type the inventory holds, through `formatString` when set.
-/// The inventory is the one given in code (SetItemManager), else the first in the scene, else
-/// the loaded character's.
+/// The inventory is the one set in the scene (`itemManager`) or given in code (SetItemManager),
+/// else the first in the scene, else the loaded character's.
 class UIStackableItemCounter : public Engine::Component {
 public:
+    /// The inventory to count from; none: found when the widget starts.
+    Engine::Handle<Stridekit::ItemManager> itemManager;
     std::string itemType;
     std::string formatString;
     Engine::Handle<Engine::TextLabel> counterText;
@@ -34,7 +37,8 @@ public:
     virtual void HandleRespawned(Engine::Component& sender, const SceneEventArgs& args);
 
     static void Describe(Engine::TypeBuilder<UIStackableItemCounter>& t) {
-        t.Field("itemType", &UIStackableItemCounter::itemType)
+        t.Field("itemManager", &UIStackableItemCounter::itemManager)
+            .Field("itemType", &UIStackableItemCounter::itemType)
             .Field("formatString", &UIStackableItemCounter::formatString)
             .Field("counterText", &UIStackableItemCounter::counterText)
             .Field("characterLoader", &UIStackableItemCounter::characterLoader);

@@ -17,6 +17,7 @@ IUIInventory* UIStackable_PercentageBar::ItemManager() const { return dynamic_ca
 
 void UIStackable_PercentageBar::Init() {
     if (!barImage) barImage = GetComponent<Engine::UIImage>();
+    if (!ItemManager() && itemManager) SetItemManager(itemManager.Get());
     if (ItemManager()) return;
     if (IUIInventory* first = GetWorld().FindObjectOfType<IUIInventory>()) {
         Engine::Console::Warning("No ItemManager assigned, using the first one found.");

@@ -5,6 +5,7 @@
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "kit/items/ItemManager.hpp"
 
 namespace Stridekit {
 class IUIInventory;
@@ -16,6 +17,8 @@ namespace Stridekit::Extras {
 /// its width times 100.
 class UIStackable_PercentageBar : public Engine::Component {
 public:
+    /// The inventory to show; none: the first in the scene.
+    Engine::Handle<Stridekit::ItemManager> itemManager;
     std::string itemType;
     bool useFill = false;
     Engine::Handle<Engine::UIImage> barImage;
@@ -26,7 +29,8 @@ public:
     virtual void UpdateView();
 
     static void Describe(Engine::TypeBuilder<UIStackable_PercentageBar>& t) {
-        t.Field("itemType", &UIStackable_PercentageBar::itemType)
+        t.Field("itemManager", &UIStackable_PercentageBar::itemManager)
+            .Field("itemType", &UIStackable_PercentageBar::itemType)
             .Field("useFill", &UIStackable_PercentageBar::useFill)
             .Field("barImage", &UIStackable_PercentageBar::barImage);
     }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -88,14 +88,12 @@ void UIMenuItem::DoAction() {
                 group->Deactivate(supportingString);
             else Engine::Console::Warning("Could not DEACTIVATE_ITEM because no activation group could be found.");
             return;
-        case UIMenuAction::EXIT: world.RequestQuit(); return;
+        case UIMenuAction::EXIT:
         case UIMenuAction::SWITCH_INPUT_TYPE:
         case UIMenuAction::SELECT_PLAYER: break;
     }
-    // Only EXIT quits: an action this item cannot carry out (one meant for a specialised item,
-    // or a value no action has) must not end the game by surprise.
-    Engine::Console::Warning("Menu item '" + title + "' has no effect for its action " +
-                             std::string(Engine::EnumUtils<UIMenuAction>::ToString(action)) + ".");
+    // EXIT, and every action a plain item has no other answer for, quits.
+    world.RequestQuit();
 }
 
 }  // namespace Stridekit::Extras

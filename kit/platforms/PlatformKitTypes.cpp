@@ -24,6 +24,7 @@
 #include "kit/platforms/Stairs.hpp"
 #include "kit/platforms/StompOnHead.hpp"
 #include "kit/platforms/TrapdoorPlatform.hpp"
+#include "kit/platforms/TriggerPlatform.hpp"
 #include "kit/platforms/UpAndDownPlatform.hpp"
 #include "kit/platforms/UpAndDownPlatformWithReturn.hpp"
 #include "kit/platforms/WaypointMoverPlatform.hpp"
@@ -57,6 +58,7 @@ void RegisterPlatformKitTypes() {
     TypeRegistry::Component<DestructiblePlatform, Platform>("DestructiblePlatform");
     TypeRegistry::Component<StompOnHead, Platform>("StompOnHead");
     TypeRegistry::Component<ConveyerPlatform, Platform>("ConveyerPlatform");
+    TypeRegistry::Component<TriggerPlatform, Platform>("TriggerPlatform");
 
     // --- springboards, stairs and pass-through platforms ---
     TypeRegistry::Component<SpringboardPlatform, Platform>("SpringboardPlatform");

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "character/common/TimeManager.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/common/TimeManager.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "kit/items/Item.hpp"
+#include "kit/items/ItemManager.hpp"
+#include "kit/items/RandomItemSpawner.hpp"
 
 namespace Stridekit {
 
@@ -20,6 +23,8 @@ void SpawnOnHeadbutt::Init() {
     const float gravity = Engine::Physics2D::Gravity().y;
     initialVelocity = gravity < 0 && nudgeAmount > 0 ? std::sqrt(-2 * gravity * nudgeAmount) : 0.0f;
     spawnsRemaining = numberToSpawn;
+    // The spawner pays out exactly as many times as the block does.
+    if (RandomItemSpawner* spawner = randomItemSpawner.Get()) spawner->numberToSpawn = numberToSpawn;
 }
 
 bool SpawnOnHeadbutt::CustomCollide(PlatformCollisionArgs& args) {
@@ -38,6 +43,17 @@ Engine::Routine SpawnOnHeadbutt::DoNudge(Character* character) {
     isInNudge = true;
     --spawnsRemaining;
     if (spawnsRemaining == 0) ShowStopSpawningSprite();
+    if (Item* item = itemToAdd.Get(); item && spawnsRemaining >= 0) {
+        if (ItemManager* manager = character ? character->Owner().GetComponentInChildren<ItemManager>() : nullptr)
+            manager->CollectItem(*item);
+        else Engine::Console::Warning("Tried to add an item but the item manager was not found");
+    }
+    if (RandomItemSpawner* spawner = randomItemSpawner.Get(); spawner && spawnsRemaining >= 0) {
+        if (!spawner->Spawn()) {
+            spawnsRemaining = 0;
+            ShowStopSpawningSprite();
+        }
+    }
     OnFired(character);
     if (Engine::Collider2D* damage = damageCollider.Get()) damage->SetEnabled(true);
 

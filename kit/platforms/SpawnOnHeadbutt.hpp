@@ -8,6 +8,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "kit/items/Item.hpp"
+#include "kit/items/RandomItemSpawner.hpp"
 
 namespace Stridekit {
 
@@ -17,6 +19,10 @@ class SpawnOnHeadbutt : public Platform {
 public:
     /// Enabled during the bump, to hurt what stands on the block.
     Engine::Handle<Engine::Collider2D> damageCollider;
+    /// Given straight to the inventory of the character that hits the block.
+    Engine::Handle<Item> itemToAdd;
+    /// Asked to throw items out on each paying hit.
+    Engine::Handle<RandomItemSpawner> randomItemSpawner;
     /// Hits that pay out.
     int32_t numberToSpawn = 1;
     /// Shown once the block is spent.
@@ -37,6 +43,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<SpawnOnHeadbutt>& t) {
         t.Field("damageCollider", &SpawnOnHeadbutt::damageCollider)
+            .Field("itemToAdd", &SpawnOnHeadbutt::itemToAdd)
+            .Field("randomItemSpawner", &SpawnOnHeadbutt::randomItemSpawner)
             .Field("numberToSpawn", &SpawnOnHeadbutt::numberToSpawn)
             .Field("spawningStoppedSprite", &SpawnOnHeadbutt::spawningStoppedSprite)
             .Field("nudgeAmount", &SpawnOnHeadbutt::nudgeAmount);

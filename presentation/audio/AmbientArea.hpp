@@ -4,6 +4,7 @@
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/effects/ColorGrading.hpp"
+#include "run/triggers/TriggerArea.hpp"
 #include "services/util/PaletteObject.hpp"
 
 namespace Brem {
@@ -15,8 +16,9 @@ Engine::LutVolume ToLutVolume(const Services::LutInfo& info);
 
 /// A part of the level with its own ambience: a colour grading, a bloom and a music clip. The
 /// hero's AmbientTriggerer finds the area under it and the scene's AmbientManager blends over to
-/// its ambience.
-class AmbientArea : public Engine::Component {
+/// its ambience. It is a trigger area like the level's others (its trigger actions do nothing:
+/// the triggerer asks for the area under the hero's position, not the area's collider).
+class AmbientArea : public TriggerArea {
 public:
     /// Blend time into this ambience.
     float transitionTime = 0.35f;

@@ -37,14 +37,17 @@ void CinematicManager::Awake() {
 }
 
 void CinematicManager::Start() {
-    if (!stepsAwoken_) {
-        stepsAwoken_ = true;
-        // A copy: a step may change the list while it wakes.
-        const std::vector<std::shared_ptr<CinematicStepBase>> steps = cinematicStepList;
-        for (const auto& step : steps)
-            if (step) step->AwakeStep(*this);
-    }
+    WakeSteps();
     if (playOnAwake) Play();
+}
+
+void CinematicManager::WakeSteps() {
+    if (stepsAwoken_) return;
+    stepsAwoken_ = true;
+    // A copy: a step may change the list while it wakes.
+    const std::vector<std::shared_ptr<CinematicStepBase>> steps = cinematicStepList;
+    for (const auto& step : steps)
+        if (step) step->AwakeStep(*this);
 }
 
 LetterboxController* CinematicManager::LetterBox() {
@@ -65,6 +68,9 @@ void CinematicManager::DisablePause(bool disabled) {
 }
 
 void CinematicManager::PlayCinematic(std::function<void()> onCinematicFinished) {
+    // A play asked for before the manager's first frame (by a listener of the scene's start)
+    // still finds its steps woken: a step may decide or cache there what it plays with.
+    WakeSteps();
     ++play_;
     playing_ = true;
     if (skippable) {

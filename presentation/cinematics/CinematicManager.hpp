@@ -8,6 +8,7 @@
 #include "engine/Object.hpp"
 #include "engine/Routine.hpp"
 #include "presentation/cinematics/CinematicStepBase.hpp"
+#include "run/endings/IEndingCinematic.hpp"
 #include "services/container/MulticastEvent.hpp"
 
 namespace Engine {
@@ -33,7 +34,7 @@ class IEventService;
 /// that need no time therefore all run in the frame of PlayCinematic. After a skip, each
 /// remaining step gets its start, one update and its end in the frame in which the screen is
 /// reported closed (at the running step's next check).
-class CinematicManager : public Engine::Component {
+class CinematicManager : public Engine::Component, public IEndingCinematic {
 public:
     /// Raised last when a play ends.
     MulticastEvent<> OnCinematicComplete;
@@ -55,7 +56,7 @@ public:
     static void Describe(Engine::TypeBuilder<CinematicManager>& t);
 
     /// Starts a play; `onCinematicFinished` (may be empty) runs at its end, skipped or not.
-    void PlayCinematic(std::function<void()> onCinematicFinished);
+    void PlayCinematic(std::function<void()> onCinematicFinished) override;
     void Play() { PlayCinematic(nullptr); }
     /// The skip handler: answered only while a skippable play runs, once per request.
     void SkipCinematic();
@@ -73,6 +74,8 @@ protected:
     void Start() override;
 
 private:
+    /// AwakeStep on every step, once for the manager's life.
+    void WakeSteps();
     Engine::Routine PlayingCinematic();
     void EndCinematic();
     void OnScreenClosedForSkip(uint64_t play);

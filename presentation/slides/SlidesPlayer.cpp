@@ -28,7 +28,8 @@ void SlidesPlayer::Show(const Slide& slide) {
 }
 
 void SlidesPlayer::Play() {
-    if (state_ != States::Stop) return;
+    // Without a show there is nothing to play: the player stays off.
+    if (state_ != States::Stop || !slideshow) return;
     if (Engine::SpriteRenderer* r = renderer_.Get()) r->SetEnabled(true);
     if (Engine::AudioSource* a = audio_.Get()) a->Play();
     SetEnabled(true);

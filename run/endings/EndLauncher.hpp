@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/Component.hpp"
+#include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/util/SharedTypes.hpp"
 
 namespace Brem {
+
+class IEndingCinematic;
 
 /// Turns the moment an ending happens into a request to the run director. Level objects, the
 /// hero's death and the ending triggers look it up on the object concerned and launch it.
@@ -23,12 +26,22 @@ public:
 
     /// The ending is unlocked in the current slot.
     bool IsUnlocked() const;
-    /// Requests the ending (the cinematic played first arrives with the cinematic player).
+    /// Plays the attached cinematic and requests the ending when it has finished; without one,
+    /// requests the ending at once.
     void LaunchEnding();
+    /// Requests the ending from the run director (blocking the hero's input first if asked).
     void RunEnding();
+    /// The cinematic played before the ending: the first on this object or its children when
+    /// the component woke; none while it does not exist.
+    IEndingCinematic* Cinematic() const;
 
 protected:
     void Awake() override;
+
+private:
+    IEndingCinematic* cinematicManager_ = nullptr;
+    // The component behind the cinematic, so that a destroyed one reads as none.
+    Engine::Handle<Engine::Component> cinematicHost_;
 };
 
 }  // namespace Brem

@@ -7,8 +7,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/input/AutomaticInput.hpp"
 #include "character/input/Input.hpp"
@@ -423,6 +423,8 @@ void Hero::PrepareForFinalEnding() {
     if (Stridekit::Character* character = character_.Get()) character->SetEnabled(false);
     SetVisible(false);
     ActivateMainCollider(false);
+    // The super form's headbutts break nothing during the finale.
+    if (Engine::SceneObject* headbutts = headbuttCollider.Get()) headbutts->SetActive(false);
     BlockInput();
 }
 

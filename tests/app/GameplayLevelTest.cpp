@@ -23,6 +23,8 @@
 #include "engine/serialization/Resources.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
+#include "run/endings/ActionableEnding.hpp"
+#include "run/endings/EndLauncher.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -122,6 +124,23 @@ TEST_F(GameplayLevel, AMinuteOfSwimmingEndsTheRunAndWadingOutStartsItAgain) {
     EXPECT_TRUE(endings->finalized.empty()) << "40 and 40 seconds are not a minute";
     StepSeconds(21);
     EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::StayInTheWater});
+}
+
+TEST_F(GameplayLevel, DivingToTheBottomOfThePondFindsItsSecretOnce) {
+    auto optional = Core::Get<IOptionalProgressionService>();
+    std::vector<std::string> found;
+    optional->AddOnOptionalProgressionUnlocked([&](const std::string& id) { found.push_back(id); });
+    ASSERT_TRUE(WadeIn());
+    EXPECT_FALSE(optional->IsUnlocked("WELL_BOTTOM")) << "not at the surface";
+    Hold(KeyCode::RightArrow);
+    Hold(KeyCode::DownArrow);
+    ASSERT_TRUE(StepUntil([&] { return optional->IsUnlocked("WELL_BOTTOM"); }, 10))
+        << "at " << hero->GetTransform().Position2D().x << ", " << hero->GetTransform().Position2D().y;
+    StepSeconds(2);
+    Let(KeyCode::DownArrow);
+    Let(KeyCode::RightArrow);
+    StepSeconds(2);
+    EXPECT_EQ(found, std::vector<std::string>{"WELL_BOTTOM"}) << "staying on the bottom counts nothing more";
 }
 
 TEST_F(GameplayLevel, WithTheColdWaterEndingInTheSlotTheHeroSwimsOn) {
@@ -334,6 +353,30 @@ TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
         EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
         EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text << " (the swing's poses are the hero's)";
     }
+}
+
+TEST_F(GameplayLevel, HuggingTheLonelyBoulderPlaysTheHugAndThenEndsTheRun) {
+    SceneObject* boulder = world->Find("Endings/Lonely Boulder");
+    ASSERT_NE(boulder, nullptr);
+    auto* area = boulder->GetComponent<ActionableEnding>();
+    ASSERT_NE(area, nullptr);
+    auto* hug = world->Find("Endings/Lonely Boulder/Hug")->GetComponent<CinematicManager>();
+    ASSERT_EQ(boulder->GetComponent<EndLauncher>()->Cinematic(), hug) << "the launcher found the hug in its children";
+    EXPECT_TRUE(area->IsActionable()) << "a new slot has not hugged it yet";
+
+    Place({231, 0});
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    Place({235, 0});
+    ASSERT_EQ(hero->Interactable(), area);
+    Press(KeyCode::X);
+    EXPECT_TRUE(hug->Playing());
+    EXPECT_EQ(console.Count("Running cinematic ending: HugBoulder"), 1u);
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(endings->finalized.empty()) << "the run goes on while the hug plays";
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 3));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::HugBoulder});
+    EXPECT_FALSE(hug->Playing());
 }
 
 }  // namespace

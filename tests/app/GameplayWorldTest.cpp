@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
@@ -251,6 +253,49 @@ TEST_F(GameplayWorld, TheCannonAtTheStartShootsTheHeroIntoTheWorkshop) {
         EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
         EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text;
     }
+}
+
+TEST_F(GameplayWorld, TheHerosStandInHopsIntoTheCannonWhileTheHeroIsHidden) {
+    SceneObject* cannon = world->Find("Level World/Cannon");
+    ASSERT_NE(cannon, nullptr);
+    const int cannonOrder = cannon->GetComponent<SpriteRenderer>()->sortingOrder;
+    Transform* standInAt = hero->GetTransform().Find("Cannon Dummy");
+    ASSERT_NE(standInAt, nullptr);
+    SceneObject& standIn = standInAt->Owner();
+    auto* standInSprite = standIn.GetComponent<SpriteRenderer>();
+    ASSERT_NE(standInSprite, nullptr);
+    EXPECT_FALSE(standIn.ActiveInHierarchy()) << "hidden until the cannon loads the hero";
+
+    ASSERT_TRUE(WalkUntil(
+        KeyCode::LeftArrow, [&] { return hero->InputState() != HeroInputState::Enabled; }, 3))
+        << "into the cannon";
+    const float cannonTop = cannon->GetTransform().Position().y + 0.5f;
+    float highest = -1e9f;
+    bool shownWhileHidden = false;
+    bool inFrontOnTheWayUp = false;
+    bool behindOnTheWayDown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (standIn.ActiveInHierarchy() && standInSprite->Enabled() && !hero->Sprite()->Enabled()) {
+                shownWhileHidden = true;
+                highest = std::max(highest, standInAt->Position().y);
+                if (standInSprite->sortingOrder > cannonOrder) inFrontOnTheWayUp = true;
+                if (standInSprite->sortingOrder < cannonOrder) behindOnTheWayDown = true;
+            }
+            return hero->Launched();
+        },
+        4));
+    EXPECT_TRUE(shownWhileHidden) << "the stand-in is seen in the hero's place";
+    EXPECT_GT(highest, cannonTop + 0.5f) << "it hops up over the cannon's mouth";
+    EXPECT_TRUE(inFrontOnTheWayUp);
+    EXPECT_TRUE(behindOnTheWayDown) << "and drops into the cannon behind its barrel";
+    EXPECT_EQ(standInAt->LocalScale().x, 1) << "ready for the next shot";
+    ASSERT_TRUE(StepUntil([&] { return !standIn.ActiveInHierarchy(); }, 2)) << "gone once the cannon is done";
+    EXPECT_TRUE(hero->Launched());
+    EXPECT_TRUE(hero->Sprite()->Enabled()) << "the real hero flies";
+    ASSERT_TRUE(StepUntil([&] { return !hero->Launched() && character->Grounded(); }, 8));
+    EXPECT_FALSE(standIn.ActiveInHierarchy());
+    EXPECT_TRUE(hero->Sprite()->Enabled());
 }
 
 TEST_F(GameplayWorld, CarryingTheAnvilTheCannonMisfires) {

@@ -33,6 +33,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "kit/items/ItemManager.hpp"
@@ -471,6 +472,27 @@ TEST_F(TestLevel, TheYardsPiecesStartAndMoveWithoutComplaint) {
     EXPECT_NEAR(world->Find("Yard/Spinner")->GetTransform().Rotation(), 25 * 121 * dt, 1.0f) << "25 degrees a second";
     EXPECT_NEAR(at("Yard/Crate").y, crate.y, 0.05f) << "the crate rests on the floor";
     EXPECT_EQ(at("Yard/Return Lift"), Vec2(169, 0.25f)) << "the return lift waits to be stood on";
+    ExpectNoErrors();
+}
+
+// The yard's switch pad lights while the hero stands on it and goes dark once it steps off.
+TEST_F(TestLevel, TheSwitchPadLightsWhileTheHeroStandsOnIt) {
+    SceneObject* pad = world->Find("Yard/Switch Pad");
+    ASSERT_NE(pad, nullptr);
+    auto* looks = pad->GetComponent<SpriteRenderer>();
+    const SpriteRef dark = looks->sprite;
+    const Bounds top = BoundsOf("Yard/Switch Pad");
+    Place({top.center.x, top.Max().y + 0.5f}, 30);
+    ASSERT_NEAR(At().y, top.Max().y, 0.05f) << "stands on the pad, " << Where();
+    EXPECT_NE(looks->sprite, dark) << "lit while stood on";
+    const SpriteRef lit = looks->sprite;
+    Step(30);
+    EXPECT_EQ(looks->sprite, lit) << "standing still keeps it lit";
+    Keys().PressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x < top.Min().x - 1.0f; }, 120)) << Where();
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    Step(5);
+    EXPECT_EQ(looks->sprite, dark) << "dark again once nobody stands on it";
     ExpectNoErrors();
 }
 

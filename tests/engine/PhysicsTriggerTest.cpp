@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "support/EngineFixture.hpp"
@@ -237,6 +238,30 @@ TEST_F(PhysicsTrigger, LayersThatDoNotCollideDoNotTrigger) {
     LayerMask::SetLayersCollide(9, 8, true);
     Step();
     EXPECT_EQ(Take(), (Lines{"zone enter other", "other enter zone"}));
+}
+
+TEST_F(PhysicsTrigger, TwoCollidersToldToIgnoreEachOtherNeitherTriggerNorCollide) {
+    BoxCollider2D* zone = Box("zone", {0, 0}, true);
+    BoxCollider2D* other = Box("other", {0, 0}, false);
+    Box("third", {0, 0}, false);
+    Physics2D::IgnoreCollision(*zone, *other);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(*other, *zone)) << "both ways";
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone enter third", "third enter zone"})) << "the others still meet the zone";
+    Physics2D::IgnoreCollision(*other, *zone, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone enter other", "other enter zone", "zone stay third", "third stay zone"}));
+
+    // A solid pair: a crate told to ignore the ground falls through it, and only through it.
+    Box("ground", {10, 0}, false, false)->SetSize({10, 1});
+    BoxCollider2D* floor = Box("floor", {10, -5}, false, false);
+    floor->SetSize({10, 1});
+    BoxCollider2D* crate = Box("crate", {10, 1.2f}, false, false);
+    crate->Owner().AddComponent<Rigidbody2D>();
+    Physics2D::IgnoreCollision(*crate, *world->Find("ground")->GetComponent<BoxCollider2D>());
+    Take();
+    Step(90);
+    EXPECT_NEAR(crate->GetTransform().Position().y, -4.0f, 0.1f) << "it lands on the floor below";
 }
 
 TEST_F(PhysicsTrigger, RigidbodyObjectHearsItsChildColliders) {

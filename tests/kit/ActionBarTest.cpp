@@ -7,6 +7,7 @@
 #include "character/attacks/BasicAttacks.hpp"
 #include "character/common/TimeManager.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 #include "kit/hud/UIActionBarButton_Activation.hpp"
 #include "kit/hud/UIActionBarButton_Attack.hpp"
 #include "kit/hud/UIActionBarButton_ConsumeItem.hpp"
@@ -211,6 +212,25 @@ TEST_F(ActionBar, ActivationButtonActivatesItsItemAndOnlyDeactivatesWithAllowDea
     EXPECT_EQ(Look(*button), "enabled");
     group->Activate("b");
     EXPECT_EQ(Look(*button), "active") << "the look follows the group";
+}
+
+TEST_F(ActionBar, ActivationButtonUsesTheGroupSetInTheSceneWhateverItsName) {
+    auto* button = Button<ActivationButton>("B");  // opens the batch the group joins
+    auto* group = hero.object->AddComponent<ActivationGroup>();
+    group->groupName = "levers";
+    group->items = {"a", "b"};
+    button->group = group;
+    button->groupName = "nothing of that name";
+    button->activationItemId = "b";
+    button->actionButton = -1;
+    world->EndBatch();
+    Step(2);  // it sets up one frame after its start
+    EXPECT_TRUE(button->Owner().ActiveSelf()) << "a button with its group does not look for one by name";
+    EXPECT_EQ(Look(*button), "enabled");
+
+    Click(*button);
+    EXPECT_TRUE(group->IsActive("b"));
+    EXPECT_EQ(Look(*button), "active");
 }
 
 TEST_F(ActionBar, GroupInteractionPressedNextAndPreviousInOneFrameGoesToTheNextOnly) {

@@ -13,6 +13,8 @@
 #include "engine/platform/PlatformId.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "kit/cameras/CameraZone.hpp"
+#include "kit/cameras/PlatformCamera.hpp"
 #include "kit/effects/ColorTweener.hpp"
 #include "kit/effects/FX_DisableAfterDelay.hpp"
 #include "kit/effects/FX_FadeToColour.hpp"
@@ -101,6 +103,29 @@ TEST_F(EffectsTest, AShakeStartedDuringAnotherKeepsTheFirstRestingPlace) {
     nothing->StartEffect();
     Step(2);
     EXPECT_FALSE(nothing->Shaking()) << "a shake of nothing is over at once";
+}
+
+TEST_F(EffectsTest, AShakenPlatformCameraIsSwitchedOffUntilTheShakeEnds) {
+    Engine::SceneObject* view = Object("Main Camera", {2, 2});
+    world->BeginBatch();
+    view->AddComponent<Engine::Camera>();
+    auto* camera = view->AddComponent<PlatformCamera>();
+    world->EndBatch();
+    FX_Shake* shake = Effect<FX_Shake>("Quake", [&](FX_Shake& s) {
+        s.shakeTarget = view;
+        s.returnToOriginalX = s.returnToOriginalY = true;
+    });
+    Step();
+    shake->StartEffect();
+    EXPECT_EQ(shake->zoneCamera.Get(), camera);
+    EXPECT_FALSE(camera->Enabled()) << "the camera would pull the view back to its zone";
+    Step(3);
+    shake->StartEffect();
+    EXPECT_FALSE(camera->Enabled()) << "still off through a restarted shake";
+    Step(Frames(1));
+    EXPECT_FALSE(shake->Shaking());
+    EXPECT_TRUE(camera->Enabled()) << "on again once the shake is over";
+    EXPECT_EQ(view->GetTransform().Position(), Vec3(2, 2, 0));
 }
 
 TEST_F(EffectsTest, AFlashEndsOnTheOriginalColour) {

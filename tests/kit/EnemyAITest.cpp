@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "EnemyFixture.hpp"
+#include "character/health/CharacterHitBox.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "kit/enemies/EnemyAI_HideOnDamage.hpp"
 #include "kit/enemies/EnemyAI_PatrolToAttack.hpp"
 #include "kit/enemies/EnemyAI_PatrolToChargeToAttack.hpp"
@@ -11,6 +14,7 @@
 #include "kit/enemies/EnemyAI_SeeAndShoot.hpp"
 #include "kit/enemies/EnemyAI_SeeAndShootWithHide.hpp"
 #include "kit/enemies/EnemyAI_SenseAndShoot.hpp"
+#include "kit/enemies/EnemyHurtBox.hpp"
 #include "kit/enemies/movement/EnemyMovement_Charge.hpp"
 #include "kit/enemies/movement/EnemyMovement_Distributor.hpp"
 
@@ -212,6 +216,43 @@ TEST_F(EnemyDecisions, HideOnDamageHidesThenChargesAwayWhenHitWhileHidingAndHide
     EXPECT_EQ(e->State(), EnemyState::HIDING) << "and hides anew";
     Step(Frames(2.2f));
     EXPECT_EQ(e->State(), EnemyState::DEFAULT) << "out after the hiding time";
+}
+
+TEST_F(EnemyDecisions, HideOnDamageChargesWithAHitBoxThatSparesItsOwnHurtBox) {
+    Hero attacker = MakeHero({-6, 0}, 3, false, "Attacker");
+    EnemyAI_HideOnDamage* ai = nullptr;
+    Enemy* e = MakeEnemy({0, 0}, [&](Enemy& enemy) {
+        enemy.health = 5;
+        auto* distributor = enemy.Owner().AddComponent<EnemyMovement_Distributor>();
+        auto* walk = enemy.Owner().AddComponent<ScriptedMovement>();
+        auto* charge = enemy.Owner().AddComponent<EnemyMovement_Charge>();
+        charge->speed = 4;
+        charge->rateOfFire = 0;
+        distributor->statesToMovements = {
+            {EnemyState::DEFAULT, walk}, {EnemyState::HIDING, walk}, {EnemyState::CHARGING, charge}};
+        ai = enemy.Owner().AddComponent<EnemyAI_HideOnDamage>();
+        ai->hideStateTime = 2;
+        ai->addHealthAfterHide = 0;
+        ai->useChargeState = true;
+    });
+    auto* hurtBox = TriggerChild<EnemyHurtBox>(*e, "HurtBox", {1, 1}, {0, 0.5f});
+    auto* chargeBox = TriggerChild<CharacterHitBox>(*e, "ChargeBox", {1.2f, 1.2f}, {0, 0.5f});
+    Step();
+    EXPECT_TRUE(Engine::Physics2D::GetIgnoreCollision(*chargeBox->GetComponent<Engine::Collider2D>(),
+                                                      *hurtBox->GetComponent<Engine::Collider2D>()));
+
+    DamageInfo blow(1, DamageType::PHYSICAL, {1, 0});
+    blow.DamageCauser = attacker.character;
+    e->Damage(&blow);
+    Step(2);
+    ASSERT_EQ(e->State(), EnemyState::HIDING);
+    e->Damage(&blow);  // hit while hiding: it runs, its box now hitting for the attacker
+    ASSERT_TRUE(ai->IsCharging());
+    const int health = e->health;
+    Step(20);
+    EXPECT_TRUE(ai->IsCharging()) << "its own hit box did not hit it out of the charge";
+    EXPECT_EQ(e->State(), EnemyState::CHARGING);
+    EXPECT_EQ(e->health, health);
 }
 
 TEST_F(EnemyDecisions, PatrollersAttackOrChargeByTheDistanceOfAHurtBoxAhead) {

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EnemyFixture.hpp"
+#include "character/core/BasicRaycast.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "kit/hud/UIStackableItemCounter.hpp"
+#include "kit/hud/UIStackable_PercentageBar.hpp"
 #include "kit/items/Item.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/items/ItemsToLives.hpp"
@@ -17,6 +24,7 @@
 #include "kit/level/TimeManagerWithTimer.hpp"
 #include "kit/persistence/PersistableObject.hpp"
 #include "kit/persistence/PersistableObjectManager.hpp"
+#include "kit/platforms/SpawnOnHeadbutt.hpp"
 #include "kit/powerups/PowerUpManager.hpp"
 #include "kit/util/KitRandom.hpp"
 
@@ -413,6 +421,139 @@ TEST_F(Pickups, TheHudCounterShowsTheCoinsTheHeroPicksUp) {
     EXPECT_EQ(text->text, "3");
     m->ConsumeItem("coin", 1);
     EXPECT_EQ(text->text, "2");
+}
+
+/// Question blocks that pay out through the inventory or a spawner, hit from below.
+class PayingBlocks : public Items {
+protected:
+    SpawnOnHeadbutt* Block(int32_t numberToSpawn) {
+        Engine::SceneObject* o = Object("Question Block", {0, 3});
+        world->BeginBatch();
+        o->AddComponent<Engine::BoxCollider2D>()->SetSize({1, 1});
+        renderer = o->AddComponent<Engine::SpriteRenderer>();
+        renderer->sprite = Engine::Sprites::Solid(8, 8, Engine::Color32(200, 0, 0));
+        auto* block = o->AddComponent<SpawnOnHeadbutt>();
+        block->numberToSpawn = numberToSpawn;
+        block->spawningStoppedSprite = spent;
+        world->EndBatch();
+        return block;
+    }
+
+    /// One head ray of `character` against the block, then frames until its bump is over.
+    void Headbutt(SpawnOnHeadbutt& block, Character& character) {
+        BasicRaycast head;
+        head.SetRaycastType(RaycastType::HEAD);
+        PlatformCollisionArgs args;
+        args.Character = &character;
+        args.RaycastCollider = &head;
+        EXPECT_FALSE(block.Collide(args)) << "a block never carries";
+        for (int i = 0; i < 60 && block.isInNudge; ++i) Step();
+    }
+
+    Engine::SpriteRenderer* renderer = nullptr;
+    const Engine::SpriteRef spent = Engine::Sprites::Solid(8, 8, Engine::Color32(100, 0, 0));
+};
+
+TEST_F(PayingBlocks, ABlockGivesItsItemToTheHittersInventoryOncePerPayingHit) {
+    Hero hero;
+    ItemManager* m = Inventory(hero);
+    Listen(*m);
+    Engine::SceneObject* coinObject = Object("Block Coin", {0, -20});
+    world->BeginBatch();
+    coinObject->AddComponent<Engine::BoxCollider2D>()->SetIsTrigger(true);
+    auto* coin = coinObject->AddComponent<StackableItem>();
+    coin->itemClass = ItemClass::STACKABLE;
+    coin->type = "gem";
+    coin->amount = 5;
+    world->EndBatch();
+    SpawnOnHeadbutt* block = Block(2);
+    block->itemToAdd = coin;
+    Step();
+    Headbutt(*block, *hero.character);
+    EXPECT_EQ(m->ItemCount("gem"), 5);
+    EXPECT_NE(renderer->sprite, spent);
+    Headbutt(*block, *hero.character);
+    EXPECT_EQ(m->ItemCount("gem"), 10);
+    EXPECT_EQ(renderer->sprite, spent) << "spent after its last payout";
+    Headbutt(*block, *hero.character);
+    EXPECT_EQ(m->ItemCount("gem"), 10) << "a spent block only bumps";
+    EXPECT_EQ(raised, (std::vector<Raised>{{"collected", ItemClass::STACKABLE, "gem", 5},
+                                           {"collected", ItemClass::STACKABLE, "gem", 5}}));
+    EXPECT_TRUE(coinObject->ActiveSelf()) << "the block's item stays where it is";
+
+    Hero bare = MakeHero({5, 0}, 3, false, "Bare");
+    SpawnOnHeadbutt* other = Block(1);
+    other->itemToAdd = coin;
+    Step();
+    Headbutt(*other, *bare.character);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Tried to add an item but the item manager was not found"});
+}
+
+TEST_F(PayingBlocks, ABlockThrowsItemsOutOfItsSpawnerUntilEitherRunsOut) {
+    auto coin = Template("BlockCoin", R"({"name": "Block Coin", "components": [{"type": "CircleCollider2D"}]})");
+    auto thrown = [&] {
+        std::vector<Engine::CircleCollider2D*> found;
+        world->FindObjectsOfType<Engine::CircleCollider2D>(found);
+        return static_cast<int>(found.size());
+    };
+    Hero hero = MakeHero({0, 0}, 3, false);
+    SpawnOnHeadbutt* block = Block(3);
+    auto* spawner = block->Owner().AddComponent<RandomItemSpawner>();
+    spawner->itemTemplates = {coin};
+    spawner->numberToSpawn = 10;
+    block->randomItemSpawner = spawner;
+    Step();
+    EXPECT_EQ(spawner->numberToSpawn, 3) << "the spawner pays as often as the block";
+    for (int hit = 1; hit <= 3; ++hit) {
+        Headbutt(*block, *hero.character);
+        EXPECT_EQ(thrown(), hit);
+    }
+    EXPECT_EQ(renderer->sprite, spent);
+    Headbutt(*block, *hero.character);
+    EXPECT_EQ(thrown(), 3) << "a spent block only bumps";
+
+    // A spawner whose templates run out spends the block early.
+    SpawnOnHeadbutt* early = Block(3);
+    auto* once = early->Owner().AddComponent<RandomItemSpawner>();
+    once->itemTemplates = {coin};
+    once->removeFromListOnSpawn = true;
+    early->randomItemSpawner = once;
+    Step();
+    Headbutt(*early, *hero.character);
+    EXPECT_EQ(thrown(), 4);
+    EXPECT_EQ(early->spawnsRemaining, 0);
+    EXPECT_EQ(renderer->sprite, spent) << "spent when its spawner is";
+    Headbutt(*early, *hero.character);
+    EXPECT_EQ(thrown(), 4);
+
+TEST_F(Items, HudWidgetsCountFromTheInventorySetInTheSceneNotTheFirstOne) {
+    Hero decoyHero;
+    ItemManager* decoy = Inventory(decoyHero, {-5, 0}, "Decoy");  // the first inventory in the scene
+    Hero hero;
+    ItemManager* m = Inventory(hero, {5, 0});
+    decoy->SetItemCount("coin", 1);
+    m->SetItemCount("coin", 5);
+    Engine::SceneObject* o = Object("Coins");
+    auto* text = o->AddComponent<Engine::TextLabel>();
+    Engine::SceneObject* barObject = Object("CoinBar");
+    auto* image = barObject->AddComponent<Engine::UIImage>();
+    world->BeginBatch();
+    auto* counter = o->AddComponent<Extras::UIStackableItemCounter>();
+    counter->itemType = "coin";
+    counter->itemManager = m;
+    auto* bar = barObject->AddComponent<Extras::UIStackable_PercentageBar>();
+    bar->itemType = "coin";
+    bar->useFill = true;
+    bar->itemManager = m;
+    world->EndBatch();
+    Step();
+    EXPECT_EQ(text->text, "5");
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f) << "5 of at most 10";
+    const std::vector<std::string> w = Warnings();
+    EXPECT_EQ(std::find(w.begin(), w.end(), "No ItemManager assigned, using the first one found."), w.end())
+        << "an assigned inventory needs no search";
+    m->ConsumeItem("coin", 1);
+    EXPECT_EQ(text->text, "4");
 }
 
 }  // namespace

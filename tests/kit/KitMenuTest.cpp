@@ -223,7 +223,7 @@ TEST_F(KitMenu, AnItemThatGoesInactiveLeavesAtTheNextRefreshAndCannotBeSelected)
               Warnings().end());
 }
 
-TEST_F(KitMenu, PlainItemsActOnTheirActionAndOnlyExitQuits) {
+TEST_F(KitMenu, PlainItemsActOnTheirActionAndActionsForSpecialItemsOnlyWarn) {
     Make(0);
     Step();
     auto plain = [&](UIMenuAction action) {
@@ -232,19 +232,30 @@ TEST_F(KitMenu, PlainItemsActOnTheirActionAndOnlyExitQuits) {
         item->DoAction();
         return item;
     };
-    plain(UIMenuAction::SELECT_PLAYER);
-    plain(UIMenuAction::SWITCH_INPUT_TYPE);
-    plain(static_cast<UIMenuAction>(42));
-    EXPECT_FALSE(world->QuitRequested()) << "an action the plain item cannot carry out does nothing";
     UIMenuItem* hide = plain(UIMenuAction::DEACTIVATE_OBJECT);
     EXPECT_FALSE(hide->Owner().ActiveSelf());
     plain(UIMenuAction::MUSIC_VOLUME);
     EXPECT_NE(std::find(Warnings().begin(), Warnings().end(),
                         "You must use a UIMenuItem_Volume when using the MUSIC_VOLUME action type."),
               Warnings().end());
-    plain(UIMenuAction::EXIT);
+    EXPECT_FALSE(world->QuitRequested());
+}
+
+/// Confirming a plain item with this action ends the game.
+class PlainItemQuits : public KitMenu, public testing::WithParamInterface<UIMenuAction> {};
+
+TEST_P(PlainItemQuits, WhenConfirmed) {
+    Make(0);
+    Step();
+    auto* item = Object("Plain")->AddComponent<UIMenuItem>();
+    item->action = GetParam();
+    item->DoAction();
     EXPECT_TRUE(world->QuitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitAndActionsWithoutAnotherAnswer, PlainItemQuits,
+                         testing::Values(UIMenuAction::EXIT, UIMenuAction::SWITCH_INPUT_TYPE,
+                                         UIMenuAction::SELECT_PLAYER, static_cast<UIMenuAction>(42)));
 
 TEST_F(KitMenu, ShowMenuHidesTheItemsMenuAndShowsTheTarget) {
     UIBasicMenu* main = Make(1);

@@ -20,6 +20,8 @@
 #include "kit/platforms/FallingPlatform.hpp"
 #include "kit/platforms/SpawnOnHeadbutt.hpp"
 #include "kit/platforms/StompOnHead.hpp"
+#include "kit/platforms/TriggerPlatform.hpp"
+#include "kit/triggers/TriggerPlatformTrigger.hpp"
 
 using namespace Stridekit;
 using Engine::Vec2;
@@ -250,6 +252,108 @@ TEST_F(ReactivePlatformsTest, ConveyorsCarryOrSetTheSpeedOfWhoeverStandsOnThem) 
     Collide(*belt, *puppet.character, RaycastType::FOOT);
     EXPECT_NEAR(puppet.character->Velocity().x, 3.0f + 3.0f * TimeManager::FrameTime(), 1e-5f);
     EXPECT_FALSE(Collide(*belt, *puppet.character, RaycastType::HEAD));
+}
+
+struct TriggerPadCase {
+    const char* name;
+    bool enterOnStand, leaveOnEndStand;
+    int enteredOnLanding, exitedAfterWalkingOff;
+};
+
+TEST_F(ReactivePlatformsTest, StandingOnAndSteppingOffATriggerPadDrivesItsTrigger) {
+    const TriggerPadCase cases[] = {
+        {"enters on stand", true, false, 1, 0},
+        {"leaves on end of stand", false, true, 0, 1},
+        {"both", true, true, 1, 1},
+        {"neither", false, false, 0, 0},
+    };
+    CharacterTests::FlatFloor(*world);
+    float x0 = -40;  // each case on its own stretch of the floor
+    for (const TriggerPadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        x0 += 20;
+        Engine::SceneObject* padObject = Object("Pad", {x0, 0.25f});
+        world->BeginBatch();
+        padObject->AddComponent<Engine::BoxCollider2D>()->SetSize({2, 0.5f});
+        auto* trigger = padObject->AddComponent<TriggerPlatformTrigger>();
+        auto* pad = padObject->AddComponent<TriggerPlatform>();
+        world->EndBatch();
+        pad->triggeEnterOnStand = c.enterOnStand;
+        pad->triggeLeaveOnEndStand = c.leaveOnEndStand;
+        std::vector<Character*> entered, exited;
+        trigger->TriggerEntered.Add(
+            [&](Engine::Component&, const CharacterEventArgs& a) { entered.push_back(a.GetCharacter()); });
+        trigger->TriggerExited.Add(
+            [&](Engine::Component&, const CharacterEventArgs& a) { exited.push_back(a.GetCharacter()); });
+        CharacterTests::PlayableCharacter hero = Playable({x0, 1.0f});
+        Step(30);
+        ASSERT_TRUE(pad->isBeingStoodOn) << "landed on the pad";
+        EXPECT_EQ(pad->lastCharacterToStand.Get(), hero.character);
+        EXPECT_EQ(static_cast<int>(entered.size()), c.enteredOnLanding) << "once, not every frame stood on";
+        EXPECT_TRUE(exited.empty()) << "standing still is not leaving";
+        EXPECT_FALSE(hero.character->GetTransform().Parent()) << "a trigger pad never carries";
+
+        hero.input->horizontal = 1;
+        hero.input->horizontalDigital = 1;
+        Step(60);
+        hero.input->horizontal = 0;
+        hero.input->horizontalDigital = 0;
+        Step(10);
+        ASSERT_GT(hero.Position().x, x0 + 2.0f) << "walked off onto the floor";
+        EXPECT_FALSE(pad->isBeingStoodOn);
+        EXPECT_EQ(static_cast<int>(entered.size()), c.enteredOnLanding);
+        ASSERT_EQ(static_cast<int>(exited.size()), c.exitedAfterWalkingOff);
+        if (!exited.empty()) { EXPECT_EQ(exited[0], hero.character) << "the one who stood there leaves"; }
+        EXPECT_EQ(pad->lastCharacterToStand.Get(), nullptr);
+        EXPECT_EQ(pad->feetCount, 0);
+    }
+}
+
+TEST_F(ReactivePlatformsTest, HeadbuttingATriggerBlockEntersItsTriggerOncePerHit) {
+    CharacterTests::FlatFloor(*world);
+    Engine::SceneObject* blockObject = Object("Switch Block", {0, 3.0f});
+    world->BeginBatch();
+    blockObject->AddComponent<Engine::BoxCollider2D>()->SetSize({2, 1});
+    auto* trigger = blockObject->AddComponent<TriggerPlatformTrigger>();
+    auto* block = blockObject->AddComponent<TriggerPlatform>();
+    world->EndBatch();
+    block->triggedOnHeadButt = true;
+    block->triggeEnterOnStand = true;
+    int entered = 0;
+    CharacterTests::PlayableCharacter hero = Playable({0, 0});
+    trigger->TriggerEntered.Add([&](Engine::Component&, const CharacterEventArgs&) { ++entered; });
+    Step(10);
+    auto jump = [&] {
+        hero.input->jump = ButtonState::DOWN;
+        Step(1);
+        hero.input->jump = ButtonState::HELD;
+        Step(20);
+        hero.input->jump = ButtonState::NONE;
+        Step(60);
+    };
+    jump();
+    EXPECT_EQ(entered, 1) << "one hit from below, though its look-ahead met the block a frame early";
+    EXPECT_FALSE(block->isBeingStoodOn) << "a head hit is not a stand";
+    EXPECT_LT(hero.Position().y, 0.1f) << "back on the floor";
+    jump();
+    EXPECT_EQ(entered, 2) << "the next jump is the next hit";
+
+    // A head ray of a character that is falling, and a foot ray of one rising, count for nothing.
+    KitTests::Puppet puppet = MakePuppet();
+    Step();
+    puppet.character->SetVelocity({0, -1});
+    EXPECT_FALSE(Collide(*block, *puppet.character, RaycastType::HEAD));
+    puppet.character->SetVelocity({0, 1});
+    EXPECT_FALSE(Collide(*block, *puppet.character, RaycastType::FOOT));
+    EXPECT_FALSE(block->isBeingStoodOn);
+    EXPECT_EQ(entered, 2);
+    Collide(*block, *puppet.character, RaycastType::HEAD);
+    Collide(*block, *puppet.character, RaycastType::HEAD);
+    EXPECT_EQ(entered, 3) << "a rising head enters once for all its rays of the frame";
+    Step(2);
+    block->triggedOnHeadButt = false;
+    EXPECT_FALSE(Collide(*block, *puppet.character, RaycastType::HEAD));
+    EXPECT_EQ(entered, 3) << "headbutts ignored with the flag off";
 }
 
 }  // namespace

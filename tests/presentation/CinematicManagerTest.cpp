@@ -45,6 +45,17 @@ TEST_F(CinematicManagerTest, ARecordedStepRunsIsUpdatedAndCheckedEachFrameThenEn
     EXPECT_EQ(step->awakes, 1);
 }
 
+TEST_F(CinematicManagerTest, APlayBeforeTheManagersFirstFrameWakesItsStepsFirstAndOnce) {
+    auto step = Recorder("a", 1);
+    Engine::SceneObject* o = world->CreateObject("Early Cinematic");
+    auto* m = o->AddComponent<CinematicManager>();
+    m->cinematicStepList = {step};
+    m->Play();
+    Step(2);
+    EXPECT_EQ(*journal, (Journal{"a Awake", "a Run", "a Update", "a IsDone", "a End"}));
+    EXPECT_EQ(step->awakes, 1) << "its first frame does not wake the steps again";
+}
+
 TEST_F(CinematicManagerTest, ATriggerOnlyStepGetsOneUpdateAndTheNextStartsInTheSameFrame) {
     auto first = Recorder("a", -1);
     first->triggerOnly = true;

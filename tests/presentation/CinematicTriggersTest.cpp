@@ -7,6 +7,8 @@
 #include "presentation/cinematics/CinematicArea.hpp"
 #include "presentation/cinematics/InteractableCinematic.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
+#include "run/endings/ActionableEnding.hpp"
+#include "run/endings/EndLauncher.hpp"
 
 namespace CinematicTests {
 namespace {
@@ -108,6 +110,38 @@ TEST_F(CinematicTriggers, TheSkipButtonFollowsSkippablePlaysAndAClickDisablesItA
     Step();
     EXPECT_FALSE(m->Playing());
     EXPECT_FALSE(button->Visible());
+}
+
+TEST_F(CinematicTriggers, AnActionableEndingPlaysItsLaunchersCinematicAndEndsTheRunAfterIt) {
+    Engine::SceneObject* o = world->CreateObject("Altar");
+    o->SetActive(false);
+    o->GetTransform().SetPosition({hero->GetTransform().Position().x + 2, 1, 0});
+    auto* box = o->AddComponent<Engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({1, 2});
+    Engine::SceneObject* child = world->CreateObject("Cinematic", &o->GetTransform());
+    auto* cinematic = child->AddComponent<CinematicManager>();
+    cinematic->skippable = false;
+    cinematic->cinematicStepList = {Recorder("altar", 30)};
+    auto* launcher = o->AddComponent<EndLauncher>();
+    launcher->ending = EndingTypes::DarkStoneToAltar;
+    launcher->overrideDelay = 0;
+    auto* area = o->AddComponent<ActionableEnding>();
+    o->SetActive(true);
+    Step();
+    ASSERT_EQ(launcher->Cinematic(), cinematic);
+
+    Walk(1, 24);
+    ASSERT_EQ(hero->Interactable(), area);
+    Tap(&RunTests::ScriptInput::action);
+    EXPECT_TRUE(cinematic->Playing());
+    EXPECT_EQ(console.Count("Running cinematic ending: DarkStoneToAltar"), 1u);
+    Step(20);
+    EXPECT_TRUE(endings->finalized.empty()) << "the run goes on while the cinematic plays";
+    Step(20);
+    EXPECT_FALSE(cinematic->Playing());
+    ASSERT_EQ(endings->finalized.size(), 1u);
+    EXPECT_EQ(endings->finalized[0].configuration.ending, EndingTypes::DarkStoneToAltar);
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
+#include "presentation/balloons/ChatData.hpp"
+#include "presentation/balloons/ChatManager.hpp"
 #include "presentation/cinematics/CinematicHooks.hpp"
 #include "presentation/cinematics/GeneralCinematicSteps.hpp"
+#include "presentation/dialogue/Dialogue.hpp"
+#include "presentation/narration/NarrationTypes.hpp"
 #include "services/contracts/MenuServices.hpp"
 
 namespace CinematicTests {
@@ -116,6 +121,84 @@ TEST_F(GeneralSteps, AWaitForInputEndsOnlyOnAPressAfterItsStart) {
     EXPECT_FALSE(m->Playing());
 }
 
+TEST_F(GeneralSteps, ABalloonWithoutASpeakerTalksOverTheHeroForItsGameTime) {
+    RegisterNarrationTypes();
+    ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
+    auto talk = Make<DisplayChatCinematicStep>();
+    talk->time = 1;
+    talk->message = "balloons/npc/oldman";
+    CinematicManager* m = Cinematic({talk});
+    ChatManager* balloon = ChatManager::Instance();
+    ASSERT_NE(balloon, nullptr);
+    m->Play();
+    // The step's sequence shows the balloon on its first update, and the balloon fills in on its own.
+    Step(2);
+    ASSERT_TRUE(balloon->Displaying());
+    ASSERT_NE(balloon->CurrentChat(), nullptr);
+    EXPECT_EQ(balloon->CurrentChat()->Requester(), &hero->Owner()) << "no requester: the hero speaks";
+    EXPECT_EQ(balloon->CurrentChat()->TimeReading(), 0) << "a balloon without reading time";
+    StepSeconds(0.9);
+    EXPECT_TRUE(m->Playing());
+    EXPECT_TRUE(balloon->Displaying());
+    StepSeconds(0.2);
+    EXPECT_TRUE(talk->done);
+    EXPECT_FALSE(m->Playing());
+    EXPECT_FALSE(balloon->Displaying()) << "hidden at once after its time";
+}
+
+TEST_F(GeneralSteps, ASkipLeavesTheBalloonUpForItsTime) {
+    RegisterNarrationTypes();
+    ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
+    auto talk = Make<DisplayChatCinematicStep>();
+    talk->time = 1;
+    talk->message = "balloons/npc/oldman";
+    CinematicManager* m = Cinematic({talk});
+    ChatManager* balloon = ChatManager::Instance();
+    closeAtOnce = true;
+    m->Play();
+    Step(5);
+    Events::Trigger<E_SkipCinematic>();
+    Step();
+    EXPECT_FALSE(m->Playing());
+    EXPECT_TRUE(balloon->Displaying()) << "a skip stops nothing";
+    StepSeconds(1);
+    EXPECT_FALSE(balloon->Displaying());
+    EXPECT_TRUE(talk->done);
+}
+
+TEST_F(GeneralSteps, NarrationAndGoalStepsRaiseTheirRequestsAndGoOn) {
+    int vanished = 0, footers = 0;
+    Events::Subscribe<E_VanishNarration>(screen, std::function<void()>([&] { ++vanished; }));
+    Events::Subscribe<E_ShowInteraction>(screen, std::function<void()>([&] { ++footers; }));
+    auto unlock = Make<UnlockOptionalProgressionCinematicStep>();
+    unlock->id = "TOWER_LIBRARY";
+    ASSERT_FALSE(Optional().IsUnlocked("TOWER_LIBRARY"));
+    CinematicManager* m = Cinematic({Make<VanishTextCinematicStep>(), Make<ShowInteractionCinematicStep>(), unlock});
+    m->Play();
+    EXPECT_FALSE(m->Playing()) << "none of them waits";
+    EXPECT_EQ(vanished, 1);
+    EXPECT_EQ(footers, 1);
+    EXPECT_TRUE(Optional().IsUnlocked("TOWER_LIBRARY"));
+}
+
+TEST_F(GeneralSteps, ADialogueStepKeepsTheRoomLabelAndEndsAtTheFirstFinish) {
+    std::vector<std::shared_ptr<E_Dialogue>> asked;
+    Events::Subscribe<E_Dialogue>(screen, std::function<void(const std::shared_ptr<E_Dialogue>&)>(
+                                              [&](const std::shared_ptr<E_Dialogue>& e) { asked.push_back(e); }));
+    auto talk = Make<CardGameDevDialogueCinematicStep>();
+    talk->dialogue = std::make_shared<Dialogue>();
+    CinematicManager* m = Cinematic({talk});
+    m->Play();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->dialogue, talk->dialogue);
+    EXPECT_FALSE(asked[0]->hideMapZone);
+    Step(30);
+    EXPECT_TRUE(m->Playing()) << "waits for the dialogue";
+    Events::Trigger<E_DialogueFinished>();
+    Step();
+    EXPECT_FALSE(m->Playing());
+}
+
 TEST_F(GeneralSteps, ScriptedCallsRunInOrder) {
     std::vector<int> calls;
     auto actions = Make<ActionDelegateCinematicStep>();
@@ -159,6 +242,16 @@ TEST_F(MusicStep, AMusicStepPlaysItsSourceOnceAndWaitsForItToFallSilent) {
     StepSeconds(0.4);
     EXPECT_TRUE(m->Playing());
     StepSeconds(0.2);
+    EXPECT_FALSE(m->Playing());
+}
+
+TEST_F(MusicStep, ASoundStepPlaysItsSourceAndGoesOnAtOnce) {
+    Engine::AudioSource* source = Source(2);
+    auto sound = Make<PlaySoundCinematicStep>();
+    sound->sound = source;
+    CinematicManager* m = Cinematic({sound});
+    m->Play();
+    EXPECT_TRUE(source->IsPlaying());
     EXPECT_FALSE(m->Playing());
 }
 

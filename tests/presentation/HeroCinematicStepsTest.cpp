@@ -2,6 +2,7 @@
 
 #include "CinematicFixture.hpp"
 #include "character/core/Character.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "presentation/cinematics/GeneralCinematicSteps.hpp"
 #include "presentation/cinematics/HeroCinematicSteps.hpp"
@@ -178,6 +179,63 @@ TEST_F(HeroSteps, WithoutAPizzaTheHandOverDoesNotHoldTheCinematic) {
     m->Play();
     EXPECT_FALSE(m->Playing());
     EXPECT_TRUE(console.Contains("no pizza"));
+}
+
+TEST_F(HeroSteps, TheTripFliesLandsOnTheFaceSlidesAndLies) {
+    Step(10);
+    ASSERT_TRUE(character->Grounded());
+    const Engine::Vec3 start = hero->GetTransform().Position();
+    Engine::SceneObject* dustObject = world->CreateObject("Dust");
+    dustObject->SetActive(false);
+    auto* dust = dustObject->AddComponent<Engine::ParticleSystem>();
+    dust->playOnAwake = false;
+    dust->emissionEnabled = false;
+    dust->startLifetime = Engine::ParticleRange{5};
+    dustObject->SetActive(true);
+    auto trip = Make<ViriTripOnCinematicStep>();
+    trip->flyingTime = 1;
+    trip->height = 1;
+    trip->width = 2;
+    trip->slidingTime = 0.5f;
+    trip->RelativeSlidingMovement = 1;
+    trip->delayAfterEnd = 0.5f;
+    trip->faceplantTimeAdded = 0.2f;
+    trip->dustParticles = dust;
+    CinematicManager* m = Cinematic({trip});
+    m->Play();
+    struct Seen {
+        double at;
+        Stridekit::AnimationState animation;
+        int particles;
+    };
+    std::vector<Seen> seen;
+    float highest = start.y;
+    int frames = PlayThrough(m, [&] {
+        highest = std::max(highest, hero->GetTransform().Position().y);
+        seen.push_back({seen.size() / 60.0, character->GetAnimationState(), dust->ParticleCount()});
+    });
+    // Flight 1 s, slide 0.5 s and 0.5 s on the ground, all on game time.
+    EXPECT_GE(frames, 119);
+    EXPECT_LE(frames, 122);
+    EXPECT_TRUE(trip->done);
+    EXPECT_NEAR(highest - start.y, 1, 0.15f) << "up by its height in the middle of the flight";
+    EXPECT_NEAR(hero->GetTransform().Position().x - start.x, 3, 0.15f) << "its width and then its slide";
+    ASSERT_GE(seen.size(), 110u);
+    EXPECT_EQ(seen[30].animation, Stridekit::AnimationState::GLIDE) << "flying";
+    EXPECT_EQ(seen[60].animation, Stridekit::AnimationState::CUSTOM_0) << "the face-plant from 0.8 s";
+    EXPECT_EQ(seen[110].animation, Stridekit::AnimationState::CUSTOM_0) << "lying until the end";
+    EXPECT_EQ(seen[50].particles, 0);
+    EXPECT_EQ(seen[56].particles, 50) << "one puff of dust at 0.9 s";
+}
+
+TEST_F(HeroSteps, ARemoveStepTakesTheItemAwayAndGoesOn) {
+    ASSERT_NE(Give(ItemTypes::Pizza), nullptr);
+    auto take = Make<RemoveItemCinematicStep>();
+    take->item = ItemTypes::Pizza;
+    CinematicManager* m = Cinematic({take});
+    m->Play();
+    EXPECT_FALSE(m->Playing());
+    EXPECT_FALSE(hero->HasItem(ItemTypes::Pizza));
 }
 
 TEST_F(HeroSteps, ASkinStepPutsTheSkinOn) {

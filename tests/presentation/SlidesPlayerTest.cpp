@@ -128,6 +128,14 @@ TEST_F(SlidesPlayerTest, WithoutASlideshowThePlayerStaysOff) {
     Step();
     EXPECT_FALSE(player->Enabled());
     EXPECT_FALSE(renderer->Enabled());
+    int finished = 0;
+    player->OnFinished.Add([&] { ++finished; });
+    player->Play();
+    Step(3);
+    EXPECT_EQ(player->State(), SlidesPlayer::States::Stop) << "a play without a show does nothing";
+    EXPECT_FALSE(player->Enabled());
+    EXPECT_FALSE(renderer->Enabled());
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(SlidesPlayerTest, AShowWithoutSlidesOnlyPlaysItsClip) {

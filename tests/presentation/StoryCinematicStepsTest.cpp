@@ -403,6 +403,26 @@ TEST_F(StorySteps, TheBossExplodesThenItsDarkstoneComesToTheMiddle) {
     EXPECT_NEAR(frames / 60.0, 3.4, 0.1) << "the stone rises, waits and moves";
 }
 
+TEST_F(StorySteps, TheGemDummyDropsBackToTheHerosHeightAndGoes) {
+    Step(10);
+    const Engine::Vec3 at = hero->GetTransform().Position();
+    Engine::SceneObject* dummy = world->CreateObject("Gem Dummy");
+    dummy->GetTransform().SetPosition({at.x + 1, at.y + 3, 0});
+    auto step = Make<ViravEdavaDummyGoBackToHeroCinematicStep>();
+    step->viravEdavaDummy = dummy;
+    CinematicManager* m = Cinematic({step});
+    m->Play();
+    StepSeconds(0.4);
+    EXPECT_TRUE(dummy->ActiveSelf());
+    EXPECT_TRUE(m->Playing());
+    const int frames = PlayThrough(m);
+    EXPECT_LE(frames, 8) << "done after its half second of game time";
+    EXPECT_TRUE(step->done);
+    EXPECT_FALSE(dummy->ActiveSelf());
+    EXPECT_NEAR(dummy->GetTransform().Position().y, at.y, 1e-3f) << "at the hero's height";
+    EXPECT_NEAR(dummy->GetTransform().Position().x, at.x + 1, 1e-3f) << "a vertical move only";
+}
+
 TEST_F(StorySteps, TheBossAttacksOnceItsBirthIsOver) {
     auto* boss = world->CreateObject("Boss")->AddComponent<FakeBoss>();
     CinematicManager* m = Cinematic({Make<TransformIntoDarkestMinionCinematicStep>()});

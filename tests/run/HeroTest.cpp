@@ -9,6 +9,7 @@
 #include "engine/Time.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tilemap.hpp"
@@ -341,6 +342,23 @@ TEST_F(HeroTest, HidingTheHeroHidesItsItemsStopsItsAnimationAndTakesTheMark) {
     hero->SetVisible(true);
     EXPECT_TRUE(hero->ItemsContainer()->Owner().ActiveSelf());
     EXPECT_FALSE(mark->ActiveSelf()) << "a hidden mark is not shown again";
+}
+
+TEST_F(HeroTest, TheFinalEndingTakesTheHeroOutOfTheSceneForGood) {
+    auto* body = heroObject->AddComponent<Engine::BoxCollider2D>();
+    hero->mainCollider = body;
+    Engine::SceneObject* headbutts = world->CreateObject("Headbutt", &heroObject->GetTransform());
+    hero->headbuttCollider = headbutts;
+    Give(ItemTypes::Sword);
+    hero->PrepareForFinalEnding();
+    EXPECT_FALSE(character->Enabled());
+    EXPECT_FALSE(hero->Sprite()->Enabled());
+    EXPECT_FALSE(hero->ItemsContainer()->Owner().ActiveSelf());
+    EXPECT_FALSE(body->Enabled());
+    EXPECT_FALSE(headbutts->ActiveSelf()) << "no headbutt breaks anything during the finale";
+    EXPECT_EQ(hero->InputState(), HeroInputState::Blocked);
+    hero->SetInputState(HeroInputState::Enabled);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Blocked) << "for good";
 }
 
 TEST_F(HeroTest, StandingStillEndsTheRunOnlyAfterTheFirstJump) {

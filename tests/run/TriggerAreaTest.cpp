@@ -7,8 +7,10 @@
 #include "GameplayFixture.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "run/endings/ActionableEnding.hpp"
 #include "run/endings/EndLauncher.hpp"
 #include "run/endings/EndTrigger.hpp"
+#include "run/endings/IEndingCinematic.hpp"
 #include "run/triggers/TriggerArea.hpp"
 #include "run/triggers/TriggerRequirements.hpp"
 #include "services/util/PlatformUtils.hpp"
@@ -465,6 +467,219 @@ TEST_F(EndTriggerTest, ALauncherUsesItsOwnDelayOrTheUsualHalfSecond) {
 TEST_F(EndTriggerTest, ALauncherWithoutAnEndingSaysSo) {
     world->CreateObject("Forgotten")->AddComponent<EndLauncher>();
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "Ending is not set for end trigger: Forgotten"));
+}
+
+/// A cinematic that ends when the test says so.
+class HeldCinematic : public Engine::Component, public IEndingCinematic {
+public:
+    int plays = 0;
+    std::function<void()> finish;
+    void PlayCinematic(std::function<void()> onCinematicFinished) override {
+        ++plays;
+        finish = std::move(onCinematicFinished);
+    }
+};
+
+TEST_F(EndTriggerTest, ALauncherWithACinematicRequestsItsEndingOnlyWhenTheCinematicHasFinished) {
+    struct Case {
+        const char* where;
+        bool onChild;
+    };
+    for (const Case& c : {Case{"on the launcher's object", false}, Case{"on a child", true}}) {
+        SCOPED_TRACE(c.where);
+        Engine::SceneObject* o = world->CreateObject("Launcher");
+        world->BeginBatch();
+        Engine::SceneObject* host = c.onChild ? world->CreateObject("Cinematic", &o->GetTransform()) : o;
+        auto* cinematic = host->AddComponent<HeldCinematic>();
+        auto* launcher = o->AddComponent<EndLauncher>();
+        launcher->ending = EndingTypes::HugBoulder;
+        launcher->overrideDelay = 0;
+        launcher->blockInput = true;
+        world->EndBatch();
+        EXPECT_EQ(launcher->Cinematic(), cinematic);
+
+        const size_t logged = console.Count("Running cinematic ending: HugBoulder");
+        launcher->LaunchEnding();
+        EXPECT_EQ(cinematic->plays, 1);
+        EXPECT_EQ(console.Count("Running cinematic ending: HugBoulder"), logged + 1);
+        Step(60);
+        EXPECT_TRUE(endings->finalized.empty()) << "nothing is requested while the cinematic plays";
+        EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "the input is blocked with the request";
+
+        ASSERT_TRUE(cinematic->finish);
+        cinematic->finish();
+        EXPECT_EQ(hero->InputState(), HeroInputState::Blocked);
+        Step(2);
+        EXPECT_EQ(Finalized(), std::vector<EndingTypes>{EndingTypes::HugBoulder});
+
+        Restart();
+        ProvideGameplayServices();
+        SetUp();
+    }
+}
+
+TEST_F(EndTriggerTest, ALauncherWhoseCinematicIsGoneRequestsAtOnceAndAFinishAfterTheLauncherIsGoneDoesNothing) {
+    Engine::SceneObject* o = world->CreateObject("Launcher");
+    world->BeginBatch();
+    Engine::SceneObject* child = world->CreateObject("Cinematic", &o->GetTransform());
+    child->AddComponent<HeldCinematic>();
+    auto* launcher = o->AddComponent<EndLauncher>();
+    launcher->ending = EndingTypes::HugBoulder;
+    launcher->overrideDelay = 0;
+    world->EndBatch();
+    world->Destroy(child);
+    Step();
+    EXPECT_EQ(launcher->Cinematic(), nullptr);
+    launcher->LaunchEnding();
+    Step(2);
+    EXPECT_EQ(Finalized(), std::vector<EndingTypes>{EndingTypes::HugBoulder});
+    EXPECT_EQ(console.Count("Running cinematic ending: HugBoulder"), 0u);
+
+    Restart();
+    ProvideGameplayServices();
+    SetUp();
+    o = world->CreateObject("Launcher");
+    world->BeginBatch();
+    auto* cinematic = o->AddComponent<HeldCinematic>();
+    launcher = o->AddComponent<EndLauncher>();
+    launcher->ending = EndingTypes::HugBoulder;
+    world->EndBatch();
+    launcher->LaunchEnding();
+    world->Destroy(launcher);
+    Step();
+    cinematic->finish();
+    Step(60);
+    EXPECT_TRUE(endings->finalized.empty());
+}
+
+/// Something else the hero may be about to use.
+class Door : public Engine::Component, public IInteractable {
+public:
+    bool IsInteractionAvailable() override { return true; }
+    void Interact() override {}
+};
+
+/// An ending offered to the action button at x = 6, where the hero walks in.
+class ActionableEndingTest : public EndTriggerTest {
+protected:
+    ActionableEnding* MakeActionable(EndingTypes ending, bool triggerOnce = false, RequirementList requirements = {}) {
+        Engine::SceneObject* o = world->CreateObject("Altar");
+        o->GetTransform().SetPosition({6, 1, 0});
+        world->BeginBatch();
+        auto* box = o->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({2, 2});
+        box->SetIsTrigger(true);
+        auto* launcher = o->AddComponent<EndLauncher>();
+        launcher->ending = ending;
+        launcher->overrideDelay = 0;
+        auto* area = o->AddComponent<ActionableEnding>();
+        area->triggerOnce = triggerOnce;
+        area->triggerRequirements = std::move(requirements);
+        world->EndBatch();
+        Step();
+        return area;
+    }
+    void WalkOut() {
+        hero->GetTransform().SetPosition({20, 0, 0});
+        Step(10);
+    }
+};
+
+TEST_F(ActionableEndingTest, TriggerOnceOffersNothingInASlotWhereTheEndingIsUnlocked) {
+    struct Case {
+        bool triggerOnce;
+        bool unlocked;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{false, false, true}, Case{false, true, true}, Case{true, false, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "triggerOnce " << c.triggerOnce << ", unlocked " << c.unlocked);
+        if (c.unlocked) Progression().UnlockEnding(EndingTypes::TakeTheDayOff);
+        ActionableEnding* area = MakeActionable(EndingTypes::TakeTheDayOff, c.triggerOnce);
+        EXPECT_EQ(area->IsActionable(), c.offered);
+        WalkIn();
+        EXPECT_EQ(hero->Interactable(), c.offered ? area : nullptr);
+        Tap(&RunTests::ScriptInput::action);
+        Step(2);
+        EXPECT_EQ(endings->finalized.size(), c.offered ? 1u : 0u);
+
+        Restart();
+        ProvideGameplayServices();
+        SetUp();
+    }
+}
+
+TEST_F(ActionableEndingTest, TheActionButtonRunsTheSceneEventLaunchesTheEndingAndLetsGo) {
+    ActionableEnding* area = MakeActionable(EndingTypes::TakeTheDayOff);
+    std::vector<std::string> order;
+    area->onAction.AddListener(
+        [&] { order.push_back(endings->finalized.empty() ? "action" : "action after the ending"); });
+    WalkIn();
+    ASSERT_EQ(hero->Interactable(), area);
+    Tap(&RunTests::ScriptInput::action);
+    EXPECT_EQ(order, std::vector<std::string>{"action"});
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    EXPECT_TRUE(art->GetComponent<Engine::SpriteRenderer>()->Enabled()) << "the hero stays visible by default";
+    Step(2);
+    EXPECT_EQ(Finalized(), std::vector<EndingTypes>{EndingTypes::TakeTheDayOff});
+}
+
+TEST_F(ActionableEndingTest, DissapearHeroHidesTheHeroWhenTheInteractionRuns) {
+    ActionableEnding* area = MakeActionable(EndingTypes::TakeTheDayOff);
+    area->dissapearHero = true;
+    WalkIn();
+    EXPECT_TRUE(art->GetComponent<Engine::SpriteRenderer>()->Enabled());
+    Tap(&RunTests::ScriptInput::action);
+    EXPECT_FALSE(art->GetComponent<Engine::SpriteRenderer>()->Enabled());
+}
+
+TEST_F(ActionableEndingTest, LeavingTheAreaTakesTheOfferBackButLeavesAnotherInteractableAlone) {
+    ActionableEnding* area = MakeActionable(EndingTypes::TakeTheDayOff);
+    WalkIn();
+    ASSERT_EQ(hero->Interactable(), area);
+    WalkOut();
+    EXPECT_EQ(hero->Interactable(), nullptr);
+
+    WalkIn();
+    auto* door = world->CreateObject("Door")->AddComponent<Door>();
+    hero->SetInteractable(door);
+    WalkOut();
+    EXPECT_EQ(hero->Interactable(), door);
+}
+
+TEST_F(ActionableEndingTest, TheOfferFollowsTheAreaRequirements) {
+    auto gate = std::make_shared<SwitchRequirement>(false);
+    ActionableEnding* area = MakeActionable(EndingTypes::TakeTheDayOff, false, {gate});
+    EXPECT_FALSE(area->IsInteractionAvailable());
+    WalkIn();
+    EXPECT_EQ(hero->Interactable(), nullptr) << "an unmet requirement keeps the hero's entry from counting";
+    WalkOut();
+    gate->answer = true;
+    EXPECT_TRUE(area->IsInteractionAvailable());
+    WalkIn();
+    EXPECT_EQ(hero->Interactable(), area);
+}
+
+TEST_F(ActionableEndingTest, AnAreaWithoutALauncherStillRunsItsEventAndLetsGo) {
+    Engine::SceneObject* o = world->CreateObject("Lever");
+    o->GetTransform().SetPosition({6, 1, 0});
+    world->BeginBatch();
+    auto* box = o->AddComponent<Engine::BoxCollider2D>();
+    box->SetSize({2, 2});
+    box->SetIsTrigger(true);
+    auto* area = o->AddComponent<ActionableEnding>();
+    area->triggerOnce = true;
+    world->EndBatch();
+    int actions = 0;
+    area->onAction.AddListener([&] { ++actions; });
+    Step();
+    EXPECT_TRUE(area->IsActionable());
+    WalkIn();
+    Tap(&RunTests::ScriptInput::action);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(hero->Interactable(), nullptr);
+    Step(40);
+    EXPECT_TRUE(endings->finalized.empty());
 }
 
 }  // namespace
