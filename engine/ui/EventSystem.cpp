@@ -469,6 +469,12 @@ void EventSystem::ProcessNavigation() {
     }
     selected = CurrentSelected();
     if (!send || !selected) return;
+    // A move aims by where things are on the screen: the canvases are laid out first, so that a
+    // list that came up since the last drawing (or in a run that draws nothing) is where it shows.
+    if (!prepared_) {
+        Canvas::PrepareAll(GetWorld());
+        prepared_ = true;
+    }
     AxisEventData data(this);
     data.moveDir = dir;
     data.moveVector = move;

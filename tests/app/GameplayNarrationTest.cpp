@@ -188,8 +188,13 @@ TEST_F(WayHome, TheSignAsksOnceAndTheArrowsAndReturnAnswerNo) {
 TEST_F(WayHome, ReturnOnYesLeavesTheRun) {
     ASSERT_TRUE(WalkIntoTheSign());
     ASSERT_TRUE(OptionsUp());
+    const std::string gameplay = world->ActiveScene().name;
     Press(KeyCode::Return);
-    EXPECT_TRUE(director->Leaving());
+    // The director goes with the gameplay scene.
+    director = nullptr;
+    EXPECT_TRUE(StepUntil([&] { return world->ActiveScene().name != gameplay; }, 5))
+        << "the run is left, in " << world->ActiveScene().name;
+    EXPECT_EQ(GameplayDirector::Instance(), nullptr);
 }
 
 }  // namespace

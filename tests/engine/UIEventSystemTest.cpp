@@ -7,6 +7,7 @@
 #include "engine/inputmap/InputMap.hpp"
 #include "engine/inputmap/InputMapData.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UIEventBindings.hpp"
 
 using namespace Engine;
@@ -113,6 +114,21 @@ TEST_F(UINavigation, KeyboardMovesTheSelectionAcrossTheGridAndSubmits) {
     EXPECT_EQ(buttons[0][1]->CurrentState(), SelectionState::Pressed) << "a submit shows the press for a moment";
     Step(10);
     EXPECT_EQ(buttons[0][1]->CurrentState(), SelectionState::Selected);
+}
+
+TEST_F(UINavigation, AMoveFindsTheNeighboursOfARowLaidOutSinceTheLastDrawing) {
+    // A row that its layout group places, made and selected in this frame: nothing has drawn it.
+    SceneObject* row = Element("Row", nullptr, {0, -70}, {120, 20});
+    row->AddComponent<HorizontalLayoutGroup>()->spacing = 10;
+    Button* left = MakeButton("Left", row, {}, {30, 20});
+    MakeButton("Right", row, {}, {30, 20});
+    eventSystem->SetSelected(&left->Owner());
+    Script().TapKey(KeyCode::RightArrow);
+    Step();
+    EXPECT_EQ(Selected(), "Right");
+    Script().TapKey(KeyCode::LeftArrow);
+    Step();
+    EXPECT_EQ(Selected(), "Left");
 }
 
 TEST_F(UINavigation, AControllerStickMovesOnceThenRepeatsWhileHeldAndItsButtonSubmits) {
