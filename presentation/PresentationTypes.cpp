@@ -28,7 +28,6 @@
 #include "presentation/slides/SlidesData.hpp"
 #include "presentation/slides/SlidesPlayer.hpp"
 #include "run/finale/FinalEndingStage.hpp"
-#include "run/triggers/TriggerArea.hpp"
 
 namespace Brem {
 
@@ -87,7 +86,7 @@ void RegisterPresentationTypes() {
     TypeRegistry::Component<MusicDirector>("MusicDirector");
     TypeRegistry::Component<FadeoutMusic>("FadeoutMusic");
     Messages::Register<FadeoutMusic>("Activate_", &FadeoutMusic::Activate_);
-    TypeRegistry::Component<AmbientArea, TriggerArea>("AmbientArea");
+    TypeRegistry::Component<AmbientArea>("AmbientArea");
     Messages::Register<AmbientArea>("EnterArea", &AmbientArea::EnterArea);
     Messages::Register<AmbientArea>("RemoveMusic", &AmbientArea::RemoveMusic);
     TypeRegistry::Component<AmbientManager>("AmbientManager");

@@ -4,7 +4,6 @@
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/effects/ColorGrading.hpp"
-#include "run/triggers/TriggerArea.hpp"
 #include "services/util/PaletteObject.hpp"
 
 namespace Brem {
@@ -16,9 +15,8 @@ Engine::LutVolume ToLutVolume(const Services::LutInfo& info);
 
 /// A part of the level with its own ambience: a colour grading, a bloom and a music clip. The
 /// hero's AmbientTriggerer finds the area under it and the scene's AmbientManager blends over to
-/// its ambience. It is a trigger area like the level's others (its trigger actions do nothing:
-/// the triggerer asks for the area under the hero's position, not the area's collider).
-class AmbientArea : public TriggerArea {
+/// its ambience.
+class AmbientArea : public Engine::Component {
 public:
     /// Blend time into this ambience.
     float transitionTime = 0.35f;
