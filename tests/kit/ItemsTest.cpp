@@ -525,6 +525,7 @@ TEST_F(PayingBlocks, ABlockThrowsItemsOutOfItsSpawnerUntilEitherRunsOut) {
     EXPECT_EQ(renderer->sprite, spent) << "spent when its spawner is";
     Headbutt(*early, *hero.character);
     EXPECT_EQ(thrown(), 4);
+}
 
 TEST_F(Items, HudWidgetsCountFromTheInventorySetInTheSceneNotTheFirstOne) {
     Hero decoyHero;
