@@ -612,8 +612,8 @@ CHEATS = [  # (word, action of the cheat actions)
 
 def progress_pieces():
     """The cheat listener and its actions, and level objects that follow the slot's progress: a
-    sign shown from the first ending on and a flower shown once the sword was taken from the guard's
-    corpse."""
+    sign shown from the first ending on, a flower shown once the sword was taken from the guard's
+    corpse and a hidden place at the bottom of the pond."""
     actions_id = 900
     pieces = [
         {"name": "Cheat Actions", "id": actions_id, "components": [{"type": "CheatActions"}]},
@@ -625,6 +625,10 @@ def progress_pieces():
                 extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
         art.sprite("Corpse Flower", "Flower2", (20, 0), -5, (0.5, 0),
                    [{"type": "AlterWithMilestone", "milestoneType": "PickSwordFromGuardCorpse"}]),
+        # A secondary goal for the hero who dives to the deep end of the pond.
+        {"name": "Well Bottom", "layer": "Triggers", "position": [44, -5.25], "components": [
+            {"type": "BoxCollider2D", "size": [4, 1.5], "isTrigger": True},
+            {"type": "OnEnterAreaProgression", "progressionId": "WELL_BOTTOM"}]},
     ]
     return pieces
 
@@ -1268,11 +1272,11 @@ def final_ending_block():
 
 # --- the way home --------------------------------------------------------------------------------
 
-WAY_HOME = 235                   # the sign pointing back, a few steps before the far wall
+WAY_HOME = 217.5                 # the sign pointing back, on the workshop's open floor before its pots
 
 
 def way_home(L):
-    """A sign at the end of the road that asks, once, whether to go home: yes leaves the run for
+    """A sign near the end of the road that asks, once, whether to go home: yes leaves the run for
     the main menu (the piano's behaviours), no only closes the box."""
     piano = "Final Ending/Piano"
 

@@ -978,6 +978,14 @@ def yard_objects(L):
         # and the far walkway, a loop piece and a trapdoor that only the far layer stands on or that opens.
         piece("Hot Plate", G, (218, 0.125), (3, 0.25), [{"type": "DamageAfterTimePlatform", "damageTime": 1.5,
                                                          "damageType": "FIRE"}], KIT_HOT),
+        # A pad that lights while someone stands on it and goes dark when they step off.
+        piece("Switch Pad", G, (210.5, 0.125), (1.5, 0.25), [
+            {"type": "TriggerPlatformTrigger", "receivers": [
+                {"receiver": "Yard/Switch Pad", "enterAction": "SWITCH_SPRITE", "leaveAction": "NOTHING",
+                 "newSprite": solid_sprite((1.5, 0.25), 0x90D478)},
+                {"receiver": "Yard/Switch Pad", "enterAction": "NOTHING", "leaveAction": "SWITCH_SPRITE",
+                 "newSprite": solid_sprite((1.5, 0.25), 0x5A668A)}]},
+            {"type": "TriggerPlatform", "triggeEnterOnStand": True, "triggeLeaveOnEndStand": True}], 0x5A668A),
         piece("Belt", G, (222, 0.125), (4, 0.25), [{"type": "ConveyerPlatform", "speed": -1.5}], KIT_METAL),
         piece("Depth Switch", G, (225, 0.125), (2, 0.25), [{"type": "DepthSwitchPlatform", "movingRightLayer": 1,
                                                             "movingLeftLayer": 0}], KIT_MOSS),

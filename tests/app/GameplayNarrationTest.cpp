@@ -123,13 +123,16 @@ TEST_F(GameplayNarration, GoingToTheMainMenuFromANarrationLeavesTheRun) {
     EXPECT_TRUE(director->PauseDisabled());
 }
 
-// The sign at the end of the road asks whether to go home, as a player meets it: walking into
+// The sign near the end of the road asks whether to go home, as a player meets it: walking into
 // it, then choosing with the arrows and Return.
 class WayHome : public GameplayNarration {
 protected:
+    static constexpr float SignX = 217.5f;  // the sign's place in the level, with open floor around it
+
+
     /// Walks right from just before the sign until its question holds the hero.
     ::testing::AssertionResult WalkIntoTheSign() {
-        Place({232, 0});
+        Place({SignX - 3, 0});
         Hold(KeyCode::RightArrow);
         const bool asked = StepUntil([&] { return hero->InputState() == HeroInputState::Disabled; }, 4);
         Let(KeyCode::RightArrow);
@@ -166,7 +169,7 @@ TEST_F(WayHome, TheSignAsksOnceAndTheArrowsAndReturnAnswerNo) {
 
     Press(KeyCode::RightArrow);
     EXPECT_EQ(Selected(), Option(1)) << "the right arrow moves to No";
-    EXPECT_LT(At().x, 236.5f) << "the hero stays put while the player answers";
+    EXPECT_LT(At().x, SignX + 1.5f) << "the hero stays put while the player answers";
     Press(KeyCode::Return);
     EXPECT_FALSE(director->Leaving()) << "No keeps the run going";
     ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 1));
@@ -177,10 +180,10 @@ TEST_F(WayHome, TheSignAsksOnceAndTheArrowsAndReturnAnswerNo) {
     StepSeconds(0.6f);
     Let(KeyCode::LeftArrow);
     Hold(KeyCode::RightArrow);
-    StepSeconds(1.5f);
+    StepSeconds(1.0f);  // past the sign, short of the shotgun beyond it
     Let(KeyCode::RightArrow);
     Step(5);
-    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "at " << At().x;
     EXPECT_FALSE(director->PauseDisabled()) << "no second question";
     EXPECT_FALSE(director->Leaving());
 }
