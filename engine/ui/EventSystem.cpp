@@ -154,11 +154,14 @@ void EventSystem::Release(int pointerId) {
         if (s.used && s.data.pointerId == pointerId) s.used = false;
 }
 
+void EventSystem::PrepareCanvases() {
+    if (prepared_) return;
+    Canvas::PrepareAll(GetWorld());
+    prepared_ = true;
+}
+
 void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
-    if (!prepared_) {
-        Canvas::PrepareAll(GetWorld());
-        prepared_ = true;
-    }
+    PrepareCanvases();
     canvases_.clear();
     Canvas::DrawOrder(GetWorld(), canvases_);
     const int count = static_cast<int>(canvases_.size());
@@ -471,10 +474,7 @@ void EventSystem::ProcessNavigation() {
     if (!send || !selected) return;
     // A move aims by where things are on the screen: the canvases are laid out first, so that a
     // list that came up since the last drawing (or in a run that draws nothing) is where it shows.
-    if (!prepared_) {
-        Canvas::PrepareAll(GetWorld());
-        prepared_ = true;
-    }
+    PrepareCanvases();
     AxisEventData data(this);
     data.moveDir = dir;
     data.moveVector = move;

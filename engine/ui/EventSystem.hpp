@@ -108,6 +108,8 @@ protected:
     void Update() override;
 
 private:
+    /// Lays the canvases out once a frame, before the first aim or move that needs them.
+    void PrepareCanvases();
     struct PointerSlot {
         bool used = false;
         PointerEventData data;
@@ -139,7 +141,7 @@ private:
     std::vector<Canvas*> canvases_;
     bool mouseSeen_ = false;
     Vec2 lastMouse_;
-    bool prepared_ = false;
+    bool prepared_ = false;  // the canvases were laid out this frame
 
     MoveDirection lastMove_ = MoveDirection::None;
     double nextMoveTime_ = 0;
