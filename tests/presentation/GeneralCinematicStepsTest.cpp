@@ -121,14 +121,25 @@ TEST_F(GeneralSteps, AWaitForInputEndsOnlyOnAPressAfterItsStart) {
     EXPECT_FALSE(m->Playing());
 }
 
-TEST_F(GeneralSteps, ABalloonWithoutASpeakerTalksOverTheHeroForItsGameTime) {
-    RegisterNarrationTypes();
-    ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
-    auto talk = Make<DisplayChatCinematicStep>();
-    talk->time = 1;
-    talk->message = "balloons/npc/oldman";
-    CinematicManager* m = Cinematic({talk});
-    ChatManager* balloon = ChatManager::Instance();
+/// A cinematic of one speech-balloon step of a second, with the scene's balloon.
+class BalloonStep : public CinematicFixture {
+protected:
+    void SetUp() override {
+        CinematicFixture::SetUp();
+        RegisterNarrationTypes();
+        ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
+        talk = Make<DisplayChatCinematicStep>();
+        talk->time = 1;
+        talk->message = "balloons/npc/oldman";
+        m = Cinematic({talk});
+        balloon = ChatManager::Instance();
+    }
+    std::shared_ptr<DisplayChatCinematicStep> talk;
+    CinematicManager* m = nullptr;
+    ChatManager* balloon = nullptr;
+};
+
+TEST_F(BalloonStep, ABalloonWithoutASpeakerTalksOverTheHeroForItsGameTime) {
     ASSERT_NE(balloon, nullptr);
     m->Play();
     // The step's sequence shows the balloon on its first update, and the balloon fills in on its own.
@@ -146,14 +157,7 @@ TEST_F(GeneralSteps, ABalloonWithoutASpeakerTalksOverTheHeroForItsGameTime) {
     EXPECT_FALSE(balloon->Displaying()) << "hidden at once after its time";
 }
 
-TEST_F(GeneralSteps, ASkipLeavesTheBalloonUpForItsTime) {
-    RegisterNarrationTypes();
-    ASSERT_NE(Engine::Templates::Instantiate("UI/SpeechBalloon"), nullptr);
-    auto talk = Make<DisplayChatCinematicStep>();
-    talk->time = 1;
-    talk->message = "balloons/npc/oldman";
-    CinematicManager* m = Cinematic({talk});
-    ChatManager* balloon = ChatManager::Instance();
+TEST_F(BalloonStep, ASkipLeavesTheBalloonUpForItsTime) {
     closeAtOnce = true;
     m->Play();
     Step(5);
