@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -334,14 +334,17 @@ float Enemy::GroundAngle(Engine::Vec2 normal) {
 }
 
 void Enemy::ParentTo(Platform& platform) {
-    // Platforms are told of their passengers through their character form only; an enemy is
-    // carried by the transform alone.
+    // The old platform hears the leave before the new one hears the stand, also when both are
+    // the same platform: the left foot re-parents every frame it stands.
+    if (Platform* old = parentPlatform.Get()) old->UnParent(*this);
     parentPlatform = &platform;
     GetTransform().SetParent(&platform.GetTransform(), true);
+    platform.Parent(*this);
 }
 
 void Enemy::UnParentPlatform() {
     GetTransform().DetachFromParent();
+    if (Platform* old = parentPlatform.Get()) old->UnParent(*this);
     parentPlatform = nullptr;
 }
 
