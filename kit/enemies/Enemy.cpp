@@ -334,8 +334,15 @@ float Enemy::GroundAngle(Engine::Vec2 normal) {
 }
 
 void Enemy::ParentTo(Platform& platform) {
-    // The old platform hears the leave before the new one hears the stand, also when both are
-    // the same platform: the left foot re-parents every frame it stands.
+    // A platform stood on from one frame to the next hears nothing new: told to let go and take
+    // the enemy again each frame, a platform that switches on when left would switch on under a
+    // standing enemy, and one that hurts after a while would start its count again every frame.
+    if (&platform == parentPlatform.Get()) {
+        if (GetTransform().Parent() != &platform.GetTransform())
+            GetTransform().SetParent(&platform.GetTransform(), true);
+        return;
+    }
+    // The old platform hears the leave before the new one hears the stand.
     if (Platform* old = parentPlatform.Get()) old->UnParent(*this);
     parentPlatform = &platform;
     GetTransform().SetParent(&platform.GetTransform(), true);

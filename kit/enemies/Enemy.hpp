@@ -244,7 +244,8 @@ protected:
     /// The ground angle of a hit's normal in degrees, 0 when steeper than MAX_ENEMY_SLOPE.
     static float GroundAngle(Engine::Vec2 normal);
     /// Makes the platform the parent platform and the enemy's transform its child: the old
-    /// parent platform, if any, is told `UnParent` first, then the new one `Parent`.
+    /// parent platform, if any, is told `UnParent` first, then the new one `Parent`. The parent
+    /// platform itself is kept as it is and told nothing.
     void ParentTo(Platform& platform);
     /// Detaches from the parent platform, if any, and tells it `UnParent`.
     void UnParentPlatform();

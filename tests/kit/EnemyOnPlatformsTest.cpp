@@ -9,6 +9,7 @@
 #include "engine/Transform.hpp"
 #include "kit/enemies/RotatingEnemy.hpp"
 #include "kit/platforms/BackAndForthPlatform.hpp"
+#include "kit/platforms/DamageAfterTimePlatform.hpp"
 #include "kit/platforms/FallingPlatform.hpp"
 #include "kit/platforms/ParentOnStandPlatform.hpp"
 #include "kit/platforms/RailPlatform.hpp"
@@ -77,9 +78,8 @@ TEST_F(EnemyOnPlatforms, StandingOnAndWalkingOffSwitchThePlatformByItsFlags) {
         {"activates on stand", PlatformActivationType::ACTIVATE_ON_STAND, PlatformDeactivationType::NONE, true, true},
         {"runs while stood on", PlatformActivationType::ACTIVATE_ON_STAND,
          PlatformDeactivationType::DEACTIVATE_ON_LEAVE, true, false},
-        // The stand renewed every frame is heard as a leave too, so an enemy standing on it
-        // already switches it on.
-        {"activates on leave", PlatformActivationType::ACTIVATE_ON_LEAVE, PlatformDeactivationType::NONE, true, true},
+        // Standing on from frame to frame is no leave: only walking off switches it on.
+        {"activates on leave", PlatformActivationType::ACTIVATE_ON_LEAVE, PlatformDeactivationType::NONE, false, true},
         {"stops when stood on", PlatformActivationType::ACTIVATE_ON_START,
          PlatformDeactivationType::DEACTIVATE_ON_STAND, false, false},
     };
@@ -97,8 +97,8 @@ TEST_F(EnemyOnPlatforms, StandingOnAndWalkingOffSwitchThePlatformByItsFlags) {
             ASSERT_EQ(e->ParentPlatform(), deck) << "starts on the platform";
             EXPECT_TRUE(e->Grounded());
             EXPECT_EQ(deck->Activated(), c.whileStanding);
-            EXPECT_GT(deck->parents, 1);
-            EXPECT_EQ(deck->unparents, deck->parents - 1) << "the stand is renewed every frame, leave then stand";
+            EXPECT_EQ(deck->parents, 1) << "one stand, however many frames it lasts";
+            EXPECT_EQ(deck->unparents, 0);
 
             WalkOf(*e).speed = 3;
             int frames = 0;
@@ -113,13 +113,13 @@ TEST_F(EnemyOnPlatforms, StandingOnAndWalkingOffSwitchThePlatformByItsFlags) {
             WalkOf(*e).speed = 0;
             Step(5);
             EXPECT_EQ(deck->Activated(), c.afterLeaving);
-            EXPECT_EQ(deck->unparents, deck->parents) << "stepping off was heard once, and nothing since";
+            EXPECT_EQ(deck->parents, 1);
+            EXPECT_EQ(deck->unparents, 1) << "stepping off was heard once, and nothing since";
         }
     }
 }
 
-// Whoever stands first starts the fall: an enemy too, and its stand renewed every frame starts
-// no second timer.
+// Whoever stands first starts the fall: an enemy too, and standing on starts no second timer.
 TEST_F(EnemyOnPlatforms, AnEnemyStandingOnAFallingBlockMakesItFallOnce) {
     auto* block = Deck<FallingPlatform>({0, 0}, "Block");
     block->fallDelay = 0.25f;
@@ -137,6 +137,28 @@ TEST_F(EnemyOnPlatforms, AnEnemyStandingOnAFallingBlockMakesItFallOnce) {
     EXPECT_EQ(fired, 1);
     Step(30);
     EXPECT_EQ(fired, 1);
+}
+
+// A platform that hurts whoever stays on it long enough hurts an enemy standing on it once its
+// time is up, and not one that walked off before.
+TEST_F(EnemyOnPlatforms, AnEnemyStayingOnAHurtingPlatformIsHurtWhenItsTimeIsUp) {
+    for (bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "stays" : "walks off");
+        const float x = stays ? 0 : 40;
+        auto* deck = Deck<DamageAfterTimePlatform>({x, 0}, "Hot Plate");
+        deck->damageTime = 0.5f;
+        deck->damageAmount = 1;
+        Ground({x + 1, -1}, {x + 10, 0}, "Beside");
+        Enemy* e = Walker({x, 0});
+        e->health = 3;
+        Step(5);
+        ASSERT_EQ(e->ParentPlatform(), deck);
+        if (!stays) WalkOf(*e).speed = 6;
+        Step(Frames(0.5f));
+        EXPECT_EQ(e->health, stays ? 2 : 3);
+        Step(Frames(1));
+        EXPECT_EQ(e->health, stays ? 2 : 3) << "one hurt for one stand";
+    }
 }
 
 // A moving platform carries an enemy standing on it, whichever way it runs.
@@ -180,8 +202,8 @@ TEST_F(EnemyOnPlatforms, AMovingPlatformCarriesTheEnemyOnIt) {
     }
 }
 
-// The rail's rider is the character steering it; an enemy riding along, whose stand is renewed
-// every frame, must not take the rider off it.
+// The rail's rider is the character steering it; an enemy riding along must not take the rider
+// off it.
 TEST_F(EnemyOnPlatforms, AnEnemyRidingARailLeavesTheRiderOnIt) {
     Engine::SceneObject* o = Object("Cart", {0, -0.25f});
     o->SetLayer(kGroundLayer);
