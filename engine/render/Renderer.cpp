@@ -108,6 +108,38 @@ void RenderView::DrawSprite(const Sprite& sprite, const Affine2& localToWorld, C
     }
 }
 
+void RenderView::DrawSpriteOver(const Sprite& sprite, float left, float bottom, float right, float top, Color tint,
+                                bool flipX, bool flipY) {
+    if (!sprite.texture || sprite.rect.Empty() || !(right > left) || !(top > bottom)) return;
+    const RectInt clip = pixelRect.Intersect({0, 0, target.Width(), target.Height()});
+    // The first pixel whose centre is at or past an edge; far edges are clamped to the view.
+    auto firstPixel = [](float edge, int lo, int hi) {
+        return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), float(lo), float(hi)));
+    };
+    const int x0 = firstPixel(left, clip.x, clip.x + clip.width), x1 = firstPixel(right, clip.x, clip.x + clip.width);
+    const int y0 = firstPixel(bottom, clip.y, clip.y + clip.height);
+    const int y1 = firstPixel(top, clip.y, clip.y + clip.height);
+    const int rw = sprite.rect.width, rh = sprite.rect.height;
+    const float uPerPixel = static_cast<float>(rw) / (right - left),
+                vPerPixel = static_cast<float>(rh) / (top - bottom);
+    const Color32 t = Color32::From(tint);
+    const bool plain = t == Color32(255, 255, 255, 255);
+    const Image& img = *sprite.texture;
+    for (int sy = y0; sy < y1; ++sy) {
+        int v = std::clamp(static_cast<int>((static_cast<float>(sy) + 0.5f - bottom) * vPerPixel), 0, rh - 1);
+        if (flipY) v = rh - 1 - v;
+        const Color32* src = img.Row(sprite.rect.y + rh - 1 - v) + sprite.rect.x;
+        const int row = Row(sy);
+        for (int sx = x0; sx < x1; ++sx) {
+            int u = std::clamp(static_cast<int>((static_cast<float>(sx) + 0.5f - left) * uPerPixel), 0, rw - 1);
+            if (flipX) u = rw - 1 - u;
+            const Color32 c = src[u];
+            if (c.a == 0) continue;
+            target.BlendPixel(sx, row, plain ? c : Framebuffer::Tint(c, t));
+        }
+    }
+}
+
 void RenderView::BlitSprite(const Sprite& sprite, const Affine2& m, Color tint) {
     // The screen pixels covered: u maps to a * u + tx, v to d * v + ty, both whole.
     const int rh = sprite.rect.height;

@@ -32,6 +32,11 @@ struct RenderView {
     /// to whole screen pixels, mirrored about the pivot by the flips and multiplied by `tint`.
     void DrawSprite(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX = false,
                     bool flipY = false);
+    /// Draws a sprite stretched over the screen area from (`left`, `bottom`) to (`right`, `top`)
+    /// (screen pixels, not rounded): it paints the pixels whose centres lie inside, so that areas
+    /// sharing an edge meet without a gap or an overlap at any scale. Mirrored by the flips.
+    void DrawSpriteOver(const Sprite& sprite, float left, float bottom, float right, float top, Color tint,
+                        bool flipX = false, bool flipY = false);
     /// A line between two world points, `widthUnits` wide (at least one pixel).
     void DrawLine(Vec2 from, Vec2 to, float widthUnits, Color color);
 

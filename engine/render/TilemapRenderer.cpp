@@ -42,13 +42,35 @@ void TilemapRenderer::Draw(RenderView& view) {
     if (!CellsInView(view, 2, true, x0, x1, y0, y1)) return;
     const Tilemap* map = GetComponent<Tilemap>();
     Affine2 toWorld = Affine2::Of(GetTransform());
+    // Cells to screen pixels. An unturned map is put on the pixel grid once, at its corner, and
+    // each tile's edges are found from it, so two neighbours share the same edge: tiles placed on
+    // whole pixels one by one would open one-pixel seams at a zoom where a tile spans a fraction.
+    const Affine2 toScreen = view.worldToScreen * toWorld;
+    const bool unturned = toScreen.b == 0 && toScreen.c == 0;
+    const float cornerX = std::floor(toScreen.tx + 0.5f), cornerY = std::floor(toScreen.ty + 0.5f);
     const int tileKinds = static_cast<int>(map->tileSet.size());
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const int tile = map->GetTile(x, y);  // HasTile, read once
             if (tile < 0 || tile >= tileKinds || !map->tileSet[static_cast<size_t>(tile)]) continue;
             const Sprite& s = *map->tileSet[static_cast<size_t>(tile)];
-            view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
+            if (!(s.pixelsPerUnit > 0)) continue;
+            const float inv = 1.0f / s.pixelsPerUnit;
+            // One tile pixel on one screen pixel: rows are copied, and whole steps keep the seams shut.
+            if (!unturned || (std::fabs(toScreen.a * inv) == 1 && std::fabs(toScreen.d * inv) == 1)) {
+                view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
+                continue;
+            }
+            const float w = static_cast<float>(s.rect.width) * inv, h = static_cast<float>(s.rect.height) * inv;
+            const float left = static_cast<float>(x) + 0.5f - s.pivot.x * w,
+                        bottom = static_cast<float>(y) + 0.5f - s.pivot.y * h;
+            float x0s = toScreen.a * left + cornerX, x1s = toScreen.a * (left + w) + cornerX;
+            float y0s = toScreen.d * bottom + cornerY, y1s = toScreen.d * (bottom + h) + cornerY;
+            // A mirrored map draws its tiles mirrored.
+            const bool flipX = x1s < x0s, flipY = y1s < y0s;
+            if (flipX) std::swap(x0s, x1s);
+            if (flipY) std::swap(y0s, y1s);
+            view.DrawSpriteOver(s, x0s, y0s, x1s, y1s, color, flipX, flipY);
         }
 }
 

@@ -205,6 +205,78 @@ TEST_F(RenderPaths, TilemapsDrawAlikeBothWaysAndAFullMapCoversTheView) {
     ExpectSamePicture("a turned map");
 }
 
+TEST_F(RenderPaths, AZoomedMapLeavesNoGapBetweenItsTiles) {
+    // Opaque tiles over the whole view: at a zoom where a tile spans a fraction of pixels, each
+    // tile placed on whole pixels by itself would open a one-pixel seam where the roundings drift.
+    auto image = std::make_shared<Image>(16, 8);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 8; ++y) image->SetPixel(x, y, Color32(static_cast<uint8_t>(12 * x), 90, 40, 255));
+    std::vector<SpriteRef> tiles = Sprites::Grid(image, 8, 8);
+    SceneObject* o = world->CreateObject("Ground");
+    o->GetTransform().SetPosition({-60, -40, 0});
+    auto* map = o->AddComponent<Tilemap>();
+    map->tileSet = tiles;
+    map->Resize(120, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) map->SetTile(x, y, (x + y) % 2);
+    o->AddComponent<TilemapRenderer>();
+
+    struct Case {
+        float size;  // the camera's orthographic size (11.25 shows one tile pixel on one screen pixel)
+        Vec2 at;
+        Vec2 mapAt;
+        float mapScale;
+    };
+    const Case cases[] = {
+        {12.0f, {0, 0}, {-60, -40}, 1},               // zoomed out a little
+        {11.9f, {0.37f, -0.21f}, {-60, -40}, 1},      // and between pixels
+        {16.5f, {3.1f, 1.7f}, {-60, -40}, 1},         // zoomed out far
+        {9.3f, {-0.4f, 0.55f}, {-60, -40}, 1},        // zoomed in
+        {11.25f, {0, 0}, {-60.03f, -40.07f}, 1.07f},  // the map itself scaled, off the grid
+        {12.3f, {0.2f, 0}, {60, -40}, -1},            // the map mirrored, zoomed out
+    };
+    for (const Case& c : cases) {
+        camera->orthographicSize = c.size;
+        camera->GetTransform().SetPosition({c.at.x, c.at.y, -10});
+        o->GetTransform().SetPosition({c.mapAt.x, c.mapAt.y, 0});
+        o->GetTransform().SetLocalScale({c.mapScale, 1, 1});
+        for (bool reference : {false, true}) {
+            const Image picture = Draw(reference);
+            const Color32 background = Color32::From(camera->backgroundColor);
+            int seams = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < picture.Height(); ++y)
+                for (int x = 0; x < picture.Width(); ++x) {
+                    const Color32 p = picture.GetPixel(x, y);
+                    if (!(p == background) && !(p == kLeftOver)) continue;
+                    if (seams++ == 0) firstX = x, firstY = y;
+                }
+            EXPECT_EQ(seams, 0) << "orthographic size " << c.size << (reference ? ", per pixel" : "")
+                                << ": first uncovered pixel at column " << firstX << ", row " << firstY;
+            // And each tile where it belongs: the colour (which gives the tile and its column) at
+            // points across the view is the one under that point, or under a point half a pixel
+            // to any side (the map is put on whole pixels).
+            RenderView view(render->GetFramebuffer(), *camera);
+            const Affine2 screenToMap = Affine2::Of(o->GetTransform()).Inverse() * view.worldToScreen.Inverse();
+            auto redAt = [&](float sx, float sy) {
+                const Vec2 cell = screenToMap.Apply({sx, sy});
+                const int cx = static_cast<int>(std::floor(cell.x)), cy = static_cast<int>(std::floor(cell.y));
+                const int u = static_cast<int>(std::floor((cell.x - std::floor(cell.x)) * 8));
+                return 12 * (u + 8 * ((cx + cy) % 2));
+            };
+            for (int sy = 20; sy < picture.Height(); sy += 37)
+                for (int sx = 15; sx < picture.Width(); sx += 41) {
+                    const float px = static_cast<float>(sx) + 0.5f, py = static_cast<float>(sy) + 0.5f;
+                    const int red = picture.GetPixel(sx, picture.Height() - 1 - sy).r;
+                    bool near = false;
+                    for (float dx : {-0.5f, 0.0f, 0.5f})
+                        for (float dy : {-0.5f, 0.0f, 0.5f}) near = near || red == redAt(px + dx, py + dy);
+                    EXPECT_TRUE(near) << "orthographic size " << c.size << ", map scale " << c.mapScale << ": pixel "
+                                      << sx << ", " << sy << " shows red " << red << ", expected " << redAt(px, py);
+                }
+        }
+    }
+}
+
 TEST_F(RenderPaths, AHeadlessFrameIsDrawnOnlyWhenAsked) {
     Sprite(TestSprite(12, 10), {0, 0});
     render->GetFramebuffer().GetImage().Fill(kLeftOver);
