@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <deque>
+#include <vector>
 
 #include "engine/Messages.hpp"
 #include "engine/World.hpp"
@@ -52,11 +54,33 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component, std::
 }
 
 namespace {
+/// Lists of handles reused from one message to the next, one per level of nesting (a receiver
+/// may send a message of its own), so that a steady frame's messages allocate nothing.
+template <class T> class ScratchHandles {
+public:
+    ScratchHandles() : list_(Take()) { list_.clear(); }
+    ~ScratchHandles() { --depth_; }
+    ScratchHandles(const ScratchHandles&) = delete;
+    ScratchHandles& operator=(const ScratchHandles&) = delete;
+    std::vector<Handle<T>>& operator*() { return list_; }
+    std::vector<Handle<T>>* operator->() { return &list_; }
+
+private:
+    static std::vector<Handle<T>>& Take() {
+        // A deque keeps the lists in place while deeper levels are added.
+        thread_local std::deque<std::vector<Handle<T>>> pool;
+        if (depth_ == pool.size()) pool.emplace_back();
+        return pool[depth_++];
+    }
+    static thread_local size_t depth_;
+    std::vector<Handle<T>>& list_;
+};
+template <class T> thread_local size_t ScratchHandles<T>::depth_ = 0;
+
 void DeliverToObject(SceneObject& o, const std::string& name, const std::any& arg) {
-    std::vector<Handle<Component>> targets;
-    targets.reserve(o.Components().size());
-    for (auto& c : o.Components()) targets.emplace_back(c.get());
-    for (auto& h : targets) {
+    ScratchHandles<Component> targets;
+    for (auto& c : o.Components()) targets->emplace_back(c.get());
+    for (auto& h : *targets) {
         Component* c = h.Get();
         if (!c || c->IsDestroyRequested()) continue;
         o.GetWorld().Guard(*c, name.c_str(), [&] { Messages::Deliver(*c, name, arg); });
@@ -65,9 +89,9 @@ void DeliverToObject(SceneObject& o, const std::string& name, const std::any& ar
 void Broadcast(SceneObject& o, const std::string& name, const std::any& arg) {
     if (!o.ActiveInHierarchy()) return;
     DeliverToObject(o, name, arg);
-    std::vector<Handle<SceneObject>> children;
-    for (Transform* t : o.GetTransform().Children()) children.emplace_back(&t->Owner());
-    for (auto& h : children)
+    ScratchHandles<SceneObject> children;
+    for (Transform* t : o.GetTransform().Children()) children->emplace_back(&t->Owner());
+    for (auto& h : *children)
         if (SceneObject* child = h.Get()) Broadcast(*child, name, arg);
 }
 }  // namespace
@@ -80,9 +104,9 @@ void SceneObject::SendMessage(const std::string& name, const std::any& arg) {
 void SceneObject::BroadcastMessage(const std::string& name, const std::any& arg) { Broadcast(*this, name, arg); }
 
 void SceneObject::SendMessageUpwards(const std::string& name, const std::any& arg) {
-    std::vector<Handle<SceneObject>> chain;
-    for (Transform* t = &transform_; t; t = t->Parent()) chain.emplace_back(&t->Owner());
-    for (auto& h : chain)
+    ScratchHandles<SceneObject> chain;
+    for (Transform* t = &transform_; t; t = t->Parent()) chain->emplace_back(&t->Owner());
+    for (auto& h : *chain)
         if (SceneObject* o = h.Get(); o && o->ActiveInHierarchy()) DeliverToObject(*o, name, arg);
 }
 

@@ -24,6 +24,7 @@ void RetainTtf() {
 
 struct Font::Sized {
     std::vector<TTF_Font*> faces;
+    bool asciiMade = false;  // the printable ASCII glyphs of this size are in the cache
     ~Sized() {
         for (TTF_Font* f : faces) TTF_CloseFont(f);
     }
@@ -77,10 +78,21 @@ bool Font::HasGlyph(char32_t codepoint) {
 
 const GlyphBitmap& Font::Glyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, MinSize, MaxSize);
-    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-
+    auto keyOf = [pixelSize](char32_t c) { return (static_cast<uint64_t>(pixelSize) << 32) | c; };
+    if (auto it = glyphs_.find(keyOf(codepoint)); it != glyphs_.end()) return it->second;
     Sized& sized = AtSize(pixelSize);
+    // The first glyph of a size makes every printable ASCII glyph of it: a counter that shows a
+    // digit for the first time in the middle of play then costs nothing in that frame.
+    if (!sized.asciiMade) {
+        sized.asciiMade = true;
+        for (char32_t c = 0x20; c < 0x7f; ++c)
+            if (!glyphs_.contains(keyOf(c))) glyphs_.emplace(keyOf(c), Make(sized, c, pixelSize));
+        if (auto it = glyphs_.find(keyOf(codepoint)); it != glyphs_.end()) return it->second;
+    }
+    return glyphs_.emplace(keyOf(codepoint), Make(sized, codepoint, pixelSize)).first->second;
+}
+
+GlyphBitmap Font::Make(Sized& sized, char32_t codepoint, int pixelSize) {
     TTF_Font* face = sized.faces.front();
     bool provided = false;
     for (TTF_Font* f : sized.faces)
@@ -111,7 +123,7 @@ const GlyphBitmap& Font::Glyph(char32_t codepoint, int pixelSize) {
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
     }
-    return glyphs_.emplace(key, std::move(g)).first->second;
+    return g;
 }
 
 std::vector<std::filesystem::path> Font::DefaultFaces() {

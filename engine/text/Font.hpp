@@ -57,6 +57,8 @@ public:
 private:
     struct Sized;
     Sized& AtSize(int pixelSize);
+    /// Draws one glyph of a size (not cached).
+    GlyphBitmap Make(Sized& sized, char32_t codepoint, int pixelSize);
 
     std::vector<std::filesystem::path> paths_;
     std::unordered_map<int, std::unique_ptr<Sized>> sizes_;
