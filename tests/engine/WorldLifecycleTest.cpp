@@ -69,6 +69,16 @@ public:
     void Take(const int& v) { last = v; }
 };
 
+/// Answers a ping by sending another message down its own object and its children.
+class Relay : public Component {
+public:
+    int relayed = 0;
+    void Ping() {
+        ++relayed;
+        Owner().BroadcastMessage("Take", relayed);
+    }
+};
+
 class WorldLifecycle : public TestSupport::EngineFixture {
 protected:
     void SetUp() override { g_log.clear(); }
@@ -194,6 +204,28 @@ TEST_F(WorldLifecycle, MessagesReachObjectDescendantsAndAncestors) {
     EXPECT_EQ(rc->last, 7);
     root->SendMessage("NobodyListens");  // not an error
     EXPECT_FALSE(console.Contains(ConsoleLevel::Error, "NobodyListens"));
+}
+
+TEST_F(WorldLifecycle, AMessageSentWhileOneIsDeliveredReachesAllAndTheFirstGoesOn) {
+    Messages::Register<Receiver>("Ping", &Receiver::Ping);
+    Messages::Register<Receiver>("Take", &Receiver::Take);
+    Messages::Register<Relay>("Ping", &Relay::Ping);
+    SceneObject* root = world->CreateObject("Root");
+    SceneObject* child = world->CreateObject("Child", &root->GetTransform());
+    SceneObject* second = world->CreateObject("Second", &root->GetTransform());
+    auto* first = root->AddComponent<Receiver>();
+    auto* relay = child->AddComponent<Relay>();
+    auto* after = child->AddComponent<Receiver>();  // after the relay on its object
+    auto* last = second->AddComponent<Receiver>();  // the root's next child, after the nested message
+    for (int round = 1; round <= 3; ++round) {
+        root->BroadcastMessage("Ping");
+        EXPECT_EQ(first->hits, round);
+        EXPECT_EQ(relay->relayed, round);
+        EXPECT_EQ(after->hits, round) << "the ping goes on past the relay";
+        EXPECT_EQ(after->last, round) << "the relayed message reached the relay's object";
+        EXPECT_EQ(last->hits, round) << "and on to the next child";
+        EXPECT_EQ(last->last, 0) << "the relayed message went down the relay's object only";
+    }
 }
 
 TEST_F(WorldLifecycle, DelayedCallRunsByNameAfterItsDelay) {
