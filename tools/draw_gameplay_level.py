@@ -942,7 +942,7 @@ def level_scene():
            ]}
     objects.append(sky)
     objects.append({"name": "Hills", "position": [0, 0],
-                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1), -60)
+                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1 - art.HILLS_DEPTH), -60)
                                  for i in range(WIDTH // 42 + 2)]})
     objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
         {"layer": "Sky", "weight": 11.25,

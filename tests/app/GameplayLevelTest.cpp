@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameStart.hpp"
+#include "HillsCheck.hpp"
 #include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "character/core/Character.hpp"
@@ -299,6 +300,23 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     const float before = At().x;
     Press(KeyCode::RightArrow, 30);
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";
+}
+
+TEST_F(GameplayLevel, TheHillsReachDownToTheGroundWithTheCameraAtItsHighest) {
+    // The ledge by the wooden ceiling is the highest floor: the camera stops at the level's top.
+    Place({218, 4.5f});
+    StepSeconds(3);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->GetTransform().Position().y, 18 - camera->orthographicSize, 0.2f) << "at the top boundary";
+    systems.render->Render(*world);
+    if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "highest.png");
+    std::string where;
+    EXPECT_EQ(AppTests::SkyBelowTheHills(systems.render->GetFramebuffer(), Color32(126, 196, 234, 255),
+                                         {Color32(0x6F, 0xB8, 0x7A, 255), Color32(0x84, 0xC9, 0x8C, 255)}, &where),
+              0)
+        << "sky under the hills at " << where;
 }
 
 TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
