@@ -18,7 +18,6 @@
 #include "run/gallery/EndingGridLayoutScaler.hpp"
 #include "run/gallery/EndingsGridController.hpp"
 #include "run/gallery/GalleryController.hpp"
-#include "run/gameplay/CameraTransitionStandIn.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/gameplay/GameplayEventBootstrapper.hpp"
 #include "run/hero/HealthDisplay.hpp"
@@ -107,7 +106,6 @@ void RegisterRunTypes() {
     Messages::Register<GameplayDirector>("SetNewRunName", &GameplayDirector::SetNewRunName);
     Messages::Register<GameplayDirector>("SetInitialCinematicEnded", &GameplayDirector::SetInitialCinematicEnded);
     TypeRegistry::Component<GameplayEventBootstrapper>("GameplayEventBootstrapper");
-    TypeRegistry::Component<CameraTransitionStandIn>("CameraTransitionStandIn");
     // The first-time-user steps the run sends (the platform services' funnel takes them).
     TypeRegistry::Component<Services::FTUXComponent>("FTUXComponent");
     Messages::Register<Services::FTUXComponent>("TriggerEvent", &Services::FTUXComponent::TriggerEvent);

@@ -436,8 +436,9 @@ def ending_scene():
             {"type": "Camera", "orthographicSize": 5.625, "backgroundColor": [0.06, 0.05, 0.1, 1]},
             # The tableau sits a little above the middle, over the narration.
             {"type": "CameraRig", "offset": [0, -1.25], "snapToPixels": True},
+            # Starts closed: the ending director opens it; leaving the ending closes it.
             {"type": "ScreenTransition", "style": "Fade", "startClosed": True},
-            {"type": "CameraTransitionStandIn"},
+            {"type": "CameraController"},
         ],
     }
     canvas = {
@@ -576,7 +577,11 @@ def gallery_scene():
     camera = {
         "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
         "components": [{"type": "Camera", "backgroundColor": [0.09, 0.07, 0.13, 1]},
-                       {"type": "CameraTransitionStandIn"}],
+                       # Opens as the gallery begins and closes before it is left. The menu's
+                       # panels are drawn over the camera's picture, so only the backdrop fades.
+                       {"type": "ScreenTransition", "style": "Fade", "startClosed": True},
+                       {"type": "FadeAtStart"},
+                       {"type": "CameraController"}],
     }
     menu = {"name": "GalleryMenu", "components": [{"type": "GalleryMenuStandIn", "galleryController": "Canvas"}]}
     return {"objects": common() + [camera, canvas, menu]}

@@ -912,7 +912,7 @@ def level_scene():
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
         # The director comes before the camera in the file; its first frame still comes after the
-        # camera's, by their execution orders.
+        # camera control's, by their execution orders, so the run's opening finds the camera ready.
         {"name": "GameplayDirector",
          "components": [{"type": "GameplayDirector", "input": "Hero"},
                         {"type": "FTUXComponent", "eventType": "GameplayLoaded"},
@@ -925,9 +925,16 @@ def level_scene():
              {"type": "CameraBoundaries", "useLeftBoundary": True, "leftBoundary": 0, "useRightBoundary": True,
               "rightBoundary": WIDTH, "useBottomBoundary": True, "bottomBoundary": BOTTOM,
               "useTopBoundary": True, "topBoundary": TOP},
-             {"type": "CameraTransitionStandIn"},
+             # The cannon's shot shakes the view with the first preset.
+             {"type": "CameraShaker", "presets": [
+                 {"name": "CannonShot", "strength": [0.25, 0.25], "duration": 0.35, "vibrato": 25}]},
+             # The screen starts closed: the run director's opening opens it, from the top and the
+             # bottom to the edges; leaving the run closes it the same way.
+             {"type": "ScreenTransition", "style": "Shutter", "durationExit": 0.5, "durationEnter": 0.4},
              # The bars that close in while a cinematic plays.
              {"type": "LetterboxController"},
+             # Serves the run's camera requests: the screen's closes and opens, shakes.
+             {"type": "CameraController"},
          ]},
     ]
     # A layer sits at (camera - offset) x weight / orthographic size; each offset puts its layer

@@ -55,7 +55,7 @@ def scene():
             # Starts closed: the screen's first enter opens it.
             {"type": "ScreenTransition", "style": "Fade", "startClosed": True},
             # Serves the ending service's close when the respawn is used up.
-            {"type": "CameraTransitionStandIn"},
+            {"type": "CameraController"},
         ],
     }
     # Over the message, bobbing in its wind.

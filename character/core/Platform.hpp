@@ -75,8 +75,10 @@ public:
     virtual bool IgnoreCollision(Character& character, const BasicRaycast& ray);
     /// The collision message: true makes this platform the character's parent platform.
     virtual bool Collide(PlatformCollisionArgs& args);
-    virtual void Parent(Character&) {}
-    virtual void UnParent(Character&) {}
+    /// Told when the mob (a character or an enemy) becomes a child of this platform.
+    virtual void Parent(IMob&) {}
+    /// Told when the mob stops being a child of this platform.
+    virtual void UnParent(IMob&) {}
     /// True takes the movement out of the character's choice while on or at this platform.
     virtual bool SkipMovement(Character&, Movement&) { return false; }
     virtual bool IsMultiplayerReady() const { return false; }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -334,14 +334,24 @@ float Enemy::GroundAngle(Engine::Vec2 normal) {
 }
 
 void Enemy::ParentTo(Platform& platform) {
-    // Platforms are told of their passengers through their character form only; an enemy is
-    // carried by the transform alone.
+    // A platform stood on from one frame to the next hears nothing new: told to let go and take
+    // the enemy again each frame, a platform that switches on when left would switch on under a
+    // standing enemy, and one that hurts after a while would start its count again every frame.
+    if (&platform == parentPlatform.Get()) {
+        if (GetTransform().Parent() != &platform.GetTransform())
+            GetTransform().SetParent(&platform.GetTransform(), true);
+        return;
+    }
+    // The old platform hears the leave before the new one hears the stand.
+    if (Platform* old = parentPlatform.Get()) old->UnParent(*this);
     parentPlatform = &platform;
     GetTransform().SetParent(&platform.GetTransform(), true);
+    platform.Parent(*this);
 }
 
 void Enemy::UnParentPlatform() {
     GetTransform().DetachFromParent();
+    if (Platform* old = parentPlatform.Get()) old->UnParent(*this);
     parentPlatform = nullptr;
 }
 

@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "character/common/HandlerList.hpp"
 #include "character/core/AnimationState.hpp"
 #include "character/core/Damage.hpp"
-#include "character/common/HandlerList.hpp"
 #include "character/core/IMob.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"
@@ -243,9 +243,11 @@ protected:
     static int ClosestHit(const RaycastHitList& hits, float below = 2.0f);
     /// The ground angle of a hit's normal in degrees, 0 when steeper than MAX_ENEMY_SLOPE.
     static float GroundAngle(Engine::Vec2 normal);
-    /// Makes the platform the parent platform and the enemy's transform its child.
+    /// Makes the platform the parent platform and the enemy's transform its child: the old
+    /// parent platform, if any, is told `UnParent` first, then the new one `Parent`. The parent
+    /// platform itself is kept as it is and told nothing.
     void ParentTo(Platform& platform);
-    /// Detaches from the parent platform, if any.
+    /// Detaches from the parent platform, if any, and tells it `UnParent`.
     void UnParentPlatform();
     /// The 2D collider of the first component of type T in the enemy's hierarchy, or none.
     template <class T> Engine::Collider2D* FirstColliderOf() const;

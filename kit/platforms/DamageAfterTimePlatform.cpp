@@ -1,20 +1,20 @@
 #include "kit/platforms/DamageAfterTimePlatform.hpp"
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "engine/Console.hpp"
 #include "kit/enemies/Enemy.hpp"
 
 namespace Stridekit {
 
-void DamageAfterTimePlatform::Parent(Character& character) {
-    ParentOnStandPlatform::Parent(character);
-    StartRoutine(DamageCharacter(&character));
+void DamageAfterTimePlatform::Parent(IMob& mob) {
+    ParentOnStandPlatform::Parent(mob);
+    StartRoutine(DamageCharacter(&mob));
 }
 
-void DamageAfterTimePlatform::UnParent(Character& character) {
-    ParentOnStandPlatform::UnParent(character);
+void DamageAfterTimePlatform::UnParent(IMob& mob) {
+    ParentOnStandPlatform::UnParent(mob);
     StopAllRoutines();
 }
 

@@ -17,9 +17,9 @@ public:
     /// Seconds of standing before the damage.
     float damageTime = 1;
 
-    void Parent(Character& character) override;
+    void Parent(IMob& mob) override;
     /// Stops every running damage timer, also those of others standing on it.
-    void UnParent(Character& character) override;
+    void UnParent(IMob& mob) override;
     void DoMove() override {}
 
     static void Describe(Engine::TypeBuilder<DamageAfterTimePlatform>& t) {

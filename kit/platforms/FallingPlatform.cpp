@@ -21,7 +21,7 @@ bool FallingPlatform::CustomCollide(PlatformCollisionArgs& args) {
     return args.RaycastCollider && args.RaycastCollider->GetRaycastType() == RaycastType::FOOT;
 }
 
-void FallingPlatform::Parent(Character&) {
+void FallingPlatform::Parent(IMob&) {
     if (timerHasStarted) return;
     timerHasStarted = true;
     StartRoutine(Fall());

@@ -23,7 +23,8 @@ public:
     Engine::Handle<Engine::Rigidbody2D> body2D;
 
     void Init() override;
-    void Parent(Character& character) override;
+    /// Whoever stands on it first, character or enemy, starts the one fall timer.
+    void Parent(IMob& mob) override;
     bool CustomCollide(PlatformCollisionArgs& args) override;
 
     static void Describe(Engine::TypeBuilder<FallingPlatform>& t) {

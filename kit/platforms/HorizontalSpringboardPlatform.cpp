@@ -1,9 +1,9 @@
 #include "kit/platforms/HorizontalSpringboardPlatform.hpp"
 
-#include "character/core/BasicRaycast.hpp"
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
 #include "character/core/AirMovement.hpp"
+#include "character/core/BasicRaycast.hpp"
+#include "character/core/Character.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -33,8 +33,10 @@ bool HorizontalSpringboardPlatform::CustomCollide(PlatformCollisionArgs& args) {
     return true;
 }
 
-void HorizontalSpringboardPlatform::UnParent(Character& c) {
-    if (&c != character.Get()) return;
+void HorizontalSpringboardPlatform::UnParent(IMob& mob) {
+    // Only the waiting character is forgotten; any other mob leaving changes nothing.
+    Character* waiting = character.Get();
+    if (!waiting || static_cast<IMob*>(waiting) != &mob) return;
     character = nullptr;
     if (delay_ != 0) StopRoutine(delay_);
     delay_ = 0;

@@ -21,7 +21,7 @@ public:
 
     void Init() override;
     /// A character that leaves during the delay is forgotten (see the vertical board).
-    void UnParent(Character& character) override;
+    void UnParent(IMob& mob) override;
     bool SkipMovement(Character& character, Movement& movement) override;
     bool CustomCollide(PlatformCollisionArgs& args) override;
 

@@ -15,26 +15,26 @@ bool ParentOnStandPlatform::CustomCollide(PlatformCollisionArgs& args) {
     return type == RaycastType::FOOT || (parentOnHeadCollission && type == RaycastType::HEAD);
 }
 
-void ParentOnStandPlatform::Parent(Character& character) {
+void ParentOnStandPlatform::Parent(IMob& mob) {
     // Both tests run, and each raises its event even when the flag already had that value.
     if (automaticActivation == PlatformActivationType::ACTIVATE_ON_STAND) {
         SetActivated(true);
-        OnPlatformActivated(&character);
+        OnPlatformActivated(&mob);
     }
     if (automaticDeactivation == PlatformDeactivationType::DEACTIVATE_ON_STAND) {
         SetActivated(false);
-        OnPlatformDeactivated(&character);
+        OnPlatformDeactivated(&mob);
     }
 }
 
-void ParentOnStandPlatform::UnParent(Character& character) {
+void ParentOnStandPlatform::UnParent(IMob& mob) {
     if (automaticActivation == PlatformActivationType::ACTIVATE_ON_LEAVE) {
         SetActivated(true);
-        OnPlatformActivated(&character);
+        OnPlatformActivated(&mob);
     }
     if (automaticDeactivation == PlatformDeactivationType::DEACTIVATE_ON_LEAVE) {
         SetActivated(false);
-        OnPlatformDeactivated(&character);
+        OnPlatformDeactivated(&mob);
     }
 }
 

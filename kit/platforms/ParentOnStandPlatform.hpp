@@ -18,8 +18,8 @@ public:
     bool parentOnHeadCollission = false;
 
     bool CustomCollide(PlatformCollisionArgs& args) override;
-    void Parent(Character& character) override;
-    void UnParent(Character& character) override;
+    void Parent(IMob& mob) override;
+    void UnParent(IMob& mob) override;
     /// One frame of the platform's motion, run while it is activated.
     virtual void DoMove() {}
 

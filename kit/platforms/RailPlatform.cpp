@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/input/Input.hpp"
 #include "character/movements/special/SpecialMovement_Rail.hpp"
 #include "engine/SceneObject.hpp"
@@ -24,9 +24,11 @@ void RailPlatform::Init() {
     CheckUnitScale(MovingPlatformScaleMessage);
 }
 
-void RailPlatform::UnParent(Character& c) {
-    ParentOnStandPlatform::UnParent(c);
-    if (&c == character.Get()) {
+void RailPlatform::UnParent(IMob& mob) {
+    ParentOnStandPlatform::UnParent(mob);
+    // Only the rider lets go of the rail; an enemy carried on it has no rail movement.
+    Character* rider = character.Get();
+    if (rider && static_cast<IMob*>(rider) == &mob) {
         character = nullptr;
         railMovement = nullptr;
     }

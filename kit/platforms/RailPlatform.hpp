@@ -50,7 +50,7 @@ public:
     int32_t hasReachedEnd = -1;
 
     void Init() override;
-    void UnParent(Character& character) override;
+    void UnParent(IMob& mob) override;
     void DoMove() override;
 
     /// The rider's animation state: idle while the rail does not move.

@@ -1,10 +1,10 @@
 #include "kit/platforms/SpringboardPlatform.hpp"
 
+#include "character/common/TimeManager.hpp"
+#include "character/core/AirMovement.hpp"
 #include "character/core/BasicRaycast.hpp"
 #include "character/core/Character.hpp"
-#include "character/common/TimeManager.hpp"
 #include "character/input/Input.hpp"
-#include "character/core/AirMovement.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -30,8 +30,10 @@ bool SpringboardPlatform::CustomCollide(PlatformCollisionArgs& args) {
     return true;
 }
 
-void SpringboardPlatform::UnParent(Character& c) {
-    if (&c != character.Get()) return;
+void SpringboardPlatform::UnParent(IMob& mob) {
+    // Only the waiting character is forgotten; any other mob leaving changes nothing.
+    Character* waiting = character.Get();
+    if (!waiting || static_cast<IMob*>(waiting) != &mob) return;
     character = nullptr;
     if (delay_ != 0) StopRoutine(delay_);
     delay_ = 0;

@@ -32,7 +32,7 @@ public:
     void Init() override;
     /// A character that leaves during the delay is forgotten: it is not launched from the air,
     /// and the board takes the next one.
-    void UnParent(Character& character) override;
+    void UnParent(IMob& mob) override;
     /// Every air movement is skipped.
     bool SkipMovement(Character& character, Movement& movement) override;
     bool CustomCollide(PlatformCollisionArgs& args) override;

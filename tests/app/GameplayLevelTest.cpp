@@ -19,6 +19,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/camera/CameraRig.hpp"
+#include "engine/camera/ScreenTransition.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -292,9 +293,15 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 177), Color32(0, 0, 0, 255)) << "under the other bar";
     EXPECT_NE(systems.render->GetFramebuffer().GetPixel(160, 90), Color32(0, 0, 0, 255))
         << "the level between the bars";
+    ScreenTransition* screen = CameraRig::Instance()->Owner().GetComponent<ScreenTransition>();
+    ASSERT_NE(screen, nullptr);
     Events::Trigger<E_SkipCinematic>();
     Step();
-    EXPECT_FALSE(cinematic->Playing());
+    // The skip closes the screen first; the travel plays on behind it until it is shut.
+    EXPECT_TRUE(screen->IsExiting());
+    EXPECT_TRUE(cinematic->Playing());
+    ASSERT_TRUE(StepUntil([&] { return !cinematic->Playing(); }, 1));
+    EXPECT_TRUE(screen->IsEntering()) << "and opens it on the cinematic's end state";
     EXPECT_EQ(opened, 1);
     EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
     EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";

@@ -16,6 +16,8 @@
 #include "engine/Application.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/camera/CameraRig.hpp"
+#include "engine/camera/CameraShaker.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -241,7 +243,19 @@ TEST_F(GameplayWorld, TheCannonAtTheStartShootsTheHeroIntoTheWorkshop) {
     ASSERT_TRUE(WalkUntil(
         KeyCode::LeftArrow, [&] { return hero->InputState() != HeroInputState::Enabled; }, 3))
         << "into the cannon";
-    ASSERT_TRUE(StepUntil([&] { return hero->Launched(); }, 4));
+    CameraShaker* shaker = CameraRig::Instance()->Owner().GetComponent<CameraShaker>();
+    ASSERT_NE(shaker, nullptr);
+    EXPECT_FALSE(shaker->IsShaking());
+    bool shakenAtTheShot = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shakenAtTheShot = shaker->IsShaking();
+            return hero->Launched();
+        },
+        4));
+    EXPECT_TRUE(shakenAtTheShot) << "the shot shakes the view as it launches the hero";
+    Step();
+    EXPECT_NE(shaker->Offset(), Vec2{}) << "the view moves with the shake";
     Shot("cannon-flight");
     EXPECT_TRUE(Core::Get<IProgressionService>()->IsMilestoneUnlocked(MilestoneTypes::CannonUsed));
     ASSERT_TRUE(StepUntil([&] { return !hero->Launched() && character->Grounded(); }, 8));

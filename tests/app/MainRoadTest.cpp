@@ -278,7 +278,9 @@ TEST_F(MainRoad, WhenTheOpeningTextWasReadBeforeAKeySkipsTheWholeWakeUp) {
     ASSERT_NE(fullBed, nullptr);
     Step(30);
     Press(KeyCode::Return);
-    EXPECT_FALSE(wakeUp->Playing()) << "skipped";
+    // The skip closes the screen first; the wake-up plays on behind it until it is shut.
+    EXPECT_TRUE(wakeUp->Playing()) << "the screen is closing";
+    ASSERT_TRUE(StepUntil([&] { return !wakeUp->Playing(); }, 2)) << "skipped";
     EXPECT_FALSE(fullBed->ActiveSelf());
     EXPECT_TRUE(Hero::Instance()->Sprite()->Enabled());
 }

@@ -14,6 +14,7 @@
 #include "app/testlevel/TrainingDummy.hpp"
 #include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
+#include "character/core/Platform.hpp"
 #include "character/health/CharacterHealth.hpp"
 #include "character/health/CharacterHurtBox.hpp"
 #include "character/input/RemapInputWrapper.hpp"
@@ -36,6 +37,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "kit/enemies/Enemy.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
@@ -472,6 +474,31 @@ TEST_F(TestLevel, TheYardsPiecesStartAndMoveWithoutComplaint) {
     EXPECT_NEAR(world->Find("Yard/Spinner")->GetTransform().Rotation(), 25 * 121 * dt, 1.0f) << "25 degrees a second";
     EXPECT_NEAR(at("Yard/Crate").y, crate.y, 0.05f) << "the crate rests on the floor";
     EXPECT_EQ(at("Yard/Return Lift"), Vec2(169, 0.25f)) << "the return lift waits to be stood on";
+    ExpectNoErrors();
+}
+
+// A small walker paces to and fro on the yard's lift, which carries it up as it runs.
+TEST_F(TestLevel, TheLiftRiderPacesOnTheLiftAndRidesItUp) {
+    SceneObject* o = world->Find("Lift Rider");
+    ASSERT_NE(o, nullptr);
+    auto* rider = o->GetComponent<Stridekit::Enemy>();
+    ASSERT_NE(rider, nullptr);
+    SceneObject* lift = world->Find("Yard/Lift");
+    ASSERT_NE(lift, nullptr);
+    const float start = rider->GetTransform().Position().y;
+    float left = 1e9f, right = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        const Vec2 at = rider->GetTransform().Position2D();
+        const Vec2 deck = lift->GetTransform().Position2D();
+        ASSERT_EQ(rider->ParentPlatform(), lift->GetComponent<Stridekit::Platform>()) << "frame " << i;
+        ASSERT_NEAR(at.y, deck.y + 0.25f, 0.02f) << "stands on the lift's top, frame " << i;
+        ASSERT_LT(std::fabs(at.x - deck.x), 1.0f - 0.3f) << "both feet on the lift, frame " << i;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+    }
+    EXPECT_GT(rider->GetTransform().Position().y, start + 3) << "rode the lift up";
+    EXPECT_GT(right - left, 0.6f) << "paced to and fro on it";
     ExpectNoErrors();
 }
 

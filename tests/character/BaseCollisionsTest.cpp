@@ -30,8 +30,8 @@ public:
         return Platform::Collide(args);
     }
     bool CustomCollide(PlatformCollisionArgs&) override { return carries; }
-    void Parent(Character&) override { ++parents; }
-    void UnParent(Character&) override { ++unparents; }
+    void Parent(IMob&) override { ++parents; }
+    void UnParent(IMob&) override { ++unparents; }
 };
 
 class FixedCondition : public AdditionalCondition {

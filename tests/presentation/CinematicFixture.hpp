@@ -92,7 +92,7 @@ protected:
         dt = 1.0f / 60.0f;
         Brem::RegisterPresentationTypes();
         Brem::RegisterCinematicTypes();
-        withCameraStandIn = false;
+        withInstantCamera = false;
         BuildScene();
         Engine::SceneObject* cam = world->CreateObject("Game Camera");
         cam->SetActive(false);

@@ -14,11 +14,12 @@
 #include "engine/render/Camera.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/camera/CameraController.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/runstart/WhistleOfTimeCinematicDirector.hpp"
 #include "run/RunFixture.hpp"
 #include "run/endings/EndingProvider.hpp"
-#include "run/gameplay/CameraTransitionStandIn.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/contracts/Pending.hpp"
 #include "services/database/MemoryDatabase.hpp"
 #include "services/events/SimpleEventController.hpp"
@@ -46,8 +47,9 @@ public:
 constexpr EndingTypes UsedUp = EndingTypes::BreakSpaceTimeContinuum;
 
 /// The real scene flow over code scenes: the ending scene, the between-runs screen (a camera whose
-/// transition closes and opens in half a second, the message label, the tornado and the director)
-/// and the gameplay scene; the run's services with the ending service.
+/// transition closes and opens in half a second, served by the camera control, the message label,
+/// the tornado and the director) and the gameplay scene; the run's services with the ending
+/// service.
 class WhistleOfTime : public RunTests::RunFixture {
 protected:
     WhistleOfTime() {
@@ -59,6 +61,8 @@ protected:
         Core::Provide<IHeroSkinsService>([s = skins] { return s; });
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<Pending::SlotOptionsProvider>(); });
         Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
+        // The camera control asks for the touch controls when it wakes.
+        Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });
         Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });
         SceneFamilyCollection model;
         model.Add(SceneFamilies::Main, SceneTypes::Ending, {"Scenes/Ending"});
@@ -85,7 +89,7 @@ protected:
         camera->SetTag("MainCamera");
         camera->AddComponent<Engine::Camera>();
         transition = camera->AddComponent<Engine::ScreenTransition>();
-        camera->AddComponent<CameraTransitionStandIn>();
+        camera->AddComponent<CameraController>();
         message = w.CreateObject("Message")->AddComponent<Engine::TextLabel>();
         tornado = w.CreateObject("Tornado");
         Engine::SceneObject* o = w.CreateObject("Director");

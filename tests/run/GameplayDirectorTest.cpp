@@ -108,7 +108,7 @@ TEST_F(GameplayDirectorTest, AnAcceptedEndingWaitsItsDelayOfGameTime) {
 TEST_F(GameplayDirectorTest, TheHandOverHidesTheRoomLabelThenTheServiceAnnouncesAndClosesTheScreen) {
     // A camera that holds the close request, so that the moment before the screen is closed is
     // seen: the ending is not unlocked until the close callback runs.
-    withCameraStandIn = false;
+    withInstantCamera = false;
     std::function<void()> closed;
     std::vector<std::string> order;
     float atHandOver = -1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InstantCamera.hpp"
 #include "RunFixture.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
@@ -21,7 +22,6 @@
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
-#include "run/gameplay/CameraTransitionStandIn.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
 #include "run/hero/Hero.hpp"
@@ -200,8 +200,8 @@ public:
     }
 };
 
-/// The run's services and a small gameplay scene built in code: a floor, a camera with the
-/// transition stand-in, the run director (with its first-time-user step) and a hero standing on
+/// The run's services and a small gameplay scene built in code: a floor, a camera that closes and
+/// opens the screen at once, the run director (with its first-time-user step) and a hero standing on
 /// the floor, driven by a scripted input. The shipped item templates are the hero's items.
 class GameplayFixture : public RunFixture {
 protected:
@@ -221,7 +221,7 @@ protected:
         floor->AddComponent<Engine::BoxCollider2D>()->SetSize({200, 2});
         if (directorFirst) MakeDirector();
         Engine::SceneObject* cameraObject = world->CreateObject("Main Camera");
-        if (withCameraStandIn) camera = cameraObject->AddComponent<Brem::CameraTransitionStandIn>();
+        if (withInstantCamera) camera = cameraObject->AddComponent<InstantCamera>();
         if (!directorFirst) MakeDirector();
         MakeHero();
         if (beforeStart) beforeStart();
@@ -326,13 +326,13 @@ protected:
     /// Adds parts to the hero's object before it wakes.
     std::function<void(Engine::SceneObject&)> addToHero;
     bool directorFirst = false;
-    bool withCameraStandIn = true;
+    bool withInstantCamera = true;
     bool withPauseMenu = false;
     std::shared_ptr<ContractEndingService> endings;
     std::shared_ptr<GameplayScenes> sceneService;
     std::shared_ptr<GameplaySkins> skins;
     std::shared_ptr<RecordingNames> names;
-    Brem::CameraTransitionStandIn* camera = nullptr;
+    InstantCamera* camera = nullptr;
     Brem::GameplayDirector* director = nullptr;
     Brem::Services::FTUXComponent* ftux = nullptr;
     CountingPauseMenu* pauseMenu = nullptr;
