@@ -621,7 +621,8 @@ def progress_pieces():
             "type": "CheatCodes", "maxBufferCapacity": max(len(word) for word, _ in CHEATS),
             "cheatCodes": [{"code": word, "action": {"calls": [{"target": actions_id, "method": method}]}}
                            for word, method in CHEATS]}]},
-        picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (14, 0), -6,
+        # Beside the sword lying at 14, not behind it.
+        picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (12, 0), -6,
                 extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
         art.sprite("Corpse Flower", "Flower2", (20, 0), -5, (0.5, 0),
                    [{"type": "AlterWithMilestone", "milestoneType": "PickSwordFromGuardCorpse"}]),
@@ -949,7 +950,7 @@ def level_scene():
            ]}
     objects.append(sky)
     objects.append({"name": "Hills", "position": [0, 0],
-                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1), -60)
+                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1 - art.HILLS_DEPTH), -60)
                                  for i in range(WIDTH // 42 + 2)]})
     objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
         {"layer": "Sky", "weight": 11.25,

@@ -342,6 +342,12 @@ def cloud(seed):
     return px
 
 
+# How far (in units) the hills' fill reaches below the foot they stand on. A row of hills follows
+# the camera only part of the way, so a camera up high lifts it off the ground: the fill keeps the
+# sky from showing under it, down into the pits too.
+HILLS_DEPTH = 16
+
+
 def hills(width, height, base, waves, fill, top):
     """A strip of hills whose two ends meet, so copies side by side run on without a seam."""
     def px(x, y):
@@ -1134,8 +1140,8 @@ def level_scene():
     objects.append(sky)
     parallax_layers = [{"layer": "Sky", "weight": 11.25,
                         "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]}]
-    for name, image, factor, y, order in (("Far Hills", "FarHills", 0.85, -1, -70),
-                                           ("Near Hills", "NearHills", 0.6, -1, -60)):
+    for name, image, factor, y, order in (("Far Hills", "FarHills", 0.85, -1 - HILLS_DEPTH, -70),
+                                           ("Near Hills", "NearHills", 0.6, -1 - HILLS_DEPTH, -60)):
         objects.append({"name": name, "position": [0, 0],
                         "children": [sprite("%s %d" % (name, i + 1), image, (-42 + 42 * i, y), order)
                                      for i in range(5)]})
@@ -1290,10 +1296,11 @@ def draw_level_art():
     write_png(LEVEL_ART, "Sun", 20, 20, sun)
     write_png(LEVEL_ART, "Cloud0", 32, 12, cloud(0))
     write_png(LEVEL_ART, "Cloud1", 32, 12, cloud(1))
-    write_png(LEVEL_ART, "FarHills", 336, 64,
-              hills(336, 64, 34, [(9, 2, 0.0), (5, 5, 1.3)], FAR_HILL, FAR_HILL_TOP))
-    write_png(LEVEL_ART, "NearHills", 336, 40,
-              hills(336, 40, 20, [(6, 3, 0.4), (3, 8, 1.3)], NEAR_HILL, NEAR_HILL_TOP))
+    depth = 8 * HILLS_DEPTH
+    write_png(LEVEL_ART, "FarHills", 336, 64 + depth,
+              hills(336, 64 + depth, 34 + depth, [(9, 2, 0.0), (5, 5, 1.3)], FAR_HILL, FAR_HILL_TOP))
+    write_png(LEVEL_ART, "NearHills", 336, 40 + depth,
+              hills(336, 40 + depth, 20 + depth, [(6, 3, 0.4), (3, 8, 1.3)], NEAR_HILL, NEAR_HILL_TOP))
     write_png(LEVEL_ART, "Tree", 24, 32, tree)
     for k in range(3):
         write_png(LEVEL_ART, "Flower%d" % k, 5, 6, flower(k))

@@ -16,6 +16,7 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shadow.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILayout.hpp"
 #include "engine/ui/UISystem.hpp"
 
@@ -179,7 +180,10 @@ void Canvas::Collect(Transform& t, const Affine2& parentToScreen, float alpha, b
             items_.push_back(item);
         }
         if (Live(parts.mask)) {
-            const Rect bounds = ScreenBounds(m, r->GetRect());
+            // A filled image masks to its filled part: what it holds shows only as far as it
+            // is filled, as a balloon that opens from one side.
+            const auto* image = dynamic_cast<const UIImage*>(graphic);
+            const Rect bounds = ScreenBounds(m, image ? image->FilledPart(r->GetRect()) : r->GetRect());
             clip = clipped ? Overlap(clip, bounds) : bounds;
             clipped = true;
         }

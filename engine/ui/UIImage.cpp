@@ -26,6 +26,16 @@ float UIImage::PreferredSize(int axis) const {
     return static_cast<float>(axis == 0 ? s->rect.width : s->rect.height);
 }
 
+Rect UIImage::FilledPart(Rect r) const {
+    if (imageType != ImageType::Filled || fillMethod == FillMethod::Radial360) return r;
+    const float a = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (fillMethod == FillMethod::Horizontal)
+        return fillOrigin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
+                                               : Rect{r.x, r.y, r.width * a, r.height};
+    return fillOrigin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
+                                         : Rect{r.x, r.y, r.width, r.height * a};
+}
+
 void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
     Rect r = item.rect->GetRect();
     const Color c = {color.r * Tint().r, color.g * Tint().g, color.b * Tint().b, color.a * Tint().a};
@@ -42,14 +52,7 @@ void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
     if (!s) {
         if (filled && fillMethod != FillMethod::Radial360) {
             // A bar of one colour is a shorter rectangle.
-            const float a = mask.amount;
-            if (fillMethod == FillMethod::Horizontal)
-                r = fillOrigin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
-                                                    : Rect{r.x, r.y, r.width * a, r.height};
-            else
-                r = fillOrigin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
-                                                  : Rect{r.x, r.y, r.width, r.height * a};
-            painter.FillRect(item, r, c);
+            painter.FillRect(item, FilledPart(r), c);
             return;
         }
         painter.FillRect(item, r, c, filled ? &mask : nullptr);

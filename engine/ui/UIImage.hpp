@@ -25,6 +25,8 @@ public:
     bool preserveAspect = false;
 
     float FillAmount() const { return fillAmount; }
+    /// The part of `r` that the fill uncovers: all of it unless the image fills along x or y.
+    Rect FilledPart(Rect r) const;
     /// Kept within 0..1.
     void SetFillAmount(float amount);
 

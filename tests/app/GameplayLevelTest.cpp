@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameStart.hpp"
+#include "HillsCheck.hpp"
 #include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "character/core/Character.hpp"
@@ -21,6 +23,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
@@ -306,6 +309,50 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     const float before = At().x;
     Press(KeyCode::RightArrow, 30);
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";
+}
+
+TEST_F(GameplayLevel, TheHillsReachDownToTheGroundWithTheCameraAtItsHighest) {
+    // The ledge by the wooden ceiling is the highest floor: the camera stops at the level's top.
+    Place({218, 4.5f});
+    StepSeconds(3);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->GetTransform().Position().y, 18 - camera->orthographicSize, 0.2f) << "at the top boundary";
+    systems.render->Render(*world);
+    if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "highest.png");
+    std::string where;
+    EXPECT_EQ(AppTests::SkyBelowTheHills(systems.render->GetFramebuffer(), Color32(126, 196, 234, 255),
+                                         {Color32(0x6F, 0xB8, 0x7A, 255), Color32(0x84, 0xC9, 0x8C, 255)}, &where),
+              0)
+        << "sky under the hills at " << where;
+}
+
+TEST_F(GameplayLevel, TheSignOfAVeteranStandsClearOfTheItemsOnTheFloor) {
+    // Its picture and those of the items lying on the floor, side by side: none in front of it.
+    const auto span = [](SceneObject& o) {
+        const SpriteRenderer* r = o.GetComponent<SpriteRenderer>();
+        const float x = o.GetTransform().Position().x;
+        const float w = r && r->sprite ? r->sprite->Size().x : 0;
+        const float left = x - w * (r && r->sprite ? r->sprite->pivot.x : 0.5f);
+        return std::pair<float, float>{left, left + w};
+    };
+    // It shows from the first ending on: on a new slot it waits, hidden, among the progress pieces.
+    SceneObject* sign = nullptr;
+    for (Transform* child : world->Find("Progress")->GetTransform().Children())
+        if (child->Owner().Name() == "Veteran Sign") sign = &child->Owner();
+    ASSERT_NE(sign, nullptr);
+    const auto [left, right] = span(*sign);
+    ASSERT_GT(right, left) << "the sign has a picture";
+    int onTheFloor = 0;
+    for (Transform* child : world->Find("Items")->GetTransform().Children()) {
+        SceneObject& item = child->Owner();
+        if (item.GetTransform().Position().y > 1.5f) continue;  // up on a plank
+        ++onTheFloor;
+        const auto [l, r] = span(item);
+        EXPECT_TRUE(r <= left || l >= right) << item.Name() << " lies in front of the sign";
+    }
+    EXPECT_GT(onTheFloor, 5);
 }
 
 TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "HillsCheck.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -154,6 +155,21 @@ TEST_F(TestLevelPresentation, WalkingIntoTheCaveChangesTheRoomLabelBarsMusicAndG
     const AudioSource* music = world->Find("Music")->GetComponent<AudioSource>();
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(music->Clip()->Name(), "Cave");
+}
+
+TEST_F(TestLevelPresentation, BothRowsOfHillsReachDownToTheGroundWithTheCameraUp) {
+    // The village's highest plank takes the camera up to the level's top.
+    hero->GetTransform().SetPosition(Vec3(Vec2{24.5f, 7.5f}));
+    Run(240);
+    Draw("hills-from-the-plank");
+    EXPECT_GT(hero->GetTransform().Position().y, 7) << "the hero stands on the plank";
+    std::string where;
+    EXPECT_EQ(AppTests::SkyBelowTheHills(Frame(), Color32(126, 196, 234, 255),
+                                         {Color32(0x9F, 0xD7, 0xB0, 255), Color32(0xAF, 0xDF, 0xBE, 255),
+                                          Color32(0x6F, 0xB8, 0x7A, 255), Color32(0x84, 0xC9, 0x8C, 255)},
+                                         &where),
+              0)
+        << "sky under the hills at " << where;
 }
 
 }  // namespace

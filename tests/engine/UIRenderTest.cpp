@@ -274,6 +274,29 @@ TEST_F(UIDrawing, AMaskClipsWhatIsBelowIt) {
     EXPECT_EQ(Pixel(200, 90), kBackground);
 }
 
+TEST_F(UIDrawing, AFilledImageMasksWhatItHoldsToItsFilledPart) {
+    UIImage* window = Panel("Window", nullptr, {0, 0}, {40, 40}, Color(0, 0, 1, 1));
+    window->Owner().AddComponent<RectMask>();
+    window->imageType = ImageType::Filled;
+    window->fillMethod = FillMethod::Horizontal;
+    window->fillOrigin = FillOrigin::Left;
+    window->SetFillAmount(0.5f);
+    Panel("Inside", &window->Owner(), {0, 0}, {40, 20}, Color(1, 0, 0, 1));
+    Step();
+    EXPECT_EQ(Pixel(140, 90), kRed);
+    EXPECT_EQ(Pixel(159, 90), kRed);
+    EXPECT_EQ(Pixel(160, 90), kBackground) << "past the fill";
+    EXPECT_EQ(Pixel(179, 90), kBackground);
+    window->fillOrigin = FillOrigin::Right;
+    Step();
+    EXPECT_EQ(Pixel(159, 90), kBackground);
+    EXPECT_EQ(Pixel(160, 90), kRed);
+    window->SetFillAmount(1);
+    Step();
+    EXPECT_EQ(Pixel(140, 90), kRed) << "full, it masks as any other";
+    EXPECT_EQ(Pixel(180, 90), kBackground);
+}
+
 TEST_F(UIDrawing, ScaleAndRotationOfElementsChangeWhatIsDrawn) {
     UIImage* box = Panel("Box", nullptr, {0, 0}, {10, 10}, Color(1, 1, 1, 1));
     box->GetTransform().SetLocalScale({2, 3, 1});
