@@ -102,8 +102,10 @@ struct Level {
 };
 
 /// Cost per character of a level of `shape.characters` against the same level of 10, each the
-/// least of rounds of about 10 ms taken in turn: on a shared machine one round of either can be
-/// slowed by other jobs, and the least of each is the figure the level itself gives.
+/// least of many short rounds (2,000 character frames, a few milliseconds) taken in turn: on a
+/// shared machine other jobs come and go and slow a round of either, the large level most (its
+/// state lives in the cache the machine shares), and the least of each is the figure the level
+/// itself gives. Short rounds spread over a second find the quiet moments that long ones miss.
 void PerCharacterAgainstTen(benchmark::State& state, LevelShape shape, bool withHurtBoxes) {
     const int n = shape.characters;
     double perCharacter = 0;
@@ -117,8 +119,8 @@ void PerCharacterAgainstTen(benchmark::State& state, LevelShape shape, bool with
         perCharacter = took.count() / (static_cast<double>(state.iterations()) * n);
     }
     Level small({10, withHurtBoxes ? 10 : 0, 0, 0});
-    constexpr int Rounds = 15;
-    constexpr int CharacterFramesPerRound = 10000;
+    constexpr int Rounds = 200;
+    constexpr int CharacterFramesPerRound = 2000;
     double least = 1e9, leastSmall = 1e9;
     for (int r = 0; r < Rounds; ++r) {
         least = std::min(least, level.SecondsPerFrame(std::max(1, CharacterFramesPerRound / n)) / n);
