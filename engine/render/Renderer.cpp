@@ -166,7 +166,11 @@ void RenderView::BlitSprite(const Sprite& sprite, const Affine2& m, Color tint) 
         Color32* dst = out.Row(row);
         const int cx0 = std::max(x0, fbClip.x), cx1 = std::min(x1, fbClip.x + fbClip.width);
         if (cx0 >= cx1) continue;
-        if (ua > 0 && plain && sprite.alpha == SpriteAlpha::Opaque) {
+        // Opaque rows are copied whole, also the solid rows of a sprite with cut-out parts.
+        const bool opaqueRow =
+            sprite.alpha == SpriteAlpha::Opaque ||
+            (sprite.opaqueRows.size() == static_cast<size_t>(rh) && sprite.opaqueRows[static_cast<size_t>(rh - 1 - v)]);
+        if (ua > 0 && plain && opaqueRow) {
             std::copy(src + (cx0 - tx), src + (cx1 - tx), dst + cx0);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.hpp"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -25,6 +26,12 @@ SpriteRef Sprites::FromImage(std::shared_ptr<const Image> image, RectInt rect, V
     s->pixelsPerUnit = ppu;
     s->name = std::move(name);
     s->alpha = AlphaOf(*s->texture, s->rect);
+    s->opaqueRows.resize(static_cast<size_t>(s->rect.height));
+    for (int y = 0; y < s->rect.height; ++y) {
+        const Color32* row = s->texture->Row(s->rect.y + y) + s->rect.x;
+        s->opaqueRows[static_cast<size_t>(y)] =
+            std::all_of(row, row + s->rect.width, [](const Color32& c) { return c.a == 255; });
+    }
     return s;
 }
 

@@ -32,6 +32,10 @@ struct Sprite {
     std::string name;
     /// Found when the sprite is made from its image.
     SpriteAlpha alpha = SpriteAlpha::Unknown;
+    /// For each row of the rectangle from its top, 1 when every pixel of the row is opaque (so
+    /// that the row is copied even in a sprite with cut-out parts); found with `alpha`, and empty
+    /// when not looked at.
+    std::vector<uint8_t> opaqueRows;
 
     /// Size in world units.
     Vec2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
