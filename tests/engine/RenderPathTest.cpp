@@ -205,6 +205,26 @@ TEST_F(RenderPaths, TilemapsDrawAlikeBothWaysAndAFullMapCoversTheView) {
     ExpectSamePicture("a turned map");
 }
 
+TEST_F(RenderPaths, AScaleAHairOffOneDrawsTheSpriteAsAtOne) {
+    // Transforms' arithmetic leaves scales such as 0.9999990; such a sprite is the same picture,
+    // pixel for pixel, as at a scale of one, also when wide and mirrored.
+    auto* wide = Sprite(TestSprite(300, 40), {0.3f, 1.2f});
+    auto* mirrored = Sprite(TestSprite(12, 10), {-9, -5});
+    mirrored->flipX = true;
+    const Image atOne = Draw(false);
+    for (float off : {0.999999f, 1.0000012f}) {
+        wide->GetTransform().SetLocalScale({off, 2.0f - off, 1});
+        mirrored->GetTransform().SetLocalScale({-off, off, 1});
+        mirrored->flipX = false;  // mirrored by its scale instead
+        const Image picture = Draw(false);
+        int differing = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) differing += !(picture.GetPixel(x, y) == atOne.GetPixel(x, y));
+        EXPECT_EQ(differing, 0) << "scale " << off;
+        ExpectSamePicture("a scale a hair off one");
+    }
+}
+
 TEST_F(RenderPaths, AZoomedMapLeavesNoGapBetweenItsTiles) {
     // Opaque tiles over the whole view: at a zoom where a tile spans a fraction of pixels, each
     // tile placed on whole pixels by itself would open a one-pixel seam where the roundings drift.
