@@ -32,11 +32,9 @@ Affine2 RenderView::SpriteToScreen(const Sprite& sprite, const Affine2& localToW
     const float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     Affine2 pixelToLocal{fx * inv, 0, 0, fy * inv, -fx * sprite.pivot.x * w * inv, -fy * sprite.pivot.y * h * inv};
     Affine2 m = worldToScreen * localToWorld * pixelToLocal;
-    // A scale of one that the transforms' own arithmetic has put a hair off (a parallax layer
-    // placed from the camera, a parent turned by nothing) is one: it moves no pixel of a sprite
-    // of any size a screen holds, and it keeps the sprite on the copying path.
+    // A scale a hair off one is one, which keeps the sprite on the copying path.
     auto one = [](float& v) {
-        if (std::fabs(std::fabs(v) - 1.0f) < 1e-5f) v = v < 0 ? -1.0f : 1.0f;
+        if (UnitScale(v)) v = v < 0 ? -1.0f : 1.0f;
     };
     if (std::fabs(m.b) < 1e-7f && std::fabs(m.c) < 1e-7f) {
         one(m.a);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/render/Affine2.hpp"
@@ -43,6 +45,11 @@ struct RenderView {
     /// Whether DrawSprite with these arguments paints every pixel of the view opaquely.
     bool SpriteCoversView(const Sprite& sprite, const Affine2& localToWorld, Color tint, bool flipX = false,
                           bool flipY = false) const;
+
+    /// Whether a scale is one, or minus one, but for a hair that the transforms' own arithmetic
+    /// leaves (a parallax layer placed from the camera, a parent turned by nothing): such a scale
+    /// moves no pixel of a sprite of any size a screen holds, so it is drawn as one.
+    static bool UnitScale(float v) { return std::fabs(std::fabs(v) - 1.0f) < 1e-5f; }
 
 private:
     /// Sprite pixels (u right, v up from the rectangle's bottom left) to screen pixels, on whole pixels.

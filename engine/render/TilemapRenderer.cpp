@@ -57,7 +57,7 @@ void TilemapRenderer::Draw(RenderView& view) {
             if (!(s.pixelsPerUnit > 0)) continue;
             const float inv = 1.0f / s.pixelsPerUnit;
             // One tile pixel on one screen pixel: rows are copied, and whole steps keep the seams shut.
-            if (!unturned || (std::fabs(toScreen.a * inv) == 1 && std::fabs(toScreen.d * inv) == 1)) {
+            if (!unturned || (RenderView::UnitScale(toScreen.a * inv) && RenderView::UnitScale(toScreen.d * inv))) {
                 view.DrawSprite(s, toWorld * Affine2::Translation({x + 0.5f, y + 0.5f}), color);
                 continue;
             }

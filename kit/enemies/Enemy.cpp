@@ -403,7 +403,7 @@ void Enemy::ApplyFeetCollisions() {
                 platformCollisionArgs.RaycastCollider = rightFoot.get();
                 platformCollisionArgs.Penetration = penetration;
                 if (platform->Collide(platformCollisionArgs) && !parented) {
-                    if (platform != parentPlatform.Get()) ParentTo(*platform);
+                    ParentTo(*platform);
                     parented = true;
                 }
             }

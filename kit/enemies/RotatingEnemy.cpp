@@ -73,8 +73,7 @@ void RotatingEnemy::ApplyFeetCollisions() {
                 platformCollisionArgs.RaycastCollider = &foot;
                 platformCollisionArgs.Penetration = penetration;
                 if (platform->Collide(platformCollisionArgs) && !parented) {
-                    // The right foot keeps a parent the left foot did not take this frame.
-                    if (!(i == 1 && platform == parentPlatform.Get())) ParentTo(*platform);
+                    ParentTo(*platform);
                     parented = true;
                 }
             }
