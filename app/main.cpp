@@ -22,6 +22,7 @@
 #include "engine/Console.hpp"
 #include "engine/FrameStepper.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/World.hpp"
 #include "engine/platform/InputScript.hpp"
 #include "engine/platform/ScriptedEvents.hpp"
@@ -295,6 +296,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A scripted play, and a play kept to be played again, meet the same chances and the same
+    // clock every time.
+    if (script || !options->record.empty()) Engine::Repeatable::MakeRepeatable();
     int code = 1;
     try {
         code = Run(*options, script);

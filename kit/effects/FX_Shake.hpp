@@ -3,6 +3,7 @@
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "engine/Repeatable.hpp"
 #include "kit/effects/FX_Base.hpp"
 
 namespace Stridekit {
@@ -61,7 +62,7 @@ private:
     float shakeTimer_ = 0;
     Engine::Vec3 shakeTargetPosition_;
     Engine::Vec3 lastShakeDirection_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_{Engine::Repeatable::Seed()};
 };
 
 }  // namespace Stridekit::Extras

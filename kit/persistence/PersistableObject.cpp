@@ -7,6 +7,7 @@
 #include "character/core/Platform.hpp"
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "kit/persistence/IDoor.hpp"
@@ -29,7 +30,7 @@ bool HasReceiver(const Engine::SceneObject& object, const std::string& message) 
 PersistableObject::PersistableObject() : guid(NewGuid()) {}
 
 std::string PersistableObject::NewGuid() {
-    static std::mt19937_64 generator{std::random_device{}()};
+    static std::mt19937_64 generator{Engine::Repeatable::Seed()};
     const uint64_t high = generator();
     const uint64_t low = generator();
     // Version 4 (random) with the variant bits of RFC 4122.

@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/Repeatable.hpp"
 #include "engine/audio/AudioSource.hpp"
 
 namespace Brem {
@@ -18,7 +19,7 @@ std::function<float()>& Source() {
 
 float Unit() {
     if (const auto& source = Source()) return source();
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{Engine::Repeatable::Seed()};
     // Both ends included, as the range is given.
     std::uniform_real_distribution<float> unit(0.0f, std::nextafter(1.0f, 2.0f));
     return std::min(unit(generator), 1.0f);

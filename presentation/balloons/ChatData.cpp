@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/Repeatable.hpp"
 #include "engine/text/Utf16.hpp"
 #include "services/container/Core.hpp"
 #include "services/localization/ILocalizationService.hpp"
@@ -11,7 +12,7 @@
 namespace Brem {
 
 ChatGuid ChatGuid::NewGuid() {
-    static std::mt19937_64 generator{std::random_device{}()};
+    static std::mt19937_64 generator{Engine::Repeatable::Seed()};
     return {generator(), generator()};
 }
 

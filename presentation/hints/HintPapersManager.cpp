@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/container/Core.hpp"
@@ -31,7 +32,7 @@ void HintPapersManager::SetRandomSource(std::function<int(int)> source) { Source
 
 int HintPapersManager::RandomIndex(int count) {
     if (const auto& source = Source()) return std::clamp(source(count), 0, count - 1);
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Engine::Repeatable::Seed()};
     return std::uniform_int_distribution<int>(0, count - 1)(engine);
 }
 

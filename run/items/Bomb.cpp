@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -53,7 +54,7 @@ void Bomb::PlaceBomb() {
 void Bomb::Explode() {
     if (Engine::ParticleSystem* ps = ps_.Get()) ps->Play();
     if (Engine::AudioSource* sound = audioSource_.Get()) {
-        static std::mt19937 engine{std::random_device{}()};
+        static std::mt19937 engine{Engine::Repeatable::Seed()};
         const float low = std::min(pitchRange.x, pitchRange.y);
         const float high = std::max(pitchRange.x, pitchRange.y);
         sound->pitch = std::uniform_real_distribution<float>(low, high)(engine);

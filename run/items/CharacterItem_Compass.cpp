@@ -5,6 +5,7 @@
 
 #include "character/core/AnimationState.hpp"
 #include "character/core/Character.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -21,7 +22,7 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 
 float RandomAngle() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Engine::Repeatable::Seed()};
     return std::uniform_real_distribution<float>(0.0f, 360.0f)(engine);
 }
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/items/CharacterItem.hpp"
@@ -14,7 +15,7 @@ Engine::Transform* Damage::Source() const {
 }
 
 int Damage::NewID() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Engine::Repeatable::Seed()};
     std::uniform_real_distribution<float> fraction(0.0f, 1.0f);
     return static_cast<int>(fraction(engine) * 100000.0f);
 }

@@ -1,3 +1,4 @@
+#include "engine/Repeatable.hpp"
 #include "run/session/InitialTextDefaults.hpp"
 
 #include <random>
@@ -9,7 +10,7 @@
 namespace Brem {
 
 std::string InitialTextDefaults::GetRandomText() {
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{Engine::Repeatable::Seed()};
     std::uniform_int_distribution<int> pick(initialDefault, lastDefault - 1);
     const std::string term =
         Services::LocalizationLexProvider::Format(DefaultTextsKeyBase, std::to_string(pick(random)));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Console.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/animation/Animator.hpp"
@@ -66,7 +67,7 @@ private:
 };
 
 float RandomBetween(float min, float max) {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Engine::Repeatable::Seed()};
     if (!(max > min)) return min;
     // Both ends count: the upper end is reached by nextafter.
     std::uniform_real_distribution<float> pick(min, std::nextafter(max, max + 1.0f));

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/Repeatable.hpp"
+
 namespace Brem::Services {
 
 namespace {
@@ -168,6 +170,6 @@ std::optional<SaveTime::TimePoint> SaveTime::Parse(std::string_view text) {
     return ParseCulture(text);
 }
 
-SaveTime::TimePoint SaveTime::Now() { return floor<seconds>(system_clock::now()); }
+SaveTime::TimePoint SaveTime::Now() { return floor<seconds>(Engine::Repeatable::Now()); }
 
 }  // namespace Brem::Services

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -13,7 +14,7 @@ namespace Brem {
 namespace {
 
 float Draw(float from, float to) {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Engine::Repeatable::Seed()};
     return std::uniform_real_distribution<float>(from, to)(engine);
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/particles/ParticleSystem.hpp"
@@ -107,7 +108,7 @@ void TilemapManager::DisplayLeafParticles(TileCell cell) {
                                                                  CellCorner(*map, cell) + Engine::Vec3{0.5f, 0.5f, 0});
     if (!leaves) return;
     if (auto* sound = leaves->GetComponent<Engine::AudioSource>()) {
-        static std::mt19937 engine{std::random_device{}()};
+        static std::mt19937 engine{Engine::Repeatable::Seed()};
         sound->pitch = std::uniform_real_distribution<float>(0.85f, 1.15f)(engine);
         sound->Play();
     }

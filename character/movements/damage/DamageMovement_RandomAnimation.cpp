@@ -1,4 +1,5 @@
 #include "character/movements/damage/DamageMovement_RandomAnimation.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 
 #include <random>
@@ -8,7 +9,7 @@ namespace Stridekit {
 namespace {
 
 std::minstd_rand& Generator() {
-    static std::minstd_rand generator(std::random_device{}());
+    static std::minstd_rand generator(Engine::Repeatable::Seed());
     return generator;
 }
 
