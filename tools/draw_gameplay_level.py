@@ -910,7 +910,11 @@ def level_scene():
         {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
         # The UI's keys: the arrows move between the narration box's options and Return takes one.
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-        {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
+        # The kit's level manager: where a dead hero comes back; every run starts at the default
+        # point (the whistle's respawn is the run director's own).
+        {"name": "LevelManager", "components": [
+            {"type": "LevelManager", "loadOnAwake": True, "saveOnChange": True, "resetOnGameOver": True,
+             "clearRespawnPointsOnAwake": True}]},
         # The director comes before the camera in the file; its first frame still comes after the
         # camera control's, by their execution orders, so the run's opening finds the camera ready.
         {"name": "GameplayDirector",
@@ -986,13 +990,12 @@ def level_scene():
 
     # The endings placed in the level.
     endings = [
-        # Spikes that kill: the hazard is the mob behind the death, and its launcher the ending. A
-        # hit beyond any health rather than an outright kill: a kill through the hurt box does not
-        # say who killed.
+        # Spikes that kill: the kit's hazard hurts beyond any health, and the hero landing in them
+        # launches their ending (his input held from then on).
         art.box("Spikes", L["Hazards"], ((SPIKES[0] + SPIKES[1]) / 2, 0.25), (SPIKES[1] - SPIKES[0] - 0.25, 0.5),
-                trigger=True, extra=[{"type": "TestHazard", "amount": 99},
-                                     {"type": "HazardMob"},
-                                     {"type": "EndLauncher", "ending": "FallIntoSpikes"}]),
+                trigger=True, extra=[{"type": "Hazard", "damageAmount": 99, "damageType": "PHYSICAL"},
+                                     {"type": "EndTrigger"},
+                                     {"type": "EndLauncher", "ending": "FallIntoSpikes", "blockInput": True}]),
         # Soft ground: a second and a half on it with the shovel digs into a bottomless pit.
         art.box("Dig Patch", L["Triggers"], ((DIG[0] + DIG[1]) / 2, 0.75), (DIG[1] - DIG[0], 1.5), trigger=True,
                 extra=[{"type": "EndTrigger", "triggerType": "Stay", "stayTime": 1.5,
@@ -1039,7 +1042,9 @@ def level_scene():
     objects.append(hints_block(L))
     start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
-                        {"type": "TestRespawnPoint", "isDefault": True}])
+                        {"type": "RespawnPoint", "identifier": "Start", "isDefaultStartingPoint": True},
+                        {"type": "EngineTrigger",
+                         "receivers": [{"receiver": "Respawn", "enterAction": "ACTIVATE_SPAWN_POINT"}]}])
     start["layer"] = L["Triggers"]
     objects.append(start)
     objects.append(enemies())

@@ -784,7 +784,9 @@ ROPES = [(102.5, 13, 4, 2, 10)]
 SPIKES = [(61, 65)]                # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
-RESPAWNS = [(5.5, 0, True), (99.5, 0, False)]  # (x, y, the level's default)
+RESPAWNS = [(5.5, 0, True), (104, 0, False)]  # (x, y, the level's default)
+# A checkpoint fires for whatever enters it, so its flag keeps clear of the other trigger volumes
+# (the rope sign's reading area ends at 102).
 HERO_START = (8, 0)
 ROOMS = [("village", 0, 48), ("cave", 48, LEVEL_WIDTH)]  # (id, x0, x1): the camera's rooms
 # Per room: the music track, the grading's lookup strip ("" leaves the colours) and its blend.
@@ -1082,7 +1084,12 @@ def level_scene():
     terrain, decor, front = tile_grid()
     objects = [
         {"name": "EventController", "components": [{"type": "SimpleEventController"}]},
-        {"name": "LevelManager", "components": [{"type": "TestLevelManager"}]},
+        # The kit's level manager: the reached checkpoint, the respawns (which start the level's
+        # countdown again), the level locks and the level's completion. Each visit starts at the
+        # default point.
+        {"name": "LevelManager", "components": [
+            {"type": "LevelManager", "loadOnAwake": True, "saveOnChange": True, "resetOnGameOver": True,
+             "clearRespawnPointsOnAwake": True, "levelName": "TestLevel"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
          "components": [
              {"type": "Camera", "backgroundColor": [round(c / 255, 4) for c in SKY[:3]] + [1]},
@@ -1175,7 +1182,7 @@ def level_scene():
         colliders.append(rope_object("Rope %d" % (i + 1), L["Ladders"], x, top, bottom, anchor, swing))
     for i, (x0, x1) in enumerate(SPIKES):
         colliders.append(box("Spikes %d" % (i + 1), L["Hazards"], ((x0 + x1) / 2, 0.25), (x1 - x0 - 0.25, 0.5),
-                             trigger=True, extra=[{"type": "TestHazard", "amount": 1}]))
+                             trigger=True, extra=[{"type": "Hazard", "damageAmount": 1, "damageType": "PHYSICAL"}]))
     x0, x1, top = POOL
     colliders.append(box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
                          extra=[{"type": "Water"}]))
@@ -1220,9 +1227,13 @@ def level_scene():
     objects.append({"name": "Collectibles", "children": [coin]})
 
     for i, (x, y, default) in enumerate(RESPAWNS):
-        point = sprite("Respawn %d" % (i + 1), "Flag", (x, y), -8, (0.2, 0),
+        # A checkpoint: the kit's trigger on the flag's volume makes its point the active one.
+        name = "Respawn %d" % (i + 1)
+        point = sprite(name, "Flag", (x, y), -8, (0.2, 0),
                        [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
-                        {"type": "TestRespawnPoint", "isDefault": default}])
+                        {"type": "RespawnPoint", "identifier": name, "isDefaultStartingPoint": default},
+                        {"type": "EngineTrigger",
+                         "receivers": [{"receiver": name, "enterAction": "ACTIVATE_SPAWN_POINT"}]}])
         point["layer"] = L["Triggers"]
         objects.append(point)
     dummy_object = {"name": "Dummy", "layer": L["Enemies"], "position": list(DUMMY),

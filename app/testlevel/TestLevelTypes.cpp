@@ -2,11 +2,7 @@
 
 #include "app/testlevel/Bob.hpp"
 #include "app/testlevel/Drift.hpp"
-#include "app/testlevel/Hazard.hpp"
-#include "app/testlevel/HazardMob.hpp"
 #include "app/testlevel/LetterboxZone.hpp"
-#include "app/testlevel/LevelManager.hpp"
-#include "app/testlevel/RespawnPoint.hpp"
 #include "app/testlevel/TestInventory.hpp"
 #include "app/testlevel/ToneSound.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
@@ -21,13 +17,7 @@ void RegisterTestLevelTypes() {
     TypeRegistry::Component<Drift>("Drift");
     TypeRegistry::Component<Bob>("Bob");
     TypeRegistry::Component<LetterboxZone>("LetterboxZone");
-    // The stand-ins take other names than the kit's own hazard, level manager and respawn point,
-    // so that those keep their names in content files.
-    TypeRegistry::Component<Hazard>("TestHazard");
     TypeRegistry::Component<TrainingDummy>("TrainingDummy");
-    TypeRegistry::Component<RespawnPoint>("TestRespawnPoint");
-    TypeRegistry::Component<LevelManager>("TestLevelManager");
-    TypeRegistry::Component<HazardMob>("HazardMob");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup");
     // The kit HUD's item counter in the test level counts from this stand-in inventory.
     TypeRegistry::Component<TestInventory>("TestInventory");

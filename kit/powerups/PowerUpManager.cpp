@@ -77,13 +77,27 @@ void PowerUpManager::OnPowerUp(const std::string& type, Character* c) {
 
 void PowerUpManager::SetTimer(float time, PowerUpResponse& response) {
     StopAllRoutines();
+    timerRoutine_ = 0;
     const auto index = static_cast<size_t>(&response - responses.data());
-    if (index < responses.size()) StartRoutine(DoResetAfterTime(time, index));
+    if (index < responses.size()) timerRoutine_ = StartRoutine(DoResetAfterTime(time, index));
 }
 
 Engine::Routine PowerUpManager::DoResetAfterTime(float time, size_t responseIndex) {
     co_await Engine::WaitSeconds{time};
+    timerRoutine_ = 0;
     if (responseIndex < responses.size()) ResetPowerUp(responses[responseIndex]);
+}
+
+void PowerUpManager::EndAllOnDeath() {
+    // The death's reset undoes every power-up; the running timer and the damage subscriptions
+    // of those power-ups would undo them a second time after the respawn (a maximum health
+    // below its base), so they end with them.
+    if (timerRoutine_ != 0) {
+        StopRoutine(timerRoutine_);
+        timerRoutine_ = 0;
+    }
+    for (PowerUpResponse& r : responses) DropDamageListener(r);
+    HardReset();
 }
 
 void PowerUpManager::Init() {
@@ -96,7 +110,7 @@ void PowerUpManager::Init() {
         if (CharacterHealth* health = characterHealth.Get()) {
             const Engine::Handle<PowerUpManager> self(this);
             diedId_ = health->Died.Add([self](Engine::Component&, const DamageInfoEventArgs&) {
-                if (PowerUpManager* me = self.Get()) me->HardReset();
+                if (PowerUpManager* me = self.Get()) me->EndAllOnDeath();
             });
         }
     }

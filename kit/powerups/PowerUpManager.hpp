@@ -89,6 +89,11 @@ protected:
 
 private:
     void DropDamageListener(PowerUpResponse& response);
+    /// The character died: ends every power-up once, timers and damage subscriptions included.
+    void EndAllOnDeath();
+
+    /// The running power-up timer (0: none).
+    Engine::RoutineId timerRoutine_ = 0;
 
     HandlerList<DamageInfoEventArgs>::Id diedId_ = 0;
     /// The health the damage listeners were added to.

@@ -32,6 +32,11 @@ void Trigger::HandleCharacterLoaded(Engine::Component&, const CharacterEventArgs
 }
 
 void Trigger::Init() {
+    // Counted once for its life: the registry is let go when the last counted trigger goes.
+    if (!counted_) {
+        counted_ = true;
+        ++liveTriggers_;
+    }
     if (!isLoaded_) {
         std::vector<CharacterLoader*> loaders = CharacterLoader::GetCharacterLoaders();
         if (loaders.empty()) {
@@ -60,6 +65,14 @@ void Trigger::Init() {
 }
 
 void Trigger::DoDestroy() {
+    // The registry is the scene's, shared by every trigger: one trigger going leaves it to the
+    // others, so the proximity and one-way triggers still hear the characters. It is emptied
+    // with the last trigger (the scene's end), and the next scene's first trigger fills it again.
+    if (counted_) {
+        counted_ = false;
+        if (liveTriggers_ > 0) --liveTriggers_;
+    }
+    if (liveTriggers_ > 0) return;
     for (auto& [loader, id] : allCharacterLoaders_)
         if (CharacterLoader* l = loader.Get()) l->CharacterLoaded.Remove(id);
     allCharacterLoaders_.clear();

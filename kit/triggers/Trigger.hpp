@@ -25,7 +25,8 @@ class CharacterLoader;
 /// kinds differ in what counts as entering (see the subclasses).
 ///
 /// The triggers of a scene share one registry of characters (filled by the first trigger that
-/// starts; Trigger::AddCharacter adds more); destroying any trigger empties it.
+/// starts; Trigger::AddCharacter adds more); it is emptied when the last trigger that started is
+/// destroyed, so the next scene fills it again.
 class Trigger : public Engine::Component {
 public:
     static constexpr Engine::Color GizmoColor{1.0f, 0.64f, 0.0f, 0.5f};
@@ -82,6 +83,9 @@ private:
     static inline std::vector<Engine::Handle<Character>> allCharacters_;
     static inline std::vector<std::pair<Engine::Handle<CharacterLoader>, int>> allCharacterLoaders_;
     static inline bool isLoaded_ = false;
+    /// Triggers that started and are not destroyed yet.
+    static inline int liveTriggers_ = 0;
+    bool counted_ = false;
     /// Which automatic leave is the remembered one.
     uint64_t autoLeaveSerial_ = 0;
     uint64_t rememberedSerial_ = 0;

@@ -1,5 +1,7 @@
 #include "presentation/camera/CameraController.hpp"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.hpp"
@@ -76,14 +78,44 @@ void CameraController::Start() {
 void CameraController::MakeTransition(const E_CameraTransitionExit& e) {
     Engine::ScreenTransition* transition = transitions_.Get();
     if (transitionBlocked_ || !transition) return;
-    transition->onExitEnded = e.OnTransitionExitEnded;
+    if (e.blocked) {
+        // The close that hands the run over (an ending unlocked in its callback) must reach its
+        // end: requests that would play over it wait until its callback has run.
+        Engine::Handle<CameraController> self(this);
+        std::function<void()> ended = e.OnTransitionExitEnded;
+        transition->onExitEnded = [self, ended] {
+            if (CameraController* me = self.Get()) me->blockedCloseRunning_ = false;
+            if (ended) ended();
+            if (CameraController* me = self.Get()) me->ServeHeldRequests();
+        };
+        blockedCloseRunning_ = true;
+    } else {
+        transition->onExitEnded = e.OnTransitionExitEnded;
+    }
     transition->PlayExit();
     transitionBlocked_ = e.blocked;
+}
+
+bool CameraController::HoldDuringBlockedClose(std::function<void()> request) {
+    if (!blockedCloseRunning_) return false;
+    heldRequests_.push_back(std::move(request));
+    return true;
+}
+
+void CameraController::ServeHeldRequests() {
+    std::vector<std::function<void()>> held = std::move(heldRequests_);
+    heldRequests_.clear();
+    for (const auto& request : held) request();
 }
 
 void CameraController::EndTransition(const E_CameraTransitionEnter& e) {
     Engine::ScreenTransition* transition = transitions_.Get();
     if (!transition) return;
+    Engine::Handle<CameraController> self(this);
+    if (HoldDuringBlockedClose([self, e] {
+            if (CameraController* me = self.Get()) me->EndTransition(e);
+        }))
+        return;
     transition->onEnterEnded = e.OnTransitionEnterEnded;
     transition->onEnterStarted = e.OnTransitionEnterStarted;
     transition->PlayEnter();
@@ -109,6 +141,10 @@ void CameraController::OnCredits(const E_CameraPrepareForCredits& e) {
     Engine::ScreenTransition* transition = transitions_.Get();
     if (!transition) return;
     Engine::Handle<CameraController> self(this);
+    if (HoldDuringBlockedClose([self, e] {
+            if (CameraController* me = self.Get()) me->OnCredits(e);
+        }))
+        return;
     const Engine::Rect target = e.target;
     transition->onExitEnded = [self, target] {
         CameraController* me = self.Get();

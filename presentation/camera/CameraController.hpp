@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 #include "engine/camera/CameraRig.hpp"
 #include "engine/render/Camera.hpp"
 
@@ -26,7 +28,8 @@ class IUIInputService;
 /// E_CameraShakeComplete), announces the room the camera moves into (E_CameraOnRoomEnter) and
 /// moves the viewport for the end credits (E_CameraPrepareForCredits). A close request marked
 /// `blocked` keeps the screen closed for the rest of the scene: later close requests are
-/// ignored, open requests are always served. An object without the shaker, the rooms or the
+/// ignored, open requests are always served, those that come while that close plays once it has
+/// ended and its callback has run (the callback unlocks the run's ending). An object without the shaker, the rooms or the
 /// transition simply does not serve their events.
 class CameraController : public Engine::Component {
 public:
@@ -65,7 +68,13 @@ private:
     Engine::Handle<Engine::CameraShaker> shaker_;
     Engine::Handle<Engine::ScreenTransition> transitions_;
     Engine::Handle<Engine::Camera> camera_;
+    /// Keeps a request that would play over the blocked close for when it has ended.
+    bool HoldDuringBlockedClose(std::function<void()> request);
+    void ServeHeldRequests();
+
     bool transitionBlocked_ = false;
+    bool blockedCloseRunning_ = false;
+    std::vector<std::function<void()>> heldRequests_;
     EventToken uiInputToken_ = 0;
     int roomListener_ = 0;
 };

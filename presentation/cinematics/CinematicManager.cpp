@@ -1,5 +1,6 @@
 #include "presentation/cinematics/CinematicManager.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -111,16 +112,52 @@ Engine::Routine CinematicManager::PlayingCinematic() {
             continue;
         }
         step->MarkStart();
-        step->RunStep(*this);
+        // A step that throws (data it cannot play) ends the play here: the rest of the list
+        // is not played, and the play's end gives the hero, the pause and the bars back.
+        if (!RunGuarded(*step, i, "RunStep", [&] { step->RunStep(*this); })) {
+            RunGuarded(*step, i, "EndStep", [&] { step->EndStep(*this); });
+            break;
+        }
+        bool failed = false;
         for (;;) {
             DisablePause(true);
-            step->UpdateStep(*this);
-            if (step->triggerOnly || step->IsDone() || skipped_) break;
+            bool done = false;
+            if (!RunGuarded(*step, i, "UpdateStep", [&] { step->UpdateStep(*this); }) ||
+                !RunGuarded(*step, i, "IsDone", [&] { done = step->triggerOnly || step->IsDone(); })) {
+                failed = true;
+                break;
+            }
+            if (done || skipped_) break;
             co_await Engine::NextFrame{};
         }
-        step->EndStep(*this);
+        if (!RunGuarded(*step, i, "EndStep", [&] { step->EndStep(*this); }) || failed) break;
     }
     EndCinematic();
+}
+
+bool CinematicManager::RunGuarded(CinematicStepBase& step, size_t index, const char* call,
+                                  const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        ReportFailedStep(step, index, call, e.what());
+    } catch (...) {
+        ReportFailedStep(step, index, call, "unknown error");
+    }
+    return false;
+}
+
+void CinematicManager::ReportFailedStep(CinematicStepBase& step, size_t index, const char* call,
+                                        const std::string& what) {
+    std::string name;
+    try {
+        name = step.ToString();
+    } catch (...) {
+        name = "step";
+    }
+    Engine::Console::Error("Cinematic " + Owner().Name() + ": step " + std::to_string(index) + " (" + name +
+                           ") failed in " + call + ": " + what + "; the cinematic ends");
 }
 
 void CinematicManager::EndCinematic() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -78,6 +79,10 @@ private:
     void WakeSteps();
     Engine::Routine PlayingCinematic();
     void EndCinematic();
+    /// Runs one call of a step; an exception out of it is reported with the step's place and
+    /// kind, and false is answered.
+    bool RunGuarded(CinematicStepBase& step, size_t index, const char* call, const std::function<void()>& body);
+    void ReportFailedStep(CinematicStepBase& step, size_t index, const char* call, const std::string& what);
     void OnScreenClosedForSkip(uint64_t play);
     static void DisablePause(bool disabled);
 

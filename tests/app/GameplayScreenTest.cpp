@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameStart.hpp"
@@ -14,6 +16,8 @@
 #include "engine/render/RenderSystem.hpp"
 #include "presentation/camera/CameraController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
+#include "engine/Time.hpp"
+#include "run/endingscene/EndingDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
@@ -171,5 +175,67 @@ TEST_F(GameplayScreen, EndingARunClosesTheScreenBeforeTheEndingSceneLoads) {
     EXPECT_GT(covers.back(), 0.9f) << "all but shut on the level's last frame";
     EXPECT_EQ(closes, 1);
 }
+
+// Whatever asks to open the screen while the run's ending closes it, the close reaches its end:
+// the ending is stored in the slot and the ending scene shows it.
+struct OpenDuringTheEndingsClose {
+    const char* what;
+    std::function<void(CameraController&)> request;
+};
+
+const OpenDuringTheEndingsClose kOpenRequests[] = {
+    {"ASkippedCinematicsEnd",
+     [](CameraController&) { Events::Trigger<E_CameraTransitionEnter>(E_CameraTransitionEnter{}); }},
+    {"AnOpeningWithItsCallbacks",
+     [](CameraController&) { Events::Trigger<E_CameraTransitionEnter>(E_CameraTransitionEnter{[] {}, [] {}}); }},
+    {"ACameraRefreshAtTimeScale0",
+     [](CameraController& controller) {
+         Time::SetTimeScale(0);
+         controller.Refresh();
+     }},
+    {"TheCamerasSwitchedBackOnAtTimeScale0",
+     [](CameraController& controller) {
+         Time::SetTimeScale(0);
+         controller.ActivateCameras(true);
+     }},
+    {"TheCreditsMoveOfTheViewport",
+     [](CameraController&) {
+         Events::Trigger<E_CameraPrepareForCredits>(E_CameraPrepareForCredits{0, Rect{0, 0.1f, 1, 0.8f}});
+     }},
+};
+
+/// (which request, how many frames into the close it comes)
+class OpenRequestDuringTheEndingsClose : public GameplayScreen,
+                                         public testing::WithParamInterface<std::tuple<size_t, int>> {};
+
+TEST_P(OpenRequestDuringTheEndingsClose, LosesNoEnding) {
+    const auto [which, framesIntoTheClose] = GetParam();
+    Load();
+    ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
+    bool closing = false;
+    Events::Subscribe<E_CameraTransitionExit>(
+        listener, std::function<void(const E_CameraTransitionExit&)>(
+                      [&closing](const E_CameraTransitionExit& e) { closing = closing || e.blocked; }));
+    Place({56, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return closing; }, 10)) << "the spikes end the run";
+    Let(KeyCode::RightArrow);
+    Step(framesIntoTheClose);
+    ASSERT_EQ(Scene(), "Scenes/Gameplay") << "still closing";
+    kOpenRequests[which].request(*controller);
+    for (int i = 0; i < 3 * 60 && Scene() == "Scenes/Gameplay"; ++i) Step();
+    Time::SetTimeScale(1);
+    EXPECT_EQ(Scene(), "Scenes/Ending");
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::FallIntoSpikes)) << "stored";
+    Step();
+    EXPECT_EQ(EndingDirector::currentLoadedEnding(), EndingTypes::FallIntoSpikes) << "shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, OpenRequestDuringTheEndingsClose,
+                         testing::Combine(testing::Range<size_t>(0, std::size(kOpenRequests)), testing::Values(0, 12)),
+                         [](const testing::TestParamInfo<std::tuple<size_t, int>>& info) {
+                             return std::string(kOpenRequests[std::get<0>(info.param)].what) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Frames";
+                         });
 
 }  // namespace

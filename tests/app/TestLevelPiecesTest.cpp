@@ -3,13 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/testlevel/Hazard.hpp"
-#include "app/testlevel/LevelManager.hpp"
-#include "app/testlevel/RespawnPoint.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
-#include "character/health/IHurtable.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -25,50 +20,6 @@ protected:
         return o;
     }
 };
-
-// Something that counts the hits it takes, on a box collider.
-class Target : public Component, public Stridekit::IHurtable {
-public:
-    void Damage(Stridekit::DamageInfo* info) override {
-        ++hits;
-        last = *info;
-    }
-    Stridekit::IMob* Mob() override { return nullptr; }
-    int hits = 0;
-    Stridekit::DamageInfo last;
-};
-
-TEST_F(TestLevelPieces, AHazardHurtsWhatEntersItAndKeepsHurtingWhileItStays) {
-    world->BeginBatch();
-    SceneObject* spikes = Object("Spikes", {0, 0});
-    auto* area = spikes->AddComponent<BoxCollider2D>();
-    area->SetSize({2, 1});
-    area->SetIsTrigger(true);
-    auto* hazard = spikes->AddComponent<App::Hazard>();
-    hazard->amount = 2;
-    hazard->damageType = Stridekit::DamageType::FIRE;
-    SceneObject* victim = Object("Victim", {-5, 0});
-    victim->AddComponent<BoxCollider2D>();
-    auto* target = victim->AddComponent<Target>();
-    world->EndBatch();
-    Step(3);
-    EXPECT_EQ(target->hits, 0) << "out of reach";
-
-    victim->GetTransform().SetPosition(Vec3(Vec2{-1, 0.25f}));
-    Step();
-    ASSERT_GE(target->hits, 1);
-    EXPECT_EQ(target->last.Amount(), 2);
-    EXPECT_EQ(target->last.GetDamageType(), Stridekit::DamageType::FIRE);
-    EXPECT_EQ(target->last.Direction(), (Vec2{1, -0.25f})) << "towards the hazard, for a knock-back away from it";
-    const int entered = target->hits;
-    Step(5);
-    EXPECT_GT(target->hits, entered) << "a hurt box's health decides how often hits count";
-
-    hazard->SetEnabled(false);
-    const int before = target->hits;
-    Step(5);
-    EXPECT_EQ(target->hits, before) << "a switched-off hazard hurts nothing";
-}
 
 TEST_F(TestLevelPieces, TheDummyCountsHitsAndRocksAwayFromThemThenSettles) {
     auto* dummy = Object("Dummy", {0, 0})->AddComponent<App::TrainingDummy>();
@@ -96,31 +47,6 @@ TEST_F(TestLevelPieces, TheDummyCountsHitsAndRocksAwayFromThemThenSettles) {
         EXPECT_FALSE(dummy->Reacting());
         EXPECT_EQ(dummy->GetTransform().LocalRotation(), 0) << "upright again";
     }
-}
-
-TEST_F(TestLevelPieces, TheLevelManagerRespawnsAtTheReachedPointElseTheDefaultElseTheFirst) {
-    world->BeginBatch();
-    auto* manager = Object("LevelManager", {0, 0})->AddComponent<App::LevelManager>();
-    world->EndBatch();
-    EXPECT_EQ(manager->Current(), nullptr) << "a scene without respawn points";
-    EXPECT_EQ(Stridekit::ILevelManager::Instance(), manager) << "the scene's own manager is the one in use";
-
-    world->BeginBatch();
-    auto* first = Object("First", {1, 0})->AddComponent<App::RespawnPoint>();
-    auto* fallback = Object("Default", {2, 0})->AddComponent<App::RespawnPoint>();
-    auto* checkpoint = Object("Checkpoint", {3, 0})->AddComponent<App::RespawnPoint>();
-    world->EndBatch();
-    EXPECT_EQ(manager->Current(), first) << "without a default, the first";
-    fallback->isDefault = true;
-    EXPECT_EQ(manager->Current(), fallback);
-    manager->SetActive(*checkpoint);
-    EXPECT_EQ(manager->Current(), checkpoint);
-    manager->ClearRespawns();
-    EXPECT_EQ(manager->Current(), fallback);
-    manager->SetActive(*checkpoint);
-    world->Destroy(&checkpoint->Owner());
-    Step();
-    EXPECT_EQ(manager->Current(), fallback) << "a reached point that is gone no longer counts";
 }
 
 }  // namespace

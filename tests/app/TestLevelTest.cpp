@@ -9,7 +9,6 @@
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
-#include "app/testlevel/LevelManager.hpp"
 #include "app/testlevel/ToneSound.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
 #include "character/common/TimeManager.hpp"
@@ -39,6 +38,8 @@
 #include "engine/serialization/Resources.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/items/ItemManager.hpp"
+#include "kit/level/LevelManager.hpp"
+#include "kit/level/TimeManagerWithTimer.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "support/EngineFixture.hpp"
@@ -375,6 +376,31 @@ TEST_F(TestLevel, AfterADeathTheHeroComesBackAtTheLastRespawnPointReached) {
         EXPECT_TRUE(GroundInControl());
         EXPECT_EQ(hero->GetAnimationState(), AnimationState::IDLE);
         EXPECT_TRUE(world->Find("Hero/HurtBox")->GetComponent<Collider2D>()->Enabled()) << "it can be hurt again";
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(TestLevel, TheCountdownKillsTheRespawnStartsItAgainAndTheNextExpiryKillsAgain) {
+    auto* timer = world->FindObjectOfType<Stridekit::TimeManagerWithTimer>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(Stridekit::ILevelManager::Instance(), world->FindObjectOfType<Stridekit::LevelManager>())
+        << "the level's own manager respawns the hero";
+    const Vec2 start = PositionOf("Respawn 1");
+    EXPECT_GT(timer->CurrentTime(), 299.0f) << "a full countdown";
+    for (int expiry = 1; expiry <= 2; ++expiry) {
+        SCOPED_TRACE(expiry);
+        const int lives = health->CurrentLives();
+        // Straight to the countdown's last second.
+        timer->AddTime(1.0f - timer->CurrentTime());
+        ASSERT_TRUE(StepUntil([&] { return health->IsDying(); }, 75)) << "the time runs out and kills";
+        EXPECT_EQ(timer->CurrentTime(), 0.0f);
+        EXPECT_EQ(health->CurrentLives(), lives - 1);
+        ASSERT_TRUE(StepUntil([&] { return !health->IsDying(); }, 300)) << "the hero comes back";
+        Step(5);
+        EXPECT_NEAR(At().x, start.x, 1e-4f) << "at the level's default point";
+        EXPECT_GT(timer->CurrentTime(), 299.0f) << "the respawn starts the countdown again";
+        Step(60);
+        EXPECT_LT(timer->CurrentTime(), 299.5f) << "and it runs";
     }
     ExpectNoErrors();
 }

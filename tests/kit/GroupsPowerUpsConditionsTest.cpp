@@ -234,6 +234,25 @@ TEST_F(PowerUps, DeathRunsTheResetActionsAndClearsTheList) {
     EXPECT_TRUE(manager->ActivePowerUps().empty());
 }
 
+TEST_F(PowerUps, APowerUpEndedByDeathIsNotUndoneAgainByItsTimerOrADamage) {
+    manager->Collect("jump");    // timed: 10 s
+    manager->Collect("shield");  // ends on damage
+    hero.health->Kill();
+    ASSERT_TRUE(manager->ActivePowerUps().empty());
+    // Back on his feet: a hit and the jump's time passing undo nothing a second time.
+    Step(Frames(2));
+    hero.health->SetVulnerable();
+    hero.health->Damage(1);
+    Step(Frames(10));
+    EXPECT_EQ(Ran("shield off"), 0);
+    EXPECT_EQ(Ran("jump off"), 0);
+    // A power-up collected again after the death still ends as before.
+    manager->Collect("shield");
+    hero.health->SetVulnerable();
+    hero.health->Damage(1);
+    EXPECT_EQ(Ran("shield off"), 1);
+}
+
 TEST_F(PowerUps, AManagerOutsideACharacterSaysSo) {
     Engine::SceneObject* o = Object("Lost");
     o->AddComponent<PowerUpManager>();

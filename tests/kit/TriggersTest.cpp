@@ -320,7 +320,7 @@ TEST_F(Triggers, AVolumeFiresForACharacterMovedByItsTransformIntoIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"volume+", "volume-"}));
 }
 
-TEST_F(Triggers, ADestroyedTriggerEmptiesTheRegistry) {
+TEST_F(Triggers, ADestroyedTriggerLeavesTheRegistryToTheOthers) {
     Hero hero = MakeHero({5, 0});
     Make<ProximityTrigger>("near", {0, 0}, [](ProximityTrigger& t) { t.radius = 2; });
     auto* other = Make<PlainTrigger>("other", {0, 0});
@@ -328,13 +328,27 @@ TEST_F(Triggers, ADestroyedTriggerEmptiesTheRegistry) {
     EXPECT_EQ(Trigger::AllCharacters().size(), 1u);
     world->Destroy(&other->Owner());
     Step();
-    EXPECT_TRUE(Trigger::AllCharacters().empty());
+    EXPECT_EQ(Trigger::AllCharacters().size(), 1u) << "the scene's characters stay registered";
     MoveTo(hero, {1, 0});
     Step(2);
-    EXPECT_TRUE(log.empty()) << "nothing reacts until another trigger starts";
-    Trigger::AddCharacter(hero.character);
+    EXPECT_EQ(log, std::vector<std::string>{"near+"}) << "the proximity trigger still hears the hero";
+}
+
+TEST_F(Triggers, TheLastTriggerDestroyedEmptiesTheRegistryForTheNextScene) {
+    MakeHero({5, 0});
+    auto* a = Make<PlainTrigger>("a", {0, 0});
+    auto* b = Make<PlainTrigger>("b", {0, 0});
     Step();
-    EXPECT_EQ(log, std::vector<std::string>{"near+"});
+    ASSERT_EQ(Trigger::AllCharacters().size(), 1u);
+    world->Destroy(&a->Owner());
+    world->Destroy(&b->Owner());
+    Step();
+    EXPECT_TRUE(Trigger::AllCharacters().empty());
+    EXPECT_FALSE(Trigger::IsLoaded());
+    MakeHero({8, 0});
+    Make<ProximityTrigger>("near", {0, 0}, [](ProximityTrigger& t) { t.radius = 2; });
+    Step();
+    EXPECT_EQ(Trigger::AllCharacters().size(), 2u) << "the next trigger that starts fills it again";
 }
 
 TEST_F(Triggers, WindPushesTheCharactersInsideItsTrigger) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "CinematicFixture.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "presentation/camera/CameraZoneController.hpp"
@@ -243,6 +247,57 @@ TEST_F(CinematicManagerTest, TheStepListIsReadAgainBeforeEveryStep) {
     adder->actionList.AddListener([m, last] { m->cinematicStepList.push_back(last); });
     m->Play();
     EXPECT_EQ(last->ends, 1);
+}
+
+/// A step whose data it cannot play: the named call throws.
+class FaultyStep : public CinematicStepBase {
+public:
+    explicit FaultyStep(std::string failingCall) : failingCall_(std::move(failingCall)) {}
+    bool IsDone() override {
+        Fail("IsDone");
+        return updates_ >= 2;
+    }
+    void RunStep(CinematicManager&) override { Fail("RunStep"); }
+    void UpdateStep(CinematicManager&) override {
+        // Fails on its second update: the play has already waited a frame for it.
+        if (++updates_ == 2) Fail("UpdateStep");
+    }
+    void EndStep(CinematicManager&) override { Fail("EndStep"); }
+    std::string ToString() const override { return "FaultyStep"; }
+
+private:
+    void Fail(const std::string& call) {
+        if (call == failingCall_ && (call != "UpdateStep" || updates_ == 2))
+            throw std::runtime_error("no target named Nowhere");
+    }
+    std::string failingCall_;
+    int updates_ = 0;
+};
+
+TEST_F(CinematicManagerTest, AStepThatThrowsEndsItsCinematicCleanlyNamingTheStep) {
+    for (const char* call : {"RunStep", "UpdateStep", "IsDone", "EndStep"}) {
+        SCOPED_TRACE(call);
+        console.Clear();
+        auto before = Recorder("before", 1);
+        auto after = Recorder("after", 1);
+        bool finished = false;
+        CinematicManager* m = Cinematic({before, std::make_shared<FaultyStep>(call), after});
+        JournalEvents();
+        journal->clear();
+        m->PlayCinematic([&finished] { finished = true; });
+        Step(3);
+        EXPECT_FALSE(m->Playing()) << "the play has ended";
+        EXPECT_TRUE(finished) << "its end ran, callback included";
+        EXPECT_EQ(after->runs, 0) << "the steps after the failing one are not played";
+        EXPECT_TRUE(ManualInput()) << "the hero is the player's again";
+        EXPECT_FALSE(PauseDisabled()) << "pause is available again";
+        ASSERT_FALSE(journal->empty());
+        EXPECT_NE(std::find(journal->begin(), journal->end(), "letterbox off (player input)"), journal->end())
+            << "the bars go";
+        EXPECT_NE(std::find(journal->begin(), journal->end(), "skip button off"), journal->end());
+        EXPECT_TRUE(Logged(std::string("Cinematic Cinematic: step 1 (FaultyStep) failed in ") + call +
+                           ": no target named Nowhere; the cinematic ends"));
+    }
 }
 
 // Every step kind is a record of the type registry: a cinematic's list of steps is written in
