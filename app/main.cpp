@@ -1,6 +1,5 @@
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
@@ -237,16 +236,13 @@ int Run(const Options& options, const std::optional<Engine::InputScript>& script
     } else {
         // The clock of SDL's events, so that each event is taken in the step its moment falls in.
         Engine::SdlEvents& events = window->Events();
-        uint64_t last = Engine::SdlEvents::Ticks();
+        double last = Engine::SdlEvents::Seconds();
         while ((frames < 0 || stepper.StepsRun() < frames) && !world.QuitRequested()) {
-            const uint64_t now = Engine::SdlEvents::Ticks();
-            const double real = static_cast<double>(now - last) / 1000.0;
+            const double now = Engine::SdlEvents::Seconds();
+            const double real = now - last;
             last = now;
             const long long limit = frames < 0 ? std::numeric_limits<long long>::max() : frames - stepper.StepsRun();
-            const int ran = stepper.Advance(real, limit, [&](double before) {
-                const auto ms = static_cast<uint64_t>(std::llround(before * 1000.0));
-                events.SetDueTime(now > ms ? now - ms : 0);
-            });
+            const int ran = stepper.Advance(real, limit, [&](double before) { events.SetDueTime(now - before); });
             // A display-paced present has waited for the screen already; otherwise (no step due
             // yet on a fast display, or no vertical sync) wait for the next step.
             if (ran == 0 || !window->HasVSync())

@@ -74,23 +74,7 @@ void ScriptedEvents::Write(const InputScriptEvent& e) {
 
 void ScriptedEvents::PumpEvents(World& world, InputState& state) {
     const auto& events = script_.Events();
-    for (; next_ < events.size() && events[next_].frame <= frame_; ++next_) {
-        const InputScriptEvent& e = events[next_];
-        SDL_Event ev;
-        SDL_zero(ev);
-        if (e.pad) {
-            ev.type = e.down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-            ev.cbutton.which = padId_;
-            ev.cbutton.button = static_cast<Uint8>(e.code);
-            ev.cbutton.state = e.down ? SDL_PRESSED : SDL_RELEASED;
-        } else {
-            ev.type = e.down ? SDL_KEYDOWN : SDL_KEYUP;
-            ev.key.state = e.down ? SDL_PRESSED : SDL_RELEASED;
-            ev.key.keysym.sym = e.code;
-            ev.key.keysym.scancode = SDL_GetScancodeFromKey(e.code);
-        }
-        queue_.Push(ev);
-    }
+    for (; next_ < events.size() && events[next_].frame <= frame_; ++next_) queue_.Push(events[next_], padId_);
     inner_.PumpEvents(world, state);
     ++frame_;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/World.hpp"
 #include "engine/platform/SdlInput.hpp"
@@ -36,14 +37,58 @@ bool SdlEvents::Start(std::string& error) {
     return true;
 }
 
-uint64_t SdlEvents::Ticks() { return SDL_GetTicks64(); }
+double SdlEvents::Seconds() {
+    // SDL stamps events with its milliseconds since it started; the performance counter runs on
+    // the same clock, finer.
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    static const double origin =
+        static_cast<double>(SDL_GetPerformanceCounter()) / frequency - static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency - origin;
+}
 
-void SdlEvents::SetDueTime(uint64_t ticks) {
+namespace {
+// The millisecond stamp of a moment: SDL's stamps count whole milliseconds passed.
+uint64_t Stamp(double seconds) {
+    return seconds <= 0 ? 0 : static_cast<uint64_t>(std::floor(seconds * 1000.0 + 1e-6));
+}
+}  // namespace
+
+void SdlEvents::SetDueTime(double seconds) {
     hasDue_ = true;
-    due_ = ticks;
+    due_ = Stamp(seconds);
 }
 
 void SdlEvents::ClearDueTime() { hasDue_ = false; }
+
+namespace {
+SDL_Event ToSdl(const InputScriptEvent& e, int32_t padInstance) {
+    SDL_Event ev;
+    SDL_zero(ev);
+    if (e.pad) {
+        ev.type = e.down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        ev.cbutton.which = padInstance;
+        ev.cbutton.button = static_cast<Uint8>(e.code);
+        ev.cbutton.state = e.down ? SDL_PRESSED : SDL_RELEASED;
+    } else {
+        ev.type = e.down ? SDL_KEYDOWN : SDL_KEYUP;
+        ev.key.state = e.down ? SDL_PRESSED : SDL_RELEASED;
+        ev.key.keysym.sym = e.code;
+        ev.key.keysym.scancode = SDL_GetScancodeFromKey(e.code);
+    }
+    return ev;
+}
+}  // namespace
+
+void SdlEvents::Push(const InputScriptEvent& event, int32_t padInstance) {
+    SDL_Event ev = ToSdl(event, padInstance);
+    Push(ev);
+}
+
+void SdlEvents::PushAt(const InputScriptEvent& event, int32_t padInstance, double seconds) {
+    SDL_Event ev = ToSdl(event, padInstance);
+    ev.common.timestamp = static_cast<Uint32>(Stamp(seconds));
+    SDL_PeepEvents(&ev, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
 
 void SdlEvents::Push(SDL_Event& event) {
     // SDL stamps what it is handed with the present moment; input for the step being run belongs

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Input.hpp"
+#include "engine/platform/InputScript.hpp"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -45,14 +46,19 @@ public:
 
     void PumpEvents(World& world, InputState& state) override;
 
-    /// From now on only events that happened up to `ticks` (SDL's milliseconds) are taken; later
-    /// ones wait in order for a later pump. Without a call, every event is due at once.
-    void SetDueTime(uint64_t ticks);
+    /// From now on only events that happened up to `seconds` (on the clock of Seconds()) are
+    /// taken; later ones wait in order for a later pump. Without a call, every event is due at once.
+    void SetDueTime(double seconds);
     /// Every event is due at once again (a run without a window).
     void ClearDueTime();
     /// Puts an event at the end of SDL's queue as happening now, for the step being run (at its
     /// due time when there is one): the way scripted input enters the game.
     void Push(SDL_Event& event);
+    /// A key or controller button of a script as an SDL event, pushed for the step being run;
+    /// `padInstance` is SDL's instance of the controller that buttons come from.
+    void Push(const InputScriptEvent& event, int32_t padInstance);
+    /// The same, happening at `seconds` (on the clock of Seconds()), as the system would queue it.
+    void PushAt(const InputScriptEvent& event, int32_t padInstance, double seconds);
 
     /// Told of every keyboard key and controller button event just before it is applied, with the
     /// controller slot for a button (-1 for a key).
@@ -60,8 +66,9 @@ public:
 
     /// The open controller of a slot (0-3), or nullptr.
     _SDL_GameController* Controller(int slot) const;
-    /// SDL's milliseconds since it started, the clock of the events' times.
-    static uint64_t Ticks();
+    /// The clock of the events' moments (SDL's, in seconds since it started), finer than the
+    /// millisecond that SDL stamps its events with.
+    static double Seconds();
 
 private:
     void Apply(const SDL_Event& ev, World& world, InputState& state);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,10 +15,13 @@
 #include "app/TypeList.hpp"
 #include "character/core/Character.hpp"
 #include "engine/Application.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/FrameStepper.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/platform/InputScript.hpp"
+#include "engine/platform/SdlEvents.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
@@ -104,6 +110,39 @@ protected:
         return peak - ground;
     }
 
+    /// How high the hero gets over two seconds of a display of `fps` whose keys come the way the
+    /// window's do: through SDL's event queue, each stamped with the moment it happened and queued
+    /// by then, and handed over by the window's frame loop, which tells the queue up to which
+    /// moment each step takes events. The height is looked at in every world frame.
+    float PeakThroughTheEventQueue(int fps, const std::vector<KeyChange>& changes) {
+        SdlEvents events;
+        std::string error;
+        EXPECT_TRUE(events.Start(error)) << error;
+        systems.input->SetEventSource(&events);
+        FrameStepper display(*world);
+        const float ground = At().y;
+        float peak = ground;
+        auto* probe = world->CreateObject("Peak")->AddComponent<FrameProbe>();
+        probe->onFrame = [&] { peak = std::max(peak, At().y); };
+        const double start = 10;  // the display's first moment on SDL's clock
+        size_t next = 0;
+        double last = start;
+        for (int f = 1; f <= 2 * fps; ++f) {
+            const double now = start + static_cast<double>(f) / fps;
+            for (; next < changes.size() && start + changes[next].at <= now; ++next) {
+                const std::string line = std::string("0 ") + (changes[next].down ? "down " : "up ") +
+                                         std::string(EnumUtils<KeyCode>::ToString(changes[next].key));
+                events.PushAt(InputScript::Parse(line).Events().front(), -1, start + changes[next].at);
+            }
+            display.Advance(now - last, std::numeric_limits<std::int64_t>::max(),
+                            [&](double before) { events.SetDueTime(now - before); });
+            last = now;
+        }
+        probe->onFrame = nullptr;
+        systems.input->SetEventSource(nullptr);
+        return peak - ground;
+    }
+
     ScriptedInput& Keys() { return systems.input->State().Script(); }
     Vec2 At() const { return hero->GetTransform().Position2D(); }
     void Place(Vec2 where) {
@@ -139,6 +178,26 @@ TEST_F(FrameRate, ATapAndAHeldJumpReachTheSameHeightsOnEveryDisplay) {
     EXPECT_GE(taps[0], 1.0f);
     EXPECT_LT(taps[0], 1.5f);
     EXPECT_NEAR(holds[0], 3.5f, 0.1f);
+}
+
+TEST_F(FrameRate, ATapAsLongAsOneStepJumpsAsHighOnEveryDisplayThroughTheEventQueue) {
+    // Down within one step's time and up within the next: the key is held for one step, however
+    // many steps the display runs per presented frame. At 30 Hz both steps of one presented frame
+    // would otherwise see it held (the release comes with the next presented frame).
+    const std::vector<KeyChange> tap = {{0.055, KeyCode::Z, true}, {0.075, KeyCode::Z, false}};
+    std::vector<float> peaks;
+    for (int fps : kDisplayRates) {
+        SCOPED_TRACE(fps);
+        Place({6, 0});
+        peaks.push_back(PeakThroughTheEventQueue(fps, tap));
+        ASSERT_TRUE(hero->Grounded());
+    }
+    for (size_t i = 1; i < peaks.size(); ++i)
+        EXPECT_EQ(peaks[i], peaks[0]) << kDisplayRates[i] << " fps against " << kDisplayRates[0];
+    EXPECT_GE(peaks[0], 1.0f) << "a jump";
+    // A tap held for two steps goes higher: the queue's timing is what the heights depend on.
+    Place({6, 0});
+    EXPECT_GT(PeakThroughTheEventQueue(60, {{0.055, KeyCode::Z, true}, {0.092, KeyCode::Z, false}}), peaks[0]);
 }
 
 TEST_F(FrameRate, APunchTappedBetweenTwoFramesIsThrownOnEveryDisplay) {
