@@ -30,6 +30,7 @@ SCRIPTS = [
     "draw_whistle_screen.py",
     "make_luts.py",
     "make_music.py",
+    "copy_font.py",
 ]
 
 
