@@ -1,7 +1,70 @@
-# The layers of the code, low to high: engine/ and the game's subsystems. This list is the one
-# place that states their order; each layer may include itself and the layers before it, never a
-# later one. The libraries, the test binaries (tests/) and the benchmarks (bench/) all follow it.
-set(PIXELRUN_LAYERS engine services character run presentation kit world menus skins proto app)
+# The layers of the code: engine/ and the game's subsystems, each with the layers it builds on
+# directly. This graph is the one place that states which folder may include which: a layer may
+# include itself and every layer it reaches through the graph, nothing else. So the platformer
+# kit, which stands beside the run and its presentation on the character engine, cannot include
+# either of them. The libraries, the test binaries (tests/) and the benchmarks (bench/) all
+# follow it. A cycle in the graph is a configure error.
+set(PIXELRUN_LAYER_GRAPH
+  "engine:"
+  "services:engine"
+  "character:services"
+  "run:character"
+  "presentation:run"
+  "kit:character"
+  "world:presentation kit"
+  "menus:world"
+  "skins:menus"
+  "proto:skins"
+  "app:proto"
+)
+
+# The layers a layer builds on directly, into out_var.
+function(pixelrun_layer_uses name out_var)
+  foreach(entry ${PIXELRUN_LAYER_GRAPH})
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 layer)
+    if(layer STREQUAL name)
+      string(REGEX REPLACE "^[^:]*:" "" uses "${entry}")
+      separate_arguments(uses)
+      set(${out_var} ${uses} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "'${name}' is not a layer of PIXELRUN_LAYER_GRAPH")
+endfunction()
+
+# Every layer a layer reaches, nearest first, into out_var; a layer met again on the way down is a
+# cycle.
+function(pixelrun_layer_reach name path out_var)
+  if(name IN_LIST path)
+    list(APPEND path ${name})
+    list(JOIN path " -> " cycle)
+    message(FATAL_ERROR "The layers form a cycle: ${cycle}")
+  endif()
+  list(APPEND path ${name})
+  pixelrun_layer_uses(${name} uses)
+  set(reach ${uses})
+  foreach(use ${uses})
+    pixelrun_layer_reach(${use} "${path}" below)
+    list(APPEND reach ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set(${out_var} ${reach} PARENT_SCOPE)
+endfunction()
+
+# PIXELRUN_LAYERS: every layer, each after the layers it reaches (the order the libraries are
+# made in and the test and bench folders are visited in).
+set(PIXELRUN_LAYERS "")
+foreach(entry ${PIXELRUN_LAYER_GRAPH})
+  string(REGEX REPLACE ":.*$" "" layer "${entry}")
+  pixelrun_layer_reach(${layer} "" reach)
+  foreach(use ${reach})
+    if(NOT use IN_LIST PIXELRUN_LAYERS)
+      message(FATAL_ERROR "Layer '${layer}' builds on '${use}', declared after it in PIXELRUN_LAYER_GRAPH")
+    endif()
+  endforeach()
+  list(APPEND PIXELRUN_LAYERS ${layer})
+endforeach()
 
 # One static library per layer. The include path of a layer's library is a generated folder
 # holding links to the folders it may include and nothing else, so an include of a higher layer
@@ -9,16 +72,12 @@ set(PIXELRUN_LAYERS engine services character run presentation kit world menus s
 # compiled in that view (the layer's `<name>_headers` target, part of the default build), so an
 # upward include in a header that only higher layers include is caught as well.
 function(pixelrun_layer name)
-  list(FIND PIXELRUN_LAYERS ${name} position)
-  if(position LESS 0)
-    message(FATAL_ERROR "'${name}' is not in PIXELRUN_LAYERS")
-  endif()
-  list(SUBLIST PIXELRUN_LAYERS 0 ${position} deps)
-  list(REVERSE deps)
+  pixelrun_layer_uses(${name} uses)
+  pixelrun_layer_reach(${name} "" deps)
 
   set(view "${CMAKE_BINARY_DIR}/layers/${name}")
   file(MAKE_DIRECTORY "${view}")
-  # Links left from an earlier order are removed, so a dependency taken out of the order is gone
+  # Links left from an earlier graph are removed, so a dependency taken out of the graph is gone
   # from an existing build folder too.
   file(GLOB present RELATIVE "${view}" "${view}/*")
   foreach(entry ${present})
@@ -40,10 +99,10 @@ function(pixelrun_layer name)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PRIVATE "${view}")
-    target_link_libraries(${name} PUBLIC ${deps})
+    target_link_libraries(${name} PUBLIC ${uses})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${deps})
+    target_link_libraries(${name} INTERFACE ${uses})
   endif()
   set_property(GLOBAL PROPERTY PIXELRUN_VIEW_${name} "${view}")
 
@@ -85,7 +144,7 @@ function(pixelrun_layer name)
   endif()
 endfunction()
 
-# Every layer of PIXELRUN_LAYERS, in order.
+# Every layer of the graph, each after the layers it builds on.
 function(pixelrun_layers)
   foreach(layer ${PIXELRUN_LAYERS})
     pixelrun_layer(${layer})

@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,8 +27,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The content of the build tree, for executables that are still in the build folder; an installed
+// or moved game never reads the source tree.
 #ifndef PIXELRUN_CONTENT_DIR
-#define PIXELRUN_CONTENT_DIR "data"
+#define PIXELRUN_CONTENT_DIR ""
+#endif
+#ifndef PIXELRUN_BUILD_DIR
+#define PIXELRUN_BUILD_DIR ""
+#endif
+// Where the content is installed, relative to the installed executable's folder.
+#ifndef PIXELRUN_CONTENT_FROM_BINARY
+#define PIXELRUN_CONTENT_FROM_BINARY "../share/pixelrun"
 #endif
 
 constexpr const char* kFolderName = "pixelrun";
@@ -54,6 +67,25 @@ fs::path DefaultDataPath() {
     throw FileError("Cannot choose the data folder", fs::path{}, "neither XDG_DATA_HOME nor HOME is set");
 }
 
+bool HoldsContent(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_regular_file(folder / "BuildList.json", ec);
+}
+
+// Whether the path lies inside the folder (both made absolute and normal, compared by parts).
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    const fs::path p = fs::absolute(path).lexically_normal();
+    const fs::path f = fs::absolute(folder).lexically_normal();
+    auto [end, _] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+    return end == f.end() || (std::next(end) == f.end() && end->empty());
+}
+
+fs::path RunningExecutable() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path{} : exe;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -78,7 +110,28 @@ void Application::SetPersistentDataPath(const fs::path& path) {
 fs::path Application::ContentPath() {
     if (!ContentOverride().empty()) return ContentOverride();
     if (const char* env = NonEmptyEnv("PIXELRUN_CONTENT_DIR")) return fs::path(env);
-    return fs::path(PIXELRUN_CONTENT_DIR);
+    static const fs::path found = FindContent(RunningExecutable());
+    return found;
+}
+
+fs::path Application::FindContent(const fs::path& executable) {
+    const fs::path installed =
+        executable.empty() ? fs::path{} : (executable.parent_path() / PIXELRUN_CONTENT_FROM_BINARY).lexically_normal();
+    if (!installed.empty() && HoldsContent(installed)) return installed;
+    // Relative entries are ignored, as for XDG_DATA_HOME.
+    const char* dirs = NonEmptyEnv("XDG_DATA_DIRS");
+    std::string_view list = dirs ? dirs : "/usr/local/share:/usr/share";
+    while (!list.empty()) {
+        const size_t colon = list.find(':');
+        const fs::path dir(std::string(list.substr(0, colon)));
+        list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+        if (dir.is_absolute() && HoldsContent(dir / kFolderName)) return dir / kFolderName;
+    }
+    const fs::path buildTree(PIXELRUN_CONTENT_DIR);
+    const fs::path buildDir(PIXELRUN_BUILD_DIR);
+    if (!buildTree.empty() && !buildDir.empty() && !executable.empty() && IsInside(executable, buildDir))
+        return buildTree;
+    return installed.empty() ? fs::path("data") : installed;
 }
 
 void Application::SetContentPath(const fs::path& path) { ContentOverride() = path; }

@@ -16,8 +16,15 @@ public:
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
     /// The folder of the game's content (scenes, templates, data assets). In order of precedence:
-    /// SetContentPath, the environment variable PIXELRUN_CONTENT_DIR, the folder given at build time.
+    /// SetContentPath, the environment variable PIXELRUN_CONTENT_DIR, then what FindContent finds
+    /// for the running executable (looked up once).
     static std::filesystem::path ContentPath();
+    /// The content folder of a game whose executable is at the given path: the installed layout
+    /// beside it (bin/../share/pixelrun), else pixelrun/ in one of the data directories
+    /// ($XDG_DATA_DIRS, by default /usr/local/share and /usr/share), else, for an executable inside
+    /// the build folder, the source tree's data/. A folder counts when it holds BuildList.json.
+    /// When none does, the installed layout's folder, so that the error names where it belongs.
+    static std::filesystem::path FindContent(const std::filesystem::path& executable);
     /// Overrides the content folder; an empty path removes the override.
     static void SetContentPath(const std::filesystem::path& path);
     /// ContentPath() / "StreamingAssets".

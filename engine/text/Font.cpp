@@ -127,21 +127,16 @@ GlyphBitmap Font::Make(Sized& sized, char32_t codepoint, int pixelSize) {
 }
 
 std::vector<std::filesystem::path> Font::DefaultFaces() {
-    std::vector<std::filesystem::path> folders;
+    // The game ships its font with its content, so that every machine draws the same texts.
+    std::filesystem::path folder;
     try {
-        folders.push_back(Application::ContentPath() / "Fonts");
-    } catch (const std::exception&) {}
-    folders.emplace_back("/usr/share/fonts/opentype/unifont");
-    folders.emplace_back("/usr/local/share/fonts/opentype/unifont");
-    for (auto& folder : folders) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(folder / "unifont.otf", ec)) continue;
-        std::vector<std::filesystem::path> faces{folder / "unifont.otf"};
-        if (std::filesystem::is_regular_file(folder / "unifont_upper.otf", ec))
-            faces.push_back(folder / "unifont_upper.otf");
-        return faces;
-    }
-    return {};
+        folder = Application::ContentPath() / "Fonts";
+    } catch (const std::exception&) { return {}; }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / "unifont.otf", ec)) return {};
+    std::vector<std::filesystem::path> faces{folder / "unifont.otf"};
+    if (std::filesystem::is_regular_file(folder / "unifont_upper.otf", ec)) faces.push_back(folder / "unifont_upper.otf");
+    return faces;
 }
 
 std::shared_ptr<Font> Font::Default() {
@@ -151,7 +146,7 @@ std::shared_ptr<Font> Font::Default() {
         tried = true;
         auto faces = DefaultFaces();
         if (faces.empty()) {
-            Console::Error("Font: GNU Unifont (unifont.otf) is not installed; texts are not drawn");
+            Console::Error("Font: the content folder has no Fonts/unifont.otf; texts are not drawn");
         } else {
             try {
                 font = std::make_shared<Font>(std::move(faces));

@@ -42,11 +42,11 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    /// The game's font, GNU Unifont (with its face of the higher planes when it is there),
-    /// looked for in the content folder's "Fonts" folder and then among the system's fonts.
-    /// nullptr, after one console error, when it is not installed.
+    /// The game's font, GNU Unifont (with its face of the higher planes when it is there), from
+    /// the content folder's "Fonts" folder, where the game ships it (tools/copy_font.py).
+    /// nullptr, after one console error, when it is missing there.
     static std::shared_ptr<Font> Default();
-    /// The files Default() would open, in order; empty when the font is not installed.
+    /// The files Default() would open, in order; empty when the font is missing.
     static std::vector<std::filesystem::path> DefaultFaces();
 
     FontMetrics Metrics(int pixelSize);

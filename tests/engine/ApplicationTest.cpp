@@ -108,6 +108,42 @@ TEST_F(ApplicationTest, ContentFolderPrecedence) {
     }
 }
 
+TEST_F(ApplicationTest, ContentIsFoundFromTheExecutablesPlace) {
+    const fs::path installed = dir / "prefix" / "share" / "pixelrun";
+    const fs::path shared = dir / "xdg" / "pixelrun";
+    for (const fs::path& folder : {installed, shared}) {
+        fs::create_directories(folder);
+        FileSystem::WriteAllText(folder / "BuildList.json", "[]");
+    }
+    fs::create_directories(dir / "relative" / "pixelrun");
+    FileSystem::WriteAllText(dir / "relative" / "pixelrun" / "BuildList.json", "[]");
+    struct Case {
+        const char* name;
+        fs::path executable;
+        std::string dataDirs;
+        fs::path expected;
+    } cases[] = {
+        {"installed beside the executable", dir / "prefix" / "bin" / "pixelrun", (dir / "none").string(), installed},
+        {"the installed layout comes first", dir / "prefix" / "bin" / "pixelrun", (dir / "xdg").string(), installed},
+        // A relative data directory would depend on the working folder: skipped.
+        {"in a data directory", dir / "bare" / "bin" / "pixelrun",
+         "relative:" + (dir / "none").string() + ":" + (dir / "xdg").string(), shared},
+        {"nowhere: the installed layout, for the error", dir / "bare" / "bin" / "pixelrun", (dir / "none").string(),
+         dir / "bare" / "share" / "pixelrun"},
+        // This test binary lies in the build folder, which reads the source tree's content.
+        {"the build tree", fs::read_symlink("/proc/self/exe"), (dir / "none").string(), PIXELRUN_CONTENT_DIR},
+    };
+    ScopedEnv unset("PIXELRUN_CONTENT_DIR", std::nullopt);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv dirs("XDG_DATA_DIRS", c.dataDirs);
+        EXPECT_EQ(Application::FindContent(c.executable), c.expected);
+    }
+    fs::current_path(before);
+}
+
 TEST_F(ApplicationTest, OpenURLRefusesEverythingButWebAddresses) {
     // An opener that would record its call shows that nothing was started.
     const char* refused[] = {"file:///etc/passwd",

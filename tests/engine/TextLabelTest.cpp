@@ -35,7 +35,7 @@ public:
 class TextLabelTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(Font::Default(), nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(Font::Default(), nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
         label = world->CreateObject("Label")->AddComponent<TextLabel>();
     }
     RecordingCanvas Draw() {

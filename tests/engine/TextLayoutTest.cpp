@@ -18,7 +18,7 @@ class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         font = Font::Default();
-        ASSERT_NE(font, nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(font, nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
     }
 
     TextLayout Lay(const std::string& text, LayoutSettings settings) {

@@ -17,7 +17,7 @@ namespace {
 class TextRender : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(Font::Default(), nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(Font::Default(), nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
         tables.AddLanguage("en", "English", "title = Hello");
         tables.AddLanguage("es", "Español", "title = ¡Hola, mundo!");
         render = world->AddSystem<RenderSystem>();

@@ -58,7 +58,7 @@ Spread Find(const Framebuffer& f, Color32 c, Rect within = {0, 0, 320, 180}) {
 class UIScreenshot : public UIFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(Font::Default(), nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(Font::Default(), nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
         RegisterEngineTypes();
         TypeRegistry::Component<ClickCounter>("ClickCounter");
         Messages::Register<ClickCounter>("Clicked", &ClickCounter::Clicked);

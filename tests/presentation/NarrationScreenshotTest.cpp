@@ -22,7 +22,7 @@ using namespace NarrationTests;
 class NarrationScreenshotTest : public NarrationFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(Engine::Font::Default(), nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(Engine::Font::Default(), nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
         render = world->AddSystem<Engine::RenderSystem>();
         Engine::SceneObject* cam = world->CreateObject("Main Camera");
         cam->SetTag("MainCamera");

@@ -16,7 +16,7 @@ using namespace Brem::Services;
 class LocalizationScreenshot : public ServicesTest::ServiceStackFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(Engine::Font::Default(), nullptr) << "GNU Unifont (Debian package fonts-unifont) is needed";
+        ASSERT_NE(Engine::Font::Default(), nullptr) << "the game's font (data/Fonts/unifont.otf) is needed";
         render = world->AddSystem<Engine::RenderSystem>();
         UseContent(std::filesystem::path(PIXELRUN_TEST_SOURCE_DIR) / "services/data");
         world->LoadSceneImmediate("Scenes/LocalizedLabel");
