@@ -17,15 +17,17 @@
 #include "engine/tween/TweenPath.hpp"
 #include "run/GameplayFixture.hpp"
 #include "run/hero/HeroLaunchable.hpp"
-#include "run/items/Bomb.hpp"
+#include "world/hazards/Bomb.hpp"
 #include "run/items/Damage.hpp"
 #include "services/events/EventRecords.hpp"
 #include "world/WorldTypes.hpp"
-#include "world/boulders/Boulder.hpp"
+#include "world/hazards/Boulder.hpp"
+#include "world/hazards/BoulderManager.hpp"
 #include "world/cannons/Cannon.hpp"
 #include "world/characters/HuggableMinion.hpp"
-#include "world/pedestals/WhistlePedestal.hpp"
-#include "world/tiles/TilemapManager.hpp"
+#include "world/interactables/PedestalManager.hpp"
+#include "world/interactables/WhistlePedestal.hpp"
+#include "world/setpieces/TilemapManager.hpp"
 
 namespace {
 
