@@ -22,9 +22,10 @@ import json
 import os
 import struct
 import zlib
+import content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "data")
+ROOT = content.OUT
 
 # The ending values in order, 1 to 101 (the enumeration EndingTypes without None).
 ENDINGS = """
@@ -346,8 +347,8 @@ def animation(value):
 
 def patch_template(value):
     name = ENDINGS[value - 1]
-    path = os.path.join(ROOT, "Endings", "Prefabs", name + ".json")
-    with open(path) as f:
+    # The template's other parts are written by hand: read from data/, the pictures put in afresh.
+    with open(os.path.join(content.SOURCE, "Endings", "Prefabs", name + ".json")) as f:
         template = json.load(f)
     components = [c for c in template["components"] if c["type"] == "EndingBehaviour"]
     record = components[0]["endingData"]
@@ -356,7 +357,7 @@ def patch_template(value):
                        "sprite": sprite("Sprites/Endings/Tableaux.png", sheet_rect(value, 0, TABLEAU_W, TABLEAU_H, 2))})
     components.append({"type": "Animation", "clip": "Endings/Animations/Ending%03d" % value})
     template["components"] = components
-    write_json(path, template)
+    write_json(os.path.join(ROOT, "Endings", "Prefabs", name + ".json"), template)
 
 
 def main():

@@ -62,7 +62,7 @@ def layer(name):
 
 def mask(*names):
     """A layer mask held in a plain integer field: one bit per layer's number."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Settings", "Physics.json")) as f:
+    with open(os.path.join(art.content.SOURCE, "Settings", "Physics.json")) as f:
         numbers = {name: int(number) for number, name in json.load(f)["layers"].items()}
     return sum(1 << numbers[n] for n in names)
 

@@ -12,7 +12,8 @@ running it again gives the same files. It writes:
   (data/Characters/Hero.json) with the run's parts added;
 - data/Characters/Hero/BounceDummy.json and HurtParticles.json: what the hero throws and shows
   when it is hurt;
-- data/Scenes/Gameplay.json: the level, from the one list of blocks below.
+- data/Scenes/Gameplay.json: the level, from its regions, one file each in tools/gameplay_level/
+  (the start, the pool, the field, the cliff, the enemies' yard and the workshop).
 
 A run ends in the level in these ways: standing idle for two minutes after the first jump,
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
@@ -29,6 +30,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
+import gameplay_level as regions  # noqa: E402
+from gameplay_level import start  # noqa: E402
+from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
+                                   particles, picture, trigger_box)
 
 ROOT = art.ROOT
 ITEM_ART = os.path.join(ROOT, "Sprites", "Items")
@@ -166,18 +171,6 @@ SLOTS = [(-0.45, 0.9), (0.45, 0.7), (-0.5, 1.5), (0.5, 1.35), (0, 2.1), (-0.3, 0
 
 
 # --- the items' own behaviour (weapons and tools) ------------------------------------------------
-
-def trigger_box(size, offset=(0, 0)):
-    return {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)}
-
-
-def particles(ident, color, count=8, **extra):
-    system = {"type": "ParticleSystem", "id": ident, "playOnAwake": False, "looping": False, "duration": 0.3,
-              "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": {"min": 0.2, "max": 0.4},
-              "startSpeed": {"min": 1, "max": 3}, "startColor": color, "simulationSpace": "World", "sortingOrder": 26}
-    system.update(extra)
-    return system
-
 
 def item_behaviour(name):
     """The component type of an item kind, its fields, and what its template adds: components on
@@ -390,79 +383,7 @@ def shrine():
     return c.outlined()
 
 
-POTS = [18, 19.5, 21]                   # x on the floor past the sword, to swing at
-RUPEES = [87.5, 88.5, 89.5]             # x above the floor past the bag
-SHRINE_X = 116                          # beyond the cliff: the super form
-BLOCKS = (122, 124, 0, 3)               # (x0, x1, y0, y1) of stone blocks the super sword cuts
-
-
-def item_uses():
-    L = art.layers()
-    system = particles(0, [0.75, 0.48, 0.28, 1], count=10, startSpeed={"min": 2, "max": 4}, gravity=[0, -15])
-    del system["id"]  # many of them: nothing refers to one
-    burst = {"name": "Burst", "components": [system]}
-    uses = []
-    for i, x in enumerate(POTS):
-        uses.append({"name": "Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
-                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
-                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
-                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}],
-                     "children": [dict(burst, position=[0, 0.5])]})
-    for i, x in enumerate(RUPEES):
-        uses.append({"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
-                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
-                                                                         "pivot": [0.5, 0.5]}, "sortingOrder": 5},
-                                    trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]})
-    uses.append({"name": "Shrine", "layer": L["Triggers"], "position": [SHRINE_X, 0],
-                 "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
-                                                                     "pivot": [0.5, 0]}, "sortingOrder": -6},
-                                trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]})
-    x0, x1, y0, y1 = BLOCKS
-    for x in range(x0, x1):
-        for y in range(y0, y1):
-            uses.append({"name": "Block %d %d" % (x, y), "layer": L["Ground"], "position": [x + 0.5, y + 0.5],
-                         "components": [{"type": "SpriteRenderer",
-                                         "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
-                                         "sortingOrder": -9},
-                                        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
-                         "children": [dict(burst)]})
-    return uses
-
-
-# --- the level world the items act on: dirt, a cannon, the workshop's stations --------------------
-
-DIRT_PLUG = (52, 54, -1)        # (x0, x1, y) of the dirt cells over the compass's hole
-CANNON = (2.7, 0)               # against the start's wall: walking left from the start fires it
-CANNON_FLIGHT = [(10, 9), (60, 14), (130, 14), (180, 0.5)]   # to the workshop, over everything
-CANNON_FLIGHT_TIME = 5
-PEDESTAL_X = 186
-MINION_X = 196
-BOULDER_X = 205                 # the boulder blocking the workshop's floor, the pizza behind it
-WOODEN_CEILING = (213.5, 215.5, 5.7)  # (x0, x1, bottom): within the hook's reach from the floor
-WORKSHOP_POTS = [226, 227.5]    # for the shotgun; the boomerang beyond them is thrown in a jump
-
-TERRAIN_ID, DIRT_ID, DIG_PARTICLES_ID = 801, 802, 803
-CANNON_PATH_ID, CANNON_SMOKE_ID, CANNON_SHOT_ID, CANNON_WHISTLE_ID, CANNON_TRAIL_ID = 811, 812, 813, 814, 815
-PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
-
-
-def lonely_boulder(L):
-    """A boulder in reach of the action button: a hug (a short cinematic) ends the run. A slot
-    that has this ending already finds nothing to hug."""
-    o = art.box("Lonely Boulder", L["Triggers"], (LONELY_BOULDER, 0), (2, 2), trigger=True,
-                extra=[{"type": "EndLauncher", "ending": "HugBoulder"},
-                       {"type": "ActionableEnding", "triggerOnce": True}])
-    o["components"][0]["offset"] = [0, 1]
-    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
-            "sortingOrder": 3}
-    hug = {"type": "CinematicManager", "cinematicStepList": [
-        {"type": "PunchScaleCinematicStep", "target": "Endings/Lonely Boulder/Rock", "duration": 0.5, "times": 2,
-         "punch": [0.15, 0.15]},
-        {"type": "DelayCinematicStep", "delay": 1}]}
-    o["children"] = [{"name": "Rock", "position": [0, 0.5], "components": [rock]},
-                     {"name": "Hug", "components": [hug]}]
-    return o
-
+# --- the pictures of the level's world: the cannon, rocks, the pedestal, the minion --------------
 
 def cannon_picture():
     c = art.Canvas(16, 12)
@@ -507,96 +428,15 @@ def minion_picture():
 
 
 def level_world(L):
-    """The world objects the hero's items act on. The tile manager knows the level's tiles, among
-    them the dirt over the compass that the shovel digs. The cannon against the start's wall shoots
-    the hero over the whole level into the workshop beyond the enemies' yard (it misfires while the
-    hero carries the anvil). The workshop holds a whistle pedestal (the next run may start there), a
-    minion to hug, a boulder for the bomb with the pizza behind it, a wooden ceiling for the hook
-    beside a ledge with the map, pots for the shotgun and room to throw the boomerang in a jump."""
-    x0, x1, y = DIRT_PLUG
-    dirt = {"name": "Dirt", "layer": L["Ground"], "position": [x0, y],
-            "components": [
-                {"type": "Tilemap", "id": DIRT_ID, "width": x1 - x0, "height": 1,
-                 "tileSet": ["Sprites/TestLevel/Dirt0.png", "Sprites/TestLevel/Dirt1.png"],
-                 "tiles": [i % 2 for i in range(x1 - x0)]},
-                {"type": "TilemapRenderer", "sortingOrder": -10},
-                {"type": "TilemapCollider2D"}]}
+    """The world objects the hero's items act on, each region's own, under the tile manager that
+    knows the level's tiles, among them the dirt over the compass that the shovel digs."""
     dig = particles(DIG_PARTICLES_ID, [0.66, 0.45, 0.29, 1], count=12, startSpeed={"min": 2, "max": 4},
                     gravity=[0, -15])
     tiles = {"name": "Tiles", "components": [
         {"type": "TilemapManager", "solidGroundTilemap": TERRAIN_ID, "removableTilemap": DIRT_ID,
          "digParticles": DIG_PARTICLES_ID, "inTileDigEffectPosition": [0.5, 1]}],
         "children": [{"name": "Dig Particles", "components": [dig]}]}
-
-    smoke = particles(CANNON_SMOKE_ID, [0.85, 0.85, 0.85, 1], count=0, startSpeed={"min": 1, "max": 3})
-    trail = particles(0, [0.5, 0.5, 0.56, 0.9], count=0, looping=True, duration=1, rateOverTime=40,
-                      startSpeed={"min": 0, "max": 0.2}, startSize={"min": 0.2, "max": 0.35})
-    del trail["id"]
-    trail["playOnAwake"] = True  # puffs from the moment the flight shows it
-    cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
-              "components": [
-                  {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},
-                   # In front of what a loaded launchable is drawn with as it drops in (-3).
-                   "sortingOrder": -2},
-                  trigger_box((0.8, 1.6), (0, 0.8)),
-                  {"type": "TweenPath", "id": CANNON_PATH_ID, "autoPlay": False, "pathType": "CatmullRom",
-                   "duration": CANNON_FLIGHT_TIME, "waypoints": [[x, y, 0] for x, y in CANNON_FLIGHT]},
-                  smoke,
-                  {"type": "AudioSource", "id": CANNON_SHOT_ID, "playOnAwake": False},
-                  {"type": "AudioSource", "id": CANNON_WHISTLE_ID, "playOnAwake": False},
-                  {"type": "Cannon", "ps": CANNON_SMOKE_ID, "trail": CANNON_TRAIL_ID, "path": CANNON_PATH_ID,
-                   "shootSoundSource": CANNON_SHOT_ID, "fiuuuSoundSource": CANNON_WHISTLE_ID,
-                   "requirementsToFail": [{"type": "ItemTypeRequirement", "item": "Anvil"}]}],
-              "children": [{"name": "Trail", "id": CANNON_TRAIL_ID, "active": False, "position": [0, 1],
-                            "components": [trail]}]}
-
-    glow = particles(PEDESTAL_PARTICLES_ID, [1, 0.9, 0.4, 1], count=0, looping=True, duration=1, rateOverTime=6,
-                     startSpeed={"min": 0.3, "max": 0.8}, emitAngle=90, emitSpread=30)
-    pedestals = {"name": "Pedestals", "components": [
-        {"type": "AudioSource", "id": PEDESTAL_SOUND_ID, "playOnAwake": False}, {"type": "PedestalManager"}],
-        "children": [{"name": "Pedestal 1", "layer": L["Triggers"], "position": [PEDESTAL_X, 0],
-                      "components": [
-                          {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pedestal.png",
-                                                                "pivot": [0.5, 0]}, "sortingOrder": -6},
-                          trigger_box((1.2, 2), (0, 1)), glow,
-                          {"type": "WhistlePedestal", "respawnPoint": PEDESTAL_RESPAWN_ID,
-                           "particles": PEDESTAL_PARTICLES_ID,
-                           "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Whistle"}]}],
-                      "children": [{"name": "Respawn Point", "id": PEDESTAL_RESPAWN_ID, "position": [0, 0]}]}]}
-
-    minion = {"name": "Workshop Minion", "layer": L["Triggers"], "position": [MINION_X, 0],
-              "components": [
-                  {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Minion.png", "pivot": [0.5, 0]},
-                   "sortingOrder": 4},
-                  trigger_box((0.8, 1.6), (0, 0.8)), {"type": "HuggableMinion", "hugEndingType": "HugMinion"}]}
-
-    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
-            "sortingOrder": 3}
-    pieces = [{"name": "Rock %d" % (i + 1), "position": [px, py], "components": [dict(rock)]}
-              for i, (px, py) in enumerate([(-0.5, 0.5), (0.5, 0.5), (-0.5, 1.5), (0.5, 1.5), (0, 2.1)])]
-    boulders = {"name": "Boulders", "components": [{"type": "BoulderManager"}], "children": [
-        {"name": "Boulder 1", "layer": L["Ground"], "position": [BOULDER_X, 0],
-         "components": [{"type": "BoxCollider2D", "size": [2, 2.5], "offset": [0, 1.25]}],
-         "children": pieces + [{"name": "Bomb Spot", "layer": L["Triggers"],
-                                "components": [trigger_box((3.4, 2), (0, 1)), {"type": "Boulder"}]}]}]}
-
-    cx0, cx1, bottom = WOODEN_CEILING
-    planks = [{"name": "Plank %d" % (i + 1), "position": [cx0 - (cx0 + cx1) / 2 + 0.5 + i, 0],
-               "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Plank.png",
-                                                                    "pivot": [0.5, 0]}, "sortingOrder": -7}]}
-              for i in range(int(cx1 - cx0))]
-    ceiling = {"name": "Wooden Ceiling", "position": [(cx0 + cx1) / 2, bottom],
-               "components": [{"type": "BoxCollider2D", "size": [cx1 - cx0, 0.4], "offset": [0, 0.2]},
-                              {"type": "HookSurface"}],
-               "children": planks}
-
-    uses = []
-    for i, x in enumerate(WORKSHOP_POTS):
-        uses.append({"name": "Workshop Pot %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
-                     "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
-                                                                         "pivot": [0.5, 0]}, "sortingOrder": 4},
-                                    trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}]})
-    return {"name": "Level World", "children": [tiles, dirt, cannon, pedestals, minion, boulders, ceiling] + uses}
+    return {"name": "Level World", "children": [tiles] + regions.place("world", L)}
 
 
 # --- what changes with the slot's progress, and the cheat words ----------------------------------
@@ -610,28 +450,17 @@ CHEATS = [  # (word, action of the cheat actions)
 ]
 
 
-def progress_pieces():
-    """The cheat listener and its actions, and level objects that follow the slot's progress: a
-    sign shown from the first ending on, a flower shown once the sword was taken from the guard's
-    corpse and a hidden place at the bottom of the pond."""
+def progress_pieces(L):
+    """The cheat listener and its actions, and the level objects of each region that follow the
+    slot's progress."""
     actions_id = 900
-    pieces = [
+    return [
         {"name": "Cheat Actions", "id": actions_id, "components": [{"type": "CheatActions"}]},
         {"name": "Cheat Codes", "components": [{
             "type": "CheatCodes", "maxBufferCapacity": max(len(word) for word, _ in CHEATS),
             "cheatCodes": [{"code": word, "action": {"calls": [{"target": actions_id, "method": method}]}}
                            for word, method in CHEATS]}]},
-        # Beside the sword lying at 14, not behind it.
-        picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (12, 0), -6,
-                extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
-        art.sprite("Corpse Flower", "Flower2", (20, 0), -5, (0.5, 0),
-                   [{"type": "AlterWithMilestone", "milestoneType": "PickSwordFromGuardCorpse"}]),
-        # A secondary goal for the hero who dives to the deep end of the pond.
-        {"name": "Well Bottom", "layer": "Triggers", "position": [44, -5.25], "components": [
-            {"type": "BoxCollider2D", "size": [4, 1.5], "isTrigger": True},
-            {"type": "OnEnterAreaProgression", "progressionId": "WELL_BOTTOM"}]},
-    ]
-    return pieces
+    ] + regions.place("progress", L)
 
 
 def draw_level_pieces():
@@ -656,7 +485,7 @@ def gameplay_hero():
     """The test level's hero with the run's parts: the Hero component beside the character, its
     body collider, scripted input, items container, exclamation mark, particles and the
     first-time-user steps. No breath: the pool's ending is a minute of swimming."""
-    with open(os.path.join(ROOT, "Characters", "Hero.json")) as f:
+    with open(os.path.join(art.content.SOURCE, "Characters", "Hero.json")) as f:
         hero = json.load(f)
     hero["components"] = [c for c in hero["components"] if c["type"] != "Breath"]
     for c in hero["components"]:
@@ -773,42 +602,18 @@ def hurt_particles():
 
 # --- the level ---------------------------------------------------------------------------------
 
-WIDTH = 240
-BOTTOM = -22
-TOP = 18
-
-GROUND = [  # (x0, y0, x1, y1)
-    (2, BOTTOM, 30, 0),          # the start
-    (42, BOTTOM, 46, -6),        # the pool's bottom
-    (46, BOTTOM, 48, -1.5),      # a step out of the pool
-    (48, BOTTOM, 52, 0),         # before the buried compass
-    (54, BOTTOM, 100, 0),        # spikes, items and the dig patch
-    (112, BOTTOM, 174, 0),       # beyond the cliff: the enemies' yard
-    (100, BOTTOM, 112, -20),     # the bottom of the pit
-    (52, BOTTOM, 54, -2),        # the bottom of the compass's hole, under the dirt
-    (176, BOTTOM, 238, 0),       # the workshop, where the start's cannon lands
-]
-SLOPES = [(30, 42, 0, -6)]       # into the pool, so that a swimmer can walk out
-WALLS = [(0, BOTTOM, 2, TOP), (WIDTH - 2, BOTTOM, WIDTH, TOP),
-         (174, BOTTOM, 176, 9)]  # the end of the yard: the workshop beyond is reached by the cannon
-PLATFORMS = [(88, 94, 4.5),
-             (216, 221, 4.5)]    # the ledge beside the wooden ceiling, out of a jump's reach
-LADDERS = [(111, -20, 0, 0.5)]   # (x, y0, y1, top): out of the pit onto the far ground
-POOL = (30, 48, -0.5)
-SPIKES = (60, 63)                # (x0, x1) on the floor
-DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, so that a walk over it
-                                 # takes less than its stay time
-CLIFF_FALL = (100.5, 111.5, -8, -4)  # the fall trigger inside the pit (x0, x1, y0, y1)
-LONELY_BOULDER = 235             # x of the boulder the hero may hug, in the workshop's far corner
-HERO_START = (6, 0)
-# Items lying in the level: (kind, x, y). A walk from the start to the cliff that jumps the spikes
-# picks five of them: the fifth crushes the hero.
-LOOSE_ITEMS = [("Sword", 14, 0), ("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0),
-               ("Gem", 91, 4.5), ("Chicken", 96, 0)]
-# Items lying with what they act on, off the walk above: the compass under dirt that the shovel digs,
-# and the workshop's stations, each item a few steps before its use.
-LOOSE_ITEMS += [("Compass", 53, -2), ("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizza", 209, 0),
-                ("Hook", 211, 0), ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
+# What lies in the level, gathered from its regions (tools/gameplay_level/), left to right.
+GROUND = regions.gather("GROUND")
+SLOPES = regions.gather("SLOPES")
+WALLS = regions.gather("WALLS")
+PLATFORMS = regions.gather("PLATFORMS")
+LADDERS = regions.gather("LADDERS")
+POOLS = regions.gather("POOLS")
+SPIKES = regions.gather("SPIKES")
+# Items lying in the level: (kind, x, y).
+LOOSE_ITEMS = regions.gather("LOOSE_ITEMS")
+ENEMIES = regions.gather("ENEMIES")
+HERO_START = start.HERO_START
 
 
 def tile_grid():
@@ -851,15 +656,16 @@ def tile_grid():
     for x, y0, y1, _ in LADDERS:
         for y in range(cell(y0), cell(y1)):
             decor[y][x] = art.D_LADDER
-    for x in range(*SPIKES):
-        decor[cell(0)][x] = art.D_SPIKES
-    x0, x1, top = POOL
-    for x in range(x0, x1):
-        for y in range(cell(BOTTOM), cell(top) + 1):
-            if terrain[y][x] == -1 or terrain[y][x] in (art.T_SLOPE_DOWN_LOW, art.T_SLOPE_DOWN_HIGH):
-                front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
-            elif terrain[y][x] in (art.T_GRASS0, art.T_GRASS1) and y <= cell(top):
-                front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
+    for x0, x1 in SPIKES:
+        for x in range(x0, x1):
+            decor[cell(0)][x] = art.D_SPIKES
+    for x0, x1, top in POOLS:
+        for x in range(x0, x1):
+            for y in range(cell(BOTTOM), cell(top) + 1):
+                if terrain[y][x] == -1 or terrain[y][x] in (art.T_SLOPE_DOWN_LOW, art.T_SLOPE_DOWN_HIGH):
+                    front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
+                elif terrain[y][x] in (art.T_GRASS0, art.T_GRASS1) and y <= cell(top):
+                    front[y][x] = art.F_WATER_TOP if y == cell(top) else art.F_WATER
     return terrain, decor, front
 
 
@@ -875,30 +681,10 @@ def tilemap_object(name, grid, tiles, order):
     }
 
 
-def picture(name, image, position, order, pivot=(0.5, 0), extra=()):
-    return {"name": name, "position": list(position),
-            "components": [{"type": "SpriteRenderer", "sprite": {"image": image, "pivot": list(pivot)},
-                            "sortingOrder": order}] + list(extra)}
-
-
-# --- the enemies ------------------------------------------------------------------------------
-
-# One of each kind in the yard beyond the cliff (out of the pit up the ladder, or down it with the
-# chicken), spaced so that each meets the hero on its own: a walker patrolling three units either
-# way, a bat flying up and down above head height, a spitter that shoots what it sees to its left,
-# and a brute that charges at the hero it finds. Their templates and art come from
-# tools/draw_enemy_art.py. (template, name, x, y)
-ENEMIES = [  # past the shrine and the stone blocks
-    ("Enemies/Walker", "Walker", 131, 0),
-    ("Enemies/Bat", "Bat", 140, 3),
-    ("Enemies/Spitter", "Spitter", 153, 0),
-    ("Enemies/Brute", "Brute", 166, 0),
-]
-
-
 def enemies():
     return {"name": "Enemies", "children": [{"template": t, "name": name, "position": [x, y]}
                                             for t, name, x, y in ENEMIES]}
+
 
 
 def level_scene():
@@ -979,36 +765,13 @@ def level_scene():
     for i, (x, y0, _, top) in enumerate(LADDERS):
         colliders.append(art.box("Ladder %d" % (i + 1), L["Ladders"], (x + 0.5, (y0 + top) / 2), (0.5, top - y0),
                                  trigger=True))
-    x0, x1, top = POOL
-    colliders.append(art.box("Pool", L["Water"], ((x0 + x1) / 2, (top - 6) / 2), (x1 - x0, top + 6), trigger=True,
-                             extra=[{"type": "Water"}]))
+    for i, (x0, x1, top) in enumerate(POOLS):
+        colliders.append(art.box("Pool" if i == 0 else "Pool %d" % (i + 1), L["Water"], ((x0 + x1) / 2, (top - 6) / 2),
+                                 (x1 - x0, top + 6), trigger=True, extra=[{"type": "Water"}]))
     objects.append({"name": "Level", "children": colliders})
 
     # The endings placed in the level.
-    endings = [
-        # Spikes that kill: the hazard is the mob behind the death, and its launcher the ending. A
-        # hit beyond any health rather than an outright kill: a kill through the hurt box does not
-        # say who killed.
-        art.box("Spikes", L["Hazards"], ((SPIKES[0] + SPIKES[1]) / 2, 0.25), (SPIKES[1] - SPIKES[0] - 0.25, 0.5),
-                trigger=True, extra=[{"type": "TestHazard", "amount": 99},
-                                     {"type": "HazardMob"},
-                                     {"type": "EndLauncher", "ending": "FallIntoSpikes"}]),
-        # Soft ground: a second and a half on it with the shovel digs into a bottomless pit.
-        art.box("Dig Patch", L["Triggers"], ((DIG[0] + DIG[1]) / 2, 0.75), (DIG[1] - DIG[0], 1.5), trigger=True,
-                extra=[{"type": "EndTrigger", "triggerType": "Stay", "stayTime": 1.5,
-                        "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Shovel"}]},
-                       {"type": "EndLauncher", "ending": "DigIntoBottomlessPit"},
-                       # Drawn over the grass, its top at the floor's.
-                       {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/DigPatch.png",
-                                                             "pivot": [0.5, 2.5]}, "sortingOrder": -4}]),
-        # Off the cliff: the fall ends the run, unless the hero carries the chicken.
-        art.box("Cliff Fall", L["Triggers"], ((CLIFF_FALL[0] + CLIFF_FALL[1]) / 2, (CLIFF_FALL[2] + CLIFF_FALL[3]) / 2),
-                (CLIFF_FALL[1] - CLIFF_FALL[0], CLIFF_FALL[3] - CLIFF_FALL[2]), trigger=True,
-                extra=[{"type": "EndTrigger", "isFallEnding": True},
-                       {"type": "EndLauncher", "ending": "JumpOffTheCliff"}]),
-        lonely_boulder(L),
-    ]
-    objects.append({"name": "Endings", "children": endings})
+    objects.append({"name": "Endings", "children": regions.place("endings", L)})
 
     items = []
     for kind, x, y in LOOSE_ITEMS:
@@ -1019,32 +782,18 @@ def level_scene():
                                      {"type": "TreasurePickup", "item": kind},
                                      {"type": "Bob", "height": 0.15}]})
     objects.append({"name": "Items", "children": items})
-    objects.append({"name": "Item Uses", "children": item_uses()})
-    objects.append({"name": "Progress", "children": progress_pieces()})
+    objects.append({"name": "Item Uses", "children": regions.place("item_uses", L)})
+    objects.append({"name": "Progress", "children": progress_pieces(L)})
     objects.append(level_world(L))
 
-    props = [
-        art.sprite("Tree", "Tree", (3.5, 0), -20),
-        art.sprite("Flower1", "Flower0", (9, 0), -5),
-        art.sprite("Sign", "SignRight", (24, 0), -6),
-        art.sprite("Flower2", "Flower1", (50, 0), -5),
-        art.sprite("Flower3", "Flower2", (66, 0), -5),
-        picture("Spikes Warning", "Sprites/Gameplay/Warning.png", (58, 0), -6),
-        picture("Cliff Warning", "Sprites/Gameplay/Warning.png", (98, 0), -6),
-        art.sprite("Flower4", "Flower0", (118, 0), -5),
-    ]
-    objects.append({"name": "Scenery", "children": props})
-    objects.append(cinematics_block(L))
+    objects.append({"name": "Scenery", "children": regions.place("scenery", L)})
+    objects.append({"name": "Cinematics", "children": regions.place("cinematics", L)})
     objects.extend(run_start_block())
     objects.append(hints_block(L))
-    start = art.sprite("Respawn", "Flag", (HERO_START[0] - 2.5, 0), -8, (0.2, 0),
-                       [{"type": "BoxCollider2D", "isTrigger": True, "size": [1, 2], "offset": [0, 1]},
-                        {"type": "TestRespawnPoint", "isDefault": True}])
-    start["layer"] = L["Triggers"]
-    objects.append(start)
     objects.append(enemies())
     objects.append(final_ending_block())
-    objects.append(way_home(L))
+    # What each region places at the top of the scene.
+    objects.extend(regions.place("objects", L))
     # The run's music: one ambience over the whole level, whose tune starts once the hero's
     # triggerer finds him inside it.
     objects.append({"name": "Music", "components": [
@@ -1059,49 +808,6 @@ def level_scene():
                                       "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     return {"objects": objects}
-
-
-# --- cinematics ---------------------------------------------------------------------------------
-
-FIRST_LOOK = (8.5, 10)           # the area (x0, x1) that starts the first cinematic, on the floor
-
-
-def cinematics_block(L):
-    """The level's cinematics. "First Look" plays once when the hero first walks right from the
-    start: he is startled, the camera travels ahead to the pool and the spikes and back, the sign
-    wobbles while he steps up to it, and he hops before the run goes on."""
-    x0, x1 = FIRST_LOOK
-    points = [
-        {"name": "Pool View", "position": [39, 3]},
-        {"name": "Spikes View", "position": [60, 3]},
-        {"name": "Walk To", "position": [11.5, 0]},
-    ]
-    steps = [
-        {"type": "SurpriseHeroCinematicStep", "faceToRight": True},
-        # Only for a hero who has not picked anything up yet (always true here: it is the start).
-        {"type": "ConditionalCinematicStep",
-         "requirements": [{"type": "ItemCountRequirement", "itemCount": 0}],
-         "cinematicStep": {
-             "type": "CameraMovementCinematicStep", "toOrigPositionTime": 1.5, "cameraEase": "InOutSine",
-             "wayPoints": [
-                 {"transform": "Cinematics/Pool View", "size": 12.5, "ease": "OutQuad", "time": 1.5},
-                 {"transform": "Cinematics/Spikes View", "size": 11.25, "ease": "OutQuad", "time": 1.5},
-             ]}},
-        {"type": "ParallelCinematicStep", "endStepCondition": "All", "cinematicSteps": [
-            {"type": "PunchScaleCinematicStep", "target": "Scenery/Sign", "duration": 0.5, "times": 2,
-             "punch": [0.15, 0.15]},
-            {"type": "WalkTowardsCinematicStep", "target": "Cinematics/Walk To", "duration": 1},
-        ]},
-        {"type": "IterativeCinematicStep", "cinematicSteps": [
-            {"type": "InputCinematicStep", "stepKey": "Jump", "duration": 0.2},
-            {"type": "WaitToGroundCinematicStep"},
-            {"type": "DelayCinematicStep", "delay": 0.3},
-        ]},
-    ]
-    first_look = art.box("First Look", L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
-                         extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
-                                {"type": "CinematicManager", "cinematicStepList": steps}])
-    return {"name": "Cinematics", "children": [first_look] + points}
 
 
 # --- the run's opening and the respawn -----------------------------------------------------------
@@ -1159,14 +865,12 @@ def run_start_block():
 # this list, so new papers go at its end.
 HINT_PAPERS = [(26, 0), (57, 0), (83, 0), (89.5, 4.5)]
 MAX_VISIBLE_PAPERS = 2
-# Hint areas: (name, x0, x1, seconds, start, term). A player who has not reached the area when its
-# time runs out (counted from the end of the wake-up text, or from the level's first frame) is
-# told the hint once; reaching it in time switches it off. Anything entering an area switches it
-# off, other triggers too, so the areas keep clear of them (the dig hint lies just before the patch).
-HINT_AREAS = [
-    ("Dig Hint", 76, DIG[0] - 0.5, 150, "OnEndInitalCinematic", "hints/digpatch"),
-    ("Cliff Hint", 99, 100.5, 240, "OnStart", "hints/cliff"),
-]
+# Hint areas: (name, x0, x1, seconds, start, term), each region's own. A player who has not reached
+# the area when its time runs out (counted from the end of the wake-up text, or from the level's
+# first frame) is told the hint once; reaching it in time switches it off. Anything entering an
+# area switches it off, other triggers too, so the areas keep clear of them (the dig hint lies just
+# before the patch).
+HINT_AREAS = regions.gather("HINT_AREAS")
 
 
 def hints_block(L):
@@ -1278,31 +982,6 @@ def final_ending_block():
     ]}
 
 
-# --- the way home --------------------------------------------------------------------------------
-
-WAY_HOME = 217.5                 # the sign pointing back, on the workshop's open floor before its pots
-
-
-def way_home(L):
-    """A sign near the end of the road that asks, once, whether to go home: yes leaves the run for
-    the main menu (the piano's behaviours), no only closes the box."""
-    piano = "Final Ending/Piano"
-
-    def option(term, method):
-        return {"textKey": term, "onSubmit": {"calls": [{"target": piano, "method": method}]}}
-
-    sign = art.sprite("Way Home", "SignRight", (WAY_HOME, 0), -6)
-    sign["layer"] = L["Triggers"]
-    sign["components"][0]["flipX"] = True
-    sign["components"] += [
-        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 2], "offset": [0, 1]},
-        {"type": "OptionNarrationArea"},
-        {"type": "NarrationOptionLauncher", "narrationText": "narration/gameplay/wayhome",
-         "options": [option("ui/narration/yes", "GoToMainMenu"), option("ui/narration/no", "DoNothing")]},
-    ]
-    return sign
-
-
 def dump_scene(scene):
     """The scene as JSON, each tile row of a tilemap on one line."""
     text = json.dumps(scene, indent=2)
@@ -1330,6 +1009,7 @@ def main():
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
+    os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
         f.write(dump_scene(level_scene()))
     return 0

@@ -18,8 +18,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_test_level_art import NONE, hexc, write_png  # noqa: E402
+import content  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+ROOT = content.OUT
 ART = os.path.join(ROOT, "Sprites", "Kit")
 
 RED = hexc(0xE8403A)
@@ -131,7 +132,7 @@ def image(sprite=None, color=(1, 1, 1, 1), extra=None):
     return c
 
 
-def text(value="", alignment=0, color=(1, 1, 1, 1), cid=None):
+def text(value="", alignment="TopLeft", color=(1, 1, 1, 1), cid=None):
     c = {"type": "TextLabel", "text": value, "alignment": alignment, "wordWrap": False, "color": list(color)}
     if cid is not None:
         c["id"] = cid
@@ -216,7 +217,7 @@ def pause_screen():
     panel = {"name": "Panel", "components": [rect(CENTRE, CENTRE, (0, 0), (144, 92)),
                                              image(color=(0.16, 0.1, 0.18, 0.92))],
              "children": [{"name": "Title", "components": [rect(TOP, TOP, (0, -2), (144, 16)),
-                                                           text("Paused", 1, (1, 0.83, 0.29, 1))]},
+                                                           text("Paused", "Top", (1, 0.83, 0.29, 1))]},
                           rows("Main Rows", 11, 12, True), rows("Sound Rows", 21, 22, False)]}
     screen = {"name": "Screen", "id": 2, "active": False,
               "components": [stretch(), image(color=(0, 0, 0, 0.45))], "children": [panel]}

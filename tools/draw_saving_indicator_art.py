@@ -16,8 +16,9 @@ import json
 import os
 import struct
 import zlib
+import content  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+ROOT = content.OUT
 ART = os.path.join(ROOT, "Sprites", "UI")
 DATA = os.path.join(ROOT, "Architecture", "SavingIndicator")
 

@@ -23,8 +23,9 @@ import sys
 import zlib
 
 from make_music import LOOP_POINTS
+import content  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+ROOT = content.OUT
 LEVEL_ART = os.path.join(ROOT, "Sprites", "TestLevel")
 HERO_ART = os.path.join(ROOT, "Sprites", "Hero")
 HERO_DATA = os.path.join(ROOT, "Characters", "Hero")
@@ -732,14 +733,14 @@ def draw_hero():
 def layers():
     """The project's layers by name (data/Settings/Physics.json): scene files name an object's layer
     in words, and a name the project does not have fails here."""
-    with open(os.path.join(ROOT, "Settings", "Physics.json")) as f:
+    with open(os.path.join(content.SOURCE, "Settings", "Physics.json")) as f:
         named = json.load(f)["layers"]
     return {name: name for name in named.values()}
 
 
 def layer_mask(*names):
     """A layer mask held in a plain integer field: one bit per named layer's number."""
-    with open(os.path.join(ROOT, "Settings", "Physics.json")) as f:
+    with open(os.path.join(content.SOURCE, "Settings", "Physics.json")) as f:
         numbers = {name: int(number) for number, name in json.load(f)["layers"].items()}
     return sum(1 << numbers[n] for n in names)
 
@@ -1315,6 +1316,7 @@ def draw_level_art():
 def main():
     draw_level_art()
     draw_hero()
+    os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
         f.write(dump_scene(level_scene()))
     return 0

@@ -15,9 +15,10 @@ standard library is used.
 import os
 import struct
 import zlib
+import content  # noqa: E402
 
 SIZE = 32
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Luts")
+ROOT = os.path.join(content.OUT, "Luts")
 
 
 def clamp01(v):

@@ -18,9 +18,10 @@ import os
 import random
 import struct
 import wave
+import content  # noqa: E402
 
 RATE = 16000
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Audio")
+ROOT = os.path.join(content.OUT, "Audio")
 BEAT = 0.5  # seconds (120 beats a minute)
 MEADOW_INTRO, MEADOW_LOOP = 4 * BEAT, 16 * BEAT
 CAVE_INTRO, CAVE_LOOP = 3 * BEAT, 12 * BEAT

@@ -1,0 +1,105 @@
+"""The workshop (x 176 to 240), where the start's cannon lands: a whistle pedestal (the next run
+may start there), a minion to hug, a boulder for the bomb with the pizza behind it, a wooden
+ceiling for the hook beside a ledge with the map, pots for the shotgun, room to throw the
+boomerang in a jump, the sign of the way home and the lonely boulder in the far corner."""
+import draw_test_level_art as art
+from gameplay_level.common import BOTTOM, TOP, WIDTH, breakable_pot, particles, trigger_box
+
+GROUND = [(176, BOTTOM, 238, 0)]
+WALLS = [(WIDTH - 2, BOTTOM, WIDTH, TOP)]
+PLATFORMS = [(216, 221, 4.5)]   # the ledge beside the wooden ceiling, out of a jump's reach
+PEDESTAL_X = 186
+MINION_X = 196
+BOULDER_X = 205                 # the boulder blocking the workshop's floor, the pizza behind it
+WOODEN_CEILING = (213.5, 215.5, 5.7)  # (x0, x1, bottom): within the hook's reach from the floor
+WAY_HOME = 217.5                # the sign pointing back, on the workshop's open floor before its pots
+WORKSHOP_POTS = [226, 227.5]    # for the shotgun; the boomerang beyond them is thrown in a jump
+LONELY_BOULDER = 235            # x of the boulder the hero may hug, in the far corner
+# Each item a few steps before its use.
+LOOSE_ITEMS = [("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizza", 209, 0), ("Hook", 211, 0),
+               ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
+
+PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
+
+
+def endings(L):
+    """A boulder in reach of the action button: a hug (a short cinematic) ends the run. A slot
+    that has this ending already finds nothing to hug."""
+    o = art.box("Lonely Boulder", L["Triggers"], (LONELY_BOULDER, 0), (2, 2), trigger=True,
+                extra=[{"type": "EndLauncher", "ending": "HugBoulder"},
+                       {"type": "ActionableEnding", "triggerOnce": True}])
+    o["components"][0]["offset"] = [0, 1]
+    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
+            "sortingOrder": 3}
+    hug = {"type": "CinematicManager", "cinematicStepList": [
+        {"type": "PunchScaleCinematicStep", "target": "Endings/Lonely Boulder/Rock", "duration": 0.5, "times": 2,
+         "punch": [0.15, 0.15]},
+        {"type": "DelayCinematicStep", "delay": 1}]}
+    o["children"] = [{"name": "Rock", "position": [0, 0.5], "components": [rock]},
+                     {"name": "Hug", "components": [hug]}]
+    return [o]
+
+
+def world(L):
+    glow = particles(PEDESTAL_PARTICLES_ID, [1, 0.9, 0.4, 1], count=0, looping=True, duration=1, rateOverTime=6,
+                     startSpeed={"min": 0.3, "max": 0.8}, emitAngle=90, emitSpread=30)
+    pedestals = {"name": "Pedestals", "components": [
+        {"type": "AudioSource", "id": PEDESTAL_SOUND_ID, "playOnAwake": False}, {"type": "PedestalManager"}],
+        "children": [{"name": "Pedestal 1", "layer": L["Triggers"], "position": [PEDESTAL_X, 0],
+                      "components": [
+                          {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pedestal.png",
+                                                                "pivot": [0.5, 0]}, "sortingOrder": -6},
+                          trigger_box((1.2, 2), (0, 1)), glow,
+                          {"type": "WhistlePedestal", "respawnPoint": PEDESTAL_RESPAWN_ID,
+                           "particles": PEDESTAL_PARTICLES_ID,
+                           "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Whistle"}]}],
+                      "children": [{"name": "Respawn Point", "id": PEDESTAL_RESPAWN_ID, "position": [0, 0]}]}]}
+
+    minion = {"name": "Workshop Minion", "layer": L["Triggers"], "position": [MINION_X, 0],
+              "components": [
+                  {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Minion.png", "pivot": [0.5, 0]},
+                   "sortingOrder": 4},
+                  trigger_box((0.8, 1.6), (0, 0.8)), {"type": "HuggableMinion", "hugEndingType": "HugMinion"}]}
+
+    rock = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rock.png", "pivot": [0.5, 0.5]},
+            "sortingOrder": 3}
+    pieces = [{"name": "Rock %d" % (i + 1), "position": [px, py], "components": [dict(rock)]}
+              for i, (px, py) in enumerate([(-0.5, 0.5), (0.5, 0.5), (-0.5, 1.5), (0.5, 1.5), (0, 2.1)])]
+    boulders = {"name": "Boulders", "components": [{"type": "BoulderManager"}], "children": [
+        {"name": "Boulder 1", "layer": L["Ground"], "position": [BOULDER_X, 0],
+         "components": [{"type": "BoxCollider2D", "size": [2, 2.5], "offset": [0, 1.25]}],
+         "children": pieces + [{"name": "Bomb Spot", "layer": L["Triggers"],
+                                "components": [trigger_box((3.4, 2), (0, 1)), {"type": "Boulder"}]}]}]}
+
+    cx0, cx1, bottom = WOODEN_CEILING
+    planks = [{"name": "Plank %d" % (i + 1), "position": [cx0 - (cx0 + cx1) / 2 + 0.5 + i, 0],
+               "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Plank.png",
+                                                                    "pivot": [0.5, 0]}, "sortingOrder": -7}]}
+              for i in range(int(cx1 - cx0))]
+    ceiling = {"name": "Wooden Ceiling", "position": [(cx0 + cx1) / 2, bottom],
+               "components": [{"type": "BoxCollider2D", "size": [cx1 - cx0, 0.4], "offset": [0, 0.2]},
+                              {"type": "HookSurface"}],
+               "children": planks}
+
+    pots = [breakable_pot("Workshop Pot %d" % (i + 1), x) for i, x in enumerate(WORKSHOP_POTS)]
+    return [pedestals, minion, boulders, ceiling] + pots
+
+
+def objects(L):
+    """A sign near the end of the road that asks, once, whether to go home: yes leaves the run for
+    the main menu (the piano's behaviours), no only closes the box."""
+    piano = "Final Ending/Piano"
+
+    def option(term, method):
+        return {"textKey": term, "onSubmit": {"calls": [{"target": piano, "method": method}]}}
+
+    sign = art.sprite("Way Home", "SignRight", (WAY_HOME, 0), -6)
+    sign["layer"] = L["Triggers"]
+    sign["components"][0]["flipX"] = True
+    sign["components"] += [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 2], "offset": [0, 1]},
+        {"type": "OptionNarrationArea"},
+        {"type": "NarrationOptionLauncher", "narrationText": "narration/gameplay/wayhome",
+         "options": [option("ui/narration/yes", "GoToMainMenu"), option("ui/narration/no", "DoNothing")]},
+    ]
+    return [sign]
