@@ -1,5 +1,7 @@
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -21,6 +23,9 @@
 #include "engine/FrameStepper.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
+#include "engine/platform/InputScript.hpp"
+#include "engine/platform/ScriptedEvents.hpp"
+#include "engine/platform/SdlEvents.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
@@ -38,6 +43,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE   write the last frame to FILE as a PNG image\n"
     "  --data-dir DIR      keep saves, preferences and logs in DIR instead of the usual folder\n"
     "  --test-level        start in the test level, where the hero's moves can be tried\n"
+    "  --input FILE        play the keys of an input script (see the README); headless, the run\n"
+    "                      ends with the script's last frame unless --frames\n"
+    "  --record FILE       write the keys and buttons of this play to FILE as an input script\n"
     "  --help              show this text\n";
 
 // The level where the hero's moves can be tried, outside any run.
@@ -52,6 +60,8 @@ struct Options {
     std::string dataDir;
     bool testLevel = false;
     bool help = false;
+    std::string input;
+    std::string record;
 };
 
 // Parses the command line; nullopt after printing a message when it is wrong.
@@ -99,6 +109,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (arg == "--input") {
+            if (!value(o.input) || o.input.empty()) return fail("--input needs an input script");
+        } else if (arg == "--record") {
+            if (!value(o.record) || o.record.empty()) return fail("--record needs a file name");
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
@@ -106,9 +120,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     return o;
 }
 
-// Whether the screenshot can be written where it is asked for, told before the first frame
-// rather than after the last.
-bool CheckScreenshotPlace(const std::string& file) {
+// Whether a file (the screenshot, the recorded play) can be written where it is asked for, told
+// before the first frame rather than after the last.
+bool CheckFilePlace(const std::string& file, const char* what) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path shot = fs::absolute(file, ec);
@@ -119,11 +133,11 @@ bool CheckScreenshotPlace(const std::string& file) {
                                          : "the folder '" + folder.string() + "' does not exist";
     else if (fs::is_directory(shot, ec)) problem = "it is a folder";
     if (problem.empty()) return true;
-    std::fprintf(stderr, "pixelrun: cannot write the screenshot to %s: %s\n", file.c_str(), problem.c_str());
+    std::fprintf(stderr, "pixelrun: cannot write %s to %s: %s\n", what, file.c_str(), problem.c_str());
     return false;
 }
 
-int Run(const Options& options) {
+int Run(const Options& options, const std::optional<Engine::InputScript>& script) {
     // Before anything reads or writes a file of the data folder.
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     try {
@@ -135,7 +149,8 @@ int Run(const Options& options) {
                      Engine::Console::Printable(e.what()).c_str());
         return 1;
     }
-    if (!options.screenshot.empty() && !CheckScreenshotPlace(options.screenshot)) return 1;
+    if (!options.screenshot.empty() && !CheckFilePlace(options.screenshot, "the screenshot")) return 1;
+    if (!options.record.empty() && !CheckFilePlace(options.record, "the recorded play")) return 1;
     const std::filesystem::path content = Engine::Application::ContentPath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(content / "BuildList.json", ec)) {
@@ -162,6 +177,29 @@ int Run(const Options& options) {
         }
     }
 
+    // Scripted and recorded input go through SDL's queue: the window's, or one of their own.
+    std::unique_ptr<Engine::SdlEvents> ownEvents;
+    std::unique_ptr<Engine::ScriptedEvents> scripted;
+    if (script || !options.record.empty()) {
+        std::string error;
+        Engine::SdlEvents* queue = window ? &window->Events() : nullptr;
+        Engine::InputEventSource* inner = window.get();
+        if (!window) {
+            ownEvents = std::make_unique<Engine::SdlEvents>();
+            if (!ownEvents->Start(error)) {
+                std::fprintf(stderr, "pixelrun: %s\n", error.c_str());
+                return 1;
+            }
+            queue = ownEvents.get();
+            inner = ownEvents.get();
+        }
+        scripted = std::make_unique<Engine::ScriptedEvents>(*queue, *inner, script ? *script : Engine::InputScript{});
+        if (!scripted->Start(error) || (!options.record.empty() && !scripted->Record(options.record, error))) {
+            std::fprintf(stderr, "pixelrun: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
     Engine::World world;
     // The services go before the world and the tables they listen to, however the run ends.
     struct ServicesRelease {
@@ -170,6 +208,8 @@ int Run(const Options& options) {
     // A headless run makes no sound, so that it needs no output device and runs the same anywhere.
     const App::GameSystems systems = App::AddGameSystems(
         world, window.get(), options.headless ? Engine::AudioOutput::Silent : Engine::AudioOutput::Automatic);
+
+    if (scripted) systems.input->SetEventSource(scripted.get());
 
     world.SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
     world.SetBuildList(Engine::JsonSceneSource::LoadBuildList());
@@ -183,21 +223,29 @@ int Run(const Options& options) {
     world.LoadSceneImmediate(world.BuildList().front());
     if (options.testLevel) world.LoadSceneImmediate(kTestLevel);
 
-    const long long frames = options.frames ? *options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+    // A script ends the run with its last frame, unless told otherwise.
+    const long long scriptFrames = script && script->LastFrame() >= 0 ? script->LastFrame() + 1 : 0;
+    const long long frames = options.frames ? *options.frames
+                             : scriptFrames > 0 ? scriptFrames
+                                                : (options.headless ? kDefaultHeadlessFrames : -1);
     // Every world frame is one fixed step of game time, on any display; a headless run steps
     // once per frame without waiting, so it repeats exactly.
     Engine::FrameStepper stepper(world);
     if (options.headless) {
         for (long long frame = 0; frame < frames && !world.QuitRequested(); ++frame) stepper.StepOnce();
     } else {
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
+        // The clock of SDL's events, so that each event is taken in the step its moment falls in.
+        Engine::SdlEvents& events = window->Events();
+        uint64_t last = Engine::SdlEvents::Ticks();
         while ((frames < 0 || stepper.StepsRun() < frames) && !world.QuitRequested()) {
-            const auto now = Clock::now();
-            const double real = std::chrono::duration<double>(now - last).count();
+            const uint64_t now = Engine::SdlEvents::Ticks();
+            const double real = static_cast<double>(now - last) / 1000.0;
             last = now;
             const long long limit = frames < 0 ? std::numeric_limits<long long>::max() : frames - stepper.StepsRun();
-            const int ran = stepper.Advance(real, limit);
+            const int ran = stepper.Advance(real, limit, [&](double before) {
+                const auto ms = static_cast<uint64_t>(std::llround(before * 1000.0));
+                events.SetDueTime(now > ms ? now - ms : 0);
+            });
             // A display-paced present has waited for the screen already; otherwise (no step due
             // yet on a fast display, or no vertical sync) wait for the next step.
             if (ran == 0 || !window->HasVSync())
@@ -234,9 +282,22 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    // A script that cannot be played is refused before anything runs or is written.
+    std::optional<Engine::InputScript> script;
+    if (!options->input.empty()) {
+        try {
+            script = Engine::InputScript::Load(options->input);
+        } catch (const Engine::InputScriptError& e) {
+            const std::string why = Engine::Console::Printable(e.what());
+            if (e.Line() > 0)
+                std::fprintf(stderr, "pixelrun: %s:%d: %s\n", options->input.c_str(), e.Line(), why.c_str());
+            else std::fprintf(stderr, "pixelrun: cannot read the input script: %s\n", why.c_str());
+            return 2;
+        }
+    }
     int code = 1;
     try {
-        code = Run(*options);
+        code = Run(*options, script);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(e.what()).c_str());
     }

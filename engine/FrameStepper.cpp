@@ -20,7 +20,7 @@ FrameStepper::FrameStepper(World& world, double stepSeconds, int maxStepsPerFram
     world_.GetTime().fixedDeltaTime = static_cast<float>(step_);
 }
 
-int FrameStepper::Advance(double realSeconds, std::int64_t stepLimit) {
+int FrameStepper::Advance(double realSeconds, std::int64_t stepLimit, const BeforeStep& beforeStep) {
     if (std::isfinite(realSeconds) && realSeconds > 0) banked_ += realSeconds;
     int ran = 0;
     while (banked_ + kTolerance >= step_ && ran < maxSteps_ && ran < stepLimit && !world_.QuitRequested()) {
@@ -30,6 +30,8 @@ int FrameStepper::Advance(double realSeconds, std::int64_t stepLimit) {
         // Only the newest state reaches the screen; a step that another one follows at once
         // is not drawn.
         const bool last = ran == maxSteps_ || ran == stepLimit || banked_ + kTolerance < step_;
+        // What stays banked is the time past this step's end, up to the presented moment.
+        if (beforeStep) beforeStep(std::max(0.0, banked_));
         world_.Step(static_cast<float>(step_), last);
     }
     if (ran == maxSteps_ && banked_ + kTolerance >= step_) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace Engine {
@@ -31,10 +32,15 @@ public:
     explicit FrameStepper(World& world, double stepSeconds = DefaultStep,
                           int maxStepsPerFrame = DefaultMaxStepsPerFrame);
 
+    /// Told before each step how long before the presented frame's moment that step's time ends
+    /// (0 for a step that catches up to it): input that happened later belongs to a later step.
+    using BeforeStep = std::function<void(double secondsBeforeNow)>;
+
     /// One presented frame, `realSeconds` after the previous one: runs the steps that the banked
     /// time now holds, at most MaxStepsPerFrame() and at most `stepLimit`, drawing only the last.
     /// Stops early when the world asks to quit. Returns the number of steps run.
-    int Advance(double realSeconds, std::int64_t stepLimit = std::numeric_limits<std::int64_t>::max());
+    int Advance(double realSeconds, std::int64_t stepLimit = std::numeric_limits<std::int64_t>::max(),
+                const BeforeStep& beforeStep = {});
     /// One step, drawn (a frame of a run without a window).
     void StepOnce();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/Console.hpp"
+#include "engine/World.hpp"
 #include "engine/platform/ScreenSleep.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -44,6 +45,15 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     }
     std::unique_ptr<Window> w(new Window());
     w->sdlStarted_ = true;
+    w->events_ = std::make_unique<SdlEvents>();
+    Window* self = w.get();
+    w->events_->SetWindowHooks({[self](float x, float y) { return self->WindowToScreen(x, y); },
+                                [self] {
+                                    int ww = 1, wh = 1;
+                                    SDL_GetWindowSize(self->window_, &ww, &wh);
+                                    return Vec2(static_cast<float>(ww), static_cast<float>(wh));
+                                },
+                                [self] { self->SetFullScreen(!self->fullScreen_); }});
     // SDL falls back on drivers that draw nowhere; unless asked for, that is no display.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!explicitDriver && (driver == "offscreen" || driver == "dummy" || driver.empty())) {
@@ -89,8 +99,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
 Window::~Window() {
     Screen::SetFullScreenHandler(nullptr);
     ScreenSleep::SetHandler(nullptr);
-    for (auto*& c : controllers_)
-        if (c) SDL_GameControllerClose(c);
+    events_.reset();  // its controllers close while SDL still runs
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -122,215 +131,14 @@ Vec2 Window::WindowToScreen(float x, float y) const {
     return CurrentLetterbox().ToScreen(x * sx, y * sy, frameHeight_);
 }
 
-int Window::FingerSlot(int64_t sdlFinger, bool create) {
-    if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
-    if (!create) return -1;
-    // The smallest id not in use, as touch ids of a phone go.
-    int id = 0;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (auto& [k, v] : fingers_)
-            if (v == id) {
-                taken = true;
-                ++id;
-                break;
-            }
-    }
-    fingers_[sdlFinger] = id;
-    return id;
-}
-
-void Window::ReleaseEverything(InputState& state) {
-    // Releases that happen while another window has the focus never reach us.
-    for (int k = 1; k < static_cast<int>(KeyCode::Mouse0); ++k) {
-        InputEvent e;
-        e.type = InputEvent::Type::KeyUp;
-        e.key = static_cast<KeyCode>(k);
-        state.Push(e);
-    }
-    for (int b = 0; b < kMouseButtons; ++b) {
-        InputEvent e;
-        e.type = InputEvent::Type::MouseButtonUp;
-        e.index = b;
-        state.Push(e);
-    }
-}
-
-void Window::PumpEvents(World& world, InputState& state) {
-    using T = InputEvent::Type;
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-        InputEvent e;
-        switch (ev.type) {
-            case SDL_QUIT: world.RequestQuit(); break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) world.RequestQuit();
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetApplicationFocus(true);
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    ReleaseEverything(state);
-                    world.SetApplicationFocus(false);
-                }
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                SDL_Keycode sym = ev.key.keysym.sym;
-                bool down = ev.type == SDL_KEYDOWN;
-                bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
-                if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && alt)) {
-                    if (down && !ev.key.repeat) SetFullScreen(!fullScreen_);
-                    break;  // the window's own keys are not game input
-                }
-                if (ev.key.repeat) break;
-                e.type = down ? T::KeyDown : T::KeyUp;
-                e.key = SdlInput::KeyFromSdl(sym);
-                if (e.key != KeyCode::None) state.Push(e);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                e.type = T::TextInput;
-                e.name = ev.text.text;
-                state.Push(e);
-                break;
-            case SDL_MOUSEMOTION:
-                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
-                e.type = T::MouseMove;
-                e.position = WindowToScreen(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
-                state.Push(e);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-                int b = -1;
-                switch (ev.button.button) {
-                    case SDL_BUTTON_LEFT: b = 0; break;
-                    case SDL_BUTTON_RIGHT: b = 1; break;
-                    case SDL_BUTTON_MIDDLE: b = 2; break;
-                    case SDL_BUTTON_X1: b = 3; break;
-                    case SDL_BUTTON_X2: b = 4; break;
-                    default: break;
-                }
-                if (b < 0) break;
-                InputEvent move;
-                move.type = T::MouseMove;
-                move.position = WindowToScreen(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
-                state.Push(move);
-                e.type = ev.type == SDL_MOUSEBUTTONDOWN ? T::MouseButtonDown : T::MouseButtonUp;
-                e.index = b;
-                state.Push(e);
-                break;
-            }
-            case SDL_MOUSEWHEEL:
-                if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
-                e.type = T::MouseScroll;
-                e.position = {static_cast<float>(ev.wheel.x), static_cast<float>(ev.wheel.y)};
-                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) e.position = -e.position;
-                state.Push(e);
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int id = FingerSlot(static_cast<int64_t>(ev.tfinger.fingerId), ev.type == SDL_FINGERDOWN);
-                if (id < 0) break;
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(window_, &ww, &wh);
-                e.type = ev.type == SDL_FINGERDOWN ? T::TouchDown : ev.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
-                e.index = id;
-                e.position = WindowToScreen(ev.tfinger.x * ww, ev.tfinger.y * wh);
-                state.Push(e);
-                if (ev.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(ev.tfinger.fingerId));
-                break;
-            }
-            case SDL_CONTROLLERDEVICEADDED: {
-                int slot = -1;
-                for (int j = 0; j < kMaxJoysticks && slot < 0; ++j)
-                    if (!controllers_[j]) slot = j;
-                if (slot < 0) break;  // more controllers than the game reads
-                SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which);
-                if (!c) break;
-                SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-                for (int j = 0; j < kMaxJoysticks; ++j)
-                    if (controllers_[j] && controllerIds_[j] == id) {  // already open
-                        SDL_GameControllerClose(c);
-                        c = nullptr;
-                    }
-                if (!c) break;
-                controllers_[slot] = c;
-                controllerIds_[slot] = id;
-                padDirection_[slot] = {};
-                e.type = T::JoystickConnected;
-                e.index = slot;
-                const char* name = SDL_GameControllerName(c);
-                e.name = name ? name : "Controller";
-                e.vibrationMotors = SDL_GameControllerHasRumble(c) ? 2 : 0;
-                state.Push(e);
-                break;
-            }
-            case SDL_CONTROLLERDEVICEREMOVED:
-                for (int j = 0; j < kMaxJoysticks; ++j)
-                    if (controllers_[j] && controllerIds_[j] == ev.cdevice.which) {
-                        SDL_GameControllerClose(controllers_[j]);
-                        controllers_[j] = nullptr;
-                        controllerIds_[j] = -1;
-                        e.type = T::JoystickDisconnected;
-                        e.index = j;
-                        state.Push(e);
-                    }
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP:
-                for (int j = 0; j < kMaxJoysticks; ++j) {
-                    if (!controllers_[j] || controllerIds_[j] != ev.cbutton.which) continue;
-                    bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
-                    e.type = down ? T::JoystickButtonDown : T::JoystickButtonUp;
-                    e.index = j;
-                    e.button = ev.cbutton.button;
-                    state.Push(e);
-                    // The pad also reads as axes 5 (x) and 6 (y, up positive).
-                    Vec2& pad = padDirection_[j];
-                    float v = down ? 1.0f : 0.0f;
-                    bool isPad = true;
-                    switch (ev.cbutton.button) {
-                        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad.x = -v; break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad.x = v; break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_UP: pad.y = v; break;
-                        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad.y = -v; break;
-                        default: isPad = false; break;
-                    }
-                    if (isPad) {
-                        InputEvent ax;
-                        ax.type = T::JoystickAxis;
-                        ax.index = j;
-                        ax.button = 5;
-                        ax.value = pad.x;
-                        state.Push(ax);
-                        ax.button = 6;
-                        ax.value = pad.y;
-                        state.Push(ax);
-                    }
-                }
-                break;
-            case SDL_CONTROLLERAXISMOTION:
-                for (int j = 0; j < kMaxJoysticks; ++j) {
-                    if (!controllers_[j] || controllerIds_[j] != ev.caxis.which) continue;
-                    int axis = SdlInput::AxisFromSdl(ev.caxis.axis);
-                    if (axis == 0) break;
-                    e.type = T::JoystickAxis;
-                    e.index = j;
-                    e.button = axis;
-                    e.value = SdlInput::AxisValueFromSdl(ev.caxis.axis, ev.caxis.value);
-                    state.Push(e);
-                }
-                break;
-            default: break;
-        }
-    }
-}
+void Window::PumpEvents(World& world, InputState& state) { events_->PumpEvents(world, state); }
 
 void Window::Vibrate(int joystick, float low, float high, float seconds) {
-    if (joystick < 0 || joystick >= kMaxJoysticks || !controllers_[joystick]) return;
+    SDL_GameController* controller = events_->Controller(joystick);
+    if (!controller) return;
     auto motor = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
     const RumbleRequest r = RumbleRequest::From(low, high, seconds);
-    SDL_GameControllerRumble(controllers_[joystick], motor(r.low), motor(r.high), r.milliseconds);
+    SDL_GameControllerRumble(controller, motor(r.low), motor(r.high), r.milliseconds);
 }
 
 void Window::Present(const Framebuffer& frame) {

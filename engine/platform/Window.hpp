@@ -1,16 +1,15 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/Input.hpp"
+#include "engine/platform/SdlEvents.hpp"
 #include "engine/platform/SdlInput.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _SDL_GameController;
 
 namespace Engine {
 
@@ -42,13 +41,13 @@ public:
     bool IsFullScreen() const { return fullScreen_; }
     /// Whether presenting waits for the display (else the caller paces its frames).
     bool HasVSync() const { return vsync_; }
+    /// The window's event queue (scripted input goes in there; SetDueTime paces it).
+    SdlEvents& Events() { return *events_; }
 
 private:
     Window() = default;
     Letterbox CurrentLetterbox() const;
     Vec2 WindowToScreen(float x, float y) const;
-    int FingerSlot(int64_t sdlFinger, bool create);
-    void ReleaseEverything(InputState& state);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -58,10 +57,7 @@ private:
     bool fullScreen_ = false;
     bool vsync_ = false;
     bool sdlStarted_ = false;
-    _SDL_GameController* controllers_[kMaxJoysticks] = {};
-    int32_t controllerIds_[kMaxJoysticks] = {-1, -1, -1, -1};
-    std::map<int64_t, int> fingers_;
-    Vec2 padDirection_[kMaxJoysticks];
+    std::unique_ptr<SdlEvents> events_;
 };
 
 }  // namespace Engine

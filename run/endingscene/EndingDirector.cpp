@@ -158,6 +158,8 @@ Engine::Routine EndingDirector::DisplayRoutine(Engine::Handle<EndingBehaviour> b
     }};
 
     if (Engine::TextLabel* number = endIndexText.Get()) Engine::Tweens::Fade(*number, 1, 0.5);
+    // Told in the log, so that a play of the game (a test, a bug report) shows which ending it met.
+    Core::Log()->Debug("The ending scene shows ending {0}: {1}", NumberText(data), data.Title());
     co_await Engine::WaitSeconds{1};
     if (Engine::SceneObject* panel = gameOverTextPanel.Get())
         Engine::Tweens::LocalMove(panel->GetTransform(), {0, 0, 0}, 1)

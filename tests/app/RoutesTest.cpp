@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameProcess.hpp"
+#include "RouteList.hpp"
+#include "app/TypeList.hpp"
+#include "engine/FileSystem.hpp"
+#include "engine/serialization/Resources.hpp"
+#include "run/endings/EndingCatalogue.hpp"
+#include "services/container/Core.hpp"
+#include "services/log/EngineEditorLog.hpp"
+#include "services/database/SaveFileFormat.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoutes = fs::path(PIXELRUN_TEST_SOURCE_DIR) / "routes";
+
+/// What a route's file name says it ends in: `017.input` the ending numbered 17 in the ending
+/// scene, `proto-3.input` the prototype's ending 3.
+struct RouteName {
+    bool prototype = false;
+    int number = 0;
+};
+
+std::optional<RouteName> ParseRouteName(const std::string& file) {
+    std::string stem = fs::path(file).stem().string();
+    RouteName name;
+    if (stem.starts_with("proto-")) {
+        name.prototype = true;
+        stem = stem.substr(6);
+    }
+    if (stem.empty() || stem.size() > 4 ||
+        !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    name.number = std::stoi(stem);
+    if (name.number < 1) return std::nullopt;
+    return name;
+}
+
+std::vector<std::string> Routes() {
+    std::vector<std::string> routes;
+    for (const char* const* r = AppTests::RouteFiles; *r; ++r) routes.emplace_back(*r);
+    return routes;
+}
+
+// The whole numbers of a saved list ("[22,5]").
+std::vector<int> Numbers(const std::string& list) {
+    std::vector<int> out;
+    std::string digits;
+    for (char c : list + ",") {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        else if (!digits.empty()) {
+            out.push_back(std::stoi(digits));
+            digits.clear();
+        }
+    }
+    return out;
+}
+
+// Every route played in the game's executable, headless, from a fresh data folder: the game ends
+// the run where the script's last line is, and by then the slot must hold the route's ending and
+// the ending scene must have shown its number.
+class Route : public TestSupport::EngineFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    Route() {
+        App::RegisterAllTypes();
+        Engine::Resources::ClearCache();
+        // The catalogue reports what it cannot read through the game's log.
+        Brem::Core::Reset();
+        auto log = std::make_shared<Brem::Services::EngineEditorLog>(Brem::Services::LogLevel::Warning);
+        Brem::Core::Provide<Brem::Services::ILogService>([log] { return log; });
+    }
+    ~Route() override {
+        Brem::Core::Reset();
+        Engine::Resources::ClearCache();
+    }
+};
+
+TEST_P(Route, EndsInItsEndingShownInTheEndingSceneAndTheGameExitsCleanly) {
+    const std::string file = GetParam();
+    const std::optional<RouteName> name = ParseRouteName(file);
+    ASSERT_TRUE(name) << file << ": a route is named NNN.input or proto-N.input after the ending it reaches";
+    const std::string script = AppTests::ReadFile(kRoutes / file);
+    {
+        // It says how it goes before its first event.
+        std::string first;
+        for (size_t at = 0; at < script.size() && first.empty();) {
+            size_t end = script.find('\n', at);
+            if (end == std::string::npos) end = script.size();
+            first = script.substr(at, end - at);
+            first.erase(0, first.find_first_not_of(" \t\r"));
+            at = end + 1;
+        }
+        EXPECT_TRUE(first.starts_with("#") && first.size() > 2) << file << " starts with a comment on how it goes";
+    }
+
+    const fs::path data = TempDir() / "data";
+    const fs::path shot = TempDir() / "last.png";
+    const AppTests::GameRun run =
+        AppTests::RunGame({"--headless", "--input", (kRoutes / file).string(), "--data-dir", data.string(),
+                           "--screenshot", shot.string()},
+                          {{"XDG_DATA_HOME", (TempDir() / "xdg").string()}, {"PIXELRUN_CONTENT_DIR", ""}}, TempDir());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The game's log goes to the terminal's error stream.
+    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(shot));
+
+    const std::string shown = "The ending scene shows ending " + std::to_string(name->number) + "/";
+    EXPECT_NE(run.err.find(shown), std::string::npos)
+        << "the log ends in: " << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+
+    const auto bytes = Engine::FileSystem::ReadAllBytes(data / "data.sav");
+    const auto entries = Brem::Services::SaveFileFormat::Decode(bytes);
+    if (name->prototype) {
+        const auto list = entries.find("db_Slot_0_unlockedProtoEndingsList");
+        ASSERT_NE(list, entries.end()) << "the slot holds prototype endings";
+        const std::vector<int> unlocked = Numbers(list->second);
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), name->number), unlocked.end()) << list->second;
+    } else {
+        const Brem::EndingCatalogue catalogue = Brem::EndingCatalogue::Load();
+        const Brem::EndingTypes ending = catalogue.At(name->number);
+        ASSERT_NE(ending, Brem::EndingTypes::None) << "the catalogue has an ending " << name->number;
+        const auto list = entries.find("db_Slot_0_unlockedEndingsList");
+        ASSERT_NE(list, entries.end()) << "the slot holds endings";
+        const std::vector<int> unlocked = Numbers(list->second);
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), static_cast<int>(ending)), unlocked.end())
+            << "the slot's endings: " << list->second;
+    }
+}
+
+std::string RouteTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string n = fs::path(info.param).stem().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return "ending_" + n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, Route, ::testing::ValuesIn(Routes()), RouteTestName);
+
+TEST(RouteFolder, EveryScriptThereIsARoute) {
+    // A file that is no script would never be played: the build lists *.input files only.
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::directory_iterator(kRoutes))
+        if (entry.path().extension() != ".input" && entry.path().filename() != "README.md")
+            strays.push_back(entry.path().filename().string());
+    EXPECT_TRUE(strays.empty()) << strays.front();
+    EXPECT_FALSE(Routes().empty());
+}
+
+}  // namespace
