@@ -31,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import start  # noqa: E402
+from gameplay_level import caves, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -429,12 +429,14 @@ def minion_picture():
 
 def level_world(L):
     """The world objects the hero's items act on, each region's own, under the tile manager that
-    knows the level's tiles, among them the dirt over the compass that the shovel digs."""
+    knows the level's tiles, among them the dirt over the compass that the shovel digs, and the
+    cover over the caves."""
     dig = particles(DIG_PARTICLES_ID, [0.66, 0.45, 0.29, 1], count=12, startSpeed={"min": 2, "max": 4},
                     gravity=[0, -15])
     tiles = {"name": "Tiles", "components": [
         {"type": "TilemapManager", "solidGroundTilemap": TERRAIN_ID, "removableTilemap": DIRT_ID,
-         "digParticles": DIG_PARTICLES_ID, "inTileDigEffectPosition": [0.5, 1]}],
+         "digParticles": DIG_PARTICLES_ID, "inTileDigEffectPosition": [0.5, 1],
+         "transparentCoversTilemap": caves.COVERS_ID}],
         "children": [{"name": "Dig Particles", "components": [dig]}]}
     return {"name": "Level World", "children": [tiles] + regions.place("world", L)}
 
@@ -477,6 +479,7 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "Minion", minion_picture())
     art.save(LEVEL_ART, "Bed", bed(False))
     art.save(LEVEL_ART, "BedSleeping", bed(True))
+    caves.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------

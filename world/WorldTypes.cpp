@@ -3,17 +3,33 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/items/Damage.hpp"
-#include "world/boulders/Boulder.hpp"
+#include "world/areas/ActivationArea.hpp"
+#include "world/areas/DarkstoneArea.hpp"
+#include "world/areas/FadeSpriteArea.hpp"
+#include "world/areas/Gramophone.hpp"
+#include "world/areas/JumpCounterArea.hpp"
+#include "world/areas/ParticlesArea.hpp"
+#include "world/areas/PrincessJumpArea.hpp"
+#include "world/areas/StopPlayerTrigger.hpp"
+#include "world/areas/SwitchArea.hpp"
+#include "world/areas/TransparentCoversActivationArea.hpp"
+#include "world/hazards/Bomb.hpp"
+#include "world/hazards/Boulder.hpp"
+#include "world/hazards/BoulderManager.hpp"
 #include "world/cannons/Cannon.hpp"
 #include "world/characters/HuggableMinion.hpp"
-#include "world/pedestals/WhistlePedestal.hpp"
+#include "world/interactables/PedestalManager.hpp"
+#include "world/interactables/WhistlePedestal.hpp"
 #include "world/progress/AlterWithProgress.hpp"
 #include "world/progress/CheatCodes.hpp"
 #include "world/progress/Milestones.hpp"
 #include "world/progress/OnEndingUnlock.hpp"
 #include "world/progress/ProgressDetectors.hpp"
-#include "world/tiles/HookSurface.hpp"
-#include "world/tiles/TilemapManager.hpp"
+#include "world/setpieces/HookSurface.hpp"
+#include "world/setpieces/HouseLevelManager.hpp"
+#include "world/setpieces/SpecialTransparentCover.hpp"
+#include "world/setpieces/TilemapCoversManager.hpp"
+#include "world/setpieces/TilemapManager.hpp"
 
 namespace Brem {
 
@@ -88,14 +104,40 @@ void RegisterWorldTypes() {
 
     // What the hero's items act on: dirt and leaves, wooden ceilings, boulders and bombs, the
     // whistle pedestals, cannons and a huggable minion.
+    TypeRegistry::Record<TileCell>("TileCell")
+        .Field("x", &TileCell::x)
+        .Field("y", &TileCell::y)
+        .Field("z", &TileCell::z);
     TypeRegistry::Component<TilemapManager>("TilemapManager");
     Messages::Register<TilemapManager>("OnDamage", &TilemapManager::OnDamage);
+    TypeRegistry::Component<TilemapCoversManager>("TilemapCoversManager");
+    TypeRegistry::Component<SpecialTransparentCover>("SpecialTransparentCover");
+    TypeRegistry::Component<HouseLevelManager>("HouseLevelManager");
+    Messages::Register<HouseLevelManager>("DisplayCurrentLevel", &HouseLevelManager::DisplayCurrentLevel);
     TypeRegistry::Component<HookSurface>("HookSurface");
+    TypeRegistry::Component<Bomb>("Bomb");
     TypeRegistry::Component<Boulder>("Boulder");
     TypeRegistry::Component<BoulderManager>("BoulderManager");
     TypeRegistry::Component<WhistlePedestal, TriggerArea>("WhistlePedestal");
     TypeRegistry::Component<PedestalManager>("PedestalManager");
     Messages::Register<PedestalManager>("Activate_", &PedestalManager::Activate_);
+
+    // The level's trigger areas that switch, count, stop, reveal, fade and play.
+    TypeRegistry::Component<SwitchArea, TriggerArea>("SwitchArea");
+    TypeRegistry::Component<ActivationArea, SwitchArea>("ActivationArea");
+    Messages::Register<ActivationArea>("Activate_", &ActivationArea::Activate_);
+    Messages::Register<ActivationArea>("Activate", &ActivationArea::Activate);
+    TypeRegistry::Component<JumpCounterArea, TriggerArea>("JumpCounterArea");
+    TypeRegistry::Component<StopPlayerTrigger, TriggerArea>("StopPlayerTrigger");
+    TypeRegistry::Component<TransparentCoversActivationArea, TriggerArea>("TransparentCoversActivationArea");
+    TypeRegistry::Component<ParticlesArea, TriggerArea>("ParticlesArea");
+    TypeRegistry::Component<FadeSpriteArea, TriggerArea>("FadeSpriteArea");
+    TypeRegistry::Component<Gramophone, TriggerArea>("Gramophone");
+    TypeRegistry::Component<DarkstoneArea, TriggerArea>("DarkstoneArea");
+    Messages::Register<DarkstoneArea>("DestroyDarkstone", &DarkstoneArea::DestroyDarkstone);
+    TypeRegistry::Component<DarkStoneSubarea, TriggerArea>("DarkStoneSubarea");
+    TypeRegistry::Component<PrincessJumpArea, TriggerArea>("PrincessJumpArea");
+
     TypeRegistry::Component<Cannon>("Cannon");
     TypeRegistry::Component<CannonballLaunchable, Launchable>("CannonballLaunchable");
     TypeRegistry::Component<HuggableMinion>("HuggableMinion");

@@ -30,8 +30,10 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "support/EngineFixture.hpp"
-#include "world/boulders/Boulder.hpp"
-#include "world/pedestals/WhistlePedestal.hpp"
+#include "world/hazards/Boulder.hpp"
+#include "world/hazards/BoulderManager.hpp"
+#include "world/interactables/PedestalManager.hpp"
+#include "world/interactables/WhistlePedestal.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Console.hpp"
 #include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -17,15 +18,17 @@
 #include "engine/tween/TweenPath.hpp"
 #include "run/GameplayFixture.hpp"
 #include "run/hero/HeroLaunchable.hpp"
-#include "run/items/Bomb.hpp"
+#include "world/hazards/Bomb.hpp"
 #include "run/items/Damage.hpp"
 #include "services/events/EventRecords.hpp"
 #include "world/WorldTypes.hpp"
-#include "world/boulders/Boulder.hpp"
+#include "world/hazards/Boulder.hpp"
+#include "world/hazards/BoulderManager.hpp"
 #include "world/cannons/Cannon.hpp"
 #include "world/characters/HuggableMinion.hpp"
-#include "world/pedestals/WhistlePedestal.hpp"
-#include "world/tiles/TilemapManager.hpp"
+#include "world/interactables/PedestalManager.hpp"
+#include "world/interactables/WhistlePedestal.hpp"
+#include "world/setpieces/TilemapManager.hpp"
 
 namespace {
 
@@ -374,6 +377,32 @@ TEST_F(LevelObjects, ARespawnRemovesTheStoredBouldersAtOnceAndRecordsThemAgain) 
     EXPECT_TRUE(Endings().empty());
 }
 
+TEST_F(LevelObjects, UnknownBoulderIdsAreRefusedWithAWarningAndNotRecorded) {
+    BoulderManager* manager = MakeBoulderManager();
+    MakeBoulder(*manager, 4);
+    Step();
+    manager->RemoveBoulders({3, 0, -1});
+    EXPECT_FALSE(manager->GetTransform().GetChild(0)->Owner().ActiveSelf());
+    EXPECT_EQ(manager->GetCurrentRemovedBoulders(), std::vector<int>{0});
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "no boulder with id 3"));
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "no boulder with id -1"));
+}
+
+TEST_F(LevelObjects, ABoulderJustInsideTheBlastGoesAndOneJustBeyondStays) {
+    // The boulders' own colliders and pieces are 1 wide; their triggers 2.5: the nearest edge of
+    // a boulder centred at x is at x - 1.25.
+    BoulderManager* manager = MakeBoulderManager();
+    MakeBoulder(*manager, 3.2f);   // edge at 1.95: inside the radius of 2
+    MakeBoulder(*manager, -3.3f);  // edge at 2.05: beyond it
+    Step();
+    PlaceHero(-8);
+    MakeBomb(0);
+    StepSeconds(2.95f);
+    EXPECT_TRUE(manager->GetCurrentRemovedBoulders().empty()) << "the fuse is three seconds";
+    StepSeconds(0.1f);
+    EXPECT_EQ(manager->GetCurrentRemovedBoulders(), std::vector<int>{0});
+}
+
 // --- whistle pedestals ---
 
 TEST_F(LevelObjects, BlowingTheWhistleAtAPedestalLightsItAndKeepsTheRespawnThere) {
@@ -460,6 +489,33 @@ TEST_F(LevelObjects, APedestalUsedWithoutAWhistleStaysUsedAndUnlit) {
     PlaceHero(25);
     PlaceHero(30);
     EXPECT_EQ(hero->Interactable(), nullptr) << "no longer offered";
+}
+
+TEST_F(LevelObjects, AnUnknownPedestalIdIsRefusedWithAWarningAndTheLitOneStays) {
+    Pedestals p = MakePedestals();
+    Light(1);
+    Light(7);
+    Light(-2);
+    EXPECT_EQ(p.manager->currentPedestal, 1);
+    EXPECT_TRUE(p.pedestals[1]->used);
+    EXPECT_EQ(Session().GetRespawn()->respawnId, 1);
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "no pedestal with id 7"));
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "no pedestal with id -2"));
+}
+
+TEST_F(LevelObjects, ALitPedestalKeepsTheTilesDugAndBouldersBlownUpBeforeIt) {
+    Tiles t = MakeTiles();
+    BoulderManager* manager = MakeBoulderManager();
+    MakeBoulder(*manager, 60);
+    Pedestals p = MakePedestals();
+    t.manager->RemoveTile({1, 0, 0});
+    manager->RemoveBoulders({0});
+    Light(0);
+    ASSERT_NE(Session().GetRespawn(), nullptr);
+    EXPECT_EQ(Session().GetRespawn()->removedTiles, (std::vector<TileCell>{{1, 0, 0}}));
+    EXPECT_EQ(Session().GetRespawn()->removedBoulders, std::vector<int>{0});
+    t.manager->RemoveTile({2, 0, 0});
+    EXPECT_EQ(Session().GetRespawn()->removedTiles.size(), 1u) << "a copy taken at the lighting";
 }
 
 // --- cannons ---

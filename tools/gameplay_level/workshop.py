@@ -3,10 +3,10 @@ may start there), a minion to hug, a boulder for the bomb with the pizza behind 
 ceiling for the hook beside a ledge with the map, pots for the shotgun, room to throw the
 boomerang in a jump, the sign of the way home and the lonely boulder in the far corner."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, WIDTH, breakable_pot, particles, trigger_box
+from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, trigger_box
 
 GROUND = [(176, BOTTOM, 238, 0)]
-WALLS = [(WIDTH - 2, BOTTOM, WIDTH, TOP)]
+WALLS = [(238, 4, 240, TOP)]    # the far wall, with the low doorway into the caves
 PLATFORMS = [(216, 221, 4.5)]   # the ledge beside the wooden ceiling, out of a jump's reach
 PEDESTAL_X = 186
 MINION_X = 196

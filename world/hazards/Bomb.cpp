@@ -1,4 +1,4 @@
-#include "run/items/Bomb.hpp"
+#include "world/hazards/Bomb.hpp"
 
 #include <algorithm>
 #include <random>

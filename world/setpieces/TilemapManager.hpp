@@ -17,6 +17,7 @@ class ParticleSystem;
 namespace Brem {
 
 struct Damage;
+class TilemapCoversManager;
 
 /// The level's tilemaps: the solid ground and the removable one (dirt that the shovel digs,
 /// leaves that a blade cuts). It keeps every cell cleared in the scene, so that a respawn at a
@@ -25,6 +26,8 @@ class TilemapManager : public Engine::Component, public Services::ITilemapManage
 public:
     Engine::Handle<Engine::Tilemap> solidGroundTilemap;
     Engine::Handle<Engine::Tilemap> removableTilemap;
+    /// The covers over the level's hidden places.
+    Engine::Handle<TilemapCoversManager> transparentCoversTilemap;
     /// Where the dig particles show, from the dug cell's corner.
     Engine::Vec2 inTileDigEffectPosition{0.5f, 1};
     Engine::Handle<Engine::ParticleSystem> digParticles;
@@ -43,6 +46,9 @@ public:
     void RemoveTiles(const std::vector<TileCell>& cells) override;
     std::vector<TileCell> GetCurrentRemovedTiles() const override { return removedTiles; }
 
+    /// Shows (`show`, forced) or hides the covers, then switches their fader on or off
+    /// (`enabled`): (true, false) opaque and responsive, (false, true) revealed and inert.
+    void EnableCovers(bool enabled, bool show);
     /// Switches the colliders of both tilemaps on or off.
     void EnableCollisions(bool enable);
     /// The by-name message "OnDamage": a weapon's hit on the removable tiles.

@@ -1,4 +1,6 @@
-#include "world/boulders/Boulder.hpp"
+#include "world/hazards/Boulder.hpp"
+
+#include "world/hazards/BoulderManager.hpp"
 
 #include <random>
 
@@ -66,28 +68,6 @@ void Boulder::Explode() {
     // A hero standing in the trigger can no longer place a bomb on the scattered boulder.
     if (Hero* hero = Hero::Instance(); hero && hero->currentBomb.Get() == &Owner()) hero->currentBomb = {};
     DeactivateLater(boulder, 1.01f);
-}
-
-BoulderManager* BoulderManager::Instance() {
-    return dynamic_cast<BoulderManager*>(Services::IBoulderManager::Instance());
-}
-
-void BoulderManager::Awake() {
-    removedBoulders.clear();
-    Services::SceneSingleton<Services::IBoulderManager>::Register(*this);
-}
-
-void BoulderManager::AddRemovedBoulder(int id) {
-    if (BoulderManager* manager = Instance()) manager->removedBoulders.push_back(id);
-}
-
-void BoulderManager::RemoveBoulders(const std::vector<int>& ids) {
-    for (int id : ids) {
-        if (id < 0) continue;
-        if (Engine::Transform* child = GetTransform().GetChild(static_cast<size_t>(id)))
-            child->Owner().SetActive(false);
-        removedBoulders.push_back(id);
-    }
 }
 
 }  // namespace Brem

@@ -1,4 +1,4 @@
-#include "world/tiles/TilemapManager.hpp"
+#include "world/setpieces/TilemapManager.hpp"
 
 #include <random>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "run/hero/Hero.hpp"
 #include "run/items/Damage.hpp"
+#include "world/setpieces/TilemapCoversManager.hpp"
 
 namespace Brem {
 
@@ -39,6 +40,7 @@ bool HeroIsSuper() {
 void TilemapManager::Describe(Engine::TypeBuilder<TilemapManager>& t) {
     t.Field("solidGroundTilemap", &TilemapManager::solidGroundTilemap)
         .Field("removableTilemap", &TilemapManager::removableTilemap)
+        .Field("transparentCoversTilemap", &TilemapManager::transparentCoversTilemap)
         .Field("inTileDigEffectPosition", &TilemapManager::inTileDigEffectPosition)
         .Field("digParticles", &TilemapManager::digParticles)
         .Field("leafParticlesPrefab", &TilemapManager::leafParticlesPrefab);
@@ -70,6 +72,13 @@ void TilemapManager::RemoveTile(TileCell cell) {
     DisplayFX(cell);
     Clear(cell);
     removedTiles.push_back(cell);
+}
+
+void TilemapManager::EnableCovers(bool enabled, bool show) {
+    TilemapCoversManager* covers = transparentCoversTilemap.Get();
+    if (!covers) return;
+    covers->Show(show, true);
+    covers->SetEnabled(enabled);
 }
 
 void TilemapManager::EnableCollisions(bool enable) {
