@@ -272,7 +272,7 @@ def hazard(size, offset, damage=1):
 def walking_body(health, feet, side_width, side_height):
     """The Enemy fields of a kind that walks on the level's ground and turns at walls."""
     return {"type": "Enemy", "health": health, "invulnerableTime": 0.4, "startFacingDirection": -1,
-            "characterCanFall": True, "geometryLayerMask": mask("Ground"), "feetWidth": feet, "feetHeight": 0,
+            "characterCanFall": True, "geometryLayerMask": ["Ground"], "feetWidth": feet, "feetHeight": 0,
             "groundedLookAhead": 0.1, "customGravity": -30, "terminalVelocity": -16,
             "detectSideCollisions": True, "sideWidth": side_width, "sideHeight": side_height}
 

@@ -738,13 +738,6 @@ def layers():
     return {name: name for name in named.values()}
 
 
-def layer_mask(*names):
-    """A layer mask held in a plain integer field: one bit per named layer's number."""
-    with open(os.path.join(content.SOURCE, "Settings", "Physics.json")) as f:
-        numbers = {name: int(number) for number, name in json.load(f)["layers"].items()}
-    return sum(1 << numbers[n] for n in names)
-
-
 LEVEL_WIDTH = 240
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
@@ -976,7 +969,7 @@ def yard_objects(L):
         {"name": "Lift Rider", "layer": L["Enemies"], "position": [166, 0.5], "components": [
             {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 0.75), KIT_MOSS, (0.5, 0)), "sortingOrder": 3},
             {"type": "Enemy", "health": 1, "characterCanFall": True, "enemyInteractsWithPlatforms": True,
-             "geometryLayerMask": layer_mask("Ground", "Platforms"), "feetWidth": 0.3, "feetHeight": 0,
+             "geometryLayerMask": ["Ground", "Platforms"], "feetWidth": 0.3, "feetHeight": 0,
              "groundedLookAhead": 0.1, "customGravity": -30, "terminalVelocity": -16},
             {"type": "EnemyMovement_Patrol", "leftOffset": 0.4, "rightOffset": 0.4, "speed": 0.6}]},
         # Moving along: back and forth, a path of points, a spinner.

@@ -27,6 +27,10 @@ void MovementDataTable::Register(const std::string& typeName, const MovementData
     Tables()[typeName] = &table;
 }
 
+std::vector<std::pair<std::string, const MovementDataTable*>> MovementDataTable::Registered() {
+    return {Tables().begin(), Tables().end()};
+}
+
 std::vector<MovementParameter> MovementDataTable::ParametersOf(std::string_view typeName) {
     std::vector<MovementParameter> out;
     for (const Engine::TypeInfo* t = Engine::TypeRegistry::Find(typeName); t; t = t->Base()) {

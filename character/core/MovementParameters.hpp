@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "character/core/MovementVariable.hpp"
@@ -15,8 +16,8 @@
 //
 //   class GroundMovement_Sprint : public GroundMovement {
 //   public:
-//       float speed = 0;
-//       float boost = 0;
+//       float speed = DefaultSpeed;
+//       float boost = DefaultBoost;
 //       bool canTurn = false;
 //       // name, index, member, starting value (optional)
 //       STRIDEKIT_MOVEMENT_DATA(GroundMovement_Sprint,
@@ -37,6 +38,10 @@
 // class reads at its check stay in the base's table. A member's type decides its entry's field:
 // float, int, string, bool, Vec2, a scene object, a curve; an enumeration or a LayerMask is held
 // in the int field (and named in files).
+//
+// A row's starting value is the parameter's one default: the member is initialised with it
+// (`float speed = DefaultSpeed;`, the constant declared by the table below the member), and a test
+// over every registered movement type checks that a fresh object holds every starting value.
 //
 // The length check reports "Invalid movement data." as an error; a class whose check or report
 // differs declares a MovementDataRule.
@@ -97,6 +102,9 @@ struct MovementParameter {
     const Engine::ValueType* valueType = nullptr;
     /// Copies the entry into the member of `movement` (an object of the table's class).
     void (*read)(Movement& movement, const MovementVariable& entry) = nullptr;
+    /// For a row with a starting value: whether the member of `movement` (an object of the table's
+    /// class) holds it. A fresh object must, so that the class has one default per parameter.
+    bool (*holdsStartingValue)(const Movement& movement) = nullptr;
 };
 
 /// The parameters of one movement class, as its STRIDEKIT_MOVEMENT_DATA lists them.
@@ -112,6 +120,8 @@ public:
     /// The parameters of a registered movement type and of its registered bases, a derived class's
     /// entry first where two share a name; empty for a type without movement data.
     static std::vector<MovementParameter> ParametersOf(std::string_view typeName);
+    /// The registered name of every type with a table of its own, and that table.
+    static std::vector<std::pair<std::string, const MovementDataTable*>> Registered();
 
 private:
     std::vector<MovementParameter> parameters_;
@@ -155,7 +165,9 @@ template <class M, class C> struct MemberOf<M C::*> {
     using Class = C;
 };
 
-template <class Owner, auto Member> MovementParameter Parameter(std::string_view name, int index) {
+/// `StartingValue` points at the row's starting value (the class's Default<Name>), or is nullptr.
+template <class Owner, auto Member, auto StartingValue = nullptr>
+MovementParameter Parameter(std::string_view name, int index) {
     using M = typename MemberOf<decltype(Member)>::Member;
     MovementParameter p;
     p.name = name;
@@ -165,6 +177,11 @@ template <class Owner, auto Member> MovementParameter Parameter(std::string_view
     p.read = [](Movement& movement, const MovementVariable& entry) {
         MovementValue<M>::Read(static_cast<Owner&>(movement).*Member, entry);
     };
+    if constexpr (!std::is_null_pointer_v<decltype(StartingValue)>) {
+        p.holdsStartingValue = [](const Movement& movement) {
+            return static_cast<const Owner&>(movement).*Member == *StartingValue;
+        };
+    }
     return p;
 }
 
@@ -236,8 +253,9 @@ template <class T> bool ReadMovementData(T& movement, const MovementData& data) 
     static constexpr int Name##Index = index;            \
     __VA_OPT__(static constexpr std::remove_cv_t<decltype(member)> Default##Name = __VA_ARGS__;)
 #define STRIDEKIT_MD_INDEX(Name, index, member, ...) index,
-#define STRIDEKIT_MD_ROW(Name, index, member, ...) \
-    ::Stridekit::MovementDataDetail::Parameter<MovementDataOwner, &MovementDataOwner::member>(#member, index),
+#define STRIDEKIT_MD_ROW(Name, index, member, ...)                                               \
+    ::Stridekit::MovementDataDetail::Parameter<MovementDataOwner, &MovementDataOwner::member        \
+                                               __VA_OPT__(, &MovementDataOwner::Default##Name)>(#member, index),
 #define STRIDEKIT_MD_FIELD(Name, index, member, ...) \
     ::Stridekit::MovementDataDetail::Describe<MovementDataOwner, &MovementDataOwner::member>(t, #member);
 

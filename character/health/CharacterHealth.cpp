@@ -7,6 +7,7 @@
 
 #include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
+#include "character/health/DeathActions.hpp"
 #include "character/persistence/XmlSerializer.hpp"
 #include "character/worldkit/KitServices.hpp"
 #include "engine/Console.hpp"
@@ -243,40 +244,14 @@ void CharacterHealth::StartActions(const std::vector<DeathAction>& actions, Dama
 
 Engine::Routine CharacterHealth::DoDeathAction(DeathAction action, DamageInfo* /*info*/) {
     if (action.delay > 0) co_await Engine::WaitSeconds{action.delay};
-    Engine::World& world = GetWorld();
-    switch (action.actionType) {
-        case DeathActionType::RESPAWN:
-            health = startingHealth;
-            dying = false;
-            if (Character* c = character.Get())
-                if (ILevelManager* manager = ILevelManager::Instance()) manager->Respawn(*c);
-            break;
-        case DeathActionType::RELOAD_SCENE: world.LoadScene(world.ActiveScene().name); break;
-        case DeathActionType::LOAD_ANOTHER_SCENE:
-            ILevelManager::PreviousLevel = world.ActiveScene().name;
-            world.LoadScene(action.supportingData);
-            break;
-        case DeathActionType::SEND_MESSAGE:
-            if (Engine::SceneObject* receiver = action.supportingSceneObject.Get())
-                receiver->SendMessage(action.supportingData);
-            break;
-        case DeathActionType::CLEAR_RESPAWN_POINTS:
-            if (ILevelManager* manager = ILevelManager::Instance()) manager->ClearRespawns();
-            break;
-        case DeathActionType::DESTROY_CHARACTER:
-            if (Character* c = character.Get()) world.Destroy(&c->Owner());
-            break;
-        case DeathActionType::RESET_DATA:
-            if (Engine::SceneObject* holder = action.supportingSceneObject.Get()) {
-                std::vector<Persistable*> saved;
-                holder->GetComponents(saved);
-                for (Persistable* p : saved) p->ResetSaveData();
-            }
-            break;
-        case DeathActionType::RESET_SCORE:
-            if (IScoreManager* score = IScoreManager::GetInstanceForType(action.supportingData)) score->ResetScore();
-            break;
+    if (action.actionType == DeathActionType::RESPAWN) {
+        health = startingHealth;
+        dying = false;
+        if (Character* c = character.Get())
+            if (ILevelManager* manager = ILevelManager::Instance()) manager->Respawn(*c);
+        co_return;
     }
+    RunDeathAction(action, GetWorld(), character.Get());
 }
 
 void CharacterHealth::Update() {

@@ -5,6 +5,7 @@
 #include "character/common/TimeManager.hpp"
 #include "character/core/Character.hpp"
 #include "character/core/IMob.hpp"
+#include "character/health/HitWindow.hpp"
 #include "character/health/IHurtable.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -63,17 +64,7 @@ void CharacterHitBox::ForceStop() {
 
 Engine::Routine CharacterHitBox::DoEnable(float enableTime, float disableTime) {
     hasHitCharacter = false;
-    hitTimer = 0;
-    while (hitTimer < enableTime) {
-        hitTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
-    SwitchCollider(true);
-    while (hitTimer < disableTime) {
-        hitTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
-    SwitchCollider(false);
+    co_await HitWindow(hitTimer, enableTime, disableTime, myCollider);
 }
 
 IHurtable* CharacterHitBox::FindHurtable(Engine::Collider2D& other) {

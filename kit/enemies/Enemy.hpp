@@ -10,6 +10,7 @@
 #include "character/core/Damage.hpp"
 #include "character/core/IMob.hpp"
 #include "character/core/NoAllocationRaycast.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "character/core/NoAllocationSmartSidecast.hpp"
 #include "character/core/Platform.hpp"
 #include "character/worldkit/SpecialMovementHooks.hpp"
@@ -56,7 +57,7 @@ public:
     /// Let the feet pass ride and collide with kit platforms.
     bool enemyInteractsWithPlatforms = false;
     /// Layers the feet and side rays hit.
-    int32_t geometryLayerMask = 0;
+    Engine::LayerMask geometryLayerMask;
     /// Run the feet pass and gravity.
     bool characterCanFall = false;
     /// Lowest vertical velocity, units per second.

@@ -1,8 +1,9 @@
 #include "kit/enemies/EnemyHitBox.hpp"
 
-#include "character/core/Character.hpp"
 #include "character/common/TimeManager.hpp"
+#include "character/core/Character.hpp"
 #include "character/health/CharacterHurtBox.hpp"
+#include "character/health/HitWindow.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "kit/enemies/Enemy.hpp"
@@ -34,17 +35,7 @@ void EnemyHitBox::ForceStop() {
 
 Engine::Routine EnemyHitBox::DoEnable(float enableTime, float disableTime) {
     hasFired = false;
-    hitTimer = 0;
-    while (hitTimer < enableTime) {
-        hitTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
-    SwitchCollider(true);
-    while (hitTimer < disableTime) {
-        hitTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
-    SwitchCollider(false);
+    co_await HitWindow(hitTimer, enableTime, disableTime, myCollider);
 }
 
 void EnemyHitBox::DoHit(Engine::Collider2D& other) {

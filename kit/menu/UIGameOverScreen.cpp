@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "character/core/Character.hpp"
+#include "character/health/DeathActions.hpp"
 #include "character/persistence/CharacterLoader.hpp"
 #include "character/persistence/Persistable.hpp"
 #include "character/worldkit/KitServices.hpp"
@@ -98,36 +99,9 @@ Engine::Routine UIGameOverScreen::DoHide() {
 
 Engine::Routine UIGameOverScreen::DoDeathAction(DeathAction action) {
     if (action.delay > 0) co_await Engine::WaitSeconds{action.delay};
-    Engine::World& world = GetWorld();
     try {
-        switch (action.actionType) {
-            case DeathActionType::RESPAWN:
-                Engine::Console::Error("RESPAWN is not supported by the GameOverScreen");
-                break;
-            case DeathActionType::RELOAD_SCENE: world.LoadScene(world.ActiveScene().name); break;
-            case DeathActionType::LOAD_ANOTHER_SCENE:
-                ILevelManager::PreviousLevel = world.ActiveScene().name;
-                world.LoadScene(action.supportingData);
-                break;
-            case DeathActionType::SEND_MESSAGE:
-                if (Engine::SceneObject* receiver = action.supportingSceneObject.Get())
-                    receiver->SendMessage(action.supportingData);
-                break;
-            case DeathActionType::CLEAR_RESPAWN_POINTS:
-                if (auto* manager = world.FindObjectOfType<ILevelManager>()) manager->ClearRespawns();
-                break;
-            case DeathActionType::DESTROY_CHARACTER:
-                if (Character* c = character.Get()) world.Destroy(&c->Owner());
-                break;
-            case DeathActionType::RESET_DATA:
-                if (Engine::SceneObject* holder = action.supportingSceneObject.Get()) {
-                    std::vector<Persistable*> saved;
-                    holder->GetComponents(saved);
-                    for (Persistable* p : saved) p->ResetSaveData();
-                }
-                break;
-            default: break;
-        }
+        if (!RunDeathAction(action, GetWorld(), character.Get()))
+            Engine::Console::Error("RESPAWN is not supported by the GameOverScreen");
     } catch (const std::exception& e) { Engine::Console::Error(std::string("Game over action failed: ") + e.what()); }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMask.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -16,7 +17,7 @@ class AmbientArea;
 class AmbientTriggerer : public Engine::Component {
 public:
     /// Layers of the ambient areas.
-    int layerMask = 0;
+    Engine::LayerMask layerMask;
 
     AmbientArea* CurrentAmbient() const { return currentAmbient_.Get(); }
     Engine::Collider2D* LastCollider() const { return lastCollider_.Get(); }

@@ -539,12 +539,12 @@ TEST_F(PhysicsGroundMovementData, ShortDataIsReportedAndChangesNothing) {
         c.movement->Init(*rig.character, data);
         EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Invalid movement data."));
         auto* p = dynamic_cast<GroundMovement_Physics*>(c.movement);
-        EXPECT_EQ(p->friction, 0.0f);
-        EXPECT_EQ(p->maxSpeed, 0.0f);
+        EXPECT_EQ(p->friction, GroundMovement_Physics::DefaultFriction) << "the starting values stay";
+        EXPECT_EQ(p->maxSpeed, GroundMovement_Physics::DefaultMaxSpeed);
         EXPECT_EQ(p->GetCharacter(), rig.character) << "references are assigned all the same";
     }
-    EXPECT_EQ(loop->loopSpeed, 14.0f) << "the constructor's values stay";
-    EXPECT_EQ(loop->slideDownTime, 1.0f);
+    EXPECT_EQ(loop->loopSpeed, GroundMovement_PhysicsWithLoop::DefaultLoopSpeed);
+    EXPECT_EQ(loop->slideDownTime, GroundMovement_PhysicsWithLoop::DefaultSlideTime);
     EXPECT_EQ(run->walkSpeed, 0.0f);
 }
 

@@ -112,7 +112,10 @@ TEST_F(SwimTest, TooShortDataIsReportedAndLeavesTheFieldsAlone) {
         auto* swim = Make<SpecialMovement_Swim>(c.type, p, c.entries, false);
         ASSERT_NE(swim, nullptr);
         EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Invalid movement data."));
-        EXPECT_EQ(swim->swimGravity, 0) << "nothing was read";
+        // Nothing was read: the class's starting value stays, not the data's -2.
+        const float start = std::string(c.type) == "SpecialMovement_Swim" ? SpecialMovement_Swim::DefaultSwimGravity
+                                                                          : SpecialMovement_DirectionalSwim::DefaultSwimGravity;
+        EXPECT_EQ(swim->swimGravity, start);
     }
 }
 

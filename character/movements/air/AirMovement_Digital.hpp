@@ -13,14 +13,14 @@ public:
     static constexpr int ShowJumpDetailsIndex = 3;
     static const MovementInfo& Info();
 
-    float airSpeed = 0;
-    float jumpHeight = 0;
+    float airSpeed = DefaultAirSpeed;
+    float jumpHeight = DefaultJumpHeight;
     /// Gravity multiplier while rising.
-    float relativeJumpGravity = 0;
+    float relativeJumpGravity = DefaultRelativeJumpGravity;
     /// Seconds after leaving the ground during which a jump still counts as the first.
-    float groundedLeeway = 0;
-    bool canDoubleJump = false;
-    float doubleJumpHeight = 0;
+    float groundedLeeway = DefaultGroundedLeeway;
+    bool canDoubleJump = DefaultCanDoubleJump;
+    float doubleJumpHeight = DefaultDoubleJumpHeight;
     /// A held button jumps again on landing.
     bool jumpWhenButtonHeld = false;
     /// Jumps in the air allowed before landing; -1 for no limit.

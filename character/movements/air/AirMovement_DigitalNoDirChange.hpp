@@ -19,7 +19,7 @@ public:
     float groundedLeeway = 0;
     bool jumpWhenButtonHeld = false;
     /// Seconds (of scaled engine time) a jump from standing waits before take-off.
-    float standingJumpDelay = 0;
+    float standingJumpDelay = DefaultStandingJumpDelay;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_DigitalNoDirChange, (AirSpeed, 0, airSpeed), (JumpHeight, 1, jumpHeight),

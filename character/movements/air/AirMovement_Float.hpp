@@ -14,7 +14,7 @@ public:
 
     /// The strength of the downward pull while floating (its sign is ignored: it always pulls
     /// down).
-    float floatGravity = 0;
+    float floatGravity = DefaultFloatGravity;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_Float, (FloatGravity, 0, floatGravity, 7))

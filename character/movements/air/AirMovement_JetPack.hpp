@@ -16,14 +16,14 @@ class AirMovement_JetPack : public AirMovement {
 public:
     static const MovementInfo& Info();
 
-    float jetpackAcceleration = 0;
+    float jetpackAcceleration = DefaultJetpackAcceleration;
     /// Fuel items burnt per second; 0 burns nothing.
-    float jetpackFuelConsumption = 0;
+    float jetpackFuelConsumption = DefaultJetpackFuelConsumption;
     /// The fuel item; empty for a jetpack without fuel.
     std::string fuelItemType;
-    float airSpeed = 0;
+    float airSpeed = DefaultAirSpeed;
     /// Fastest upward speed the jetpack reaches.
-    float maxSpeed = 0;
+    float maxSpeed = DefaultMaxSpeed;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_JetPack, (JetpackAcceleration, 0, jetpackAcceleration, 45),

@@ -14,16 +14,16 @@ public:
     static constexpr float VerticalTakeOverDivisor = 1.2f;
     static const MovementInfo& Info();
 
-    float acceleration = 0;
-    float maxSpeed = 0;
-    float drag = 0;
+    float acceleration = DefaultAcceleration;
+    float maxSpeed = DefaultMaxSpeed;
+    float drag = DefaultDrag;
     bool useAnalogueInput = false;
     float jumpGroundedLeeway = 0;
     /// Input forces of this size or less are ignored.
     float ignoreForce = 0;
-    float jumpVelocity = 0;
+    float jumpVelocity = DefaultJumpVelocity;
     bool canDoubleJump = false;
-    float doubleJumpVelocity = 0;
+    float doubleJumpVelocity = DefaultDoubleJumpVelocity;
     bool jumpWhenButtonHeld = false;
     /// A jump beside a wall pushes the character away from it at maxSpeed.
     bool jumpAway = false;

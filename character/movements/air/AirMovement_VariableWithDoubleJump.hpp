@@ -12,12 +12,12 @@ public:
     static const MovementInfo& Info();
 
     float preGroundedLeeway = 0.1f;
-    float airSpeed = 0;
-    float minJumpHeight = 0;
-    float maxJumpHeight = 0;
-    float maxJumpAccelerationTime = 0;
+    float airSpeed = DefaultAirSpeed;
+    float minJumpHeight = DefaultMinJumpHeight;
+    float maxJumpHeight = DefaultMaxJumpHeight;
+    float maxJumpAccelerationTime = DefaultMaxJumpAccelerationTime;
     float relativeJumpGravity = 0;
-    float groundedLeeway = 0;
+    float groundedLeeway = DefaultGroundedLeeway;
     bool jumpWhenButtonHeld = false;
     bool canDoubleJump = false;
     float doubleJumpHeight = 0;

@@ -11,9 +11,9 @@ public:
     /// The same entry's flag is canDoubleJump.
     static const MovementInfo& Info();
 
-    float airSpeedRun = 0;
+    float airSpeedRun = DefaultAirSpeedRun;
     /// Units per second the horizontal speed changes by, per second.
-    float airSpeedAcceleration = 0;
+    float airSpeedAcceleration = DefaultAirSpeedAcceleration;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertia, (AirSpeedRun, 7, airSpeedRun, 8),

@@ -10,9 +10,9 @@ class AirMovement_VariableWithInertiaAndDouble : public AirMovement_VariableWith
 public:
     static const MovementInfo& Info();
 
-    float airSpeedRun = 0;
-    float airSpeedAcceleration = 0;
-    float airSpeedDeceleration = 0;
+    float airSpeedRun = DefaultAirSpeedRun;
+    float airSpeedAcceleration = DefaultAirSpeedAcceleration;
+    float airSpeedDeceleration = DefaultAirSpeedDeceleration;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertiaAndDouble, (AirSpeedRun, 9, airSpeedRun, 8),

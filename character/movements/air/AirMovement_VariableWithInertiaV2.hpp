@@ -9,7 +9,7 @@ class AirMovement_VariableWithInertiaV2 : public AirMovement_VariableWithInertia
 public:
     static const MovementInfo& Info();
 
-    float airSpeedDeceleration = 0;
+    float airSpeedDeceleration = DefaultAirSpeedDeceleration;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(AirMovement_VariableWithInertiaV2, (AirSpeedDeceleration, 9, airSpeedDeceleration, 25))

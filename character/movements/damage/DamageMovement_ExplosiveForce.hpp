@@ -16,8 +16,8 @@ public:
     Engine::Vec2 forceMultiplier;
     /// The default air movement moves the character instead of the drag and gravity here.
     bool useAirMovement = false;
-    float explosionTime = 0;
-    float drag = 0;
+    float explosionTime = DefaultExplosionTime;
+    float drag = DefaultDrag;
     /// The push is the multiplier itself, away from the source's side, whatever the distance.
     bool fixedForce = false;
     /// Landing gives control back at once.

@@ -14,7 +14,7 @@ public:
     /// supported side); without it, balance only while standing still.
     bool haltMovement = false;
     /// At most this many grounded feet count as standing on an edge.
-    int numberOfColliders = 0;
+    int numberOfColliders = DefaultNumberOfColliders;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(GroundMovement_BalanceOnEdge, (HaltMovement, 0, haltMovement),

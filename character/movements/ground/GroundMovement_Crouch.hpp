@@ -23,12 +23,12 @@ public:
 
     bool shrinkHurtBox = false;
     /// The hurt box's height is divided by this while crouching (its bottom stays put).
-    float shrinkHurtBoxFactor = 0;
+    float shrinkHurtBoxFactor = DefaultShrinkHurtBoxFactor;
     bool shrinkHeadAndSides = false;
     /// Height of the head rays while crouching; side rays above it come down to it.
-    float newHeadHeight = 0;
+    float newHeadHeight = DefaultNewHeadHeight;
     /// -1: crouch with down on the vertical axis; else the action button that crouches.
-    int actionButton = 0;
+    int actionButton = DefaultActionButton;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(GroundMovement_Crouch, (ShrinkHurtBox, 0, shrinkHurtBox),

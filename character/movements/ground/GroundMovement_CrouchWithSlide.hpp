@@ -17,7 +17,7 @@ public:
     float slopeAccelerationFactor = 0;
     float quiesceSpeed = 0;
     float ignoreForce = 0;
-    float minimumSpeedForSlide = 0;
+    float minimumSpeedForSlide = DefaultMinimumSpeedForSlide;
     float maxSpeed = 0;
 
     // Movement data: name, index, member, starting value.

@@ -10,7 +10,7 @@ public:
     static const MovementInfo& Info();
 
     /// Units per second; other components may change it at any time.
-    float speed = 0;
+    float speed = DefaultSpeed;
 
     Movement* Init(Character& character) override;
     // Movement data: name, index, member, starting value.

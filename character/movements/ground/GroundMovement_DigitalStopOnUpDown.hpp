@@ -11,7 +11,7 @@ class GroundMovement_DigitalStopOnUpDown : public GroundMovement {
 public:
     static const MovementInfo& Info();
 
-    float speed = 0;
+    float speed = DefaultSpeed;
     bool mustReleaseKeysAfterAiming = false;
 
     // Movement data: name, index, member, starting value.

@@ -10,9 +10,9 @@ public:
     static const MovementInfo& Info();
 
     /// Drag used when the ground reports no friction of its own.
-    float friction = 0;
+    float friction = DefaultFriction;
     /// A slide slower than this stops.
-    float quiesceSpeed = 0;
+    float quiesceSpeed = DefaultQuiesceSpeed;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(GroundMovement_DigitalWithSlide, (Speed, 0, speed), (Friction, 1, friction, 5),

@@ -21,7 +21,7 @@ public:
 
     bool requireJump = false;
     float bobbleHeight = 0;
-    float clearanceTime = 0;
+    float clearanceTime = DefaultClearanceTime;
     /// Platforms built from tiles: every collider under any foot is ignored, which is what is
     /// done for every platform, since tile outlines are ordinary colliders here.
     bool supportTiles = false;

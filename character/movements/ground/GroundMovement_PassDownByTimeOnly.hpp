@@ -17,7 +17,7 @@ public:
     bool requireJump = false;
     /// Height of the hop before the drop; 0 for none.
     float bobbleHeight = 0;
-    float clearanceTime = 0;
+    float clearanceTime = DefaultClearanceTime;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(GroundMovement_PassDownByTimeOnly, (RequireJump, 0, requireJump),

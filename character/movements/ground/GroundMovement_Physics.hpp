@@ -15,19 +15,19 @@ public:
 
     // Serialized fields, in declaration order.
     /// Units per second squared from full input.
-    float acceleration = 0;
+    float acceleration = DefaultAcceleration;
     /// The speed limit input can reach.
-    float maxSpeed = 0;
+    float maxSpeed = DefaultMaxSpeed;
     /// The drag factor used when the ground reports none.
-    float friction = 0;
+    float friction = DefaultFriction;
     /// Accelerate by the analogue axis instead of the digital one.
     bool useAnalogueInput = false;
     /// The share of gravity that pulls along a slope.
-    float slopeAccelerationFactor = 0;
+    float slopeAccelerationFactor = DefaultSlopeAcceleration;
     /// Below this speed, with no force applied, the character stops.
-    float quiesceSpeed = 0;
+    float quiesceSpeed = DefaultQuiesceSpeed;
     /// Forces of this size or less are ignored.
-    float ignoreForce = 0;
+    float ignoreForce = DefaultIgnoreForce;
     /// Snap to the ground after the collision passes.
     bool stickToGround = false;
     /// A force (input or slope) was applied since the last DoMove ended.

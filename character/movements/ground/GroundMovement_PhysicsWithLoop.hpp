@@ -18,8 +18,8 @@ public:
 
     static const MovementInfo& Info();
 
-    float loopSpeed = 14.0f;
-    float slideDownTime = 1.0f;
+    float loopSpeed = DefaultLoopSpeed;
+    float slideDownTime = DefaultSlideTime;
     bool isLooping = false;
     float slideDownTimer = 0;
     float localFallVelocity = 0;

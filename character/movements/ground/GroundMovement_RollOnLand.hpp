@@ -10,10 +10,10 @@ class GroundMovement_RollOnLand : public GroundMovement {
 public:
     static const MovementInfo& Info();
 
-    float speed = 0;
-    float rollTime = 0;
+    float speed = DefaultSpeed;
+    float rollTime = DefaultRollTime;
     /// A touch-down whose previous-frame vertical velocity was at most this starts a roll.
-    float yVelocityForRoll = 0;
+    float yVelocityForRoll = DefaultYVelocityForRoll;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(GroundMovement_RollOnLand, (Speed, 0, speed, 4), (RollTime, 1, rollTime, 1),

@@ -27,6 +27,12 @@ public:
 
     static const MovementInfo& Info();
 
+    // Its own starting values of the swimming members it shares with the plain swim.
+    SpecialMovement_DirectionalSwim() {
+        swimGravity = DefaultSwimGravity;
+        strokeAcceleration = DefaultStrokeAcceleration;
+    }
+
     bool faceInHeldDirection = false;
     DirectionalSwimType swimType = DirectionalSwimType::AUTO_STROKE;
     /// The gentle swimming speed.

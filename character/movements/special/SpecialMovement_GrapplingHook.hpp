@@ -54,7 +54,7 @@ public:
     /// Where the rope leaves the character, for a character facing right.
     Engine::Vec2 handOffset;
     float maxDistance = DefaultMaxDistance;
-    GrapplingHookControlType controlType = GrapplingHookControlType::AUTO_RETRACT;
+    GrapplingHookControlType controlType = DefaultControlType;
     float retractSpeed = DefaultRetractSpeed;
     float gravity = DefaultGravity;
     /// Shown at the hook's end; copied once when the movement starts.

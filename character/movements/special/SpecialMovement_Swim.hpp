@@ -16,13 +16,13 @@ public:
     static const MovementInfo& Info();
 
     // Parameters (units per second, per second squared, seconds).
-    float swimGravity = 0;
-    float swimTerminalVelocity = 0;
-    float strokeSpeed = 0;
-    Engine::Vec2 strokeAcceleration;
-    float maxSpeedInX = 0;
-    float xAcceleration = 0;
-    float drag = 0;
+    float swimGravity = DefaultSwimGravity;
+    float swimTerminalVelocity = DefaultSwimTerminalVelocity;
+    float strokeSpeed = DefaultStrokeSpeed;
+    Engine::Vec2 strokeAcceleration = DefaultStrokeAcceleration;
+    float maxSpeedInX = DefaultMaxSpeedInX;
+    float xAcceleration = DefaultXAcceleration;
+    float drag = DefaultDrag;
     bool useGroundMovementWhenGrounded = false;
 
     Movement* Init(Character& character) override;

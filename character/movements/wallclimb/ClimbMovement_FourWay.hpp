@@ -18,11 +18,11 @@ public:
 
     static const MovementInfo& Info();
 
-    float climbSpeed = 0;
+    float climbSpeed = DefaultClimbSpeed;
     float horizontalSpeed = 0;
     /// Rays of the character that must touch the climbable area to grab it.
-    int requiredColliders = 0;
-    LadderDismountType availableDismounts = LadderDismountType::NONE;
+    int requiredColliders = DefaultRequiredColliders;
+    LadderDismountType availableDismounts = DefaultAvailableDismounts;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(ClimbMovement_FourWay, (ClimbSpeed, 0, climbSpeed, 3.0f),

@@ -27,21 +27,21 @@ public:
 
     static const MovementInfo& Info();
 
-    float climbSpeed = 0;
+    float climbSpeed = DefaultClimbSpeed;
     /// The largest horizontal distance to the ladder or rope to grab it.
-    float leeway = 0;
-    LadderDismountType availableDismounts = LadderDismountType::NONE;
+    float leeway = DefaultLeeway;
+    LadderDismountType availableDismounts = DefaultAvailableDismounts;
     bool onlyClimbRopes = false;
-    float downforce = 0;
-    float impartForceOnLatch = 0;
+    float downforce = DefaultDownforce;
+    float impartForceOnLatch = DefaultImpartForceOnLatch;
     /// Multipliers of the rope's velocity passed on at a jump.
-    Engine::Vec2 impartForceOnJump;
-    bool autograb = false;
-    float swingForce = 0;
-    bool calculateAngles = false;
+    Engine::Vec2 impartForceOnJump = DefaultImpartForceOnJump;
+    bool autograb = DefaultAutograb;
+    float swingForce = DefaultSwingForce;
+    bool calculateAngles = DefaultCalculateAngles;
     /// From the character's position to its hands, along its up axis.
-    float handOffset = 0;
-    float baseJumpHeight = 0;
+    float handOffset = DefaultHandOffset;
+    float baseJumpHeight = DefaultBaseJumpHeight;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(ClimbMovement_Rope, (ClimbSpeed, 0, climbSpeed, 3.0f), (Leeway, 1, leeway, 0.5f),

@@ -22,12 +22,12 @@ public:
 
     static const MovementInfo& Info();
 
-    float climbSpeed = 0;
+    float climbSpeed = DefaultClimbSpeed;
     /// The largest horizontal distance to the ladder's centre line to grab it.
-    float leeway = 0;
+    float leeway = DefaultLeeway;
     /// Units per second towards the centre line.
-    float centeringRate = 0;
-    LadderDismountType availableDismounts = LadderDismountType::NONE;
+    float centeringRate = DefaultCenteringRate;
+    LadderDismountType availableDismounts = DefaultAvailableDismounts;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(LadderMovement_Digital, (ClimbSpeed, 0, climbSpeed, 3.0f), (Leeway, 1, leeway, 0.5f),

@@ -15,11 +15,11 @@ class WallMovement_AutoStick : public WallMovement {
 public:
     static const MovementInfo& Info();
 
-    float clingGravity = 0;
-    float jumpHeight = 0;
-    float awayDistance = 0;
-    float airSpeed = 0;
-    float airSpeedWhenRunning = 0;
+    float clingGravity = DefaultClingGravity;
+    float jumpHeight = DefaultJumpHeight;
+    float awayDistance = DefaultAwayDistance;
+    float airSpeed = DefaultAirSpeed;
+    float airSpeedWhenRunning = DefaultAirSpeedWhenRunning;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(WallMovement_AutoStick, (RequiredColliders, 1, requiredColliders),

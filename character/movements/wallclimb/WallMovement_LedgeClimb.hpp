@@ -49,7 +49,7 @@ public:
     float maxGraspLeeway = 0;
     /// ...and this far below them.
     float minGraspLeeway = 0;
-    float minimumReachTime = 0;
+    float minimumReachTime = DefaultMinimumReachTime;
     /// After letting go, no ledge is grabbed for this long.
     float fallTime = 0;
     /// How far the character is put off the ledge when letting go (x away from the wall).

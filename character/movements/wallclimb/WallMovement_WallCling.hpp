@@ -17,13 +17,13 @@ public:
     float clingGravity = 0;
     /// Seconds stuck before sliding starts.
     float gravityDelay = 0;
-    float jumpHeight = 0;
+    float jumpHeight = DefaultJumpHeight;
     /// After a jump off, no wall is clung to for this long.
-    float ignoreClingAfterJumpTime = 0;
+    float ignoreClingAfterJumpTime = DefaultIgnoreClingAfterJumpTime;
     /// The cling lasts only while holding towards the wall.
     bool mustHoldToMaintainCling = false;
     /// A jump press right after the cling starts is ignored for this long.
-    float ignoreJumpTime = 0;
+    float ignoreJumpTime = DefaultIgnoreJumpTime;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(WallMovement_WallCling, (RequiredColliders, 1, requiredColliders),

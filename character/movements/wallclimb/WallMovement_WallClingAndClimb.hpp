@@ -11,10 +11,10 @@ class WallMovement_WallClingAndClimb : public WallMovement_WallCling {
 public:
     static const MovementInfo& Info();
 
-    float climbUpSpeed = 0;
-    float slideDownSpeed = 0;
+    float climbUpSpeed = DefaultClimbUpSpeed;
+    float slideDownSpeed = DefaultSlideDownSpeed;
     /// How fast (units per second, per second) the vertical speed settles without input.
-    float clingDrag = 0;
+    float clingDrag = DefaultClingDrag;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(WallMovement_WallClingAndClimb, (ClimbUpSpeed, 8, climbUpSpeed, 2.0f),

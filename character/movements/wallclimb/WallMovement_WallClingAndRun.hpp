@@ -12,13 +12,13 @@ class WallMovement_WallClingAndRun : public WallMovement_WallCling {
 public:
     static const MovementInfo& Info();
 
-    float runSpeed = 0;
-    float slideDownSpeed = 0;
-    float clingDrag = 0;
+    float runSpeed = DefaultRunSpeed;
+    float slideDownSpeed = DefaultSlideDownSpeed;
+    float clingDrag = DefaultClingDrag;
     /// Seconds of running up the wall per cling.
     float runTimeLimit = 0;
     float oppositeLookTime = 0;
-    float speedWhereWallJumpEnds = 0;
+    float speedWhereWallJumpEnds = DefaultSpeedWhereWallJumpEnds;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(WallMovement_WallClingAndRun, (RunSpeed, 8, runSpeed, 2.0f),

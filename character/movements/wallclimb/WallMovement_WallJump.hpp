@@ -24,15 +24,15 @@ public:
     static const MovementInfo& Info();
 
     WallJumpControlType controlType = WallJumpControlType::JUMP_ONLY;
-    float jumpHeight = 0;
+    float jumpHeight = DefaultJumpHeight;
     /// Seconds.
-    float controlLeeway = 0;
+    float controlLeeway = DefaultControlLeeway;
     /// A wall jump needs a slide faster than this (more negative).
-    float minSpeedForWallJump = 0;
+    float minSpeedForWallJump = DefaultMinSpeedForWallJump;
     /// Moving away from the wall ends once falling at this speed or faster.
-    float speedWhereWallJumpEnds = 0;
-    float clingGravity = 0;
-    float clingTargetSpeed = 0;
+    float speedWhereWallJumpEnds = DefaultSpeedWhereWallJumpEnds;
+    float clingGravity = DefaultClingGravity;
+    float clingTargetSpeed = DefaultClingTargetSpeed;
 
     // Movement data: name, index, member, starting value.
     STRIDEKIT_MOVEMENT_DATA(WallMovement_WallJump, (RequiredColliders, 1, requiredColliders, 2),
