@@ -25,6 +25,8 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "run/endings/ActionableEnding.hpp"
@@ -293,10 +295,17 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 177), Color32(0, 0, 0, 255)) << "under the other bar";
     EXPECT_NE(systems.render->GetFramebuffer().GetPixel(160, 90), Color32(0, 0, 0, 255))
         << "the level between the bars";
+    // The skip button shows over the bottom bar while the cinematic plays.
+    SceneObject* button = world->Find("Cinematics/Skip Canvas/Skip Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetComponent<Selectable>()->Interactable());
+    EXPECT_NE(systems.render->GetFramebuffer().GetPixel(275, 165), Color32(0, 0, 0, 255)) << "drawn over the bar";
     ScreenTransition* screen = CameraRig::Instance()->Owner().GetComponent<ScreenTransition>();
     ASSERT_NE(screen, nullptr);
-    Events::Trigger<E_SkipCinematic>();
-    Step();
+    // The player skips with Return: the key reaches the selected skip button through the input
+    // and the interface's event system.
+    Press(KeyCode::Return);
+    EXPECT_FALSE(button->GetComponent<Selectable>()->Interactable()) << "taken once";
     // The skip closes the screen first; the travel plays on behind it until it is shut.
     EXPECT_TRUE(screen->IsExiting());
     EXPECT_TRUE(cinematic->Playing());
@@ -306,6 +315,7 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
     EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";
     EXPECT_FALSE(hero->VisibleExclamation());
+    EXPECT_EQ(button->GetComponent<CanvasGroup>()->Alpha(), 0.0f) << "the button is gone with the cinematic";
     const float before = At().x;
     Press(KeyCode::RightArrow, 30);
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";
