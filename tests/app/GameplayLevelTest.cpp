@@ -24,6 +24,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/platform/Window.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -302,9 +303,25 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_NE(systems.render->GetFramebuffer().GetPixel(275, 165), Color32(0, 0, 0, 255)) << "drawn over the bar";
     ScreenTransition* screen = CameraRig::Instance()->Owner().GetComponent<ScreenTransition>();
     ASSERT_NE(screen, nullptr);
-    // The player skips with Return: the key reaches the selected skip button through the input
-    // and the interface's event system.
-    Press(KeyCode::Return);
+    // The player skips with Return on the window's keyboard: the key comes through SDL's events,
+    // the input and the interface's event system to the selected skip button.
+    {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const std::string before = driver ? driver : "";
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        std::unique_ptr<Window> window = Window::Open(Window::Settings{}, error);
+        if (driver) setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+        else unsetenv("SDL_VIDEODRIVER");
+        ASSERT_NE(window, nullptr) << error;
+        systems.input->SetEventSource(window.get());
+        Step();  // the window's own events (focus) come first
+        ASSERT_TRUE(Window::PostKeyEvent(KeyCode::Return, true));
+        Step();
+        ASSERT_TRUE(Window::PostKeyEvent(KeyCode::Return, false));
+        Step();
+        systems.input->SetEventSource(nullptr);
+    }
     EXPECT_FALSE(button->GetComponent<Selectable>()->Interactable()) << "taken once";
     // The skip closes the screen first; the travel plays on behind it until it is shut.
     EXPECT_TRUE(screen->IsExiting());
