@@ -106,6 +106,27 @@ Window::~Window() {
     if (sdlStarted_) SDL_QuitSubSystem(kSubsystems);
 }
 
+bool Window::PostKeyEvent(KeyCode key, bool down) {
+    SDL_Keycode sym = SDLK_UNKNOWN;
+    const int code = static_cast<int>(key);
+    if (code > 0 && code < 128) {
+        sym = code;  // printable keys share their character codes with ours
+    } else {
+        for (int sc = 0; sc < SDL_NUM_SCANCODES && sym == SDLK_UNKNOWN; ++sc) {
+            const SDL_Keycode k = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc));
+            if (k != SDLK_UNKNOWN && SdlInput::KeyFromSdl(k) == key) sym = k;
+        }
+    }
+    if (sym == SDLK_UNKNOWN || key == KeyCode::None) return false;
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.type = ev.type;
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.sym = sym;
+    ev.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    return SDL_PushEvent(&ev) == 1;
+}
+
 void Window::SetFullScreen(bool on) {
     if (!window_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

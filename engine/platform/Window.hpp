@@ -37,6 +37,11 @@ public:
     void Vibrate(int joystick, float low, float high, float seconds) override;
     void Present(const Framebuffer& frame) override;
 
+    /// Puts a key's press or release into SDL's event queue as the keyboard does, so the next pump
+    /// reads it like any other key (a program driving the real window: a played script, a test).
+    /// False for a key SDL has no symbol for, or when the queue refuses it.
+    static bool PostKeyEvent(KeyCode key, bool down);
+
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return fullScreen_; }
     /// Whether presenting waits for the display (else the caller paces its frames).

@@ -8,6 +8,7 @@
 #include "character/core/AirMovement.hpp"
 #include "character/movements/ground/GroundMovement_Stairs.hpp"
 #include "engine/Console.hpp"
+#include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/EdgeCollider2D.hpp"
 
@@ -60,8 +61,35 @@ int Stairs::SharedMountAnswer(Character& character, StairCollisionType mountType
     Movement* active = character.ActiveMovement();
     if (dynamic_cast<GroundMovement_Stairs*>(active)) return 1;
     if (dynamic_cast<AirMovement*>(active)) return character.Velocity().y >= 0 ? 0 : 1;
+    // Mounted once, a walker stays on the stairs to their end: let through in the middle steps,
+    // it would drop onto each lower step and bob all the way.
+    if (StoodOnRecently(character)) return 1;
     if (mountType == StairCollisionType::ALWAYS) return 1;
     return -1;
+}
+
+bool Stairs::StoodOnRecently(const Character& character) const {
+    const int64_t now = Engine::Time::FrameCount();
+    for (const Rider& r : riders_)
+        if (r.character.Get() == &character) return r.frame >= now - 1;
+    return false;
+}
+
+bool Stairs::CustomCollide(PlatformCollisionArgs& args) {
+    auto* c = dynamic_cast<Character*>(args.Character);
+    if (c && args.RaycastCollider && args.RaycastCollider->GetRaycastType() == RaycastType::FOOT) {
+        const int64_t now = Engine::Time::FrameCount();
+        Rider* slot = nullptr;
+        for (Rider& r : riders_)
+            if (r.character.Get() == c || !r.character.Get()) {
+                slot = &r;
+                if (r.character.Get() == c) break;
+            }
+        if (!slot) slot = &riders_.emplace_back();
+        slot->character = c;
+        slot->frame = now;
+    }
+    return Platform::CustomCollide(args);
 }
 
 namespace {
@@ -104,7 +132,11 @@ bool Stairs::IgnoreCollision(Character& character, const BasicRaycast& ray) {
     if (ray.GetRaycastType() != RaycastType::FOOT) return true;
     // Stairs without valid step data have no steps to stand on.
     if (!Valid()) return true;
-    if (std::fabs(ray.WorldExtent().x - character.GetTransform().Position().x) > ignoreColliderDistance) return true;
+    // Only the feet under the character's middle mount the stairs; one already on them stands on
+    // them with every foot, so that stepping on or off at an end leaves no gap under it.
+    if (std::fabs(ray.WorldExtent().x - character.GetTransform().Position().x) > ignoreColliderDistance &&
+        !StoodOnRecently(character))
+        return true;
     return !(ShouldStartClimb(character, &ray) && ShouldStartDescent(character, &ray));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "character/core/Platform.hpp"
 #include "character/worldkit/KitObjects.hpp"
 #include "engine/Math.hpp"
+#include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/platforms/PlatformTypes.hpp"
 
@@ -12,8 +14,9 @@ namespace Stridekit {
 /// A flight of stairs along a two-point edge collider. A character on the stairs movement, or
 /// falling onto them, lands on them; one walking on the ground passes through, except at an end
 /// step where it mounts them when facing along them (and, as configured, pressing up at the
-/// bottom or down at the top). The character engine's stairs movement walks it from step to
-/// step with the step data.
+/// bottom or down at the top). A character that stood on them in the frame before stays on them
+/// (a walker without the stairs movement walks them like a slope, keeping its ground). The
+/// character engine's stairs movement walks it from step to step with the step data.
 class Stairs : public Platform, public IStairs {
 public:
     int32_t stepCount = 5;
@@ -31,6 +34,8 @@ public:
 
     void Init() override;
     bool IgnoreCollision(Character& character, const BasicRaycast& ray) override;
+    /// Remembers the character whose feet the stairs hold.
+    bool CustomCollide(PlatformCollisionArgs& args) override;
 
     Engine::Vec2 StepSize() const override { return stepSize; }
     float StepDirection() const override { return stepDirection; }
@@ -56,6 +61,14 @@ private:
     bool Valid() const { return stepSize.x > 0 && stepCount > 0; }
     /// The answers that mounting from either end share (steps 1 to 3 of each).
     int SharedMountAnswer(Character& character, StairCollisionType mountType) const;
+    /// The character's feet were on the stairs this frame or the one before.
+    bool StoodOnRecently(const Character& character) const;
+
+    struct Rider {
+        Engine::Handle<Character> character;
+        int64_t frame = 0;
+    };
+    std::vector<Rider> riders_;
 };
 
 }  // namespace Stridekit

@@ -1,6 +1,8 @@
 #include "presentation/cinematics/SkipCinematicButton.hpp"
 
 #include "engine/SceneObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
@@ -20,12 +22,26 @@ void SkipCinematicButton::Awake() {
         if (SkipCinematicButton* b = self.Get()) b->TriggerSkipCinematicEvent();
     });
     Select();
+    ShowLook();
 }
 
 void SkipCinematicButton::SetVisible(bool value) {
     if (value == visible_) return;
     SetInteractable(value);
     visible_ = value;
+    ShowLook();
+    // A key skips through the selected button: one shown while nothing (or something that has
+    // gone) is selected takes the selection again, as after a narration's options.
+    if (value) {
+        Engine::EventSystem* events = Engine::EventSystem::Current();
+        Engine::SceneObject* selected = events ? events->CurrentSelected() : nullptr;
+        if (events && (!selected || !selected->ActiveInHierarchy())) Select();
+    }
+}
+
+void SkipCinematicButton::ShowLook() {
+    // Not interactable, it is not drawn at all.
+    if (auto* group = GetComponent<Engine::CanvasGroup>()) group->SetAlpha(visible_ ? 1.0f : 0.0f);
 }
 
 void SkipCinematicButton::TriggerSkipCinematicEvent() {

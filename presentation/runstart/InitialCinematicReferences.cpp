@@ -48,6 +48,9 @@ void InitialCinematicReferences::Start() {
     const EndingTypes last = Core::Get<IProgressionService>()->EndingUnlockedInLastRun().endingType;
     skipByKey_ = session_ && session_->IsInitialTextReaded(last);
     if (!skipByKey_) {
+        // The text is new to the player: nothing skips the wake-up in this run, the skip button
+        // (which a key reaches through the selection) included.
+        if (CinematicManager* cinematic = initialCinematic_.Get()) cinematic->skippable = false;
         DisableComponent();
         return;
     }

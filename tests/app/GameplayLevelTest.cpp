@@ -24,7 +24,10 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/platform/Window.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "run/endings/ActionableEnding.hpp"
@@ -293,10 +296,33 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_EQ(systems.render->GetFramebuffer().GetPixel(160, 177), Color32(0, 0, 0, 255)) << "under the other bar";
     EXPECT_NE(systems.render->GetFramebuffer().GetPixel(160, 90), Color32(0, 0, 0, 255))
         << "the level between the bars";
+    // The skip button shows over the bottom bar while the cinematic plays.
+    SceneObject* button = world->Find("Cinematics/Skip Canvas/Skip Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetComponent<Selectable>()->Interactable());
+    EXPECT_NE(systems.render->GetFramebuffer().GetPixel(275, 165), Color32(0, 0, 0, 255)) << "drawn over the bar";
     ScreenTransition* screen = CameraRig::Instance()->Owner().GetComponent<ScreenTransition>();
     ASSERT_NE(screen, nullptr);
-    Events::Trigger<E_SkipCinematic>();
-    Step();
+    // The player skips with Return on the window's keyboard: the key comes through SDL's events,
+    // the input and the interface's event system to the selected skip button.
+    {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const std::string before = driver ? driver : "";
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        std::unique_ptr<Window> window = Window::Open(Window::Settings{}, error);
+        if (driver) setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+        else unsetenv("SDL_VIDEODRIVER");
+        ASSERT_NE(window, nullptr) << error;
+        systems.input->SetEventSource(window.get());
+        Step();  // the window's own events (focus) come first
+        ASSERT_TRUE(Window::PostKeyEvent(KeyCode::Return, true));
+        Step();
+        ASSERT_TRUE(Window::PostKeyEvent(KeyCode::Return, false));
+        Step();
+        systems.input->SetEventSource(nullptr);
+    }
+    EXPECT_FALSE(button->GetComponent<Selectable>()->Interactable()) << "taken once";
     // The skip closes the screen first; the travel plays on behind it until it is shut.
     EXPECT_TRUE(screen->IsExiting());
     EXPECT_TRUE(cinematic->Playing());
@@ -306,6 +332,7 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_NEAR(camera->orthographicSize, 11.25f, 1e-3f) << "the travel's end state";
     EXPECT_EQ(CameraRig::Instance()->Targets().size(), 1u) << "the camera follows the hero again";
     EXPECT_FALSE(hero->VisibleExclamation());
+    EXPECT_EQ(button->GetComponent<CanvasGroup>()->Alpha(), 0.0f) << "the button is gone with the cinematic";
     const float before = At().x;
     Press(KeyCode::RightArrow, 30);
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";

@@ -405,6 +405,44 @@ TEST_F(TestLevel, TheCountdownKillsTheRespawnStartsItAgainAndTheNextExpiryKillsA
     ExpectNoErrors();
 }
 
+// The yard's stairs walked as a player walks them, at 60 frames a second: up onto the landing
+// and back down, the feet on the stairs in every frame between their ends.
+TEST_F(TestLevel, StairsWalkedUpAndDownKeepTheirGroundEveryFrame) {
+    const Bounds stairs = BoundsOf("Yard/Stairs");
+    Place({stairs.Min().x - 1.5f, 0});
+    struct Walk {
+        KeyCode key;
+        const char* way;
+    };
+    for (const Walk& w : {Walk{KeyCode::RightArrow, "up"}, Walk{KeyCode::LeftArrow, "down"}}) {
+        SCOPED_TRACE(w.way);
+        Keys().PressKey(w.key);
+        int onStairs = 0, inTheAir = 0;
+        std::string firstLapse;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Step();
+            const float x = At().x;
+            if (x > stairs.Min().x + 0.3f && x < stairs.Max().x - 0.3f) {
+                ++onStairs;
+                const bool held = hero->Grounded() && GroundInControl() &&
+                                  hero->GetAnimationState() != AnimationState::FALL;
+                if (!held) {
+                    ++inTheAir;
+                    if (firstLapse.empty()) firstLapse = Where();
+                }
+            }
+            if (w.key == KeyCode::RightArrow ? x > stairs.Max().x + 1.5f : x < stairs.Min().x - 1) break;
+        }
+        Keys().ReleaseKey(w.key);
+        EXPECT_GT(onStairs, 20) << "walked the whole flight";
+        EXPECT_EQ(inTheAir, 0) << "first lost its ground " << firstLapse;
+        Step(10);
+        EXPECT_TRUE(hero->Grounded());
+    }
+    EXPECT_LT(At().x, stairs.Min().x) << "back at the foot of the stairs";
+    ExpectNoErrors();
+}
+
 TEST_F(TestLevel, TheLadderIsClimbedUpToTheLandingAndDownAgain) {
     const Bounds ladder = BoundsOf("Level/Ladder 1");
     Place({ladder.center.x - 0.3f, 0});

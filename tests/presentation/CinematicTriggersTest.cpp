@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "presentation/cinematics/CinematicArea.hpp"
 #include "presentation/cinematics/InteractableCinematic.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "presentation/cinematics/SkipCinematicButton.hpp"
 #include "run/endings/ActionableEnding.hpp"
 #include "run/endings/EndLauncher.hpp"
@@ -94,14 +95,17 @@ TEST_F(CinematicTriggers, AnInteractableCinematicPlaysOnceWhenUsed) {
 TEST_F(CinematicTriggers, TheSkipButtonFollowsSkippablePlaysAndAClickDisablesItAtOnce) {
     Engine::SceneObject* o = world->CreateObject("Skip");
     o->SetActive(false);
+    auto* look = o->AddComponent<Engine::CanvasGroup>();
     auto* button = o->AddComponent<SkipCinematicButton>();
     o->SetActive(true);
     Step();
     EXPECT_FALSE(button->Visible());
+    EXPECT_EQ(look->Alpha(), 0.0f) << "not drawn while no cinematic can be skipped";
     CinematicManager* m = Cinematic({Recorder("a", -1)});
     m->Play();
     EXPECT_TRUE(button->Visible());
     EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(look->Alpha(), 1.0f);
     button->Press();
     EXPECT_EQ(closeRequests, 1);
     EXPECT_FALSE(button->Interactable()) << "before the cinematic has ended";
@@ -110,6 +114,7 @@ TEST_F(CinematicTriggers, TheSkipButtonFollowsSkippablePlaysAndAClickDisablesItA
     Step();
     EXPECT_FALSE(m->Playing());
     EXPECT_FALSE(button->Visible());
+    EXPECT_EQ(look->Alpha(), 0.0f);
 }
 
 TEST_F(CinematicTriggers, AnActionableEndingPlaysItsLaunchersCinematicAndEndsTheRunAfterIt) {

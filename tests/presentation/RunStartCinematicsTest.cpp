@@ -226,6 +226,11 @@ TEST_F(RunStart, TextNotReadKeysNeverSkipAndTheHeroTakesTheDayOffAfter300Seconds
     EXPECT_EQ(skips, 0);
     EXPECT_TRUE(wakeUp->Playing());
     EXPECT_TRUE(references->EndingCounterRunning()) << "a wait for input does not end it either";
+    // Nor does the skip button, which a key reaches through the selection.
+    EXPECT_FALSE(wakeUp->skippable);
+    Events::Trigger<E_SkipCinematic>();
+    Step(2);
+    EXPECT_TRUE(wakeUp->Playing());
 
     StepSeconds(297);
     EXPECT_TRUE(Finalized().empty()) << "just short of 300 s";

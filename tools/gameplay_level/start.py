@@ -101,7 +101,28 @@ def cinematics(L):
     first_look = art.box("First Look", L["Triggers"], ((x0 + x1) / 2, 1), (x1 - x0, 2), trigger=True,
                          extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
                                 {"type": "CinematicManager", "cinematicStepList": steps}])
-    return [first_look] + points
+    return [first_look] + points + [skip_button()]
+
+
+def skip_button():
+    """The skip button of the level's cinematics, at the bottom right over the bars: shown while a
+    skippable cinematic plays, taken with a click or, as it holds the selection, with Return."""
+    return {"name": "Skip Canvas", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 60}, {"type": "CanvasRaycaster"}],
+        "children": [{
+            "name": "Skip Button", "id": 1,
+            "components": [
+                {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                 "anchoredPosition": [-4, 3], "sizeDelta": [44, 14]},
+                {"type": "CanvasGroup"},
+                {"type": "UIImage", "color": [0.1, 0.08, 0.16, 0.85]},
+                {"type": "SkipCinematicButton", "targetGraphic": 1, "interactable": False},
+            ],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "TextLabel", "color": [1, 0.84, 0.4, 1], "alignment": "Center", "wordWrap": False},
+                {"type": "Localize", "term": "cinematics/skip"}]}],
+        }]}
 
 
 def objects(L):
