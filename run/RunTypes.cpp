@@ -26,6 +26,7 @@
 #include "run/hero/ParticleEffects.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "run/items/CharacterItem_Bag.hpp"
+#include "run/items/Bomb.hpp"
 #include "run/items/CharacterItem_Bomb.hpp"
 #include "run/items/CharacterItem_Boomerang.hpp"
 #include "run/items/CharacterItem_Chicken.hpp"
@@ -124,6 +125,7 @@ void RegisterRunTypes() {
     TypeRegistry::Component<CharacterItem_Shotgun, CharacterItem>("CharacterItem_Shotgun");
     TypeRegistry::Component<CharacterItem_Boomerang, CharacterItem>("CharacterItem_Boomerang");
     TypeRegistry::Component<CharacterItem_Bomb, CharacterItem>("CharacterItem_Bomb");
+    TypeRegistry::Component<Bomb>("Bomb");
     TypeRegistry::Component<CharacterItem_Shovel, CharacterItem>("CharacterItem_Shovel");
     TypeRegistry::Component<CharacterItem_Hook, CharacterItem>("CharacterItem_Hook");
     TypeRegistry::Component<CharacterItem_Bag, CharacterItem>("CharacterItem_Bag");

@@ -13,7 +13,7 @@ running it again gives the same files. It writes:
 - data/Characters/Hero/BounceDummy.json and HurtParticles.json: what the hero throws and shows
   when it is hurt;
 - data/Scenes/Gameplay.json: the level, from its regions, one file each in tools/gameplay_level/
-  (the start, the pool, the field, the cliff, the enemies' yard and the workshop).
+  (the start, the pool, the field, the cliff, the enemies' yard, the workshop and the caves).
 
 A run ends in the level in these ways: standing idle for two minutes after the first jump,
 swimming in the pool for a minute, picking up a fifth weighted item, landing in the spikes,
@@ -22,6 +22,7 @@ the dig patch while carrying the shovel. Beyond the cliff, the enemies' yard end
 hurt once too often by an enemy, the hero is killed by a minion. The cannon at the start misfires
 with the anvil, and in the workshop it shoots the hero to, a hug of the minion or a bomb's blast
 ends the run too, and so does hugging the lonely boulder in its far corner with the action button.
+Through the low doorway behind it, the third fall into the caves' pit ends it once more.
 """
 import json
 import math

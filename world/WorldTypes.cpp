@@ -13,7 +13,6 @@
 #include "world/areas/StopPlayerTrigger.hpp"
 #include "world/areas/SwitchArea.hpp"
 #include "world/areas/TransparentCoversActivationArea.hpp"
-#include "world/hazards/Bomb.hpp"
 #include "world/hazards/Boulder.hpp"
 #include "world/hazards/BoulderManager.hpp"
 #include "world/cannons/Cannon.hpp"
@@ -115,7 +114,6 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<HouseLevelManager>("HouseLevelManager");
     Messages::Register<HouseLevelManager>("DisplayCurrentLevel", &HouseLevelManager::DisplayCurrentLevel);
     TypeRegistry::Component<HookSurface>("HookSurface");
-    TypeRegistry::Component<Bomb>("Bomb");
     TypeRegistry::Component<Boulder>("Boulder");
     TypeRegistry::Component<BoulderManager>("BoulderManager");
     TypeRegistry::Component<WhistlePedestal, TriggerArea>("WhistlePedestal");

@@ -18,7 +18,7 @@
 #include "engine/tween/TweenPath.hpp"
 #include "run/GameplayFixture.hpp"
 #include "run/hero/HeroLaunchable.hpp"
-#include "world/hazards/Bomb.hpp"
+#include "run/items/Bomb.hpp"
 #include "run/items/Damage.hpp"
 #include "services/events/EventRecords.hpp"
 #include "world/WorldTypes.hpp"

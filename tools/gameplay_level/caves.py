@@ -1,7 +1,7 @@
 """The caves (x 238 to 290), beyond the workshop's far wall, through the low doorway behind the
 lonely boulder: a cave under a rock ceiling whose dark cover hides its inside until the hero walks
-in (a painting there fades in with the cave's own tune, a gramophone plays while the hero stands
-at it), a floor switch that opens the stone gate behind the cave, and a shallow pit beyond it:
+in (a painting there fades in with the cave's own tune), a gramophone at its far end that plays
+while the hero stands at it, a floor switch that opens the stone gate behind the cave, and a shallow pit beyond it:
 the third fall into the pit ends the run."""
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, C, particles, trigger_box
@@ -9,7 +9,7 @@ from gameplay_level.common import BOTTOM, TOP, C, particles, trigger_box
 CAVE = (244, 262, 5)            # (x0, x1, ceiling bottom) of the covered cave
 CAVE_MOUTH = 243                # the way in: the cover turns responsive, then shows the cave
 PAINTING_X = 250
-GRAMOPHONE_X = 257
+GRAMOPHONE_X = 263.5            # outside the cover's volume: a gramophone plays for any collider
 SWITCH_X = 266                  # the floor switch that opens the gate
 GATE_X = 270                    # the stone gate behind the cave
 PIT = (274, 282, -2)            # (x0, x1, floor) of the shallow pit: a jump gets the hero out

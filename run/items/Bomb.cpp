@@ -1,4 +1,4 @@
-#include "world/hazards/Bomb.hpp"
+#include "run/items/Bomb.hpp"
 
 #include <algorithm>
 #include <random>
