@@ -1,6 +1,7 @@
 // Whole frames of the shipped gameplay level as the executable runs it headless, with its
 // enemies' yard filled to a given number of enemies (the four kinds in turn: walker, bat,
-// spitter, brute), while the hero walks to and fro near the start through the keyboard. The
+// spitter, brute), while the hero (out of bed) walks to and fro, jumps and punches near the start
+// through the keyboard. The
 // enemies patrol, fly, watch and look about: each runs its decisions, movement, ground and side
 // rays, boxes and animation every frame. Measured: a frame with 50 and with 200 enemies, the cost
 // of one enemy more (from the two, in the same run), the trigger pass alone with 50, 100 and 200
@@ -47,9 +48,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-/// The hero's keys, a cycle of 240 frames: right for 120 frames with a jump held for 10 of them
-/// and a punch, then the same to the left, so that the walk comes back to where it started
-/// (short of the pool, far from the enemies).
+/// The hero's keys: BenchApp::ShortWalkKeys, a cycle of 240 frames near the start (far from the
+/// enemies).
 constexpr int ScriptFrames = 240;
 
 /// The yard beyond the cliff (past its shrine and stone blocks), where the enemies stand: from
@@ -113,15 +113,7 @@ struct Game {
     void Frames(int n) {
         Engine::ScriptedInput& keys = systems.input->State().Script();
         for (int i = 0; i < n; ++i, ++frame) {
-            const int f = frame % ScriptFrames;
-            const int g = f % (ScriptFrames / 2);
-            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
-            if (f == ScriptFrames / 2)
-                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
-            if (g == 40) keys.PressKey(Engine::KeyCode::Z);
-            if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
-            if (g == 90) keys.PressKey(Engine::KeyCode::X);
-            if (g == 93) keys.ReleaseKey(Engine::KeyCode::X);
+            BenchApp::ShortWalkKeys(keys, frame);
             world->Step(FrameSeconds);
         }
     }

@@ -37,7 +37,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-/// The hero's keys, a cycle of 240 frames: left for 120 frames with a jump held for 10 of them
+/// The hero's keys in the test level (the run's level plays BenchApp::ShortWalkKeys), a cycle of
+/// 240 frames: left for 120 frames with a jump held for 10 of them
 /// and a punch (the walk ends against the wall of the test level), then right for 50 of the next
 /// 120 with the same jump and punch. The walk stays clear of the first villager, who speaks to a hero within 4 units
 /// of him (an event: a balloon opens, its text is looked up, which is no part of a steady frame).
@@ -51,7 +52,9 @@ struct Game {
     App::GameSystems systems;
     int frame = 0;
 
-    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") {
+    bool runLevel = false;  // the run's level: BenchApp::ShortWalkKeys
+
+    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") : runLevel(std::string(level) == "Scenes/Gameplay") {
         Engine::Console::SetEcho(false);
         static const std::filesystem::path data = [] {
             auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
@@ -88,6 +91,11 @@ struct Game {
     void Frames(int n) {
         Engine::ScriptedInput& keys = systems.input->State().Script();
         for (int i = 0; i < n; ++i, ++frame) {
+            if (runLevel) {
+                BenchApp::ShortWalkKeys(keys, frame);
+                world->Step(FrameSeconds);
+                continue;
+            }
             const int f = frame % ScriptFrames;
             const int g = f % (ScriptFrames / 2);
             if (f == 0) keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);

@@ -39,8 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
-/// The hero's keys, a cycle of 240 frames: right for 120 frames, then left for 120, so that the
-/// walk comes back to where it started (short of the pool).
+/// The hero's keys: BenchApp::ShortWalkKeys, a cycle of 240 frames near the start.
 constexpr int ScriptFrames = 240;
 
 std::unique_ptr<Engine::Window> OpenWindow() {
@@ -102,10 +101,7 @@ struct WindowedGame {
     void Frames(int n) {
         Engine::ScriptedInput& keys = systems.input->State().Script();
         for (int i = 0; i < n; ++i, ++frame) {
-            const int f = frame % ScriptFrames;
-            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
-            if (f == ScriptFrames / 2)
-                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
+            BenchApp::ShortWalkKeys(keys, frame);
             world->Step(FrameSeconds);
         }
     }
