@@ -300,9 +300,13 @@ struct PhysicsSystem::Impl {
     /// A collider that is static and has never moved: on a shared static body.
     static bool IsStill(const Collider2D* c) { return c->binding_->sharedBody >= 0; }
 
-    /// Whether the trigger `self` and `other` may meet: the cheap tests, before their shapes.
-    static bool MayMeet(const Collider2D* self, const Collider2D* other) {
-        if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return false;
+    /// The layer of a collider: the one its binding holds while no layer changed since the last
+    /// step took note of them (`fresh`), else its object's.
+    static int LayerOf(const Collider2D* c, bool fresh) { return fresh ? c->binding_->layer : c->Layer(); }
+    /// Whether the trigger `self`, whose layer meets the layers of `selfMask`, and `other` may
+    /// meet: the cheap tests, before their shapes.
+    static bool MayMeet(const Collider2D* self, uint32_t selfMask, const Collider2D* other, bool fresh) {
+        if (!((selfMask >> LayerOf(other, fresh)) & 1u)) return false;
         // Colliders of one rigid body do not meet each other.
         const Rigidbody2D* body = self->binding_->attached;
         if (body && other->binding_->attached == body) return false;
@@ -1099,13 +1103,15 @@ void PhysicsSystem::TriggerPass() {
     struct Candidates : b2QueryCallback {
         std::vector<Impl::Pair>* out;
         Collider2D* self;
+        uint32_t selfMask = 0;
         b2Fixture* fixture;
         bool stillOnly = false;
+        bool fresh = false;
         bool ReportFixture(b2Fixture* g) override {
             Collider2D* other = ColliderOf(g);
             if (!other || other == self) return true;
             if (stillOnly && !Impl::IsStill(other)) return true;
-            if (!Impl::MayMeet(self, other)) return true;
+            if (!Impl::MayMeet(self, selfMask, other, fresh)) return true;
             if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
                               g->GetBody()->GetTransform()))
                 out->push_back(Impl::MakePair(self, other));
@@ -1113,6 +1119,9 @@ void PhysicsSystem::TriggerPass() {
         }
     } query;
     const uint32_t staticTriggerLayers = im.StaticTriggerLayers();
+    // The layers the last step took note of still hold unless a layer or the matrix changed since.
+    const bool fresh = im.layerClock == SceneObject::LayerClock() && im.matrixVersion == LayerMask::MatrixVersion();
+    query.fresh = fresh;
 
     // Pairs of two still colliders: found again only after something they depend on changed.
     if (im.stillPairsVersion != im.stillVersion || im.stillPairsMatrix != LayerMask::MatrixVersion() ||
@@ -1124,10 +1133,11 @@ void PhysicsSystem::TriggerPass() {
             ColliderBinding& b = *c->binding_;
             if (!Impl::IsStill(c) || !b.body || !b.body->IsEnabled()) continue;
             query.self = c;
+            query.selfMask = LayersMeeting(Impl::LayerOf(c, fresh));
             for (b2Fixture* f : b.fixtures) {
                 query.fixture = f;
                 im.world.QueryAABB(&query, f->GetAABB(0));
-                if (LayersMeeting(c->Layer()) & staticTriggerLayers) im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
+                if (query.selfMask & staticTriggerLayers) im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
             }
         }
         std::sort(im.stillPairs.begin(), im.stillPairs.end());
@@ -1148,7 +1158,8 @@ void PhysicsSystem::TriggerPass() {
         ColliderBinding& b = *c->binding_;
         if (Impl::IsStill(c) || !b.body || !b.body->IsEnabled()) continue;
         query.self = c;
-        const bool seesStaticTriggers = (LayersMeeting(c->Layer()) & staticTriggerLayers) != 0;
+        query.selfMask = LayersMeeting(Impl::LayerOf(c, fresh));
+        const bool seesStaticTriggers = (query.selfMask & staticTriggerLayers) != 0;
         for (b2Fixture* f : b.fixtures) {
             query.fixture = f;
             im.world.QueryAABB(&query, f->GetAABB(0));
@@ -1163,10 +1174,12 @@ void PhysicsSystem::TriggerPass() {
             std::vector<Impl::Pair>* out;
             Collider2D* mover;
             b2Fixture* fixture;
+            bool fresh = false;
             bool ReportFixture(b2Fixture* g) override {
                 Collider2D* trigger = ColliderOf(g);
                 if (!trigger || trigger == mover || !Impl::IsStill(trigger) || !trigger->IsTrigger()) return true;
-                if (!g->GetBody()->IsEnabled() || !Impl::MayMeet(trigger, mover)) return true;
+                if (!g->GetBody()->IsEnabled()) return true;
+                if (!Impl::MayMeet(trigger, LayersMeeting(Impl::LayerOf(trigger, fresh)), mover, fresh)) return true;
                 if (ShapesOverlap(*g->GetShape(), g->GetBody()->GetTransform(), *fixture->GetShape(),
                                   fixture->GetBody()->GetTransform()))
                     out->push_back(Impl::MakePair(trigger, mover));
@@ -1174,10 +1187,12 @@ void PhysicsSystem::TriggerPass() {
             }
         } still;
         still.out = &im.scratchPairs;
+        still.fresh = fresh;
         for (Collider2D* c : im.colliders) {
             if (c->IsTrigger() || Impl::IsStill(c)) continue;
             ColliderBinding& b = *c->binding_;
-            if (!b.body || !b.body->IsEnabled() || !(LayersMeeting(c->Layer()) & staticTriggerLayers)) continue;
+            if (!b.body || !b.body->IsEnabled() || !(LayersMeeting(Impl::LayerOf(c, fresh)) & staticTriggerLayers))
+                continue;
             still.mover = c;
             for (b2Fixture* f : b.fixtures) {
                 still.fixture = f;
