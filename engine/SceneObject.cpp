@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/ComponentClock.hpp"
 #include "engine/Messages.hpp"
 #include "engine/World.hpp"
 
@@ -43,12 +44,20 @@ void SceneObject::SetActive(bool active) {
     world_.ApplyActiveChange(*this);
 }
 
+namespace {
+uint64_t g_componentClock = 0;
+}  // namespace
+
+uint64_t ComponentClock() { return g_componentClock; }
+void Detail::TickComponentClock() { ++g_componentClock; }
+
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, std::string typeName, int order) {
     Component* c = component.get();
     c->owner_ = this;
     c->typeName_ = std::move(typeName);
     c->order_ = order;
     components_.push_back(std::move(component));
+    Detail::TickComponentClock();
     world_.RegisterComponent(*c);
     return c;
 }

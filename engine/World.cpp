@@ -4,6 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/ComponentClock.hpp"
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -494,7 +495,10 @@ void World::DestroyComponentNow(Component* c) {
     SortedRemove(c);
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        Detail::TickComponentClock();
+    }
 }
 
 void World::DestroyObjectNow(SceneObject* o) {

@@ -1,21 +1,27 @@
 // Whole frames of the shipped gameplay level as the executable runs it headless, with its
 // enemies' yard filled to a given number of enemies (the four kinds in turn: walker, bat,
-// spitter, brute), while the hero walks to and fro near the start through the keyboard. The
+// spitter, brute), while the hero (out of bed) walks to and fro, jumps and punches near the start
+// through the keyboard. The
 // enemies patrol, fly, watch and look about: each runs its decisions, movement, ground and side
 // rays, boxes and animation every frame. Measured: a frame with 50 and with 200 enemies, the cost
-// of one enemy more (from the two, in the same run), and 100 steady frames with 200 enemies, which
-// must make no heap allocation (that benchmark fails when they make any). At 200 the yard is
+// of one enemy more (from the two, in the same run), the trigger pass alone with 50, 100 and 200
+// enemies (its share of a 60 Hz frame and how it grows: the slope of a log-log fit, 1 for a cost
+// per enemy that stays flat), and 100 steady frames with 200 enemies while the hero walks, jumps
+// and punches, which must make no heap allocation (that benchmark fails when they make any). At 200 the yard is
 // crowded (four enemies to a unit), so an enemy's rays pass more of the others' boxes:
 // the cost of one enemy grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "GetUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -25,6 +31,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
@@ -41,9 +48,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-/// The hero's keys, a cycle of 240 frames: right for 120 frames with a jump held for 10 of them,
-/// then the same to the left, so that the walk comes back to where it started (short of the
-/// pool, far from the enemies).
+/// The hero's keys: BenchApp::ShortWalkKeys, a cycle of 240 frames near the start (far from the
+/// enemies).
 constexpr int ScriptFrames = 240;
 
 /// The yard beyond the cliff (past its shrine and stone blocks), where the enemies stand: from
@@ -80,6 +86,8 @@ struct Game {
             throw std::runtime_error("the start-up failed");
         world->LoadSceneImmediate(world->BuildList().front());
         world->LoadSceneImmediate("Scenes/Gameplay");
+        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
+            throw std::runtime_error("the hero did not get up");
         Engine::SceneObject* yard = world->Find("Enemies");
         if (!yard) throw std::runtime_error("the gameplay level has no enemies");
         const int shipped = static_cast<int>(yard->GetTransform().ChildCount());
@@ -105,13 +113,7 @@ struct Game {
     void Frames(int n) {
         Engine::ScriptedInput& keys = systems.input->State().Script();
         for (int i = 0; i < n; ++i, ++frame) {
-            const int f = frame % ScriptFrames;
-            const int g = f % (ScriptFrames / 2);
-            if (f == 0) keys.ReleaseKey(Engine::KeyCode::LeftArrow).PressKey(Engine::KeyCode::RightArrow);
-            if (f == ScriptFrames / 2)
-                keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
-            if (g == 40) keys.PressKey(Engine::KeyCode::Z);
-            if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
+            BenchApp::ShortWalkKeys(keys, frame);
             world->Step(FrameSeconds);
         }
     }
@@ -151,6 +153,42 @@ void BM_CostPerEnemy(benchmark::State& state) {
     state.counters["per_enemy_of_16.7ms_pct"] = 100.0 * perEnemy / FrameBudgetSeconds;
 }
 BENCHMARK(BM_CostPerEnemy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The trigger pass of the level with 50, 100 and 200 enemies, each the least of many short
+/// rounds (a round: a frame of the game, then the pass alone 20 times), so that other work on
+/// the machine is left out. The slope of log(cost) over log(enemies) is 1 when each enemy costs
+/// the same however many there are.
+void BM_TriggerPassWithEnemies(benchmark::State& state) {
+    constexpr std::array<int, 3> counts{50, 100, 200};
+    std::array<double, 3> least{};
+    for (auto _ : state) {
+        for (size_t k = 0; k < counts.size(); ++k) {
+            Game game(counts[k]);
+            Engine::PhysicsSystem& physics = *game.systems.physics;
+            double best = 1e9;
+            for (int round = 0; round < 200; ++round) {
+                game.Frames(1);
+                const auto start = Clock::now();
+                for (int i = 0; i < 20; ++i) physics.TriggerPass();
+                const std::chrono::duration<double> took = Clock::now() - start;
+                best = std::min(best, took.count() / 20.0);
+            }
+            least[k] = best;
+        }
+    }
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (size_t k = 0; k < counts.size(); ++k) {
+        const double x = std::log(static_cast<double>(counts[k])), y = std::log(least[k]);
+        sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    const double n = static_cast<double>(counts.size());
+    state.counters["pass_50_us"] = least[0] * 1e6;
+    state.counters["pass_200_us"] = least[2] * 1e6;
+    state.counters["pass_50_of_16.7ms_pct"] = 100.0 * least[0] / FrameBudgetSeconds;
+    state.counters["pass_200_of_16.7ms_pct"] = 100.0 * least[2] / FrameBudgetSeconds;
+    state.counters["loglog_slope"] = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+BENCHMARK(BM_TriggerPassWithEnemies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// 100 steady frames with range(0) enemies per iteration, counting every heap allocation. Any
 /// allocation fails the benchmark.

@@ -5,14 +5,17 @@
 // it, is in bench/character/CharacterFrameBench.cpp. A frame is measured drawn
 // (as a frame that is shown or saved as a screenshot) and not drawn (a headless frame), each
 // beside the 16.7 ms a frame has at 60 frames a second. 100 steady frames, drawn and not drawn,
-// must make no heap allocation: those benchmarks fail when they make any.
+// in the test level and in the run's level with its enemies, must make no heap allocation: those
+// benchmarks fail when they make any.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "GetUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
 #include "app/TypeList.hpp"
@@ -34,9 +37,10 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
-/// The hero's keys, a cycle of 240 frames: left for 120 frames with a jump held for 10 of them
-/// (the walk ends against the wall of the test level), then right for 50 of the next 120 with the
-/// same jump. The walk stays clear of the first villager, who speaks to a hero within 4 units
+/// The hero's keys in the test level (the run's level plays BenchApp::ShortWalkKeys), a cycle of
+/// 240 frames: left for 120 frames with a jump held for 10 of them
+/// and a punch (the walk ends against the wall of the test level), then right for 50 of the next
+/// 120 with the same jump and punch. The walk stays clear of the first villager, who speaks to a hero within 4 units
 /// of him (an event: a balloon opens, its text is looked up, which is no part of a steady frame).
 constexpr int ScriptFrames = 240;
 constexpr int RightLegFrames = 50;
@@ -48,7 +52,9 @@ struct Game {
     App::GameSystems systems;
     int frame = 0;
 
-    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") {
+    bool runLevel = false;  // the run's level: BenchApp::ShortWalkKeys
+
+    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") : runLevel(std::string(level) == "Scenes/Gameplay") {
         Engine::Console::SetEcho(false);
         static const std::filesystem::path data = [] {
             auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
@@ -70,6 +76,8 @@ struct Game {
             throw std::runtime_error("the start-up failed");
         world->LoadSceneImmediate(world->BuildList().front());
         world->LoadSceneImmediate(level);
+        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
+            throw std::runtime_error("the hero did not get up");
         // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
         Frames(2 * ScriptFrames);
     }
@@ -83,6 +91,11 @@ struct Game {
     void Frames(int n) {
         Engine::ScriptedInput& keys = systems.input->State().Script();
         for (int i = 0; i < n; ++i, ++frame) {
+            if (runLevel) {
+                BenchApp::ShortWalkKeys(keys, frame);
+                world->Step(FrameSeconds);
+                continue;
+            }
             const int f = frame % ScriptFrames;
             const int g = f % (ScriptFrames / 2);
             if (f == 0) keys.ReleaseKey(Engine::KeyCode::RightArrow).PressKey(Engine::KeyCode::LeftArrow);
@@ -91,6 +104,8 @@ struct Game {
             if (f == ScriptFrames / 2 + RightLegFrames) keys.ReleaseKey(Engine::KeyCode::RightArrow);
             if (g == 40) keys.PressKey(Engine::KeyCode::Z);
             if (g == 50) keys.ReleaseKey(Engine::KeyCode::Z);
+            if (g == 90) keys.PressKey(Engine::KeyCode::X);
+            if (g == 93) keys.ReleaseKey(Engine::KeyCode::X);
             world->Step(FrameSeconds);
         }
     }
@@ -116,8 +131,8 @@ BENCHMARK(BM_GameplayLevelFrameNotDrawn)->Unit(benchmark::kMicrosecond);
 
 /// 100 steady frames of the whole game per iteration, counting every heap allocation. Any
 /// allocation fails the benchmark.
-void SteadyFrames(benchmark::State& state, bool drawn) {
-    Game game(drawn);
+void SteadyFrames(benchmark::State& state, bool drawn, const char* level = "Scenes/TestLevel") {
+    Game game(drawn, level);
     long made = 0;
     for (auto _ : state) {
         const long before = BenchSupport::Allocations();
@@ -139,6 +154,11 @@ void BM_SteadyGameFramesAllocateNothingDrawn(benchmark::State& state) { SteadyFr
 void BM_SteadyGameFramesAllocateNothingNotDrawn(benchmark::State& state) { SteadyFrames(state, false); }
 BENCHMARK(BM_SteadyGameFramesAllocateNothingDrawn)->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_SteadyGameFramesAllocateNothingNotDrawn)->Unit(benchmark::kMillisecond)->Iterations(12);
+// The run's level with its enemies, drawn: the hero walks, jumps and punches there too.
+void BM_SteadyGameplayFramesAllocateNothingDrawn(benchmark::State& state) {
+    SteadyFrames(state, true, "Scenes/Gameplay");
+}
+BENCHMARK(BM_SteadyGameplayFramesAllocateNothingDrawn)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // Base64, the length prefix) should stay a small part of the whole.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -64,6 +66,32 @@ void BM_RawDurableWriteOfTheSameBytes(benchmark::State& state) {
     for (auto _ : state) Engine::FileSystem::WriteDurable(Folder() / "raw.sav", bytes);
 }
 BENCHMARK(BM_RawDurableWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+/// The two side by side: a save and the raw durable write of its bytes taking turns, the least of
+/// 200 rounds of each (the disk's own noise left out as far as it can be), and their ratio.
+void BM_PersistBesideRawDurableWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BinaryFileDatabase db((Folder() / "side.sav").string(), false);
+    Fill(db);
+    const std::vector<std::uint8_t> bytes = SaveFileFormat::Encode(db.Cache().Bytes());
+    double save = 1e9, raw = 1e9;
+    int n = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 200; ++round) {
+            auto start = Clock::now();
+            db.Set<int>("counter", ++n);
+            db.Persist();
+            save = std::min(save, std::chrono::duration<double>(Clock::now() - start).count());
+            start = Clock::now();
+            Engine::FileSystem::WriteDurable(Folder() / "side-raw.sav", bytes);
+            raw = std::min(raw, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    }
+    state.counters["save_us"] = save * 1e6;
+    state.counters["raw_us"] = raw * 1e6;
+    state.counters["ratio"] = save / raw;
+}
+BENCHMARK(BM_PersistBesideRawDurableWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EncodeTypicalSave(benchmark::State& state) {
     BinaryFileDatabase db((Folder() / "encode.sav").string(), false);

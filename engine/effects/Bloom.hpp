@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -23,14 +24,17 @@ public:
     static void Describe(TypeBuilder<Bloom>& t);
 
 private:
-    // Half-resolution light and a scratch row for the blur; kept between frames so that a
-    // steady frame allocates nothing.
+    // Kept between frames so that a steady frame allocates nothing: the half-resolution light
+    // (red, green and blue planes), the light of each cell row spread to full width, one picture
+    // row of glow, the blur's scratch space and the light a pixel gives off per brightest channel.
     struct Column {
         int a, b;  // the cells to the left and right
         float t;   // the share of the right one
     };
-    std::vector<Vec3> light_, scratch_;
+    std::array<std::vector<float>, 3> light_, wide_, glow_;
+    std::vector<float> scratch_;
     std::vector<Column> columns_;
+    std::array<float, 256> share_{};
 };
 
 }  // namespace Engine

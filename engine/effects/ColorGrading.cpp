@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
@@ -16,16 +19,33 @@ namespace {
 constexpr int N = 32;
 constexpr size_t kCells = static_cast<size_t>(N) * N * N;
 
+// The drawn table's whole-number steps: values are 128ths of a level, weights 16384ths, so a
+// weighted pair fits 32 bits and every step keeps the table's colours within a small share of a
+// level of the exact ones.
+constexpr int kValueScale = 128;
+constexpr int kWeightBits = 14;
+constexpr int kWeightOne = 1 << kWeightBits;
+
 // Where each 8-bit channel value falls in the baked table: the lower cell and the share of the
-// next one.
+// next one, also as the pair of weights (of the lower cell, of the next) in each of four lanes.
 struct Split {
     std::array<int, 256> cell{};
     std::array<float, 256> frac{};
+    struct alignas(16) Weights {
+        int16_t w[8];
+    };
+    std::array<Weights, 256> weights{};
     Split() {
         for (int v = 0; v < 256; ++v) {
+            const size_t i = static_cast<size_t>(v);
             float p = static_cast<float>(v) / 255.0f * (N - 1);
-            cell[static_cast<size_t>(v)] = std::min(N - 2, static_cast<int>(p));
-            frac[static_cast<size_t>(v)] = p - static_cast<float>(cell[static_cast<size_t>(v)]);
+            cell[i] = std::min(N - 2, static_cast<int>(p));
+            frac[i] = p - static_cast<float>(cell[i]);
+            const int w = static_cast<int>(std::lround(frac[i] * kWeightOne));
+            for (int k = 0; k < 4; ++k) {
+                weights[i].w[2 * k] = static_cast<int16_t>(kWeightOne - w);
+                weights[i].w[2 * k + 1] = static_cast<int16_t>(w);
+            }
         }
     }
 };
@@ -57,8 +77,6 @@ Vec3 SampleTable(const std::vector<Vec3>& table, Vec3 c) {
     Vec3 c1 = Lerp3(Lerp3(t[B], t[B + 1], fr), Lerp3(t[B + G], t[B + G + 1], fr), fg);
     return Lerp3(c0, c1, fb);
 }
-
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -94,7 +112,7 @@ void ColorGrading::Allocate() {
     from_.assign(kCells, {});
     to_.assign(kCells, {});
     mix_.assign(kCells, {});
-    final_.assign(kCells, {});
+    drawn_.assign(kCells, {});
 }
 
 const ColorGrading::Entry* ColorGrading::Top() const {
@@ -200,56 +218,96 @@ Vec3 ColorGrading::Grade(Vec3 c) {
     return Lerp3(c, SampleTable(mix_, c), amount);
 }
 
+namespace {
+
+// The graded colour bits (red, green and blue bytes, alpha 0) of a colour, from the drawn table:
+// along red within each of the four pairs of cells around it, then along green, then along
+// blue, each step rounded back to 128ths of a level.
+template <class Pair> [[gnu::always_inline]] inline uint32_t GradeBits(const Pair* table, Color32 p) {
+    constexpr size_t G = N, B = static_cast<size_t>(N) * N;
+    const size_t base = (static_cast<size_t>(kSplit.cell[p.b]) * N + static_cast<size_t>(kSplit.cell[p.g])) * N +
+                        static_cast<size_t>(kSplit.cell[p.r]);
+    const Pair* t = table + base;
+#if defined(__SSE2__)
+    const __m128i wr = _mm_load_si128(reinterpret_cast<const __m128i*>(&kSplit.weights[p.r]));
+    const __m128i wg = _mm_load_si128(reinterpret_cast<const __m128i*>(&kSplit.weights[p.g]));
+    const __m128i wb = _mm_load_si128(reinterpret_cast<const __m128i*>(&kSplit.weights[p.b]));
+    const __m128i half = _mm_set1_epi32(1 << (kWeightBits - 1));
+    auto down = [&](__m128i x) { return _mm_srai_epi32(_mm_add_epi32(x, half), kWeightBits); };
+    auto at = [&](size_t i) { return _mm_madd_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(t + i)), wr); };
+    // Lanes of 32 bits: red, green, blue, 0 of each corner pair along red.
+    const __m128i lowG = _mm_packs_epi32(down(at(0)), down(at(B)));       // g0 b0 | g0 b1
+    const __m128i highG = _mm_packs_epi32(down(at(G)), down(at(B + G)));  // g1 b0 | g1 b1
+    const __m128i b0 = _mm_madd_epi16(_mm_unpacklo_epi16(lowG, highG), wg);
+    const __m128i b1 = _mm_madd_epi16(_mm_unpackhi_epi16(lowG, highG), wg);
+    const __m128i both = _mm_packs_epi32(down(b0), down(b1));  // b0 | b1
+    const __m128i graded = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_unpackhi_epi64(both, both)), wb);
+    const __m128i levels = _mm_srai_epi32(_mm_add_epi32(graded, _mm_set1_epi32(kValueScale << (kWeightBits - 1))),
+                                          kWeightBits + 7);
+    const __m128i words = _mm_packs_epi32(levels, levels);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+    // The same steps one channel at a time.
+    const int16_t* wr = kSplit.weights[p.r].w;
+    const int16_t* wg = kSplit.weights[p.g].w;
+    const int16_t* wb = kSplit.weights[p.b].w;
+    auto down = [](int x) { return (x + (1 << (kWeightBits - 1))) >> kWeightBits; };
+    auto pair = [](int a, int b, const int16_t* w) { return a * w[0] + b * w[1]; };
+    uint8_t out[3] = {0, 0, 0};
+    for (int ch = 0; ch < 3; ++ch) {
+        auto alongRed = [&](size_t i) { return down(pair(t[i].v[2 * ch], t[i].v[2 * ch + 1], wr)); };
+        const int b0 = down(pair(alongRed(0), alongRed(G), wg));
+        const int b1 = down(pair(alongRed(B), alongRed(B + G), wg));
+        const int level = (pair(b0, b1, wb) + (kValueScale << (kWeightBits - 1))) >> (kWeightBits + 7);
+        out[ch] = static_cast<uint8_t>(std::clamp(level, 0, 255));
+    }
+    return std::bit_cast<uint32_t>(Color32{out[0], out[1], out[2], 0});
+#endif
+}
+
+int16_t ToSteps(float v) {
+    return static_cast<int16_t>(std::clamp(v, 0.0f, 1.0f) * (255.0f * kValueScale) + 0.5f);
+}
+
+}  // namespace
+
 void ColorGrading::Apply(RenderView& view) {
     if (mixDirty_) Bake();
     const float amount = Mathf::Clamp01(blendAmount);
     if (identity_ || !(amount > 0)) return;
-    if (cacheKeys_.size() != kCacheSlots) {
-        cacheKeys_.assign(kCacheSlots, 0);
-        cacheColours_.assign(kCacheSlots, 0);
-    }
     if (bakedAmount_ != amount) {
-        for (size_t i = 0; i < kCells; ++i) final_[i] = Lerp3(GridColour(i), mix_[i], amount);
+        // Each cell's steps go in its own pair and in its left neighbour's (the last cell of a
+        // row is never the lower one of a pair: it holds itself twice).
+        for (size_t i = 0; i < kCells; ++i) {
+            const Vec3 c = Lerp3(GridColour(i), mix_[i], amount);
+            const int16_t r = ToSteps(c.x), g = ToSteps(c.y), b = ToSteps(c.z);
+            int16_t* own = drawn_[i].v;
+            own[0] = r, own[2] = g, own[4] = b, own[6] = own[7] = 0;
+            if (i % N == N - 1) own[1] = r, own[3] = g, own[5] = b;
+            if (i % N != 0) {
+                int16_t* left = drawn_[i - 1].v;
+                left[1] = r, left[3] = g, left[5] = b;
+            }
+        }
         bakedAmount_ = amount;
-        std::fill(cacheKeys_.begin(), cacheKeys_.end(), 0u);
     }
     const RectInt r = ViewportRows(view);
     Image& image = view.target.GetImage();
-    const Vec3* table = final_.data();
-    constexpr size_t G = N, B = static_cast<size_t>(N) * N;
+    const CellPair* table = drawn_.data();
     // Pixels are read and written as whole words; `rgbBits` are the colour's bytes in a word,
     // whatever the byte order.
     auto word = [](const Color32& c) { return std::bit_cast<uint32_t>(c); };
     const uint32_t rgbBits = word(Color32{255, 255, 255, 0});
-    uint32_t* keys = cacheKeys_.data();
-    uint32_t* colours = cacheColours_.data();
-    // The graded colour bits of a pixel's colour bits: from the cache, or sampled from the table
-    // and kept.
-    auto graded = [&](uint32_t rgb) {
-        const size_t slot = ((rgb * 2654435761u) >> 20) & (kCacheSlots - 1);
-        if (keys[slot] == rgb + 1) return colours[slot];
-        const Color32 p = std::bit_cast<Color32>(rgb);
-        const int r0 = kSplit.cell[p.r], g0 = kSplit.cell[p.g], b0 = kSplit.cell[p.b];
-        const float fr = kSplit.frac[p.r], fg = kSplit.frac[p.g], fb = kSplit.frac[p.b];
-        const Vec3* t = table + (static_cast<size_t>(b0) * N + static_cast<size_t>(g0)) * N + static_cast<size_t>(r0);
-        Vec3 c0 = Lerp3(Lerp3(t[0], t[1], fr), Lerp3(t[G], t[G + 1], fr), fg);
-        Vec3 c1 = Lerp3(Lerp3(t[B], t[B + 1], fr), Lerp3(t[B + G], t[B + G + 1], fr), fg);
-        Vec3 c = Lerp3(c0, c1, fb);
-        const uint32_t out = word(Color32{ToByte(c.x), ToByte(c.y), ToByte(c.z), 0});
-        keys[slot] = rgb + 1;
-        colours[slot] = out;
-        return out;
-    };
     for (int y = r.y; y < r.y + r.height; ++y) {
         Color32* row = image.Row(y);
         // Runs of one colour (the sky, a wall) are graded once.
-        uint32_t lastIn = 0, lastOut = graded(0);
+        uint32_t lastIn = 0, lastOut = GradeBits(table, Color32{0, 0, 0, 0});
         for (int x = r.x; x < r.x + r.width; ++x) {
             uint32_t w = word(row[x]);
             const uint32_t rgb = w & rgbBits;
             if (rgb != lastIn) {
                 lastIn = rgb;
-                lastOut = graded(rgb);
+                lastOut = GradeBits(table, std::bit_cast<Color32>(rgb));
             }
             w = (w & ~rgbBits) | lastOut;
             row[x] = std::bit_cast<Color32>(w);

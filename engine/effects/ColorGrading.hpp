@@ -93,17 +93,20 @@ private:
     bool blending_ = false;
     float progress_ = 1;
     float blendDuration_ = 0;
-    // Baked tables of 32³ colours: the looks blended from (`from_`) and to (`to_`), the look
-    // now before blendAmount (`mix_`) and the colours drawn (`final_`).
-    std::vector<Vec3> from_, to_, mix_, final_;
+    // Baked tables of 32³ colours: the looks blended from (`from_`) and to (`to_`) and the look
+    // now before blendAmount (`mix_`).
+    std::vector<Vec3> from_, to_, mix_;
+    // The colours drawn (the mix after blendAmount) in whole numbers, 128ths of a level, each
+    // cell beside its neighbour in red: red, next red, green, next green, blue, next blue, 0, 0.
+    // One multiply-add of a pair by its two weights is the step along red.
+    struct alignas(16) CellPair {
+        int16_t v[8];
+    };
+    std::vector<CellPair> drawn_;
     bool lookDirty_ = true;
     bool mixDirty_ = true;
     bool identity_ = true;  // the mix leaves every colour as it is
     float bakedAmount_ = -1;
-    // Colours already graded with `final_` (a frame of pixel art has few): a direct-mapped cache
-    // keyed by the colour plus one (0 is an empty slot), emptied whenever `final_` changes.
-    static constexpr size_t kCacheSlots = 4096;
-    std::vector<uint32_t> cacheKeys_, cacheColours_;
 };
 
 }  // namespace Engine

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/Object.hpp"
 #include "engine/Transform.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
 
 namespace Engine {
+class Component;
 class Collider2D;
 class Rigidbody2D;
 }  // namespace Engine
@@ -44,6 +47,17 @@ struct ColliderBinding final : TransformWatcher {
     std::vector<Collider2D*>* moved = nullptr;  // the system's list of colliders to bring up to date
     bool dirty = false;                         // on that list
     bool reparented = false;                    // its place in the hierarchy changed since
+    // The components that hear its triggers and its contacts (on its object and on its body's),
+    // kept until a component is added or taken anywhere (SceneObject::ComponentClock) or it
+    // belongs to another body.
+    struct Listener {
+        Handle<Component> component;
+        ITriggerListener* trigger = nullptr;
+        ICollisionListener* collision = nullptr;
+    };
+    std::vector<Listener> triggerListeners, collisionListeners;
+    uint64_t listenersClock = ~uint64_t{0};
+    const Rigidbody2D* listenersBody = nullptr;
 
     void TransformChanged(bool reparentedNow) override {
         reparented = reparented || reparentedNow;
@@ -75,6 +89,10 @@ struct ColliderBinding final : TransformWatcher {
         moved = nullptr;
         dirty = false;
         reparented = false;
+        triggerListeners.clear();
+        collisionListeners.clear();
+        listenersClock = ~uint64_t{0};
+        listenersBody = nullptr;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/ComponentClock.hpp"
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/Box2DBridge.hpp"
@@ -252,9 +253,18 @@ struct PhysicsSystem::Impl {
     bool broadPhaseChanged = true;  // fixtures made or moved since the last step of the simulation
 
     std::vector<Pair> triggerPairs, collisionPairs, scratchPairs;
+    // The trigger pairs of still colliders (static ones that never moved, on the shared static
+    // bodies): they stay as they are until a still collider comes, goes or changes, a layer or
+    // the collision matrix changes or colliders are told to ignore each other (`stillVersion`
+    // counts those changes), so they are found once, not every step.
+    std::vector<Pair> stillPairs;
+    uint64_t stillVersion = 0;
+    uint64_t stillPairsVersion = ~uint64_t{0};
+    uint64_t stillPairsMatrix = ~uint64_t{0};
+    uint64_t stillPairsLayerClock = ~uint64_t{0};
     std::vector<PhysicsEvent> events;
     bool flushing = false;
-    std::vector<Handle<Component>> listeners;
+    std::vector<ColliderBinding::Listener> listeners;
 
     ShapeList shapes;
     std::vector<Collider2D*> rebuilds;
@@ -285,6 +295,22 @@ struct PhysicsSystem::Impl {
         list.push_back({in.CreateBody(&def), 0});
         index = static_cast<int>(list.size()) - 1;
         return list.back().body;
+    }
+
+    /// A collider that is static and has never moved: on a shared static body.
+    static bool IsStill(const Collider2D* c) { return c->binding_->sharedBody >= 0; }
+
+    /// The layer of a collider: the one its binding holds while no layer changed since the last
+    /// step took note of them (`fresh`), else its object's.
+    static int LayerOf(const Collider2D* c, bool fresh) { return fresh ? c->binding_->layer : c->Layer(); }
+    /// Whether the trigger `self`, whose layer meets the layers of `selfMask`, and `other` may
+    /// meet: the cheap tests, before their shapes.
+    static bool MayMeet(const Collider2D* self, uint32_t selfMask, const Collider2D* other, bool fresh) {
+        if (!((selfMask >> LayerOf(other, fresh)) & 1u)) return false;
+        // Colliders of one rigid body do not meet each other.
+        const Rigidbody2D* body = self->binding_->attached;
+        if (body && other->binding_->attached == body) return false;
+        return !self->IgnoresCollisionWith(*other);
     }
 
     /// The layers that static triggers are on now, a bit each (recounted after any layer changed).
@@ -416,9 +442,11 @@ void PhysicsSystem::TakeDown(Collider2D& c) {
             b.body->DestroyFixture(f);
         }
     }
-    if (b.sharedBody >= 0)
+    if (b.sharedBody >= 0) {
         (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures -=
             static_cast<int>(b.fixtures.size());
+        ++im.stillVersion;
+    }
     if (b.inTriggerWorld) im.triggerBroadPhaseChanged = true;
     b.inTriggerWorld = false;
     if (Rigidbody2D* rb = b.attached) std::erase(rb->binding_->colliders, &c);
@@ -520,9 +548,11 @@ void PhysicsSystem::RebuildCollider(Collider2D& c) {
         fd.shape = &shape;
         b.fixtures.push_back(b.body->CreateFixture(&fd));
     }
-    if (b.sharedBody >= 0)
+    if (b.sharedBody >= 0) {
         (b.inTriggerWorld ? im.triggerShared : im.shared)[static_cast<size_t>(b.sharedBody)].fixtures +=
             static_cast<int>(b.fixtures.size());
+        ++im.stillVersion;
+    }
     if (b.sharedBody >= 0 && !b.inTriggerWorld)
         for (b2Fixture* f : b.fixtures) im.grid.Add(f);
     (b.inTriggerWorld ? im.triggerBroadPhaseChanged : im.broadPhaseChanged) = true;
@@ -1053,40 +1083,121 @@ void PhysicsSystem::Simulate(float dt) {
 
 void PhysicsSystem::Refilter(Collider2D& collider) {
     for (b2Fixture* f : collider.binding_->fixtures) f->Refilter();
+    ++impl_->stillVersion;  // what it may touch changed: the still pairs are found again
 }
+
+namespace {
+
+/// The layers that collide with `layer`, a bit each.
+uint32_t LayersMeeting(int layer) { return static_cast<uint32_t>(LayerMask::CollisionMask(layer)); }
+
+}  // namespace
 
 void PhysicsSystem::TriggerPass() {
     Impl& im = *impl_;
     SyncTransforms();
     im.scratchPairs.clear();
 
+    // The pairs a trigger makes with the colliders the broad phase finds around its fixture.
+    // `stillOnly` keeps the still ones alone (the pairs of two still colliders).
     struct Candidates : b2QueryCallback {
-        Impl* im;
+        std::vector<Impl::Pair>* out;
         Collider2D* self;
+        uint32_t selfMask = 0;
         b2Fixture* fixture;
+        bool stillOnly = false;
+        bool fresh = false;
         bool ReportFixture(b2Fixture* g) override {
             Collider2D* other = ColliderOf(g);
             if (!other || other == self) return true;
-            // Colliders of one rigid body do not meet each other.
-            Rigidbody2D* body = self->binding_->attached;
-            if (body && other->binding_->attached == body) return true;
-            if (!LayerMask::LayersCollide(self->Layer(), other->Layer())) return true;
-            if (self->IgnoresCollisionWith(*other)) return true;
+            if (stillOnly && !Impl::IsStill(other)) return true;
+            if (!Impl::MayMeet(self, selfMask, other, fresh)) return true;
             if (ShapesOverlap(*fixture->GetShape(), fixture->GetBody()->GetTransform(), *g->GetShape(),
                               g->GetBody()->GetTransform()))
-                im->scratchPairs.push_back(Impl::MakePair(self, other));
+                out->push_back(Impl::MakePair(self, other));
             return true;
         }
     } query;
-    query.im = &im;
+    const uint32_t staticTriggerLayers = im.StaticTriggerLayers();
+    // The layers the last step took note of still hold unless a layer or the matrix changed since.
+    const bool fresh = im.layerClock == SceneObject::LayerClock() && im.matrixVersion == LayerMask::MatrixVersion();
+    query.fresh = fresh;
+
+    // Pairs of two still colliders: found again only after something they depend on changed.
+    if (im.stillPairsVersion != im.stillVersion || im.stillPairsMatrix != LayerMask::MatrixVersion() ||
+        im.stillPairsLayerClock != SceneObject::LayerClock()) {
+        im.stillPairs.clear();
+        query.out = &im.stillPairs;
+        query.stillOnly = true;
+        for (Collider2D* c : im.triggers) {
+            ColliderBinding& b = *c->binding_;
+            if (!Impl::IsStill(c) || !b.body || !b.body->IsEnabled()) continue;
+            query.self = c;
+            query.selfMask = LayersMeeting(Impl::LayerOf(c, fresh));
+            for (b2Fixture* f : b.fixtures) {
+                query.fixture = f;
+                im.world.QueryAABB(&query, f->GetAABB(0));
+                if (query.selfMask & staticTriggerLayers) im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
+            }
+        }
+        std::sort(im.stillPairs.begin(), im.stillPairs.end());
+        im.stillPairs.erase(std::unique(im.stillPairs.begin(), im.stillPairs.end(),
+                                        [](const Impl::Pair& x, const Impl::Pair& y) { return x.SameAs(y); }),
+                            im.stillPairs.end());
+        im.stillPairsVersion = im.stillVersion;
+        im.stillPairsMatrix = LayerMask::MatrixVersion();
+        im.stillPairsLayerClock = SceneObject::LayerClock();
+    }
+    im.scratchPairs.insert(im.scratchPairs.end(), im.stillPairs.begin(), im.stillPairs.end());
+
+    // Every trigger that is not still looks around itself, in both broad phases (the static
+    // triggers' only when it may meet one of their layers).
+    query.out = &im.scratchPairs;
+    query.stillOnly = false;
     for (Collider2D* c : im.triggers) {
         ColliderBinding& b = *c->binding_;
-        if (!b.body || !b.body->IsEnabled()) continue;
+        if (Impl::IsStill(c) || !b.body || !b.body->IsEnabled()) continue;
         query.self = c;
+        query.selfMask = LayersMeeting(Impl::LayerOf(c, fresh));
+        const bool seesStaticTriggers = (query.selfMask & staticTriggerLayers) != 0;
         for (b2Fixture* f : b.fixtures) {
             query.fixture = f;
             im.world.QueryAABB(&query, f->GetAABB(0));
-            im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
+            if (seesStaticTriggers) im.triggerWorld.QueryAABB(&query, f->GetAABB(0));
+        }
+    }
+
+    // Still triggers meet what moves from the mover's side: each collider that is neither still
+    // nor a trigger (those looked for themselves) looks for the still triggers around it.
+    if (staticTriggerLayers != 0) {
+        struct StillTriggers : b2QueryCallback {
+            std::vector<Impl::Pair>* out;
+            Collider2D* mover;
+            b2Fixture* fixture;
+            bool fresh = false;
+            bool ReportFixture(b2Fixture* g) override {
+                Collider2D* trigger = ColliderOf(g);
+                if (!trigger || trigger == mover || !Impl::IsStill(trigger) || !trigger->IsTrigger()) return true;
+                if (!g->GetBody()->IsEnabled()) return true;
+                if (!Impl::MayMeet(trigger, LayersMeeting(Impl::LayerOf(trigger, fresh)), mover, fresh)) return true;
+                if (ShapesOverlap(*g->GetShape(), g->GetBody()->GetTransform(), *fixture->GetShape(),
+                                  fixture->GetBody()->GetTransform()))
+                    out->push_back(Impl::MakePair(trigger, mover));
+                return true;
+            }
+        } still;
+        still.out = &im.scratchPairs;
+        still.fresh = fresh;
+        for (Collider2D* c : im.colliders) {
+            if (c->IsTrigger() || Impl::IsStill(c)) continue;
+            ColliderBinding& b = *c->binding_;
+            if (!b.body || !b.body->IsEnabled() || !(LayersMeeting(Impl::LayerOf(c, fresh)) & staticTriggerLayers))
+                continue;
+            still.mover = c;
+            for (b2Fixture* f : b.fixtures) {
+                still.fixture = f;
+                im.triggerWorld.QueryAABB(&still, f->GetAABB(0));
+            }
         }
     }
     std::sort(im.scratchPairs.begin(), im.scratchPairs.end());
@@ -1151,44 +1262,52 @@ void PhysicsSystem::Deliver(const PhysicsEvent& e) {
         Collider2D* self = (side == 0 ? e.a : e.b).Get();
         const Handle<Collider2D>& other = side == 0 ? e.b : e.a;
         if (!self || !other) return;
-        im.listeners.clear();
-        SceneObject* owners[2] = {&self->Owner(), nullptr};
-        if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && &rb->Owner() != owners[0]) owners[1] = &rb->Owner();
-        for (SceneObject* o : owners) {
-            if (!o) continue;
-            for (auto& comp : o->Components()) {
-                bool wants = (e.kind == K::CollisionEnter || e.kind == K::CollisionExit)
-                                 ? Detail::ComponentCast<ICollisionListener>(comp.get()) != nullptr
-                                 : Detail::ComponentCast<ITriggerListener>(comp.get()) != nullptr;
-                if (wants) im.listeners.emplace_back(comp.get());
+        // The listeners are found once and kept with the collider; delivering works on a copy
+        // (a listener may add or take components, which finds them again).
+        ColliderBinding& sb = *self->binding_;
+        Rigidbody2D* rb = self->AttachedRigidbody();
+        if (sb.listenersClock != ComponentClock() || sb.listenersBody != rb) {
+            sb.triggerListeners.clear();
+            sb.collisionListeners.clear();
+            SceneObject* owners[2] = {&self->Owner(), nullptr};
+            if (rb && &rb->Owner() != owners[0]) owners[1] = &rb->Owner();
+            for (SceneObject* o : owners) {
+                if (!o) continue;
+                for (auto& comp : o->Components()) {
+                    if (auto* l = Detail::ComponentCast<ICollisionListener>(comp.get()))
+                        sb.collisionListeners.push_back({Handle<Component>(comp.get()), nullptr, l});
+                    if (auto* l = Detail::ComponentCast<ITriggerListener>(comp.get()))
+                        sb.triggerListeners.push_back({Handle<Component>(comp.get()), l, nullptr});
+                }
             }
+            sb.listenersClock = ComponentClock();
+            sb.listenersBody = rb;
         }
+        const auto& kept =
+            (e.kind == K::CollisionEnter || e.kind == K::CollisionExit) ? sb.collisionListeners : sb.triggerListeners;
+        im.listeners.assign(kept.begin(), kept.end());
         const Collision2D& collision = side == 0 ? e.forA : e.forB;
         for (size_t i = 0; i < im.listeners.size(); ++i) {
-            Component* comp = im.listeners[i].Get();
+            const ColliderBinding::Listener& l = im.listeners[i];
+            Component* comp = l.component.Get();
             Collider2D* o = other.Get();
             if (!o) break;
             if (!comp || !comp->IsActiveAndEnabled() || comp->IsDestroyRequested()) continue;
             switch (e.kind) {
                 case K::TriggerEnter:
-                    world_.Guard(*comp, "OnTriggerEnter2D",
-                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerEnter2D(*o); });
+                    world_.Guard(*comp, "OnTriggerEnter2D", [&] { l.trigger->OnTriggerEnter2D(*o); });
                     break;
                 case K::TriggerStay:
-                    world_.Guard(*comp, "OnTriggerStay2D",
-                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerStay2D(*o); });
+                    world_.Guard(*comp, "OnTriggerStay2D", [&] { l.trigger->OnTriggerStay2D(*o); });
                     break;
                 case K::TriggerExit:
-                    world_.Guard(*comp, "OnTriggerExit2D",
-                                 [&] { dynamic_cast<ITriggerListener*>(comp)->OnTriggerExit2D(*o); });
+                    world_.Guard(*comp, "OnTriggerExit2D", [&] { l.trigger->OnTriggerExit2D(*o); });
                     break;
                 case K::CollisionEnter:
-                    world_.Guard(*comp, "OnCollisionEnter2D",
-                                 [&] { dynamic_cast<ICollisionListener*>(comp)->OnCollisionEnter2D(collision); });
+                    world_.Guard(*comp, "OnCollisionEnter2D", [&] { l.collision->OnCollisionEnter2D(collision); });
                     break;
                 case K::CollisionExit:
-                    world_.Guard(*comp, "OnCollisionExit2D",
-                                 [&] { dynamic_cast<ICollisionListener*>(comp)->OnCollisionExit2D(collision); });
+                    world_.Guard(*comp, "OnCollisionExit2D", [&] { l.collision->OnCollisionExit2D(collision); });
                     break;
             }
         }

@@ -58,6 +58,9 @@ public:
     void SyncTransforms();
     /// Advances the simulation by `dt` with everything a fixed step does.
     void Simulate(float dt);
+    /// The trigger pass alone, as each fixed step ends with it (enters, stays and exits of the
+    /// triggers as they lie now): for measuring what it costs.
+    void TriggerPass();
 
     // --- queries ---
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
@@ -123,7 +126,6 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void UpdateBodySettings(Rigidbody2D& rb);
-    void TriggerPass();
     /// Delivers the queued events (unless a delivery is already under way, which then does).
     void Flush();
     void Deliver(const PhysicsDetail::PhysicsEvent& e);

@@ -62,7 +62,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     }
     w->frameWidth_ = std::max(1, settings.frameWidth);
     w->frameHeight_ = std::max(1, settings.frameHeight);
-    int scale = StartScale(w->frameWidth_, w->frameHeight_);
+    int scale = settings.scale > 0 ? settings.scale : StartScale(w->frameWidth_, w->frameHeight_);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     w->window_ =

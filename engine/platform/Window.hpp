@@ -24,6 +24,9 @@ public:
         int frameWidth = kScreenWidth;
         int frameHeight = kScreenHeight;
         bool fullScreen = false;
+        /// The whole multiple of the picture the window opens at; 0 for the largest that fits the
+        /// display comfortably.
+        int scale = 0;
     };
 
     /// Starts SDL's video, events and controllers and opens the window. nullptr, with the reason

@@ -14,19 +14,8 @@ Framebuffer::Framebuffer(int width, int height) : image_(width, height, Color32(
 
 void Framebuffer::SetClip(RectInt clip) { clip_ = clip.Intersect({0, 0, Width(), Height()}); }
 
-Color32 Framebuffer::Blend(Color32 d, Color32 s) {
-    if (s.a == 255) return s;
-    if (s.a == 0) return d;
-    int a = s.a, ia = 255 - a;
-    if (d.a == 255) {
-        // Over an opaque pixel (most of the picture) the result is opaque: the sums below with
-        // out alpha 255, divided by a constant.
-        auto ch = [&](int sc, int dc) {
-            int v = (sc * a * 255 + dc * 255 * ia + (255 * 255) / 2) / (255 * 255);
-            return static_cast<uint8_t>(std::min(255, v));
-        };
-        return {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), 255};
-    }
+Color32 Framebuffer::BlendOverSoft(Color32 d, Color32 s) {
+    const int a = s.a, ia = 255 - a;
     // Out alpha = a + da * (1 - a); colours are weighted so that a transparent target takes the
     // source colour as it is.
     int outA = a + Mul(d.a, ia);
@@ -36,6 +25,33 @@ Color32 Framebuffer::Blend(Color32 d, Color32 s) {
         return static_cast<uint8_t>(std::min(255, v));
     };
     return {ch(s.r, d.r), ch(s.g, d.g), ch(s.b, d.b), static_cast<uint8_t>(outA)};
+}
+
+void Framebuffer::BlendSpan(Color32* row, int count, Color32 c) {
+    if (count <= 0 || c.a == 0) return;
+    if (c.a == 255) {
+        std::fill(row, row + count, c);
+        return;
+    }
+    const int a = c.a, ia = 255 - a;
+    uint8_t opaque = 255;
+    for (int x = 0; x < count; ++x) opaque &= row[x].a;
+    if (opaque != 255) {  // a picture with holes blends the general way
+        for (int x = 0; x < count; ++x) row[x] = Blend(row[x], c);
+        return;
+    }
+    // Every byte the same way, in 16 bits: (s * a + 127 + d * (255 - a)) / 255; alpha takes
+    // (255 * a + 127 + 255 * (255 - a)) / 255, which is 255 again.
+    const uint16_t r = static_cast<uint16_t>(c.r * a + 127), g = static_cast<uint16_t>(c.g * a + 127),
+                   b = static_cast<uint16_t>(c.b * a + 127), al = static_cast<uint16_t>(255 * a + 127);
+    const uint16_t keep = static_cast<uint16_t>(ia);
+    uint8_t* p = &row[0].r;
+    for (int x = 0; x < count; ++x, p += 4) {
+        p[0] = static_cast<uint8_t>(static_cast<uint16_t>(r + p[0] * keep) / 255);
+        p[1] = static_cast<uint8_t>(static_cast<uint16_t>(g + p[1] * keep) / 255);
+        p[2] = static_cast<uint8_t>(static_cast<uint16_t>(b + p[2] * keep) / 255);
+        p[3] = static_cast<uint8_t>(static_cast<uint16_t>(al + p[3] * keep) / 255);
+    }
 }
 
 Color32 Framebuffer::Tint(Color32 c, Color32 t) { return {Mul(c.r, t.r), Mul(c.g, t.g), Mul(c.b, t.b), Mul(c.a, t.a)}; }
@@ -55,8 +71,8 @@ void Framebuffer::BlendPixel(int x, int y, Color32 c) {
 
 void Framebuffer::FillRect(RectInt r, Color32 c) {
     RectInt in = r.Intersect(clip_);
-    for (int y = in.y; y < in.y + in.height; ++y)
-        for (int x = in.x; x < in.x + in.width; ++x) BlendRaw(x, y, c);
+    if (in.Empty()) return;
+    for (int y = in.y; y < in.y + in.height; ++y) BlendSpan(image_.Row(y) + in.x, in.width, c);
 }
 
 void Framebuffer::DrawRect(RectInt r, Color32 c) {

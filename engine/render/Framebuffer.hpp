@@ -43,12 +43,26 @@ public:
     /// Draws the `source` part of `image` with its top-left pixel at (x, y).
     void Blit(const Image& image, RectInt source, int x, int y, const BlitOptions& options = {});
 
-    /// Source-over blending of one colour onto another.
-    static Color32 Blend(Color32 dst, Color32 src);
+    /// Source-over blending of one colour onto another. Inline: it runs for every soft pixel
+    /// drawn, and over an opaque pixel (most of the picture) it is a few multiplies.
+    static Color32 Blend(Color32 dst, Color32 src) {
+        if (src.a == 255) return src;
+        if (src.a == 0) return dst;
+        if (dst.a != 255) return BlendOverSoft(dst, src);
+        // Out alpha is 255: each channel is (s * a + d * (255 - a)) / 255, rounded.
+        const int a = src.a, ia = 255 - a;
+        auto ch = [&](int s, int d) { return static_cast<uint8_t>((s * a + d * ia + 127) / 255); };
+        return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), 255};
+    }
+    /// Blends one colour over `count` pixels from `row` on: the same as Blend on each, with the
+    /// source's share worked out once.
+    static void BlendSpan(Color32* row, int count, Color32 c);
     /// Multiplies a pixel by a tint and an extra alpha.
     static Color32 Tint(Color32 c, Color32 tint);
 
 private:
+    /// Blend onto a pixel that is not opaque (out of line: rare).
+    static Color32 BlendOverSoft(Color32 dst, Color32 src);
     void BlendRaw(int x, int y, Color32 c) {
         Color32& d = image_.Row(y)[x];
         d = Blend(d, c);

@@ -85,9 +85,7 @@ void CanvasPainter::FillRect(const CanvasItem& item, const Rect& local, Color co
         Image& image = target_.GetImage();
         for (int y = px.y; y < px.y + px.height; ++y) {
             Color32* row = image.Row(target_.Height() - 1 - y) + px.x;
-            if (c.a == 255) std::fill(row, row + px.width, c);
-            else
-                for (int x = 0; x < px.width; ++x) row[x] = Framebuffer::Blend(row[x], c);
+            Framebuffer::BlendSpan(row, px.width, c);
         }
         return;
     }

@@ -133,25 +133,21 @@ bool ParallelCinematicStep::IsDone() {
 }
 
 void ParallelCinematicStep::AwakeStep(CinematicManager& manager) {
-    const CinematicStepList steps = cinematicSteps;
-    for (const auto& step : steps)
-        if (step) step->AwakeStep(manager);
+    ForEachSubStep([&](CinematicStepBase& step) { step.AwakeStep(manager); });
 }
 
 void ParallelCinematicStep::RunStep(CinematicManager& manager) {
-    const CinematicStepList steps = cinematicSteps;
-    for (const auto& step : steps) {
-        if (!step) continue;
-        step->MarkStart();
-        step->RunStep(manager);
-    }
+    ForEachSubStep([&](CinematicStepBase& step) {
+        step.MarkStart();
+        step.RunStep(manager);
+    });
     if (safeEnd) manager.StartRoutine(SafeEnd(Engine::Handle<CinematicManager>(&manager)));
 }
 
 void ParallelCinematicStep::UpdateSubSteps(CinematicManager& manager) {
-    const CinematicStepList steps = cinematicSteps;
-    for (const auto& step : steps)
-        if (step && !step->IsDone()) step->UpdateStep(manager);
+    ForEachSubStep([&](CinematicStepBase& step) {
+        if (!step.IsDone()) step.UpdateStep(manager);
+    });
 }
 
 void ParallelCinematicStep::UpdateStep(CinematicManager& manager) {
@@ -159,9 +155,7 @@ void ParallelCinematicStep::UpdateStep(CinematicManager& manager) {
 }
 
 void ParallelCinematicStep::EndStep(CinematicManager& manager) {
-    const CinematicStepList steps = cinematicSteps;
-    for (const auto& step : steps)
-        if (step) step->EndStep(manager);
+    ForEachSubStep([&](CinematicStepBase& step) { step.EndStep(manager); });
 }
 
 Engine::Routine ParallelCinematicStep::SafeEnd(Engine::Handle<CinematicManager> manager) {

@@ -86,6 +86,13 @@ public:
     static void Describe(Engine::TypeBuilder<ParallelCinematicStep>& t);
 
 private:
+    /// Calls `f` on each sub-step in turn, by place in the list and each kept alive while it
+    /// runs, so that a sub-step may change the list (the ones after it are then those of the new
+    /// list) without a copy of the list each frame.
+    template <class F> void ForEachSubStep(F&& f) {
+        for (size_t i = 0; i < cinematicSteps.size(); ++i)
+            if (const std::shared_ptr<CinematicStepBase> step = cinematicSteps[i]) f(*step);
+    }
     void UpdateSubSteps(CinematicManager& manager);
     bool AllDone();
     Engine::Routine SafeEnd(Engine::Handle<CinematicManager> manager);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/effects/Bloom.hpp"
 #include "engine/effects/ScreenFlash.hpp"
@@ -67,6 +70,86 @@ TEST_F(BloomTest, PixelsAboveTheThresholdGlowIntoTheirNeighbourhood) {
     // More intensity, more glow.
     bloom->intensity = 3;
     EXPECT_GT(Brightness(Shot(), 154, 90), near);
+}
+
+// The bloom worked out the plain way, pixel by pixel in colour triples: the light above the
+// threshold gathered into half-resolution cells, two rounds of a 5-tap binomial blur along rows
+// and then columns (edges repeated), and added back bilinearly.
+Image PlainBloom(Image image, float threshold, float intensity) {
+    const int w = image.Width(), h = image.Height(), hw = (w + 1) / 2, hh = (h + 1) / 2;
+    std::vector<Vec3> light(static_cast<size_t>(hw * hh));
+    auto cell = [&](int x, int y) -> Vec3& { return light[static_cast<size_t>(y * hw + x)]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color32 p = image.GetPixel(x, y);
+            const float m = static_cast<float>(std::max({p.r, p.g, p.b})) / 255.0f;
+            if (m <= threshold) continue;
+            const float k = (m - threshold) / m * (1.0f / 255.0f) * 0.25f;
+            cell(x / 2, y / 2) += Vec3{p.r * k, p.g * k, p.b * k};
+        }
+    auto blur = [](std::vector<Vec3> line) {
+        const int n = static_cast<int>(line.size());
+        auto at = [&](int i) { return line[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
+        std::vector<Vec3> out(line.size());
+        for (int i = 0; i < n; ++i)
+            out[static_cast<size_t>(i)] = (at(i - 2) + at(i - 1) * 4 + at(i) * 6 + at(i + 1) * 4 + at(i + 2)) / 16.0f;
+        return out;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < hh; ++y) {
+            std::vector<Vec3> row;
+            for (int x = 0; x < hw; ++x) row.push_back(cell(x, y));
+            row = blur(row);
+            for (int x = 0; x < hw; ++x) cell(x, y) = row[static_cast<size_t>(x)];
+        }
+        for (int x = 0; x < hw; ++x) {
+            std::vector<Vec3> column;
+            for (int y = 0; y < hh; ++y) column.push_back(cell(x, y));
+            column = blur(column);
+            for (int y = 0; y < hh; ++y) cell(x, y) = column[static_cast<size_t>(y)];
+        }
+    }
+    auto place = [](int i, int n, int& a, int& b) {
+        const float f = (static_cast<float>(i) + 0.5f) * 0.5f - 0.5f;
+        const int i0 = static_cast<int>(std::floor(f));
+        a = std::clamp(i0, 0, n - 1);
+        b = std::clamp(i0 + 1, 0, n - 1);
+        return f - static_cast<float>(i0);
+    };
+    auto add = [](uint8_t v, float g) { return static_cast<uint8_t>(std::min(255.0f, static_cast<float>(v) + g + 0.5f)); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int xa, xb, ya, yb;
+            const float tx = place(x, hw, xa, xb), ty = place(y, hh, ya, yb);
+            const Vec3 top = cell(xa, ya) + (cell(xb, ya) - cell(xa, ya)) * tx;
+            const Vec3 bottom = cell(xa, yb) + (cell(xb, yb) - cell(xa, yb)) * tx;
+            const Vec3 glow = (top + (bottom - top) * ty) * (intensity * 255.0f);
+            if (glow.x < 0.5f && glow.y < 0.5f && glow.z < 0.5f) continue;
+            Color32 p = image.GetPixel(x, y);
+            image.SetPixel(x, y, {add(p.r, glow.x), add(p.g, glow.y), add(p.b, glow.z), p.a});
+        }
+    return image;
+}
+
+TEST_F(BloomTest, APictureOfManyColoursBloomsPixelForPixelAsThePlainWorking) {
+    square->sprite = Sprites::Procedural(320, 180, [](int x, int y) {
+        return Color32{static_cast<uint8_t>(x * 255 / 319), static_cast<uint8_t>(y * 255 / 179),
+                       static_cast<uint8_t>((x * 7 + y * 3) % 256), 255};
+    });
+    const Image plain = Shot();
+    bloom->SetEnabled(true);
+    for (float threshold : {0.0f, 0.6f, 0.95f}) {
+        SCOPED_TRACE(threshold);
+        bloom->threshold = threshold;
+        bloom->intensity = 0.8f;
+        const Image want = PlainBloom(plain, threshold, 0.8f);
+        const Image& got = Shot();
+        int differing = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) differing += got.GetPixel(x, y) != want.GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(want.Pixels(), plain.Pixels());
+    }
 }
 
 TEST_F(BloomTest, NothingAtOrBelowTheThresholdGlows) {

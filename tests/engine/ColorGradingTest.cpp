@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,30 @@ TEST_F(ColorGradingTest, AGameLookShowsAsItsStripSays) {
         }
     EXPECT_GT(differing, 6000);  // nearly every sampled pixel changed
     graded.SavePng(TempDir() / "night.png");
+}
+
+// The picture is graded in whole numbers; every pixel stays within one level per channel of the
+// grading worked out exactly, through a look, its exposure and a part-way blend amount.
+TEST_F(ColorGradingTest, EveryPixelIsWithinALevelOfTheExactGrading) {
+    LutVolume dusk;
+    dusk.lookupTexture = "Luts/Dusk.png";
+    dusk.exposure = 0.4f;
+    dusk.blendAmount = 0.8f;
+    const Image plain = Shot();
+    grading->Enter(dusk);
+    grading->blendAmount = 0.7f;
+    const Image graded = Shot();
+    int worst = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const Vec3 want = grading->Grade(Unit(plain.GetPixel(x, y))) * 255.0f;
+            const Color32 got = graded.GetPixel(x, y);
+            worst = std::max({worst, static_cast<int>(std::abs(got.r - std::lround(want.x))),
+                              static_cast<int>(std::abs(got.g - std::lround(want.y))),
+                              static_cast<int>(std::abs(got.b - std::lround(want.z)))});
+            ASSERT_EQ(got.a, plain.GetPixel(x, y).a);
+        }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(ColorGradingTest, TheHighestPriorityShowsAndTheLatestOfEqualPriority) {

@@ -240,6 +240,42 @@ TEST_F(PhysicsTrigger, LayersThatDoNotCollideDoNotTrigger) {
     EXPECT_EQ(Take(), (Lines{"zone enter other", "other enter zone"}));
 }
 
+// Pairs of colliders that never move are found once and kept: whatever they depend on (an
+// object's layer, a collider going, a listener coming or going) is still seen at the next pass.
+TEST_F(PhysicsTrigger, StillPairsFollowLayersCollidersAndListenersThatChange) {
+    Box("zone", {0, 0}, true);
+    BoxCollider2D* rock = Box("rock", {0, 0}, false, false);
+    Box("stone", {0.5f, 0}, false, false);
+    LayerMask::SetLayersCollide(8, 0, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone enter rock", "zone enter stone"}));
+    rock->Owner().SetLayer(8);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone exit rock", "zone stay stone"})) << "a layer that no longer meets";
+    rock->Owner().SetLayer(0);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone enter rock", "zone stay stone"}));
+
+    // A listener added to the rock hears the stays from the next pass on; taken away, nothing.
+    Listener* late = rock->Owner().AddComponent<Listener>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone stay rock", "rock stay zone", "zone stay stone"}));
+    world->Destroy(late);
+    Step();  // it goes at the end of this frame
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone stay rock", "zone stay stone"}));
+
+    // A still collider destroyed leaves the pair at once; one added joins it.
+    world->DestroyImmediate(&rock->Owner());
+    EXPECT_EQ(Take(), (Lines{"zone exit rock"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone stay stone"}));
+    Box("pebble", {-0.5f, 0}, false, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"zone stay stone", "zone enter pebble"}));
+}
+
 TEST_F(PhysicsTrigger, TwoCollidersToldToIgnoreEachOtherNeitherTriggerNorCollide) {
     BoxCollider2D* zone = Box("zone", {0, 0}, true);
     BoxCollider2D* other = Box("other", {0, 0}, false);

@@ -419,6 +419,31 @@ TEST(FramebufferDrawing, OverAnOpaquePixelEveryBlendIsTheMixRoundedToTheNearest)
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(FramebufferDrawing, ASpanBlendsEachPixelAsBlendDoes) {
+    // Rows of 256 pixels of every level, opaque or with one soft and one empty pixel among them
+    // (the span then blends the general way), under every alpha of a few colours.
+    std::vector<Color32> opaque(256), holed(256);
+    for (int i = 0; i < 256; ++i) {
+        const auto v = static_cast<uint8_t>(i);
+        opaque[static_cast<size_t>(i)] = {v, static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7), 255};
+    }
+    holed = opaque;
+    holed[17].a = 90;
+    holed[200].a = 0;
+    int wrong = 0;
+    for (const Color32 colour : {Color32{0, 0, 0}, Color32{255, 255, 255}, Color32{30, 200, 90}})
+        for (int a = 0; a < 256; ++a) {
+            Color32 c = colour;
+            c.a = static_cast<uint8_t>(a);
+            for (const std::vector<Color32>* row : {&opaque, &holed}) {
+                std::vector<Color32> span = *row;
+                Framebuffer::BlendSpan(span.data(), static_cast<int>(span.size()), c);
+                for (size_t i = 0; i < span.size(); ++i) wrong += span[i] != Framebuffer::Blend((*row)[i], c);
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(FramebufferDrawing, BlitFlipsTintsAndClips) {
     Image img(3, 1);
     img.SetPixel(0, 0, kRed);
