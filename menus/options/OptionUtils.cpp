@@ -109,9 +109,18 @@ void OptionUtils::LoadData() {
     ApplyFullscreen(d.fullscreen);
     ApplyVSync(d.vSync);
 
-    // The stored volumes reach the mixer when the menu registers its groups; the menu is built
-    // now so that they are heard from the start, not only once the menu has been opened.
+    // The stored volumes reach the mixer through the menu's groups; the menu is built now so
+    // that they are heard from the start, not only once the menu has been used.
     Controller();
+    RefreshAudioLevels();
+}
+
+void OptionUtils::RefreshAudioLevels() {
+    const OptionData& d = Data();
+    const int master = d.generalVolumeLevel, fx = d.FXVolumeLevel, music = d.musicVolumeLevel;
+    SetVolume(AudioGroups::Master, master);
+    SetVolume(AudioGroups::FX, fx);
+    SetVolume(AudioGroups::Music, music);
 }
 
 void OptionUtils::SetAsideUnreadableRecord(const std::string& reason) {
@@ -337,11 +346,9 @@ void OptionUtils::RegisterController(OptionsController* controller) {
     audioLevels_[AudioGroups::Master].SetLevelData(controller->masterLevelData);
     audioLevels_[AudioGroups::FX].SetLevelData(controller->fxLevelData);
     audioLevels_[AudioGroups::Music].SetLevelData(controller->musicLevelData);
-    const OptionData& d = Data();
-    const int master = d.generalVolumeLevel, fx = d.FXVolumeLevel, music = d.musicVolumeLevel;
-    SetVolume(AudioGroups::Master, master);
-    SetVolume(AudioGroups::FX, fx);
-    SetVolume(AudioGroups::Music, music);
+    // A menu built before the record is loaded (a language change in the first frames) gets the
+    // volumes when the record arrives.
+    if (data_) RefreshAudioLevels();
 }
 
 bool OptionUtils::IsMenuDisplayed() { return Controller().IsDisplayed(); }

@@ -116,6 +116,7 @@ private:
     static void ApplyFullscreen(bool value);
     static void ApplyVSync(bool value);
     static void RegisterController(OptionsController* controller);
+    static void RefreshAudioLevels();
     static void SetAsideUnreadableRecord(const std::string& reason);
 
     static inline bool initialized_ = false;

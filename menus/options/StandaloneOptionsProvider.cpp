@@ -6,12 +6,26 @@ namespace Brem {
 
 using U = OptionUtils;
 
+namespace {
+// The service whose start the options' state belongs to: the last one built.
+const StandaloneOptionsProvider* current = nullptr;
+}  // namespace
+
 StandaloneOptionsProvider::StandaloneOptionsProvider() {
+    // A new service (a new start of the game's services) starts from a clean state.
+    U::Reset();
+    current = this;
     U::CurrentResourcePath = "Architecture/Options/Options";
     U::Initialize();
 }
 
-StandaloneOptionsProvider::~StandaloneOptionsProvider() { U::Reset(); }
+StandaloneOptionsProvider::~StandaloneOptionsProvider() {
+    // Only the service the state belongs to takes it away: an older one still held somewhere
+    // going later leaves its successor's state alone.
+    if (current != this) return;
+    current = nullptr;
+    U::Reset();
+}
 
 bool StandaloneOptionsProvider::IsDisplayed() { return U::IsMenuDisplayed(); }
 int StandaloneOptionsProvider::ResolutionIndex() const { return U::ResolutionIndex(); }

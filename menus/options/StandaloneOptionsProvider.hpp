@@ -8,7 +8,8 @@ namespace Brem {
 class StandaloneOptionsProvider : public Services::IOptionsService {
 public:
     StandaloneOptionsProvider();
-    /// The options' state goes with the service (the process's end, or a new service container).
+    /// The options' state goes with the service (the process's end, or a new service container)
+    /// and starts afresh with a new one.
     ~StandaloneOptionsProvider() override;
     StandaloneOptionsProvider(const StandaloneOptionsProvider&) = delete;
     StandaloneOptionsProvider& operator=(const StandaloneOptionsProvider&) = delete;

@@ -14,6 +14,7 @@
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "services/contracts/MenuServices.hpp"
+#include "services/database/BinaryFileDatabase.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -26,6 +27,7 @@ using namespace Brem::Services;
 class StoredOptionsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
+        dt = 1.0f / 60;
         Engine::Application::SetPersistentDataPath(TempDir());
         App::RegisterAllTypes();
         Engine::Resources::ClearCache();
@@ -45,6 +47,7 @@ protected:
         world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
         ASSERT_TRUE(GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
         world->LoadSceneImmediate(world->BuildList()[0]);
+        Step();
     }
     void Quit() {
         // As the executable ends: the services go first, then the world, which carries out
@@ -70,6 +73,12 @@ TEST_F(StoredOptionsTest, TheGameStartsWithWhatThePlayerSetLastTime) {
     options->SetVolume(AudioGroups::Master, 3);
     options->SetKeyboardControlType(KeyboardTypes::WASD);
     DatabaseUtils::PersistAllDatabases();
+    // The write happens halfway through the saving indicator's display.
+    auto file = std::dynamic_pointer_cast<BinaryFileDatabase>(Core::Get<IOptionsDatabase>());
+    ASSERT_NE(file, nullptr) << "this edition keeps its options in a file";
+    for (int frame = 0; frame < 600 && file->IsDirty(); ++frame) Step();
+    EXPECT_FALSE(file->IsDirty());
+    file.reset();
     Quit();
     ASSERT_TRUE(Engine::FileSystem::Exists(TempDir() / "options.sav"));
 

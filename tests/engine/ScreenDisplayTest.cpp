@@ -44,7 +44,7 @@ TEST_F(ScreenDisplayTest, AVSyncTheWindowCannotChangeReadsAsTheWindowHasIt) {
     EXPECT_FALSE(Screen::VSync());
 }
 
-// The real window over SDL's offscreen driver: a window that exists, sized and switched as on a
+// The real window over SDL's dummy driver: a window that exists, sized and switched as on a
 // desktop, without a display.
 class WindowDisplayTest : public ScreenDisplayTest {
 protected:
@@ -52,10 +52,10 @@ protected:
         const char* old = std::getenv("SDL_VIDEODRIVER");
         previous_ = old ? old : "";
         hadDriver_ = old != nullptr;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;
         window = Window::Open({}, error);
-        if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+        if (!window) GTEST_SKIP() << "no dummy video here: " << error;
     }
     void TearDown() override {
         window.reset();

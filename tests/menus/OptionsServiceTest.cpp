@@ -194,6 +194,16 @@ TEST_F(OptionsServiceTest, TheMenuIsBuiltOnceOnTheGlobalCanvasAndKeptAcrossScene
     EXPECT_EQ(canvas->Items().size(), 1u);
 }
 
+TEST_F(OptionsServiceTest, AnOlderServiceGoingLaterLeavesTheNewOnesStateAlone) {
+    auto older = std::make_shared<StandaloneOptionsProvider>();
+    older->LoadData();
+    Services::IOptionsService& s = Start();
+    s.SetFullscreen(true);
+    older.reset();
+    EXPECT_TRUE(s.Fullscreen());
+    EXPECT_NO_THROW(s.GetVolume(AudioGroups::Master));
+}
+
 TEST_F(OptionsServiceTest, APaletteIsKeptOnlyUntilTheGameCloses) {
     Services::IOptionsService& s = Start();
     s.SetPalette(PaletteTypes::Spectre);
@@ -211,6 +221,16 @@ TEST_F(OptionsServiceTest, TheLanguagePassesThroughTheLocalizationAndReachesTheM
     s.SetLanguage("es");
     EXPECT_EQ(s.Language(), "es");
     EXPECT_EQ(OptionUtils::Controller().Language(), "es");
+}
+
+TEST_F(OptionsServiceTest, ALanguageChangeBeforeTheLoadBuildsTheMenuAndTheLoadThenSetsTheVolumes) {
+    StoreRecord("{\"resolutionIndex\":0,\"generalVolumeLevel\":0}");
+    service = std::make_shared<StandaloneOptionsProvider>();
+    service->SetLanguage("es");
+    EXPECT_EQ(canvas->Items().size(), 1u) << "the menu's language row is set";
+    service->LoadData();
+    EXPECT_EQ(canvas->Items().size(), 1u);
+    EXPECT_NEAR(Mixer("Master"), -80.0f, 0.01f);
 }
 
 TEST_F(OptionsServiceTest, AnUnreadableRecordIsSetAsideWithAWarningAndTheDefaultsUsed) {
