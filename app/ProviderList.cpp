@@ -2,6 +2,13 @@
 
 #include <memory>
 
+#include "menus/frontend/GlobalCanvasProvider.hpp"
+#include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/VirtualKeyboardProviders.hpp"
+#include "menus/options/ConsoleOptionsProvider.hpp"
+#include "menus/options/MainDatabaseOptionsProvider.hpp"
+#include "menus/options/SlotOptionsProvider.hpp"
+#include "menus/options/StandaloneOptionsProvider.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
@@ -129,8 +136,8 @@ class OptionsBremProvider : public BremProvider<IOptionsService> {
 public:
     std::shared_ptr<IOptionsService> GetInstance(const std::shared_ptr<Data>& data) override {
         if (RequireData(data).optionsProvider != OptionsType::Standalone)
-            return std::make_shared<Later::ConsoleOptionsProvider>();
-        return std::make_shared<Later::StandaloneOptionsProvider>();
+            return std::make_shared<ConsoleOptionsProvider>();
+        return std::make_shared<StandaloneOptionsProvider>();
     }
 };
 
@@ -172,7 +179,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<LogBremProvider>())
         .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
-        .Add(Make<BremProviderInterface<IGlobalCanvasService, Later::GlobalCanvasProvider>>())
+        .Add(Make<BremProviderInterface<IGlobalCanvasService, GlobalCanvasProvider>>())
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())
         .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())
         .Add(Make<BremProviderClass<EngineService>>())
@@ -180,9 +187,9 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderClass<GameplayArenaZoneService>>())
         .Add(Make<DatabaseBremProvider>())
         .Add(Make<DatabaseOptionsBremProvider>())
-        .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, Later::MainDatabaseOptionsProvider>>())
+        .Add(Make<BremProviderInterface<IMainDatabaseOptionsService, MainDatabaseOptionsProvider>>())
         .Add(Make<BremProviderInterface<ISaveSlotService, SaveSlotProvider>>())
-        .Add(Make<BremProviderInterface<ISlotOptionsService, Later::SlotOptionsProvider>>())
+        .Add(Make<BremProviderInterface<ISlotOptionsService, SlotOptionsProvider>>())
         .Add(Make<AndroidServicesProvider>())
         .Add(Make<UIInputBremProvider>())
         .Add(Make<ControllerConnectionPopupBremProvider>())

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
+#include "menus/MenusTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
@@ -66,6 +67,7 @@ void RegisterAllTypes() {
     Brem::RegisterCinematicTypes();
     Stridekit::RegisterKitTypes();
     Brem::RegisterWorldTypes();
+    Brem::RegisterMenusTypes();
     RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();

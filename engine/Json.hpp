@@ -268,6 +268,14 @@ template <class T> struct JsonCodec<std::optional<T>> {
     static std::string Name() { return JsonCodec<T>::Name(); }
 };
 
+/// Any JSON value as it is: for keeping text whose form is not known (a stored value that does
+/// not read as what was expected).
+template <> struct JsonCodec<JsonValue> {
+    static JsonValue ToJson(const JsonValue& value) { return value; }
+    static JsonValue FromJson(const JsonValue& json) { return json; }
+    static std::string Name() { return "JSON value"; }
+};
+
 /// The JSON text of a value (see the table at the top of this file).
 template <class T> std::string ToJsonText(const T& value) { return JsonCodec<T>::ToJson(value).Dump(); }
 

@@ -87,10 +87,21 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
+namespace {
+AudioMixerGroupRef& DefaultGroup() {
+    static AudioMixerGroupRef group;
+    return group;
+}
+}  // namespace
+
+void AudioSource::SetDefaultOutputGroup(AudioMixerGroupRef group) { DefaultGroup() = std::move(group); }
+const AudioMixerGroupRef& AudioSource::DefaultOutputGroup() { return DefaultGroup(); }
+
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
     float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (outputAudioMixerGroup) v *= outputAudioMixerGroup->EffectiveGain();
+    const AudioMixerGroupRef& group = outputAudioMixerGroup ? outputAudioMixerGroup : DefaultGroup();
+    if (group) v *= group->EffectiveGain();
     return v;
 }
 

@@ -29,8 +29,12 @@ public:
     bool loop = false;
     bool playOnAwake = true;
     bool mute = false;
-    /// The mixer group the sound goes through; none plays at the source's own volume.
+    /// The mixer group the sound goes through; none goes through the default output group, and
+    /// without one plays at the source's own volume.
     AudioMixerGroupRef outputAudioMixerGroup;
+    /// The group that every source without a group of its own goes through (none: no group).
+    static void SetDefaultOutputGroup(AudioMixerGroupRef group);
+    static const AudioMixerGroupRef& DefaultOutputGroup();
 
     /// At most this many one-shots sound at once on a source; a new one beyond it ends the oldest.
     static constexpr size_t kMaxOneShots = 16;

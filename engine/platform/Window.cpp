@@ -92,12 +92,17 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     Window* raw = w.get();
     Screen::SetFullScreenHandler([raw](bool on) { raw->SetFullScreen(on); });
     Screen::NotifyFullScreen(w->fullScreen_);
+    Screen::SetDisplayHandlers({[raw] { return raw->DisplayResolution(); },
+                                [raw](const Resolution& r, bool fullScreen) { raw->SetResolution(r, fullScreen); },
+                                [raw](bool on) { return raw->SetVSync(on); }});
+    Screen::NotifyVSync(w->vsync_);
     ScreenSleep::SetHandler([](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); });
     return w;
 }
 
 Window::~Window() {
     Screen::SetFullScreenHandler(nullptr);
+    Screen::SetDisplayHandlers({});
     ScreenSleep::SetHandler(nullptr);
     events_.reset();  // its controllers close while SDL still runs
     if (texture_) SDL_DestroyTexture(texture_);
@@ -135,6 +140,46 @@ void Window::SetFullScreen(bool on) {
     }
     fullScreen_ = on;
     Screen::NotifyFullScreen(on);
+}
+
+bool Window::SetVSync(bool on) {
+    if (!renderer_) return vsync_;
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
+        Console::Warning(std::string("Cannot change vertical sync: ") + SDL_GetError());
+        return vsync_;
+    }
+    vsync_ = on;
+    Screen::NotifyVSync(on);
+    return vsync_;
+}
+
+Resolution Window::DisplayResolution() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return WindowSize();
+    return {mode.w, mode.h, mode.refresh_rate};
+}
+
+Resolution Window::WindowSize() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {w, h, 0};
+}
+
+void Window::SetResolution(const Resolution& r, bool on) {
+    if (!window_ || r.width <= 0 || r.height <= 0) return;
+    // The mode a real full-screen window would take; the borderless one covers the desktop as it
+    // is, so this only matters to a display that has such a mode.
+    SDL_DisplayMode wanted{};
+    wanted.w = r.width;
+    wanted.h = r.height;
+    wanted.refresh_rate = r.refreshRate;
+    SDL_DisplayMode closest{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
+    if (fullScreen_ && !on) SetFullScreen(false);
+    SDL_SetWindowSize(window_, r.width, r.height);
+    if (on != fullScreen_) SetFullScreen(on);
 }
 
 Letterbox Window::CurrentLetterbox() const {

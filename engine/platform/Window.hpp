@@ -51,6 +51,17 @@ public:
     bool HasVSync() const { return vsync_; }
     /// The window's event queue (scripted input goes in there; SetDueTime paces it).
     SdlEvents& Events() { return *events_; }
+    /// Turns waiting for the display on or off; answers whether it is now on (a renderer that
+    /// cannot change it keeps what it had, with a warning).
+    bool SetVSync(bool on);
+    /// The current mode of the display the window is on.
+    Resolution DisplayResolution() const;
+    /// Gives the window that size (kept for when it leaves the full screen) and fills the
+    /// display or not; the refresh rate chooses among the display's modes of that size when a
+    /// full-screen mode is needed.
+    void SetResolution(const Resolution& resolution, bool fullScreen);
+    /// The window's size in points.
+    Resolution WindowSize() const;
 
 private:
     Window() = default;

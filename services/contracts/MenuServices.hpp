@@ -5,15 +5,21 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/render/Screen.hpp"
 #include "services/container/BootstrapperUtils.hpp"
 #include "services/container/MulticastEvent.hpp"
 #include "services/util/Chronometer.hpp"
 #include "services/util/SharedTypes.hpp"
+
+namespace Engine {
+class ObjectTemplate;
+}
 
 namespace Brem::Services {
 
@@ -25,10 +31,29 @@ struct KeyboardInputActions {
     std::vector<std::string> pause;
 };
 
+/// Keyboard key layouts (stored as their numbers).
+enum class KeyboardTypes : int { ZX = 0, WX = 1, VX = 2, WASD = 3, ZY = 4 };
+/// Gamepad button layouts (stored as their numbers).
+enum class JoystickTypes : int { TypeA = 0, TypeB = 1, TypeC = 2, TypeD = 3 };
+/// How the streamer mode picks a raffle winner.
+enum class RaffleMode : int { Random = 0, First = 1, Currency = 2 };
+/// The volume groups; each name is also the mixer's volume parameter of the group.
+enum class AudioGroups : int { Master = 0, FX = 1, Music = 2 };
+
 /// Player input actions over the input-mapping layer.
 class IInputService {
 public:
     virtual ~IInputService() = default;
+    // The control options handed to the input. An input without layouts (a test's keys) keeps
+    // the neutral answers.
+    virtual KeyboardTypes KeyboardType() const { return KeyboardTypes::ZX; }
+    virtual void SetKeyboardType(KeyboardTypes) {}
+    virtual JoystickTypes JoystickType() const { return JoystickTypes::TypeA; }
+    virtual void SetJoystickType(JoystickTypes) {}
+    virtual bool IsXInverted() const { return false; }
+    virtual void SetXInverted(bool) {}
+    virtual bool IsYInverted() const { return false; }
+    virtual void SetYInverted(bool) {}
     /// A button of player 0's controllers or a keyboard key went down this frame, or the screen
     /// was touched.
     virtual bool AnyKeyDown() const = 0;
@@ -43,18 +68,47 @@ public:
     virtual bool RemoveOnKeyboardLayoutChange(EventToken token) = 0;
 };
 
-/// The canvas kept across scenes.
+/// The interface canvas kept across scenes, on which objects stand in a stable front-to-back
+/// order by priority (lower priorities behind).
 class IGlobalCanvasService {
 public:
     virtual ~IGlobalCanvasService() = default;
+    /// A copy of the template under the global canvas, named `name` (the template's name when
+    /// none), placed by priority.
+    virtual Engine::SceneObject* Instantiate(const Engine::ObjectTemplate& element, int priority,
+                                             const std::optional<std::string>& name = std::nullopt) {
+        (void)element, (void)priority, (void)name;
+        return nullptr;
+    }
+    /// Moves an existing object under the global canvas (keeping its world position) and places
+    /// it by priority; the name is not used.
+    virtual void AddInstance(Engine::SceneObject* element, int priority,
+                             const std::optional<std::string>& name = std::nullopt) {
+        (void)element, (void)priority, (void)name;
+    }
 };
 
-/// Options stored in the main database.
+/// The main-database options handed to listeners.
+struct MainDatabaseOptionsData {
+    bool screamersAllowed = false;
+};
+
+/// Options stored in the main database, for every slot.
 class IMainDatabaseOptionsService {
 public:
     virtual ~IMainDatabaseOptionsService() = default;
     /// Jump-scare sounds are allowed.
     virtual bool ScreamersAllowed() const = 0;
+    /// Stores the permission; listeners hear of it only with `triggerChangedEvent`.
+    virtual void SetScreamersAllowed(bool value, bool triggerChangedEvent) { (void)value, (void)triggerChangedEvent; }
+    virtual EventToken AddOnDataChanged(std::function<void(const MainDatabaseOptionsData&)> listener) {
+        (void)listener;
+        return 0;
+    }
+    virtual bool RemoveOnDataChanged(EventToken token) {
+        (void)token;
+        return false;
+    }
 };
 
 /// The options of one save slot.
@@ -71,20 +125,73 @@ public:
     /// Raised when the factor is set and on every slot reload.
     virtual EventToken AddOnDataChanged(std::function<void(const SlotOptionsData&)> listener) = 0;
     virtual bool RemoveOnDataChanged(EventToken token) = 0;
+    /// Stores the factor in the current slot; listeners hear of it only with `triggerChangedEvent`.
+    virtual void SetTextSpeedScale(float speed, bool triggerChangedEvent) { (void)speed, (void)triggerChangedEvent; }
 };
 
 /// Raised when the options menu closes, after the databases are persisted.
 struct E_OnOptionsClosed {};
 
-/// Machine-wide options.
+/// Machine-wide options: one record for the installation, shared by every save slot. Each
+/// setter takes effect at once; the options file is written when the databases are persisted.
+/// Stand-ins and fakes override what they use; the rest answers neutral values.
 class IOptionsService {
 public:
     virtual ~IOptionsService() = default;
+    virtual bool IsDisplayed() { return false; }
+    virtual int ResolutionIndex() const { return 0; }
+    virtual void SetResolutionIndex(int) {}
+    virtual bool Fullscreen() const { return false; }
+    virtual void SetFullscreen(bool) {}
+    virtual bool VSync() const { return false; }
+    virtual void SetVSync(bool) {}
+    virtual bool TwitchEnabled() const { return false; }
+    virtual void SetTwitchEnabled(bool) {}
+    /// Reads the record from the options file and hands it to the screen and the input.
+    virtual void LoadData() {}
+    virtual std::string TwitchChannelName() const { return {}; }
+    virtual void SetTwitchChannelName(const std::string&) {}
+    virtual std::string TwitchUserID() const { return {}; }
+    virtual void SetTwitchUserID(const std::string&) {}
+    virtual bool TwitchOnlySuscribers() const { return false; }
+    virtual void SetTwitchOnlySuscribers(bool) {}
+    virtual bool TwitchPersistentJoin() const { return false; }
+    virtual void SetTwitchPersistentJoin(bool) {}
+    virtual bool TwitchHeroRepeat() const { return false; }
+    virtual void SetTwitchHeroRepeat(bool) {}
+    virtual bool TwitchRandomSkin() const { return false; }
+    virtual void SetTwitchRandomSkin(bool) {}
+    virtual RaffleMode TwitchRaffleMode() const { return RaffleMode::Random; }
+    virtual void SetTwitchRaffleMode(RaffleMode) {}
+    virtual std::string TwitchChatHero() const { return {}; }
+    virtual void SetTwitchChatHero(const std::string&) {}
+    virtual bool TwitchSwitchUI() const { return false; }
+    virtual void SetTwitchSwitchUI(bool) {}
+    virtual KeyboardTypes KeyboardControlType() const { return KeyboardTypes::ZX; }
+    virtual void SetKeyboardControlType(KeyboardTypes) {}
+    virtual JoystickTypes JoystickControlType() const { return JoystickTypes::TypeA; }
+    virtual void SetJoystickControlType(JoystickTypes) {}
+    virtual bool InvertYAxis() const { return false; }
+    virtual void SetInvertYAxis(bool) {}
+    virtual bool InvertXAxis() const { return false; }
+    virtual void SetInvertXAxis(bool) {}
     /// The colour palette chosen in the options.
     virtual PaletteTypes Palette() const = 0;
+    virtual void SetPalette(PaletteTypes) {}
+    virtual std::vector<Engine::Resolution> CompatibleResolutions() const { return {}; }
+    virtual void UnlockAllCharacterCustomization() = 0;
+    virtual Engine::Resolution CurrentResolution() const { return {}; }
+    virtual std::string Language() const { return {}; }
+    virtual void SetLanguage(const std::string&) {}
+    virtual void SetVolume(AudioGroups group, int level) { (void)group, (void)level; }
+    virtual int GetVolume(AudioGroups group) {
+        (void)group;
+        return 0;
+    }
+    virtual void RefreshUnlockables(bool setDefault) { (void)setDefault; }
     /// Shows the options menu when it is hidden.
     virtual void DisplayOptions() = 0;
-    virtual void UnlockAllCharacterCustomization() = 0;
+    virtual void Hide() {}
 };
 
 /// How the on-screen touch controls are laid out.
@@ -149,41 +256,47 @@ public:
     virtual void TogglePause() = 0;
 };
 
-/// The pop-up that asks to connect a controller.
+/// The platform's dialog that asks the player to connect a controller.
 class IControllerConnectionPopupService {
 public:
     virtual ~IControllerConnectionPopupService() = default;
+    virtual void Show() = 0;
 };
 
-/// Showing the pop-up does nothing.
-class DummyControllerConnectionPopupProvider : public IControllerConnectionPopupService {};
-
-/// The console's controller applet, absent on this platform.
-class RemapSwitchAppletControllerConnectionPopupProvider : public DummyControllerConnectionPopupProvider {
-public:
-    RemapSwitchAppletControllerConnectionPopupProvider() {
-        Bootstrapper::Utils::WarningWrongService<RemapSwitchAppletControllerConnectionPopupProvider,
-                                                 DummyControllerConnectionPopupProvider>();
-    }
-};
-
-/// The platform's on-screen keyboard.
+/// The platform's on-screen keyboard for a text field.
 class IVirtualKeyboardService {
 public:
     virtual ~IVirtualKeyboardService() = default;
-};
-
-class DummyVirtualKeyboardProvider : public IVirtualKeyboardService {};
-
-/// The console's keyboard, absent on this platform.
-class SwitchVirtualKeyboardProvider : public DummyVirtualKeyboardProvider {
-public:
-    SwitchVirtualKeyboardProvider() {
-        Bootstrapper::Utils::WarningWrongService<SwitchVirtualKeyboardProvider, DummyVirtualKeyboardProvider>();
-    }
+    /// Opens the keyboard with the text and length limit; `onClosed` gets the entered text when
+    /// it closes.
+    virtual void Open(const std::string& defaultText, int characterLimit, std::function<void(std::string)> onClosed) = 0;
 };
 
 }  // namespace Brem::Services
+
+template <> struct Engine::EnumInfo<Brem::Services::KeyboardTypes> {
+    using T = Brem::Services::KeyboardTypes;
+    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{
+        {{T::ZX, "ZX"}, {T::WX, "WX"}, {T::VX, "VX"}, {T::WASD, "WASD"}, {T::ZY, "ZY"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::JoystickTypes> {
+    using T = Brem::Services::JoystickTypes;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
+        {{T::TypeA, "TypeA"}, {T::TypeB, "TypeB"}, {T::TypeC, "TypeC"}, {T::TypeD, "TypeD"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::RaffleMode> {
+    using T = Brem::Services::RaffleMode;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
+        {{T::Random, "Random"}, {T::First, "First"}, {T::Currency, "Currency"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::AudioGroups> {
+    using T = Brem::Services::AudioGroups;
+    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
+        {{T::Master, "Master"}, {T::FX, "FX"}, {T::Music, "Music"}}};
+};
 
 template <> struct Engine::EnumInfo<Brem::Services::UIInputMode> {
     using T = Brem::Services::UIInputMode;

@@ -38,27 +38,24 @@ public:
     KeyboardInputActions KeyboardActions() const override { return {}; }
     EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
     bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
-};
-class GlobalCanvasProvider : public IGlobalCanvasService {};
-class MainDatabaseOptionsProvider : public IMainDatabaseOptionsService {
-public:
-    bool ScreamersAllowed() const override { return false; }
-};
-class SlotOptionsProvider : public ISlotOptionsService {
-public:
-    float TextSpeedScale() const override { return SlotOptionsData{}.textSpeedScale; }
-    EventToken AddOnDataChanged(std::function<void(const SlotOptionsData&)>) override { return 0; }
-    bool RemoveOnDataChanged(EventToken) override { return false; }
+    // The control options are kept for the input-mapping service, which applies them.
+    KeyboardTypes KeyboardType() const override { return keyboard_; }
+    void SetKeyboardType(KeyboardTypes type) override { keyboard_ = type; }
+    JoystickTypes JoystickType() const override { return joystick_; }
+    void SetJoystickType(JoystickTypes type) override { joystick_ = type; }
+    bool IsXInverted() const override { return invertX_; }
+    void SetXInverted(bool inverted) override { invertX_ = inverted; }
+    bool IsYInverted() const override { return invertY_; }
+    void SetYInverted(bool inverted) override { invertY_ = inverted; }
+
+private:
+    KeyboardTypes keyboard_ = KeyboardTypes::ZX;
+    JoystickTypes joystick_ = JoystickTypes::TypeA;
+    bool invertX_ = false;
+    bool invertY_ = false;
 };
 /// Until the touch controls exist, an edition that asks for them gets none.
 class UIInputProvider : public DummyUIInputProvider {};
-class StandaloneOptionsProvider : public IOptionsService {
-public:
-    PaletteTypes Palette() const override { return PaletteTypes::Default; }
-    void DisplayOptions() override {}
-    void UnlockAllCharacterCustomization() override {}
-};
-class ConsoleOptionsProvider : public StandaloneOptionsProvider {};
 
 // Skins, mods, streamer mode and platform services; the skin selector is registered by class.
 class HeroSkinsProvider : public IHeroSkinsService {

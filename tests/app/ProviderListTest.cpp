@@ -11,6 +11,13 @@
 #include "app/TypeList.hpp"
 #include "engine/Application.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "menus/frontend/GlobalCanvasProvider.hpp"
+#include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/VirtualKeyboardProviders.hpp"
+#include "menus/options/ConsoleOptionsProvider.hpp"
+#include "menus/options/MainDatabaseOptionsProvider.hpp"
+#include "menus/options/SlotOptionsProvider.hpp"
+#include "menus/options/StandaloneOptionsProvider.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
@@ -226,10 +233,10 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
          typeid(Later::SkinJailProvider), ""},
         {"no skin jails", [](Data&) {}, Built<ISkinJailService>, typeid(DummySkinJailProvider), ""},
         {"console options", [](Data& d) { d.optionsProvider = OptionsType::Console; }, Built<IOptionsService>,
-         typeid(Later::ConsoleOptionsProvider), ""},
+         typeid(ConsoleOptionsProvider), ""},
         {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); },
-         Built<IOptionsService>, typeid(Later::ConsoleOptionsProvider), ""},
-        {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(Later::StandaloneOptionsProvider), ""},
+         Built<IOptionsService>, typeid(ConsoleOptionsProvider), ""},
+        {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(StandaloneOptionsProvider), ""},
         {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
         {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; },
          Built<ISceneService>, typeid(ArcadeModeSceneProvider), ""},
@@ -264,11 +271,11 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
         {Built<IInputService>, &typeid(Later::RemapInputProvider)},
         {Built<IResourceService>, &typeid(ResourceProvider)},
-        {Built<IGlobalCanvasService>, &typeid(Later::GlobalCanvasProvider)},
+        {Built<IGlobalCanvasService>, &typeid(GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
         {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
-        {Built<IMainDatabaseOptionsService>, &typeid(Later::MainDatabaseOptionsProvider)},
-        {Built<ISlotOptionsService>, &typeid(Later::SlotOptionsProvider)},
+        {Built<IMainDatabaseOptionsService>, &typeid(MainDatabaseOptionsProvider)},
+        {Built<ISlotOptionsService>, &typeid(SlotOptionsProvider)},
         {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
         {Built<IProgressionService>, &typeid(ProgressionProvider)},
         {Built<IOptionalProgressionService>, &typeid(OptionalProgressionProvider)},

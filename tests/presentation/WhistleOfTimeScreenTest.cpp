@@ -17,6 +17,7 @@
 #include "presentation/camera/CameraController.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/runstart/WhistleOfTimeCinematicDirector.hpp"
+#include "run/EndingFakes.hpp"
 #include "run/RunFixture.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "services/contracts/MenuServices.hpp"
@@ -59,7 +60,7 @@ protected:
         auto options = std::make_shared<MemoryDatabase>();
         Core::Provide<IOptionsDatabase>([options] { return options; });
         Core::Provide<IHeroSkinsService>([s = skins] { return s; });
-        Core::Provide<ISlotOptionsService>([] { return std::make_shared<Pending::SlotOptionsProvider>(); });
+        Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
         Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
         // The camera control asks for the touch controls when it wakes.
         Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });

@@ -80,6 +80,14 @@ public:
     bool RemoveOnDataChanged(Brem::EventToken) override { return false; }
 };
 
+/// Machine-wide options at their defaults: the default palette, no menu to show.
+class DefaultOptions : public Brem::Services::IOptionsService {
+public:
+    Brem::PaletteTypes Palette() const override { return Brem::PaletteTypes::Default; }
+    void DisplayOptions() override {}
+    void UnlockAllCharacterCustomization() override {}
+};
+
 /// The camera's side of the screen-closing requests: it keeps each request, so that a test
 /// decides when the screen has closed (Close) or closes it at once (closeAtOnce).
 struct ScreenCloser {

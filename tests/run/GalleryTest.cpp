@@ -38,7 +38,7 @@ protected:
         Core::Provide<ISceneService>([s = scenes] { return s; });
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
         Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });
-        Core::Provide<IOptionsService>([] { return std::make_shared<Pending::StandaloneOptionsProvider>(); });
+        Core::Provide<IOptionsService>([] { return std::make_shared<RunTests::DefaultOptions>(); });
         Core::Provide<Pending::SkinSelectorService>([] { return std::make_shared<Pending::SkinSelectorService>(); });
         camera.Listen(listener);
         GalleryMenu::SetPlayGame([this] { nextRunAt.push_back(Seconds()); });

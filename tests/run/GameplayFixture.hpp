@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InstantCamera.hpp"
+#include "EndingFakes.hpp"
 #include "RunFixture.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
@@ -319,7 +320,7 @@ protected:
         Core::Provide<IResourceService>([] { return std::make_shared<ResourceProvider>(); });
         Core::Provide<IStreamerService>([] { return std::make_shared<DummyStreamerService>(); });
         Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });
-        Core::Provide<ISlotOptionsService>([] { return std::make_shared<Pending::SlotOptionsProvider>(); });
+        Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
         Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
     }
 
