@@ -204,10 +204,10 @@ def item_behaviour(name):
     if name == "MrHugs":
         # Nothing on the level's layers blocks a hug: the search line starts at the hero's feet, on
         # the ground.
-        # The search starts at the hero, not three units ahead: a minion next to the hero, or up
-        # to six units ahead, is found.
+        # The search starts at the hero, not three units ahead: a minion next to the hero, or
+        # about six units ahead (where the hug is picked up), is found.
         return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
-                                          "collisionMask": 0, "hugOffset": 0}, [], [])
+                                          "collisionMask": 0, "hugOffset": 0, "maxHugDistance": 7}, [], [])
     if name == "Whistle":
         return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
                 [{"type": "AudioSource", "playOnAwake": False}],

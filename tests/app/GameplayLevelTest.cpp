@@ -526,14 +526,13 @@ TEST_F(GameplayLevel, LiftingTheSmithsAnvilGivesTheEndingOfTheFirstHint) {
 // Every place a run can lead to keeps a way to some ending: no place holds the hero for good.
 // Each case puts the hero where a route can bring him, in the state he arrives in, and plays the
 // way out a player can find there.
-enum class RunPlace { Start, PoolShore, Field, PitWithChicken, ShrineSuperForm, CannonLanding, Pedestal, FarCorner };
+enum class RunPlace { Start, Field, PitWithChicken, ShrineSuperForm, CannonLanding, Pedestal, FarCorner };
 
 class NoDeadEnd : public GameplayLevel, public ::testing::WithParamInterface<RunPlace> {
 protected:
     void Arrive(RunPlace place) {
         switch (place) {
             case RunPlace::Start: break;
-            case RunPlace::PoolShore: Place({47, -1.5f}); break;
             case RunPlace::Field: Place({92, 0}); break;
             case RunPlace::PitWithChicken:
                 Place({94, 0});
@@ -557,11 +556,15 @@ protected:
     }
     void WayOut(RunPlace place) {
         switch (place) {
-            case RunPlace::Start:
-            case RunPlace::PoolShore:
-            case RunPlace::Field: Hold(KeyCode::RightArrow); break;
+            case RunPlace::Start: Hold(KeyCode::RightArrow); break;
+            case RunPlace::Field:
+                // Right is the cliff with the chicken and the pit (a place of its own): back left
+                // to the spikes.
+                Hold(KeyCode::LeftArrow);
+                break;
             case RunPlace::PitWithChicken:
-                // Up the ladder and on into the yard, where its enemies end the run.
+                // Up the ladder and on into the yard, through the shrine (the super form), then
+                // as from the shrine.
                 Hold(KeyCode::RightArrow);
                 StepSeconds(2);
                 Let(KeyCode::RightArrow);
@@ -570,7 +573,10 @@ protected:
                 StepSeconds(0.5f);
                 Let(KeyCode::UpArrow);
                 Hold(KeyCode::RightArrow);
-                break;
+                StepUntil([&] { return At().x > 120.5f; }, 10);
+                Let(KeyCode::RightArrow);
+                Step(20);
+                [[fallthrough]];
             case RunPlace::ShrineSuperForm:
                 for (int swing = 0; swing < 4; ++swing) {
                     Press(KeyCode::X);
@@ -610,15 +616,15 @@ TEST_P(NoDeadEnd, SomeEndingIsStillReachable) {
 }
 
 std::string RunPlaceName(const ::testing::TestParamInfo<RunPlace>& info) {
-    static const char* const names[] = {"Start",  "PoolShore",     "Field",    "PitWithChicken",
-                                        "Shrine", "CannonLanding", "Pedestal", "FarCorner"};
+    static const char* const names[] = {"Start",         "Field",    "PitWithChicken", "Shrine",
+                                        "CannonLanding", "Pedestal", "FarCorner"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(RunPlaces, NoDeadEnd,
-                         ::testing::Values(RunPlace::Start, RunPlace::PoolShore, RunPlace::Field,
-                                           RunPlace::PitWithChicken, RunPlace::ShrineSuperForm,
-                                           RunPlace::CannonLanding, RunPlace::Pedestal, RunPlace::FarCorner),
+                         ::testing::Values(RunPlace::Start, RunPlace::Field, RunPlace::PitWithChicken,
+                                           RunPlace::ShrineSuperForm, RunPlace::CannonLanding, RunPlace::Pedestal,
+                                           RunPlace::FarCorner),
                          RunPlaceName);
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(ToolItemsTest, TheShippedHugFindsAMinionRightNextToTheHeroAndNoneBehindHi
     EXPECT_EQ(next->told, std::vector<std::string>{"OnHugStart"}) << "where a player stands to hug";
     EXPECT_TRUE(behind->told.empty());
     Step(static_cast<int>(hugs->actionDuration * 60) + 3);
-    HugDummy* far = MakeHuggable(7);
+    HugDummy* far = MakeHuggable(8);
     Step();
     hero->MainAction();
     EXPECT_TRUE(far->told.empty()) << "out of reach";
