@@ -16,6 +16,12 @@ namespace App {
 
 using namespace Brem::Services;
 
+Brem::EndingTypes& GalleryMenuStandIn::ReplayedEnding() {
+    // Kept across the scene loads of a replay, as the menus that own the gallery keep it.
+    static Brem::EndingTypes replayed = Brem::EndingTypes::None;
+    return replayed;
+}
+
 void GalleryMenuStandIn::OnEnable() {
     GalleryMenu::SetPlayGame([this] { PlayGame(); });
 }
@@ -34,20 +40,31 @@ void GalleryMenuStandIn::PlayGame() {
 void GalleryMenuStandIn::Update() {
     Brem::GalleryController* gallery = galleryController.Get();
     if (!gallery || gallery->OnlyView() || transitioning_ || gallery->PlayingEnding()) return;
-    // The first cell is selected once the grid has its cells.
+    // Once the grid has its cells, the ending last replayed is selected again (the gallery is a
+    // new scene after the replay), else the first cell.
     if (!selected_) {
         Brem::EndingsGridController* grid = gallery->scrollController.Get();
         Engine::EventSystem* system = Engine::EventSystem::Current();
         if (grid && grid->gridLayout && system && !grid->Cells().empty()) {
-            for (Engine::Transform* cell : grid->gridLayout->GetTransform().Children())
-                if (cell->Owner().ActiveSelf() && cell->Owner().GetComponent<Brem::EndingCellController>()) {
-                    system->SetSelected(&cell->Owner());
-                    break;
-                }
+            Brem::EndingCellController* replayed = grid->GetCell(ReplayedEnding());
+            if (replayed && replayed->Owner().ActiveInHierarchy()) {
+                system->SetSelected(&replayed->Owner());
+            } else {
+                for (Engine::Transform* cell : grid->gridLayout->GetTransform().Children())
+                    if (cell->Owner().ActiveSelf() && cell->Owner().GetComponent<Brem::EndingCellController>()) {
+                        system->SetSelected(&cell->Owner());
+                        break;
+                    }
+            }
+            ReplayedEnding() = Brem::EndingTypes::None;
             selected_ = true;
         }
     }
-    if (Engine::Input::GetButtonDown("Submit")) gallery->PlayEnding();
+    if (Engine::Input::GetButtonDown("Submit")) {
+        const Brem::EndingTypes ending = gallery->EndingToPlay();
+        gallery->PlayEnding();
+        if (gallery->PlayingEnding() && ending != Brem::EndingTypes::None) ReplayedEnding() = ending;
+    }
     else if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::P))
         PlayGame();
 }

@@ -8,7 +8,7 @@ namespace App {
 /// Stands in for the gallery menu around the endings gallery until the menus exist. Its Play
 /// closes the screen and leaves the gallery into the next run; the view-only gallery calls it
 /// by itself. In the interactive gallery (a slot with endings, or back from a replay) the first
-/// cell is selected, the arrows move between cells, the submit key (Return, or the controller's
+/// cell is selected (back from a replay, the replayed ending's), the arrows move between cells, the submit key (Return, or the controller's
 /// bottom button) replays the selected unlocked ending and Space or P starts the next run.
 class GalleryMenuStandIn : public Engine::Component {
 public:
@@ -16,6 +16,8 @@ public:
 
     /// Closes the screen, then leaves the gallery for the next run; once.
     void PlayGame();
+    /// The ending the gallery last replayed (None once the gallery came back to it).
+    static Brem::EndingTypes& ReplayedEnding();
 
     static void Describe(Engine::TypeBuilder<GalleryMenuStandIn>& t) {
         t.Field("galleryController", &GalleryMenuStandIn::galleryController);

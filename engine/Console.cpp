@@ -1,11 +1,29 @@
 #include "engine/Console.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/text/RichText.hpp"
 
 namespace Engine {
 namespace {
 bool g_echo = true;
+std::optional<bool> g_colour;
+
+bool TerminalWantsColour() {
+    if (!isatty(fileno(stderr))) return false;
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour && *noColour) return false;
+    const char* term = std::getenv("TERM");
+    return !(term && std::strcmp(term, "dumb") == 0);
+}
+
+int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 std::vector<ConsoleCapture*>& Captures() {
     static std::vector<ConsoleCapture*> captures;
     return captures;
@@ -27,7 +45,7 @@ void Console::Error(std::string_view text) { Write(ConsoleLevel::Error, text); }
 void Console::Write(ConsoleLevel level, std::string_view text) {
     for (ConsoleCapture* c : Captures()) c->entries_.push_back({level, std::string(text)});
     if (g_echo) {
-        const std::string shown = Printable(text);
+        const std::string shown = Rendered(text, Colour());
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(shown.size()), shown.data());
     }
 }
@@ -75,6 +93,37 @@ std::string Console::Printable(std::string_view text) {
     }
     return out;
 }
+
+std::string Console::Rendered(std::string_view text, bool colour) {
+    std::string out;
+    out.reserve(text.size());
+    RichTextWalker walker(text);
+    RichTextWalker::Piece piece;
+    bool styled = false;
+    while (walker.Next(piece)) {
+        if (!piece.tag) {
+            out += Printable(piece.text);
+            continue;
+        }
+        if (!colour) continue;
+        // Each tag sets the whole style in force after it, so closing tags need no bookkeeping.
+        std::string sgr = "\x1b[0";
+        if (walker.Bold()) sgr += ";1";
+        if (walker.Italic()) sgr += ";3";
+        if (const Color* c = walker.CurrentColor())
+            sgr += ";38;2;" + std::to_string(Channel(c->r)) + ";" + std::to_string(Channel(c->g)) + ";" +
+                   std::to_string(Channel(c->b));
+        sgr += "m";
+        styled = sgr != "\x1b[0m";
+        out += sgr;
+    }
+    // A line never leaves the terminal in a style its tags forgot to close.
+    if (styled) out += "\x1b[0m";
+    return out;
+}
+
+void Console::SetColour(std::optional<bool> colour) { g_colour = colour; }
+bool Console::Colour() { return g_colour ? *g_colour : TerminalWantsColour(); }
 
 void Console::SetEcho(bool echo) { g_echo = echo; }
 bool Console::Echo() { return g_echo; }

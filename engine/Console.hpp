@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,16 @@ public:
     /// than tab and line feed are written as escapes ("\xff", "\u009b"), so that text taken from
     /// a file can neither garble the terminal nor drive it.
     static std::string Printable(std::string_view text);
+
+    /// The text as it reaches the terminal: its rich-text tags (the ones labels know: colour,
+    /// bold, italic, size, space, sprite) are taken out, and with `colour` their colour, bold and
+    /// italic become terminal styles; the rest of the text goes through `Printable`.
+    static std::string Rendered(std::string_view text, bool colour);
+
+    /// Whether the echo shows markup as terminal colours: by default when standard error is a
+    /// terminal (not "dumb", and NO_COLOR not set); a value set here wins, none goes back to that.
+    static void SetColour(std::optional<bool> colour);
+    static bool Colour();
 };
 
 /// Collects every console line written while it lives. Captures nest.

@@ -205,8 +205,10 @@ def item_behaviour(name):
     if name == "MrHugs":
         # Nothing on the level's layers blocks a hug: the search line starts at the hero's feet, on
         # the ground.
+        # The search starts at the hero, not three units ahead: a minion next to the hero, or
+        # about six units ahead (where the hug is picked up), is found.
         return ("CharacterItem_MrHugs", {"removeControlWhileInUse": True, "hearthParticle": "Items/HugHeart",
-                                          "collisionMask": 0}, [], [])
+                                          "collisionMask": 0, "hugOffset": 0, "maxHugDistance": 7}, [], [])
     if name == "Whistle":
         return ("CharacterItem_WhistleOfTime", {"actionDuration": 1, "removeControlWhileInUse": True, "notes": 71},
                 [{"type": "AudioSource", "playOnAwake": False}],
@@ -407,13 +409,36 @@ def rock_picture():
     return c.outlined()
 
 
-def pedestal_picture():
+def pedestal_picture(lit=False):
+    """The whistle pedestal; lit, its gem glows and a flame burns on its top."""
     c = art.Canvas(12, 14)
     c.rect(1, 11, 10, 3, art.STONE_DARK)
     c.rect(3, 3, 6, 8, art.STONE)
     c.rect(2, 1, 8, 2, art.STONE_LIGHT)
-    c.rect(5, 5, 2, 3, C(0xF5C542))
+    if lit:
+        c.rect(4, 4, 4, 5, C(0xFFF3B8))
+        c.rect(5, 5, 2, 3, C(0xFFD54F))
+        c.rect(5, 0, 2, 1, C(0xFF9A3C))
+        c.rect(4, 1, 4, 1, C(0xFFD54F))
+    else:
+        c.rect(5, 5, 2, 3, C(0x6B5A2A))
     return c.outlined()
+
+
+def pedestal_animator():
+    """Unlit and lit looks of the whistle pedestal, switched by its "Activated" bool."""
+    folder = os.path.join(ROOT, "Data", "Pedestal")
+    for name, image in (("Unlit", "Pedestal"), ("Lit", "PedestalLit")):
+        art.write_json(os.path.join(folder, name + ".json"), {
+            "type": "AnimationClip", "name": name, "frameRate": 1, "loop": True,
+            "frames": [{"image": "Sprites/Gameplay/%s.png" % image, "pivot": [0.5, 0]}]})
+    art.write_json(os.path.join(folder, "PedestalAnimator.json"), {
+        "type": "AnimatorController", "name": "Pedestal", "defaultState": "Unlit",
+        "states": [{"name": "Unlit", "clip": "Data/Pedestal/Unlit"}, {"name": "Lit", "clip": "Data/Pedestal/Lit"}],
+        "parameters": [{"name": "Activated", "parameterType": "Bool"}, {"name": "Broken", "parameterType": "Bool"}],
+        "transitions": [
+            {"from": "Unlit", "to": "Lit", "conditions": [{"mode": "If", "parameter": "Activated"}]},
+            {"from": "Lit", "to": "Unlit", "conditions": [{"mode": "IfNot", "parameter": "Activated"}]}]})
 
 
 def minion_picture():
@@ -477,6 +502,8 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "Cannon", cannon_picture())
     art.save(LEVEL_ART, "Rock", rock_picture())
     art.save(LEVEL_ART, "Pedestal", pedestal_picture())
+    art.save(LEVEL_ART, "PedestalLit", pedestal_picture(lit=True))
+    pedestal_animator()
     art.save(LEVEL_ART, "Minion", minion_picture())
     art.save(LEVEL_ART, "Bed", bed(False))
     art.save(LEVEL_ART, "BedSleeping", bed(True))
@@ -815,7 +842,33 @@ def level_scene():
                 trigger=True, extra=[{"type": "AmbientArea", "music": "Audio/Music/Meadow",
                                       "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
+    objects.append(run_hud())
     return {"objects": objects}
+
+
+# --- the run's HUD -------------------------------------------------------------------------------
+
+def run_hud():
+    """The hero's hearts in the top left corner, drawn with the world kit's HUD art: they follow
+    the hero's health (an empty heart for each one lost). Under the narration box (50) and the
+    balloons (40), so that neither is ever hidden by it. (The run's hero has no breath meter.)"""
+    def rect(position, size):
+        return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+    def image(name):
+        return {"type": "UIImage", "sprite": "Sprites/Kit/%s.png" % name, "raycastTarget": False}
+
+    hearts = {"name": "Hearts", "components": [
+        rect((4, -4), (30, 8)),
+        {"type": "UIHealth_Icons", "characterHealth": "Hero", "sprites": ["Sprites/Kit/HeartFull.png"],
+         "emptySprite": "Sprites/Kit/HeartEmpty.png"}],
+        "children": [{"name": "Heart %d" % (i + 1), "components": [rect((i * 10, 0), (9, 8)), image("HeartFull")]}
+                     for i in range(3)]}
+    return {"name": "Run HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 30}],
+            "children": [{"name": "HUD", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                "children": [hearts]}]}
 
 
 # --- the run's opening and the respawn -----------------------------------------------------------

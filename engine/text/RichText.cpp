@@ -169,6 +169,15 @@ bool ApplyTag(std::string_view tag, Style& style, int baseSize, int& pendingSpac
     return true;
 }
 
+/// Where the tag that starts `rest` (at its '<') closes, or npos when no tag can start there.
+size_t TagEnd(std::string_view rest) {
+    size_t close = rest.find('>');
+    size_t nested = rest.find('<', 1);
+    if (close == std::string_view::npos || close > MaxTagLength) return std::string_view::npos;
+    if (nested != std::string_view::npos && nested < close) return std::string_view::npos;
+    return close;
+}
+
 }  // namespace
 
 void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedText& out) {
@@ -201,11 +210,8 @@ void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedTex
     while (it != valid.end()) {
         if (richText && *it == '<') {
             std::string_view rest(&*it, static_cast<size_t>(valid.end() - it));
-            size_t close = rest.find('>');
-            size_t nested = rest.find('<', 1);
-            if (close != std::string_view::npos && close <= MaxTagLength &&
-                (nested == std::string_view::npos || nested > close) &&
-                ApplyTag(rest.substr(1, close - 1), style, baseSize, pendingSpace)) {
+            size_t close = TagEnd(rest);
+            if (close != std::string_view::npos && ApplyTag(rest.substr(1, close - 1), style, baseSize, pendingSpace)) {
                 it += static_cast<std::ptrdiff_t>(close + 1);
                 continue;
             }
@@ -215,5 +221,46 @@ void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedTex
         emit(cp, std::string_view(&*start, static_cast<size_t>(it - start)));
     }
 }
+
+RichTextWalker::RichTextWalker(std::string_view text, int baseSize)
+    : text_(text), baseSize_(std::clamp(baseSize, MinSize, MaxSize)), size_(baseSize_) {}
+
+bool RichTextWalker::Next(Piece& piece) {
+    if (at_ >= text_.size()) return false;
+    size_t from = at_;
+    while (at_ < text_.size()) {
+        if (text_[at_] == '<') {
+            std::string_view rest = text_.substr(at_);
+            size_t close = TagEnd(rest);
+            if (close != std::string_view::npos) {
+                // A tag is only taken out when it is one the labels know; the style is tried on
+                // a copy so that a run of text before it is handed out first, unchanged.
+                Style style{size_, bold_, italic_, colors_, sizes_};
+                if (ApplyTag(rest.substr(1, close - 1), style, baseSize_, pendingSpace_)) {
+                    if (at_ > from) {
+                        piece = {false, text_.substr(from, at_ - from)};
+                        return true;
+                    }
+                    size_ = style.size;
+                    bold_ = style.bold;
+                    italic_ = style.italic;
+                    colors_ = std::move(style.colors);
+                    sizes_ = std::move(style.sizes);
+                    pendingSpace_ = 0;
+                    piece = {true, rest.substr(0, close + 1)};
+                    at_ += close + 1;
+                    return true;
+                }
+            }
+        }
+        ++at_;
+    }
+    piece = {false, text_.substr(from)};
+    return true;
+}
+
+bool RichTextWalker::Bold() const { return bold_ > 0; }
+bool RichTextWalker::Italic() const { return italic_ > 0; }
+const Color* RichTextWalker::CurrentColor() const { return colors_.empty() ? nullptr : &colors_.back(); }
 
 }  // namespace Engine

@@ -53,4 +53,36 @@ struct ParsedText {
 /// become U+FFFD. `out` is reused.
 void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedText& out);
 
+/// Walks a text's markup the way `ParseRichText` reads it, for writers that show the text
+/// elsewhere than in a label (the terminal): `Next` hands out, in order, runs of text as written
+/// (bytes untouched) and the tags a label would apply, with the style in force after each.
+class RichTextWalker {
+public:
+    struct Piece {
+        /// A tag the labels know (taken out of the shown text), or a run of text.
+        bool tag = false;
+        std::string_view text;
+    };
+
+    explicit RichTextWalker(std::string_view text, int baseSize = 16);
+    /// False when the whole text was handed out.
+    bool Next(Piece& piece);
+
+    bool Bold() const;
+    bool Italic() const;
+    /// The innermost <color> in force, or none.
+    const Color* CurrentColor() const;
+
+private:
+    std::string_view text_;
+    size_t at_ = 0;
+    int baseSize_;
+    int pendingSpace_ = 0;
+    int bold_ = 0;
+    int italic_ = 0;
+    int size_;
+    std::vector<Color> colors_;
+    std::vector<int> sizes_;
+};
+
 }  // namespace Engine

@@ -153,11 +153,18 @@ Engine::Sequence GalleryController::ScrollToEnding(EndingCellController& cell) {
     session_->SetDiscovered(cell.Ending());
     Engine::Handle<EndingCellController> target(&cell);
     Engine::Handle<EndingsGridController> grid = scrollController;
+    Engine::Handle<GalleryController> self(this);
     const EndingTypes ending = cell.Ending();
     Engine::Sequence step = Engine::Tweens::NewSequence();
     step.AppendInterval(0.5);
     // The scroll is made when the step gets there, from where the grid is then.
-    step.AppendCallback([target, grid, ending] {
+    step.AppendCallback([target, grid, self, ending] {
+        // The gallery that only shows what a run unlocked has no selection: its panel tells of
+        // the ending falling into place, rather than staying empty.
+        if (GalleryController* gallery = self.Get(); gallery && gallery->onlyView_ && target) {
+            gallery->SetSelectedState(target->GetEndingData(), target->Status());
+            gallery->RedrawPanel();
+        }
         Engine::Tween scroll = grid ? grid->MoveToEnding(ending) : Engine::Tween{};
         if (!scroll) {
             if (target) target->Emphasize();

@@ -4,7 +4,9 @@
 
 namespace Brem {
 
-/// The bag collects the rupees it passes over (within half a unit of it).
+/// The bag collects the rupees its carrier passes over: those within half a unit of the hero's
+/// body (its main collider), wherever on the hero the bag is carried; a hero without a body
+/// collects around the bag itself.
 class CharacterItem_Bag : public CharacterItem, public Services::IRupeeBag {
 public:
     static constexpr float Reach = 0.5f;

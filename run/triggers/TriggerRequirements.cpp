@@ -4,6 +4,7 @@
 #include "engine/Console.hpp"
 #include "engine/SceneObject.hpp"
 #include "run/hero/Hero.hpp"
+#include "run/triggers/SuperFormRequirement.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/localization/ILocalizationService.hpp"
@@ -239,6 +240,7 @@ void RegisterTriggerRequirementTypes() {
     TypeRegistry::Record<EndingCountRequirement, ITriggerRequirement>("EndingCountRequirement");
     TypeRegistry::Record<EndingUnlockedRequirement, ITriggerRequirement>("EndingUnlockedRequirement");
     TypeRegistry::Record<HeroFacingRequirement, ITriggerRequirement>("HeroFacingRequirement");
+    TypeRegistry::Record<SuperFormRequirement, ITriggerRequirement>("SuperFormRequirement");
     TypeRegistry::Record<LexLanguageSelector>("LexLanguageSelector");
     TypeRegistry::Record<LexLanguageRequirement, ITriggerRequirement>("LexLanguageRequirement");
     TypeRegistry::Record<OnSceneRequirement, ITriggerRequirement>("OnSceneRequirement");

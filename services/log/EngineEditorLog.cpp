@@ -81,11 +81,14 @@ void EngineEditorLog::EngineLog(LogLevel level, std::string_view message) {
 
 void EngineEditorLog::Print(LogLevel level, LogRequest& request, std::string_view message, LogArgs args) {
     if (level < minLogLevel_) return;
-    bool formatFailed = false;
-    std::string line = BuildMessage(LogLevelTitle(level), message, args, &formatFailed);
-    if (formatFailed)
-        Engine::Console::Warning("Log message does not match its arguments, written as given: " + std::string(message));
-    EngineLog(level, line);
+    if (level >= ConsoleLogLevel()) {
+        bool formatFailed = false;
+        std::string line = BuildMessage(LogLevelTitle(level), message, args, &formatFailed);
+        if (formatFailed)
+            Engine::Console::Warning("Log message does not match its arguments, written as given: " +
+                                     std::string(message));
+        EngineLog(level, line);
+    }
     if (request.HasHandlers()) request.Invoke(message, args);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -9,7 +10,8 @@
 namespace Brem::Services {
 
 /// The log on the engine console: WARNING lines as console warnings, ERROR lines as console
-/// errors, the rest as plain lines.
+/// errors, the rest as plain lines. Lines below the console's own level are not shown there
+/// (their events are still raised, and a file log still writes them).
 class EngineEditorLog : public ILogService {
 public:
     static constexpr std::string_view DATE_FORMAT = "dd/MM/yyyy-HH:mm:ss";
@@ -35,6 +37,9 @@ public:
     void Error(std::string_view message, LogArgs args) override;
 
     LogLevel MinLogLevel() const { return minLogLevel_; }
+    /// The lowest level shown on the console: the minimum level unless set higher.
+    LogLevel ConsoleLogLevel() const { return std::max(minLogLevel_, consoleLogLevel_); }
+    void SetConsoleLogLevel(LogLevel level) { consoleLogLevel_ = level; }
 
     /// "[" + CurrentTime + "] " + title + ": " + the message, formatted with the arguments when
     /// there is at least one. A message that does not fit its arguments is kept as given and
@@ -53,6 +58,7 @@ protected:
 
 private:
     LogLevel minLogLevel_;
+    LogLevel consoleLogLevel_ = LogLevel::Debug;
     Clock clock_;
     LogRequest onDebugMessage_;
     LogRequest onInfoMessage_;

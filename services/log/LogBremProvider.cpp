@@ -10,9 +10,13 @@ namespace Brem::Services::Bootstrapper {
 std::shared_ptr<ILogService> LogBremProvider::GetInstance(const std::shared_ptr<Data>& data) {
     const LogData* log = RequireData(data).log.get();
     if (!log) throw NullReferenceError("The edition data has no log data");
+    std::shared_ptr<EngineEditorLog> service;
     if (log->providerType == LogProviderType::InFile)
-        return std::make_shared<InFileLog>(Utils::GenerateSavePath(log->fileName), log->logLevel);
-    return std::make_shared<EngineEditorLog>(log->logLevel);
+        service = std::make_shared<InFileLog>(Utils::GenerateSavePath(log->fileName), log->logLevel);
+    else
+        service = std::make_shared<EngineEditorLog>(log->logLevel);
+    service->SetConsoleLogLevel(log->consoleLogLevel);
+    return service;
 }
 
 }  // namespace Brem::Services::Bootstrapper

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameStart.hpp"
+#include "app/GalleryMenuStandIn.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/Framebuffer.hpp"
 #include "engine/render/Image.hpp"
@@ -146,6 +147,33 @@ TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast
             << ".." << viewport.bottom;
     }
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), last) << "the arrows reach the last ending";
+}
+
+TEST_F(GalleryScreen, BackFromAReplayTheReplayedEndingIsSelectedAgain) {
+    App::GalleryMenuStandIn::ReplayedEnding() = EndingTypes::None;
+    SceneObject* first = EventSystem::Current()->CurrentSelected();
+    ASSERT_NE(first, nullptr) << "the gallery selects its first cell";
+    Keys().PressKey(KeyCode::RightArrow);
+    Step();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Step(5);
+    SceneObject* chosen = EventSystem::Current()->CurrentSelected();
+    ASSERT_NE(chosen, first);
+    const EndingTypes ending = chosen->GetComponent<EndingCellController>()->Ending();
+    Keys().PressKey(KeyCode::Return);
+    Step();
+    Keys().ReleaseKey(KeyCode::Return);
+    ASSERT_TRUE(gallery->PlayingEnding()) << "Return replays the chosen ending";
+    EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), ending);
+
+    // The replay comes back to a new gallery.
+    world->LoadSceneImmediate("Scenes/Galery");
+    Step(3);
+    SceneObject* selected = EventSystem::Current()->CurrentSelected();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(selected->GetComponent<EndingCellController>(), nullptr);
+    EXPECT_EQ(selected->GetComponent<EndingCellController>()->Ending(), ending);
+    EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), EndingTypes::None) << "remembered for one return only";
 }
 
 }  // namespace

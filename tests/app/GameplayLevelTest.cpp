@@ -32,6 +32,8 @@
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "run/endings/ActionableEnding.hpp"
 #include "run/endings/EndLauncher.hpp"
+#include "character/health/CharacterHealth.hpp"
+#include "run/items/CharacterItem_Bag.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -173,6 +175,41 @@ TEST_F(GameplayLevel, TheFifthItemPickedOnTheWayCrushesTheHero) {
     EXPECT_EQ(hero->GetCurrentItemsType(),
               (std::vector<ItemTypes>{ItemTypes::Sword, ItemTypes::Shield, ItemTypes::Shovel, ItemTypes::Anvil,
                                       ItemTypes::Bag}));
+}
+
+TEST_F(GameplayLevel, TheBagOnTheHeadCollectsTheRupeesTheHeroWalksThrough) {
+    Place({84, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Bag); }, 6));
+    ASSERT_TRUE(StepUntil([&] { return At().x > 91; }, 6));
+    Let(KeyCode::RightArrow);
+    Step(5);
+    auto* bag = static_cast<CharacterItem_Bag*>(hero->GetItem(ItemTypes::Bag));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_GT(bag->GetTransform().Position().y - hero->GetTransform().Position().y, 1.5f) << "carried on the head";
+    EXPECT_EQ(bag->CurrentAmount(), 3) << "the three rupees on the way";
+}
+
+TEST_F(GameplayLevel, UpTheLadderOutOfThePitRightWalksOntoTheYard) {
+    // Down in the pit the way a run gets there: off the cliff with the chicken.
+    Place({94, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Chicken); }, 6));
+    ASSERT_TRUE(StepUntil([&] { return At().y < -15; }, 8));
+    StepSeconds(2);  // on along the bottom, against the pit's right wall at the ladder
+    Let(KeyCode::RightArrow);
+    Hold(KeyCode::UpArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().y > -0.05f; }, 15)) << "at " << At().x << ", " << At().y;
+    StepSeconds(0.5f);
+    Let(KeyCode::UpArrow);
+    Step(10);
+    Hold(KeyCode::RightArrow);
+    StepSeconds(1.5f);
+    Let(KeyCode::RightArrow);
+    StepSeconds(1);
+    EXPECT_GT(At().x, 113) << "on the yard";
+    EXPECT_GT(At().y, -0.5f) << "not back in the pit";
+    EXPECT_TRUE(endings->finalized.empty());
 }
 
 TEST_F(GameplayLevel, LandingInTheSpikesEndsTheRunWithTheirEnding) {
@@ -436,6 +473,40 @@ TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
     }
 }
 
+TEST_F(GameplayLevel, PastTheCutBlocksTheSuperFormTakesTheFinalJourneyToTheLastEnding) {
+    int finalCinematics = 0;
+    Events::Subscribe<E_StartFinalCinematic>(listener, std::function<void()>([&] { ++finalCinematics; }));
+    // Not in the super form, the place is only ground.
+    Place({125, 0});
+    Hold(KeyCode::RightArrow);
+    StepSeconds(1);
+    Let(KeyCode::RightArrow);
+    StepSeconds(3);
+    EXPECT_EQ(finalCinematics, 0);
+    EXPECT_TRUE(endings->finalized.empty());
+
+    Place({114, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+    ASSERT_TRUE(StepUntil([&] { return At().x > 120.5f; }, 6));
+    Let(KeyCode::RightArrow);
+    Step(20);
+    // The blade cuts the blocks out of the way, a column a swing.
+    for (int swing = 0; swing < 4 && finalCinematics == 0; ++swing) {
+        Press(KeyCode::X);
+        ASSERT_TRUE(StepUntil([&] { return !hero->Swinging(); }, 3));
+        Hold(KeyCode::RightArrow);
+        StepSeconds(1);
+        Let(KeyCode::RightArrow);
+    }
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return finalCinematics > 0; }, 6)) << "at " << At().x << ", " << At().y;
+    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 120));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::UltimateEnding});
+    EXPECT_EQ(finalCinematics, 1);
+}
+
 TEST_F(GameplayLevel, HuggingTheLonelyBoulderPlaysTheHugAndThenEndsTheRun) {
     SceneObject* boulder = world->Find("Endings/Lonely Boulder");
     ASSERT_NE(boulder, nullptr);
@@ -459,5 +530,128 @@ TEST_F(GameplayLevel, HuggingTheLonelyBoulderPlaysTheHugAndThenEndsTheRun) {
     EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::HugBoulder});
     EXPECT_FALSE(hug->Playing());
 }
+
+TEST_F(GameplayLevel, LiftingTheSmithsAnvilGivesTheEndingOfTheFirstHint) {
+    SceneObject* anvil = world->Find("Endings/Smiths Anvil");
+    ASSERT_NE(anvil, nullptr);
+    auto* area = anvil->GetComponent<ActionableEnding>();
+    ASSERT_NE(area, nullptr);
+    Place({180, 0});
+    EXPECT_NE(hero->Interactable(), area) << "where the cannon lands the anvil is out of reach";
+    Place({177.5f, 0});
+    ASSERT_EQ(hero->Interactable(), area);
+    Press(KeyCode::X);
+    ASSERT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 3));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::PickupAnvil});
+    // The first hint paper a slot collects tells of this ending.
+    auto progression = Core::Get<IProgressionService>();
+    EXPECT_FALSE(progression->HasHint(EndingTypes::PickupAnvil));
+    progression->CollectHint(0);
+    EXPECT_TRUE(progression->HasHint(EndingTypes::PickupAnvil));
+}
+
+// Every place a run can lead to keeps a way to some ending: no place holds the hero for good.
+// Each case puts the hero where a route can bring him, in the state he arrives in, and plays the
+// way out a player can find there.
+enum class RunPlace { Start, Field, PitWithChicken, ShrineSuperForm, CannonLanding, Pedestal, FarCorner };
+
+class NoDeadEnd : public GameplayLevel, public ::testing::WithParamInterface<RunPlace> {
+protected:
+    void Arrive(RunPlace place) {
+        switch (place) {
+            case RunPlace::Start: break;
+            case RunPlace::Field: Place({92, 0}); break;
+            case RunPlace::PitWithChicken:
+                Place({94, 0});
+                Hold(KeyCode::RightArrow);
+                StepUntil([&] { return At().y < -15; }, 10);
+                Let(KeyCode::RightArrow);
+                StepSeconds(2);
+                break;
+            case RunPlace::ShrineSuperForm:
+                Place({114, 0});
+                Hold(KeyCode::RightArrow);
+                StepUntil([&] { return hero->isSuperViri; }, 4);
+                StepUntil([&] { return At().x > 120.5f; }, 6);
+                Let(KeyCode::RightArrow);
+                Step(20);
+                break;
+            case RunPlace::CannonLanding: Place({180, 0.5f}); break;
+            case RunPlace::Pedestal: Place({186, 0}); break;
+            case RunPlace::FarCorner: Place({233, 0}); break;
+        }
+    }
+    void WayOut(RunPlace place) {
+        switch (place) {
+            case RunPlace::Start: Hold(KeyCode::RightArrow); break;
+            case RunPlace::Field:
+                // Right is the cliff with the chicken and the pit (a place of its own): back left
+                // to the spikes.
+                Hold(KeyCode::LeftArrow);
+                break;
+            case RunPlace::PitWithChicken:
+                // Up the ladder and on into the yard, through the shrine (the super form), then
+                // as from the shrine.
+                Hold(KeyCode::RightArrow);
+                StepSeconds(2);
+                Let(KeyCode::RightArrow);
+                Hold(KeyCode::UpArrow);
+                StepUntil([&] { return At().y > -0.05f; }, 15);
+                StepSeconds(0.5f);
+                Let(KeyCode::UpArrow);
+                Hold(KeyCode::RightArrow);
+                StepUntil([&] { return At().x > 120.5f; }, 10);
+                Let(KeyCode::RightArrow);
+                Step(20);
+                [[fallthrough]];
+            case RunPlace::ShrineSuperForm:
+                for (int swing = 0; swing < 4; ++swing) {
+                    Press(KeyCode::X);
+                    StepSeconds(1);
+                    Hold(KeyCode::RightArrow);
+                    StepSeconds(1);
+                    Let(KeyCode::RightArrow);
+                }
+                Hold(KeyCode::RightArrow);
+                break;
+            case RunPlace::CannonLanding:
+            case RunPlace::Pedestal:
+                Hold(KeyCode::LeftArrow);
+                StepUntil([&] { return At().x < 178; }, 8);
+                Let(KeyCode::LeftArrow);
+                Step(10);
+                Press(KeyCode::X);
+                break;
+            case RunPlace::FarCorner:
+                Hold(KeyCode::RightArrow);
+                StepUntil([&] { return At().x > 234.5f; }, 4);
+                Let(KeyCode::RightArrow);
+                Step(10);
+                Press(KeyCode::X);
+                break;
+        }
+    }
+};
+
+TEST_P(NoDeadEnd, SomeEndingIsStillReachable) {
+    Undrawn();
+    Arrive(GetParam());
+    ASSERT_TRUE(endings->finalized.empty()) << "arrived without an ending";
+    WayOut(GetParam());
+    EXPECT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 150))
+        << "the hero is at " << At().x << ", " << At().y;
+}
+
+std::string RunPlaceName(const ::testing::TestParamInfo<RunPlace>& info) {
+    static const char* const names[] = {"Start",         "Field",    "PitWithChicken", "Shrine",
+                                        "CannonLanding", "Pedestal", "FarCorner"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(RunPlaces, NoDeadEnd,
+                         ::testing::Values(RunPlace::Start, RunPlace::Field, RunPlace::PitWithChicken,
+                                           RunPlace::ShrineSuperForm, RunPlace::CannonLanding, RunPlace::Pedestal,
+                                           RunPlace::FarCorner),
+                         RunPlaceName);
 
 }  // namespace

@@ -246,9 +246,27 @@ TEST_F(ToolItemsTest, AHugWithoutATargetFailsBrieflyAndChangesNothing) {
     EXPECT_FALSE(console.Contains("Found hug target"));
 }
 
+TEST_F(ToolItemsTest, TheShippedHugFindsAMinionRightNextToTheHeroAndNoneBehindHim) {
+    auto* hugs = GiveAs<CharacterItem_MrHugs>(ItemTypes::MrHugs);
+    HugDummy* behind = MakeHuggable(-1);
+    HugDummy* next = MakeHuggable(1);
+    Step();
+    hero->MainAction();
+    EXPECT_EQ(next->told, std::vector<std::string>{"OnHugStart"}) << "where a player stands to hug";
+    EXPECT_TRUE(behind->told.empty());
+    Step(static_cast<int>(hugs->actionDuration * 60) + 3);
+    HugDummy* far = MakeHuggable(8);
+    Step();
+    hero->MainAction();
+    EXPECT_TRUE(far->told.empty()) << "out of reach";
+}
+
 TEST_F(ToolItemsTest, AHugGlidesToTheTargetAndPutsEverythingBack) {
     auto* hugs = GiveAs<CharacterItem_MrHugs>(ItemTypes::MrHugs);
     hugs->collisionMask = 1 << WallLayer;
+    // The item's own defaults: the search starts three units ahead and reaches six beyond.
+    hugs->hugOffset = 3;
+    hugs->maxHugDistance = 6;
     HugDummy* dummy = MakeHuggable(5);
     Step();
     const int geometry = character->geometryLayerMask, passthrough = character->passthroughLayerMask,
@@ -281,6 +299,8 @@ TEST_F(ToolItemsTest, AHugGlidesToTheTargetAndPutsEverythingBack) {
 TEST_F(ToolItemsTest, AHugTargetBehindAWallIsSkippedUnlessItPassesObstacles) {
     auto* hugs = GiveAs<CharacterItem_MrHugs>(ItemTypes::MrHugs);
     hugs->collisionMask = 1 << WallLayer;
+    hugs->hugOffset = 3;
+    hugs->maxHugDistance = 6;
     HugDummy* far = MakeHuggable(7);
     Wall(6);
     Step();

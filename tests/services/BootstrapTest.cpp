@@ -250,6 +250,29 @@ TEST_F(ShippedEditionTest, DefaultTagsSelectTheFileSavingEdition) {
     ASSERT_NE(data->gameMode, nullptr);
 }
 
+TEST_F(ShippedEditionTest, ShippedLogsShowNoDebugLinesOnTheConsole) {
+    struct Case {
+        const char* edition;
+        LogLevel console;
+    };
+    for (Case c : {Case{"AndroidChineseOnly", LogLevel::Info}, Case{"Vanilla", LogLevel::Warning}}) {
+        auto data = Engine::Resources::Load<Data>(std::string("Data/Bootstrapper/Platforms/") + c.edition);
+        ASSERT_NE(data, nullptr) << c.edition;
+        ASSERT_NE(data->log, nullptr) << c.edition;
+        Engine::Application::SetPersistentDataPath(TempDir());
+        auto step = std::make_shared<LogBremProvider>();
+        step->Provide(data);
+        auto log = std::dynamic_pointer_cast<EngineEditorLog>(Core::Get<ILogService>());
+        Engine::Application::SetPersistentDataPath({});
+        ASSERT_NE(log, nullptr) << c.edition;
+        EXPECT_EQ(log->ConsoleLogLevel(), c.console) << c.edition;
+        console.Clear();
+        log->Debug("<color=blue>Triggered message:</color> E_Jump");
+        EXPECT_FALSE(console.Contains("Triggered message")) << c.edition;
+        Core::Reset();
+    }
+}
+
 TEST_F(ShippedEditionTest, TelevisionDevicesFallBackToVanilla) {
     AndroidBootstrapperSelector selector(SelectorEnvironment{{}, [] { return true; }});
     std::shared_ptr<Data> data = selector.Bootstrapper();

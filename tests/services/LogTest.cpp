@@ -83,6 +83,35 @@ TEST_F(LogTest, MessagesBelowTheMinimumAreDroppedWithTheirEvents) {
     EXPECT_EQ(events, 2);
 }
 
+TEST_F(LogTest, LinesBelowTheConsoleLevelKeepTheirEventsButStayOffTheConsole) {
+    int debugEvents = 0;
+    log.OnDebugMessage().Add([&](std::string_view, LogArgs) { ++debugEvents; });
+    log.SetConsoleLogLevel(LogLevel::Info);
+    log.Debug("d");
+    log.Info("i");
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].text, std::string(kFixedStamp) + "INFO: i");
+    EXPECT_EQ(debugEvents, 1);
+
+    EngineEditorLog warningLog(LogLevel::Warning, [] { return FixedTime(); });
+    warningLog.SetConsoleLogLevel(LogLevel::Debug);
+    EXPECT_EQ(warningLog.ConsoleLogLevel(), LogLevel::Warning) << "the console never shows more than the log keeps";
+}
+
+TEST_F(LogTest, AFileLogWritesDebugLinesTheConsoleDoesNotShow) {
+    InFileLog file(TempDir() / "Quiet", LogLevel::Debug, [] { return FixedTime(); });
+    file.SetConsoleLogLevel(LogLevel::Info);
+    console.Clear();
+    file.Debug("<color=blue>Triggered message:</color> E_Jump");
+    file.Info("Going on");
+    EXPECT_FALSE(console.Contains("Triggered message"));
+    EXPECT_TRUE(console.Contains(std::string(kFixedStamp) + "INFO: Going on"));
+    const std::string text = Engine::FileSystem::ReadAllText(file.FilePath());
+    EXPECT_NE(text.find(std::string(kFixedStamp) + "DEBUG: <color=blue>Triggered message:</color> E_Jump"),
+              std::string::npos);
+    EXPECT_NE(text.find("INFO: Going on"), std::string::npos);
+}
+
 TEST_F(LogTest, EventsCarryTheUnformattedMessageAndArguments) {
     std::string message;
     std::vector<std::string> args;

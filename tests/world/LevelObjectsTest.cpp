@@ -616,7 +616,8 @@ TEST_F(LevelObjects, HuggingTheMinionEndsTheRunWithItsEndingOrNothingWithout) {
         endings->finalized.clear();
         FreshScene();
         SceneObject* o = world->CreateObject("Minion");
-        o->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{5, 1, 0});
+        // Where a player stands to hug: two units ahead.
+        o->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{2, 1, 0});
         o->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});
         o->AddComponent<HuggableMinion>()->hugEndingType = c.ending;
         Give(ItemTypes::MrHugs);

@@ -4,7 +4,10 @@ import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, picture
 
 GROUND = [(100, BOTTOM, 112, -20)]   # the bottom of the pit
-LADDERS = [(111, -20, 0, 0.5)]       # (x, y0, y1, top): out of the pit onto the far ground
+LADDERS = [(111, -20, 0, 0)]         # (x, y0, y1, top): out of the pit onto the far ground
+# The landing at the ladder's top, level with the yard: the climb ends standing on it, and Right
+# walks on onto the yard rather than off the ladder's side back into the pit.
+PLATFORMS = [(110, 112, 0)]
 CLIFF_FALL = (100.5, 111.5, -8, -4)  # the fall trigger inside the pit (x0, x1, y0, y1)
 HINT_AREAS = [("Cliff Hint", 99, 100.5, 240, "OnStart", "hints/cliff")]
 

@@ -15,6 +15,8 @@ WOODEN_CEILING = (213.5, 215.5, 5.7)  # (x0, x1, bottom): within the hook's reac
 WAY_HOME = 217.5                # the sign pointing back, on the workshop's open floor before its pots
 WORKSHOP_POTS = [226, 227.5]    # for the shotgun; the boomerang beyond them is thrown in a jump
 LONELY_BOULDER = 235            # x of the boulder the hero may hug, in the far corner
+SMITHS_ANVIL = 177.5            # the workshop's own anvil, behind where the cannon lands: the first
+                                # hint a slot knows is of lifting it
 # Each item a few steps before its use.
 LOOSE_ITEMS = [("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizza", 209, 0), ("Hook", 211, 0),
                ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
@@ -37,7 +39,16 @@ def endings(L):
         {"type": "DelayCinematicStep", "delay": 1}]}
     o["children"] = [{"name": "Rock", "position": [0, 0.5], "components": [rock]},
                      {"name": "Hug", "components": [hug]}]
-    return [o]
+    # The smith's anvil, bolted to its block: the hero's own anvil is a loose item that only
+    # weighs, this one is lifted with the action button, and the run ends under it.
+    anvil = art.box("Smiths Anvil", L["Triggers"], (SMITHS_ANVIL, 0), (1.6, 2), trigger=True,
+                    extra=[{"type": "EndLauncher", "ending": "PickupAnvil"},
+                           {"type": "ActionableEnding", "triggerOnce": True}])
+    anvil["components"][0]["offset"] = [0, 1]
+    anvil["children"] = [{"name": "Anvil", "position": [0, 0.5], "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Anvil.png", "pivot": [0.5, 0.5]},
+         "sortingOrder": 3}]}]
+    return [o, anvil]
 
 
 def world(L):
@@ -49,6 +60,8 @@ def world(L):
                       "components": [
                           {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pedestal.png",
                                                                 "pivot": [0.5, 0]}, "sortingOrder": -6},
+                          # Lit, it looks it: the animator's "Activated" switches the picture.
+                          {"type": "Animator", "controller": "Data/Pedestal/PedestalAnimator"},
                           trigger_box((1.2, 2), (0, 1)), glow,
                           {"type": "WhistlePedestal", "respawnPoint": PEDESTAL_RESPAWN_ID,
                            "particles": PEDESTAL_PARTICLES_ID,

@@ -6,6 +6,7 @@ from gameplay_level.common import BOTTOM, burst, trigger_box
 GROUND = [(112, BOTTOM, 174, 0)]  # beyond the cliff: the enemies' yard
 WALLS = [(174, BOTTOM, 176, 9)]   # the end of the yard: the workshop beyond is reached by the cannon
 SHRINE_X = 116                    # beyond the cliff: the super form
+PIANO_X = 126                     # past the stone blocks: the super form's way to the last ending
 BLOCKS = (122, 124, 0, 3)         # (x0, x1, y0, y1) of stone blocks the super sword cuts
 # One of each kind (out of the pit up the ladder, or down it with the chicken), spaced so that each
 # meets the hero on its own: a walker patrolling three units either way, a bat flying up and down
@@ -35,6 +36,20 @@ def item_uses(L):
                                         {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
                          "children": [dict(shards)]})
     return uses
+
+
+def endings(L):
+    """The way to the last ending, which the super form refuses no other ending for: entering
+    this place in the super form prepares the final journey over the level and starts it (the
+    piano's behaviours), and its end is the ultimate ending. The hero in any other form passes."""
+    steps = [{"type": "EndCinematicStep", "cameraEndingPath": "Final Ending/Path"},
+             {"type": "ActionDelegateCinematicStep",
+              "actionList": {"calls": [{"target": "Final Ending/Piano", "method": "StartToPlayPiano"}]}}]
+    area = art.box("Final Journey", L["Triggers"], (PIANO_X, 1), (1, 2), trigger=True,
+                   extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True,
+                           "triggerRequirements": [{"type": "SuperFormRequirement"}]},
+                          {"type": "CinematicManager", "cinematicStepList": steps}])
+    return [area]
 
 
 def scenery(L):
