@@ -35,6 +35,7 @@ public:
     void Error(std::string_view message, LogArgs args) override;
 
     LogLevel MinLogLevel() const { return minLogLevel_; }
+    bool Keeps(LogLevel level) const override { return level >= minLogLevel_; }
 
     /// "[" + CurrentTime + "] " + title + ": " + the message, formatted with the arguments when
     /// there is at least one. A message that does not fit its arguments is kept as given and
