@@ -83,9 +83,16 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                 out = *inlineValue;
                 return true;
             }
-            if (i + 1 >= args.size()) return false;
+            // A value that is itself an option ("--screenshot --data-dir D") is a value left out.
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return false;
             out = args[++i];
             return true;
+        };
+        // The message of a missing value, naming the option taken for it.
+        auto missing = [&](const std::string& message) {
+            if (!inlineValue && i + 1 < args.size() && args[i + 1].starts_with("--"))
+                return fail(message + ", not the option '" + args[i + 1] + "'");
+            return fail(message);
         };
         auto flag = [&]() { return !inlineValue; };
         if (arg == "--headless") {
@@ -99,20 +106,20 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--frames") {
             std::string v;
-            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!value(v)) return missing("--frames needs a number of frames");
             long long n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
             if (ec != std::errc{} || p != v.data() + v.size() || n < 1)
                 return fail("--frames needs a whole number of at least 1, not '" + v + "'");
             o.frames = n;
         } else if (arg == "--screenshot") {
-            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+            if (!value(o.screenshot) || o.screenshot.empty()) return missing("--screenshot needs a file name");
         } else if (arg == "--data-dir") {
-            if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+            if (!value(o.dataDir) || o.dataDir.empty()) return missing("--data-dir needs a folder");
         } else if (arg == "--input") {
-            if (!value(o.input) || o.input.empty()) return fail("--input needs an input script");
+            if (!value(o.input) || o.input.empty()) return missing("--input needs an input script");
         } else if (arg == "--record") {
-            if (!value(o.record) || o.record.empty()) return fail("--record needs a file name");
+            if (!value(o.record) || o.record.empty()) return missing("--record needs a file name");
         } else {
             return fail("unknown option '" + args[i] + "'");
         }
@@ -252,6 +259,12 @@ int Run(const Options& options, const std::optional<Engine::InputScript>& script
 
     // A failed save is on the console; the run still ends as a failure so that it is noticed.
     const bool saved = Engine::Preferences::Save();
+    // Content that broke after the first scene (a scene or template that cannot be read) ends
+    // the run as a broken first scene does.
+    if (!world.Failure().empty()) {
+        std::fprintf(stderr, "pixelrun: %s\n", Engine::Console::Printable(world.Failure()).c_str());
+        return 1;
+    }
     if (!options.screenshot.empty()) {
         try {
             // A headless run draws nothing until here: the last frame is drawn as it ended.

@@ -96,6 +96,16 @@ bool FileSystem::Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+bool FileSystem::IsInside(const fs::path& path, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path root = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const fs::path rel = resolved.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
 bool FileSystem::IsDirectory(const fs::path& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);

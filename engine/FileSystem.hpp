@@ -44,6 +44,9 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
     static bool IsDirectory(const std::filesystem::path& path);
+    /// Whether `path`, with every symbolic link on the way followed, lies inside `folder` (links
+    /// followed too). A path that is not there yet is judged by the part of it that is.
+    static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
     /// The whole file; FileTooLargeError when it is longer than `maxBytes`.
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path,

@@ -187,6 +187,10 @@ RoutineId World::StartRoutine(Component& host, Routine routine) {
         h.resume();
         if (h.promise().error) std::rethrow_exception(h.promise().error);
         done = h.done();
+    } catch (const SerializationError& e) {
+        ReportCallbackError(host, "routine", e.what());
+        Fail(e.what());
+        done = true;
     } catch (const std::exception& e) {
         ReportCallbackError(host, "routine", e.what());
         done = true;
@@ -229,6 +233,10 @@ void World::RunRoutines() {
         bool done = false;
         try {
             done = Routine::Step(h, time_.frameCount, time_.time, time_.unscaledTime);
+        } catch (const SerializationError& e) {
+            ReportCallbackError(*host, "routine", e.what());
+            Fail(e.what());
+            done = true;
         } catch (const std::exception& e) {
             ReportCallbackError(*host, "routine", e.what());
             done = true;
@@ -608,6 +616,11 @@ std::shared_ptr<AsyncLoad> World::LoadSceneAsync(const std::string& sceneName) {
 
 std::shared_ptr<AsyncLoad> World::LoadSceneAsync(int buildIndex) { return LoadSceneAsync(ResolveScene(buildIndex)); }
 
+void World::Fail(std::string message) {
+    if (failure_.empty()) failure_ = std::move(message);
+    RequestQuit();
+}
+
 void World::LoadSceneImmediate(const std::string& sceneName) {
     if (!sceneSource_) throw std::logic_error("No scene source set");
     auto prepared = sceneSource_->Prepare(sceneName);
@@ -622,7 +635,11 @@ void World::ProcessSceneLoad() {
             if (!sceneSource_) throw std::logic_error("No scene source set");
             auto prepared = sceneSource_->Prepare(name);
             ActivateScene(name, *prepared);
-        } catch (const std::exception& e) { Console::Error("Loading scene '" + name + "' failed: " + e.what()); }
+        } catch (const std::exception& e) {
+            // The old scene is gone or going: there is no scene left to play.
+            Console::Error("Loading scene '" + name + "' failed: " + e.what());
+            Fail("loading the scene '" + name + "' failed: " + e.what());
+        }
         return;
     }
     if (!asyncLoad_) return;
@@ -638,6 +655,8 @@ void World::ProcessSceneLoad() {
             op->done_ = true;
             asyncLoad_.reset();
             if (op->completed) op->completed();
+            // Whoever waited for it has been told; with no scene to go to, the run ends.
+            Fail("loading the scene '" + op->scene + "' failed: " + e.what());
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/Component.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/serialization/SerializationError.hpp"
 
 namespace Engine {
 
@@ -145,6 +146,13 @@ public:
     TweenManager& GetTweens() { return *tweens_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    /// Ends the run as failed, with a message for the player: content the game cannot go on
+    /// without (a scene, or a template a component asks for, that cannot be read after the first
+    /// scene) stops it as a broken first scene does, instead of leaving a screen with nothing
+    /// on it. The first message is kept; the run quits at the end of the frame.
+    void Fail(std::string message);
+    /// The message of Fail; empty while the run has not failed.
+    const std::string& Failure() const { return failure_; }
     /// True while the world is being destroyed (its objects are going away one by one).
     bool IsTearingDown() const { return tearingDown_; }
     void SetApplicationFocus(bool focused);
@@ -298,6 +306,7 @@ private:
     std::vector<std::pair<int, SceneLoadedHandler>> sceneLoaded_;
     int nextHandlerId_ = 1;
     bool quitRequested_ = false;
+    std::string failure_;
     bool tearingDown_ = false;
     World* previous_ = nullptr;
 };
@@ -367,6 +376,10 @@ void ReportCallbackError(const Component& c, const char* callback, const char* w
 template <class F> void World::Guard(Component& c, const char* callback, F&& fn) {
     try {
         fn();
+    } catch (const SerializationError& e) {
+        // A file of the content that cannot be read: the run cannot go on as it should.
+        ReportCallbackError(c, callback, e.what());
+        Fail(e.what());
     } catch (const std::exception& e) { ReportCallbackError(c, callback, e.what()); } catch (...) {
         ReportCallbackError(c, callback, "unknown exception");
     }

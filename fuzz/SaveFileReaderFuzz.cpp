@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/Base64.hpp"
@@ -52,9 +53,9 @@ const std::vector<uint8_t>& GoodBackup() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
-    // The first byte chooses what the rest is: the file's bytes as they are, or a body that is
-    // made into a well-formed file, so that the JSON and text layers are reached as often as
-    // the prefix and Base64 layers.
+    // The first byte chooses what the rest is (its lowest bit): the file's bytes as they are,
+    // or a body that is made into a well-formed file, so that the JSON and text layers are
+    // reached as often as the prefix and Base64 layers.
     if (inputSize == 0) return 0;
     std::vector<uint8_t> file;
     if (input[0] & 1) {
@@ -73,7 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
     } catch (const Engine::Base64Error&) {
     } catch (const Engine::JsonError&) {}
 
-    // The same bytes through the database's read path.
+    // The same bytes through the database's read path, in a folder holding only them and the
+    // backup (what the last input set aside is removed, or the numbered names would pile up).
+    // The files cost a millisecond an input, so the mode byte sends one input in eight there.
+    if ((input[0] & 0x0e) != 0) return 0;
+    std::error_code ec;
+    for (const fs::path& dir : {Folder(), Folder() / "Backup"})
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
     const fs::path path = Folder() / "data.sav";
     Write(path, data, size);
     Write(Folder() / "Backup" / "old_data.sav", GoodBackup().data(), GoodBackup().size());

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
 
 namespace Engine {
 
@@ -139,10 +140,13 @@ AudioClipRef AudioClip::ParseWav(std::span<const uint8_t> bytes, std::string nam
 }
 
 AudioClipRef AudioClip::LoadWav(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AudioClipError("Cannot open the sound \"" + file.string() + "\"");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw AudioClipError("Cannot read the sound \"" + file.string() + "\"");
+    // Read with the engine's size limit: a runaway file is refused before it takes the memory.
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = FileSystem::ReadAllBytes(file);
+    } catch (const FileError& e) {
+        throw AudioClipError("Cannot read the sound \"" + file.string() + "\": " + e.what());
+    }
     AudioClipRef clip = ParseWav(bytes, file.string());
     clip->name_ = file.stem().string();
     return clip;
@@ -158,6 +162,9 @@ AudioClipRef AudioClip::Load(const std::string& contentPath) {
     fs::path file = Application::ContentPath() / rel;
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
+    // The text of the path stays inside; a symbolic link on the way may still lead out.
+    if (!FileSystem::IsInside(file, Application::ContentPath()))
+        throw std::invalid_argument("Sound path must stay inside the content folder: \"" + contentPath + "\"");
     AudioClipRef clip = LoadWav(file);
     cache.emplace(file, clip);
     return clip;

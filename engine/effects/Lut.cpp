@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
 
 namespace Engine {
 
@@ -63,6 +64,9 @@ std::shared_ptr<const Lut> Lut::Load(const std::string& contentPath) {
     const std::string key = file.lexically_normal().string();
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // The text of the path stays inside; a symbolic link on the way may still lead out.
+    if (!FileSystem::IsInside(file, Application::ContentPath()))
+        throw std::invalid_argument("colour lookup path '" + contentPath + "' leaves the content folder");
     Image strip = Image::Load(file);
     std::shared_ptr<const Lut> lut;
     try {

@@ -1,6 +1,11 @@
 #include "engine/localization/Localization.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -86,6 +91,7 @@ int Localization::Reload() {
     }
 
     std::vector<ListedLanguage> listed;
+    std::map<std::string, TermsByFile> filesOf;
     const std::string listName = index.filename().string();
     std::string_view rest = listText;
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -137,13 +143,24 @@ int Localization::Reload() {
             continue;
         }
         auto table = std::make_unique<LanguageTable>(language.code, language.name);
-        problems += table->Parse(text, file.filename().string());
+        // The terms each file added, by group ("" for the language's own file, else the
+        // sub-folder's name), to find a file cut short or emptied against the other languages.
+        std::map<std::string, std::vector<std::string>>& groups = filesOf[language.code];
+        const auto parse = [&](std::string_view fileText, const std::string& group, const std::string& fileName) {
+            const std::vector<std::string> before = table->Terms();
+            problems += table->Parse(fileText, fileName);
+            const std::vector<std::string> after = table->Terms();
+            std::vector<std::string> added;
+            std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+            groups[group] = std::move(added);
+        };
+        parse(text, "", file.filename().string());
         for (const std::filesystem::path& folder : subFolders) {
             const std::filesystem::path part = folder / (language.code + ".txt");
             if (!FileSystem::Exists(part)) continue;
             const std::string partName = (folder.filename() / part.filename()).generic_string();
             try {
-                problems += table->Parse(FileSystem::ReadAllText(part), partName);
+                parse(FileSystem::ReadAllText(part), folder.filename().string(), partName);
             } catch (const FileError& e) {
                 Console::Error(partName + ": cannot be read (" + e.what() + "); its terms are left out");
                 ++problems;
@@ -151,7 +168,45 @@ int Localization::Reload() {
         }
         languages_.push_back(std::move(table));
     }
+    problems += ReportIncompleteTables(filesOf);
     EnsureCurrentLanguage();
+    return problems;
+}
+
+int Localization::ReportIncompleteTables(const std::map<std::string, TermsByFile>& filesOf) const {
+    // Every group's terms in any language: a file that lacks some of them was most likely cut
+    // short or emptied, and its texts would be missing with no word said.
+    std::map<std::string, std::set<std::string>> expected;
+    for (const auto& [code, groups] : filesOf)
+        for (const auto& [group, terms] : groups) expected[group].insert(terms.begin(), terms.end());
+    int problems = 0;
+    for (const auto& language : languages_) {
+        const auto groupsIt = filesOf.find(language->Code());
+        if (groupsIt == filesOf.end()) continue;
+        for (const auto& [group, terms] : expected) {
+            const auto own = groupsIt->second.find(group);
+            const std::string fileName =
+                group.empty() ? language->Code() + ".txt" : group + "/" + language->Code() + ".txt";
+            if (own != groupsIt->second.end() && own->second.empty()) {
+                Console::Warning("Localization: " + fileName + " holds no terms; its texts are missing");
+                ++problems;
+                continue;
+            }
+            if (own == groupsIt->second.end()) continue;  // a group this language does not have
+            size_t lacking = 0;
+            const std::string* first = nullptr;
+            for (const std::string& term : terms)
+                if (!language->Contains(term)) {
+                    ++lacking;
+                    if (!first) first = &term;
+                }
+            if (lacking == 0) continue;
+            // Not counted as a fault: a translation may be partial on purpose and fall back.
+            Console::Warning("Localization: " + fileName + " lacks " + std::to_string(lacking) + " of the " +
+                             std::to_string(terms.size()) + " terms of the other languages (the first is '" + *first +
+                             "'); is it cut short?");
+        }
+    }
     return problems;
 }
 

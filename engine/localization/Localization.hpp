@@ -2,6 +2,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ public:
     const std::filesystem::path& SourceFolder() const { return sourceFolder_; }
     void SetSourceFolder(std::filesystem::path folder) { sourceFolder_ = std::move(folder); }
     /// Reads the tables of the source folder again, replacing the loaded ones. Faults are
-    /// reported on the console (a missing folder leaves no languages). The current language is
+    /// reported on the console (a missing folder leaves no languages), among them a table file
+    /// that holds no terms; a file that lacks terms which the same file of another language has
+    /// (cut short, most likely) is warned of too. The current language is
     /// kept when it is still there, else it becomes the first listed one (DefaultLanguage when
     /// there are none). Nothing is re-localized. Returns the number of faults reported.
     int Reload();
@@ -126,6 +129,12 @@ private:
     void Unregister(Localize& component);
     bool ResolveParameter(std::string_view name, std::string& value, std::string& scratch);
     const LanguageTable* FallbackTable() const;
+    /// The terms each table file of a language added, by group ("" for "<code>.txt", else the
+    /// sub-folder's name).
+    using TermsByFile = std::map<std::string, std::vector<std::string>>;
+    /// Warns of each table file that holds no terms (a fault) or lacks terms that the same file
+    /// of another language has (a warning only); returns the count of faults.
+    int ReportIncompleteTables(const std::map<std::string, TermsByFile>& filesOf) const;
     void EnsureCurrentLanguage();
 
     struct ParameterScratch {

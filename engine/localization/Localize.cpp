@@ -58,9 +58,15 @@ void Localize::OnLocalize(bool force) {
                 if (termPrefix.empty() && termSuffix.empty()) label->SetText(text_);
                 else label->SetText(termPrefix + text_ + termSuffix);
             }
-        } else if (warnedTerm_ != term) {
-            warnedTerm_ = term;
-            Console::Warning("Localize: term '" + term + "' not found (object '" + Owner().Name() + "')");
+        } else {
+            // The label keeps the text it was made with; one made without shows the term itself,
+            // so that a missing text is seen, not a blank.
+            if (TextLabel* label = Target(); label && label->text.empty())
+                label->SetText(termPrefix + term + termSuffix);
+            if (warnedTerm_ != term) {
+                warnedTerm_ = term;
+                Console::Warning("Localize: term '" + term + "' not found (object '" + Owner().Name() + "')");
+            }
         }
     } else {
         text_.clear();

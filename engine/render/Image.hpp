@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,8 +58,18 @@ public:
     Color32* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
     const Color32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
 
-    /// Reads a PNG (or any format SDL_image knows); ImageError naming the file when it cannot.
+    /// The widest or tallest picture that is read; the game's largest sheet is a few hundred
+    /// pixels on a side.
+    static constexpr int MaxSide = 4096;
+    /// The most bytes a read picture may take once decoded (RGBA).
+    static constexpr std::uint64_t MaxDecodedBytes = std::uint64_t{64} << 20;
+
+    /// Reads a PNG; ImageError naming the file when it cannot, when it is another kind of file,
+    /// or when the picture is larger than MaxSide or MaxDecodedBytes.
     static Image Load(const std::filesystem::path& file);
+    /// The same from the bytes of a PNG file; `name` names it in error messages. The size is
+    /// checked in the file's header, before anything is decoded.
+    static Image Decode(std::span<const std::uint8_t> bytes, const std::string& name);
     /// Writes a PNG; ImageError naming the file when it cannot.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Application.hpp"
+#include "engine/FileSystem.hpp"
 
 namespace Engine {
 
@@ -94,6 +95,9 @@ std::shared_ptr<const Image> Sprites::LoadImage(const std::string& contentPath) 
     fs::path file = Application::ContentPath() / rel;
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
+    // The text of the path stays inside; a symbolic link on the way may still lead out.
+    if (!FileSystem::IsInside(file, Application::ContentPath()))
+        throw std::invalid_argument("Image path must stay inside the content folder: \"" + contentPath + "\"");
     auto image = std::make_shared<const Image>(Image::Load(file));
     cache.emplace(file, image);
     return image;

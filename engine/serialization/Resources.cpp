@@ -84,6 +84,13 @@ std::shared_ptr<Resource> ReadResource(const std::string& path, const std::files
     return tpl;
 }
 
+/// The text of a resource path is checked when it is made a file; a symbolic link on the way
+/// may still lead out of the content folder, and is followed before the file is read.
+void RequireInside(const std::filesystem::path& file, const std::string& path) {
+    if (!FileSystem::IsInside(file, Resources::ContentRoot()))
+        throw std::invalid_argument("resource path '" + path + "' leaves the content folder");
+}
+
 std::vector<std::pair<std::string, Resources::FileLoader>>& FileKinds() {
     static std::vector<std::pair<std::string, Resources::FileLoader>> kinds;
     return kinds;
@@ -100,6 +107,7 @@ std::shared_ptr<Resource> LoadOtherKind(const std::string& path) {
         const std::string key = CacheKey(file);
         Cache& cache = TheCache();
         if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+        RequireInside(file, path);
         std::shared_ptr<Resource> resource;
         try {
             resource = loader(file);
@@ -126,6 +134,7 @@ std::shared_ptr<Resource> LoadText(const std::string& path) {
         const std::string key = CacheKey(file);
         Cache& cache = TheCache();
         if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+        RequireInside(file, path);
         std::string text;
         try {
             text = FileSystem::ReadAllText(file);
@@ -159,7 +168,9 @@ std::filesystem::path Resources::FileOf(const std::string& path) {
         throw std::invalid_argument("resource path '" + path + "' must be relative to the content folder");
     for (const auto& part : rel)
         if (part == "..") throw std::invalid_argument("resource path '" + path + "' leaves the content folder");
-    return ContentRoot() / (path + ".json");
+    const std::filesystem::path file = ContentRoot() / (path + ".json");
+    RequireInside(file, path);
+    return file;
 }
 
 std::string Resources::DisplayName(const std::filesystem::path& file) {

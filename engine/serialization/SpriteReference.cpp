@@ -1,13 +1,17 @@
 #include "engine/serialization/SpriteReference.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/Application.hpp"
+#include "engine/Console.hpp"
 
 namespace Engine::SerializationDetail {
 
@@ -33,14 +37,39 @@ void DropUnused(SpriteCache& cache) {
         it = it->second.first.expired() ? cache.descriptions.erase(it) : std::next(it);
 }
 
+/// The image of a content path; nullptr, after a warning naming the file, when the file cannot
+/// be read (missing, damaged, too large). A faulty picture costs the picture, not the record
+/// that shows it: the caller draws a placeholder.
 std::shared_ptr<const Image> LoadImageAt(const Json& path, const Where& where) {
     if (!path.is_string()) Fail(where.Text(), "expected the content path of an image, got " + JsonKindName(path));
     if (path.get_ref<const std::string&>().empty()) Fail(where.Text(), "the content path of the image is empty");
     const std::string& file = path.get_ref<const std::string&>();
     try {
         return Sprites::LoadImage(file);
-    } catch (const std::exception& e) { Fail(where.Text(), "cannot load image '" + file + "': " + e.what()); }
+    } catch (const std::invalid_argument& e) {
+        // A path that leaves the content folder is a fault of the file that names it.
+        Fail(where.Text(), "cannot load image '" + file + "': " + e.what());
+    } catch (const std::exception& e) {
+        // Said once per picture, however many records show it.
+        static std::set<std::string> told;
+        if (told.insert(Application::ContentPath().string() + '\n' + file).second)
+            Console::Warning(where.Text() + ": cannot load image '" + file + "' (" + e.what() +
+                             "); a placeholder is drawn in its place");
+        return nullptr;
+    }
 }
+
+/// What is drawn for a picture that cannot be read: a magenta and black check, `width` by
+/// `height` pixels, plain to see and to tell from any picture of the game.
+std::shared_ptr<const Image> Placeholder(int width, int height) {
+    auto image = std::make_shared<Image>(std::max(1, width), std::max(1, height));
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x)
+            image->SetPixel(x, y, ((x / 4 + y / 4) % 2) ? Color32{0, 0, 0, 255} : Color32{255, 0, 255, 255});
+    return image;
+}
+
+constexpr int kPlaceholderSide = 8;
 
 void ReadInts(const Json& v, int* out, size_t count, const Where& where, const char* expected) {
     if (!v.is_array() || v.size() != count)
@@ -59,9 +88,12 @@ void ReadInts(const Json& v, int* out, size_t count, const Where& where, const c
 
 SpriteRef MakeSprite(const Json& v, const Where& where) {
     NoReferences none;
-    if (v.is_string())
-        return Sprites::FromImage(LoadImageAt(v, where), {0.5f, 0.5f}, kPixelsPerUnit,
+    if (v.is_string()) {
+        std::shared_ptr<const Image> image = LoadImageAt(v, where);
+        if (!image) image = Placeholder(kPlaceholderSide, kPlaceholderSide);
+        return Sprites::FromImage(std::move(image), {0.5f, 0.5f}, kPixelsPerUnit,
                                   std::filesystem::path(v.get<std::string>()).stem().string());
+    }
     if (!v.is_object())
         Fail(where.Text(), "expected null, the content path of an image or a sprite object, got " + JsonKindName(v));
     const bool hasImage = v.contains("image"), hasSolid = v.contains("solid");
@@ -98,10 +130,17 @@ SpriteRef MakeSprite(const Json& v, const Where& where) {
     }
 
     std::shared_ptr<const Image> image = LoadImageAt(v["image"], where.Member("image"));
+    const auto rectMember = v.find("rect");
+    int r[4] = {0, 0, kPlaceholderSide, kPlaceholderSide};
+    if (rectMember != v.end()) ReadInts(*rectMember, r, 4, where.Member("rect"), "[x, y, width, height] in whole pixels");
+    // The placeholder of a picture that cannot be read is as large as the part of it asked for.
+    if (!image)
+        image = Placeholder(r[0] >= 0 && r[2] > 0 && r[0] <= kMaxSolidSide && r[2] <= kMaxSolidSide ? r[0] + r[2]
+                                                                                                   : kPlaceholderSide,
+                            r[1] >= 0 && r[3] > 0 && r[1] <= kMaxSolidSide && r[3] <= kMaxSolidSide ? r[1] + r[3]
+                                                                                                   : kPlaceholderSide);
     RectInt rect{0, 0, image->Width(), image->Height()};
-    if (auto it = v.find("rect"); it != v.end()) {
-        int r[4] = {0, 0, 0, 0};
-        ReadInts(*it, r, 4, where.Member("rect"), "[x, y, width, height] in whole pixels");
+    if (auto it = rectMember; it != v.end()) {
         rect = {r[0], r[1], r[2], r[3]};
         if (rect.Empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.width > image->Width() ||
             rect.y + rect.height > image->Height())

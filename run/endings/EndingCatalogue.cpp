@@ -1,6 +1,8 @@
 #include "run/endings/EndingCatalogue.hpp"
 
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/Resources.hpp"
@@ -28,6 +30,7 @@ EndingCatalogue EndingCatalogue::Load(const std::string& folder) {
         log->Error("Ending catalogue: the folder '{0}' cannot be read: {1}", folder, e.what());
         return catalogue;
     }
+    std::unordered_map<int, std::string> fileOf;  // ending value -> the file of its record
     for (const std::string& path : paths) {
         std::shared_ptr<Engine::ObjectTemplate> endingTemplate;
         try {
@@ -42,9 +45,19 @@ EndingCatalogue EndingCatalogue::Load(const std::string& folder) {
             log->Warning("Ending catalogue: '{0}' holds no ending; left out", path);
             continue;
         }
+        // A second record of an ending names both files: either may be the one edited by
+        // mistake, and the one read first is the one kept.
+        const EndingTypes ending = behaviour->endingData.endingType;
+        if (auto first = fileOf.find(static_cast<int>(ending)); first != fileOf.end()) {
+            log->Error("Ending catalogue: '{0}' and '{1}' both hold a record of the ending {2}; the one in '{1}' is "
+                       "left out",
+                       first->second, path, EndingName(ending));
+            continue;
+        }
         std::string problem;
         if (!catalogue.Add(std::make_shared<EndingData>(behaviour->endingData), problem))
             log->Error("Ending catalogue: '{0}': {1}; left out", path, problem);
+        else fileOf.emplace(static_cast<int>(ending), path);
     }
     return catalogue;
 }

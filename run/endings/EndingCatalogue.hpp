@@ -16,7 +16,8 @@ namespace Brem {
 ///
 /// Content faults are reported on the log service at load, naming the file, and the record is
 /// left out: a record whose ending is None or no ending at all, and a second record of an
-/// ending already listed. A template without an ending record is reported and ignored.
+/// ending already listed (the message names both files). A template without an ending record
+/// is reported and ignored.
 class EndingCatalogue {
 public:
     static constexpr const char* EndingsResourcesPath = "Endings/Prefabs";

@@ -22,9 +22,46 @@ fs::path BinaryFileDatabase::BackupFilePath() const { return BackupPath() / (old
 
 void BinaryFileDatabase::OnPreLoad() {
     CreateBackupDirectory();
+    RollForwardCutWrite();
     // Nothing writes while the database opens: temporary files beside it are what writes cut
     // short (a crash, a kill) left behind.
     Engine::FileSystem::RemoveTemporaryFiles(Metadata().folder(), TemporaryPrefix());
+}
+
+void BinaryFileDatabase::RollForwardCutWrite() {
+    // A write stopped between its two moves leaves no database file: the previous one is the
+    // backup by then, and the new one, whole and flushed, is still under its temporary name.
+    // The newest temporary file that reads as a save is that new file and is put in place; one
+    // that does not read (a write stopped sooner) stays for the clean-up.
+    std::error_code ec;
+    if (Engine::FileSystem::Exists(FilePath()) || fs::is_symlink(FilePath(), ec)) return;
+    fs::path newest;
+    fs::file_time_type newestTime{};
+    fs::directory_iterator it(Metadata().folder().empty() ? fs::path(".") : fs::path(Metadata().folder()), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        const fs::path candidate = it->path();
+        if (!it->is_regular_file(entryError) ||
+            !Engine::FileSystem::IsRandomFileName(candidate.filename().string(), TemporaryPrefix()))
+            continue;
+        const fs::file_time_type time = fs::last_write_time(candidate, entryError);
+        if (entryError || (!newest.empty() && time <= newestTime)) continue;
+        try {
+            Engine::FileStream file(candidate, Engine::FileStream::Mode::Open);
+            (void)SaveFileFormat::Decode(file.ReadToEnd(MaxFileBytes));
+        } catch (const std::exception&) {
+            continue;
+        }
+        newest = candidate;
+        newestTime = time;
+    }
+    if (newest.empty()) return;
+    try {
+        Engine::FileSystem::Move(newest, FilePath());
+        Engine::FileSystem::FlushFolder(Metadata().folder());
+        Engine::Console::Warning(std::string(warningPrefix) + "the last save was cut short before it was put in place; " +
+                                 newest.filename().string() + " is complete and is now " + FilePath().string());
+    } catch (const std::exception& e) { Engine::Console::Warning(std::string(warningPrefix) + e.what()); }
 }
 
 std::string BinaryFileDatabase::TemporaryPrefix() const { return Metadata().name() + "."; }
@@ -73,26 +110,36 @@ DatabaseCache::Map BinaryFileDatabase::LoadData(const fs::path& path) {
     try {
         return SaveFileFormat::Decode(bytes);
     } catch (const std::exception& e) {
-        Engine::Console::Warning(std::string(warningPrefix) + e.what());
+        // A damaged file is set aside, so that the next write does not replace it and the player
+        // (or whoever looks into it) still has it; while some file could not be read nothing is
+        // moved, as the database writes nothing then.
+        std::string what = std::string(warningPrefix) + path.string() + " is damaged (" + e.what() + ")";
+        DatabaseCache::Map entries;
         if (!isBackup) {
             databaseFileIsGood_ = false;
-            return LoadData(BackupFilePath());
+            // The backup is read first: should it be unreadable, nothing is to be moved.
+            entries = LoadData(BackupFilePath());
         }
-        // While some file could not be read nothing is moved: the database writes nothing.
-        if (unreadable_.empty()) SetAsideCorruptedBackup();
-        return {};
+        const fs::path aside = unreadable_.empty() ? SetAsideCorrupted(path, what) : fs::path();
+        what += aside.empty() ? "; it is left as it is" : "; it is set aside as " + aside.string();
+        what += isBackup ? " and the game starts without saved data" : " and the backup is used";
+        Engine::Console::Warning(what);
+        return entries;
     }
 }
 
-void BinaryFileDatabase::SetAsideCorruptedBackup() {
-    const fs::path backup = BackupFilePath();
+fs::path BinaryFileDatabase::SetAsideCorrupted(const fs::path& file, std::string& what) {
     // An earlier corrupted file keeps its name; this one takes the first free name after it.
-    fs::path target = backup.string() + corruptedSuffix;
+    fs::path target = file.string() + corruptedSuffix;
     for (int n = 1; Engine::FileSystem::Exists(target) && n <= 1000; ++n)
-        target = backup.string() + corruptedSuffix + "_" + std::to_string(n);
+        target = file.string() + corruptedSuffix + "_" + std::to_string(n);
     try {
-        Engine::FileSystem::Move(backup, target);
-    } catch (const std::exception& e) { Engine::Console::Warning(std::string(warningPrefix) + e.what()); }
+        Engine::FileSystem::Move(file, target);
+        return target;
+    } catch (const std::exception& e) {
+        what += "; it cannot be set aside: " + std::string(e.what());
+        return {};
+    }
 }
 
 void BinaryFileDatabase::OnPreSave() { SetCacheOnly(encodingKey, utf8Tag); }

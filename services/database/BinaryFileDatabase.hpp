@@ -23,9 +23,10 @@ struct BinaryMetadata : IDatabaseMetadata {
 /// The database kept in one save file (see SaveFileFormat) with one backup of the previous file
 /// in the folder "Backup" beside it, named "old_" + the file's name.
 ///
-/// Reading: an empty file uses the backup; a damaged file logs "File Database: " + the reason
-/// and uses the backup; a damaged backup is set aside under its name + "_corrupted" (then
-/// "_corrupted_1", ... so that no earlier copy is replaced) and the database starts empty.
+/// Reading: an empty file uses the backup; a damaged file is set aside under its name +
+/// "_corrupted" (then "_corrupted_1", ... so that no earlier copy is replaced), a warning
+/// "File Database: " names it and the reason, and the backup is used; when the backup is
+/// damaged too it is set aside the same way and the database starts empty.
 ///
 /// A file that cannot be read now (permissions, no descriptors left, a folder in its place) or
 /// that is larger than MaxFileBytes is not damaged: it may hold the player's progress. Then
@@ -33,7 +34,9 @@ struct BinaryMetadata : IDatabaseMetadata {
 /// database starts empty), a warning says so, and every write of this session is refused with a
 /// warning, so that no file that could not be read is written over.
 ///
-/// Opening the database removes the temporary files that interrupted writes left beside it.
+/// Opening the database finishes a write that was stopped between its two moves (no database
+/// file, and a temporary file that reads as a whole save: it is put in place) and removes the
+/// temporary files that other interrupted writes left beside it.
 ///
 /// Writing: the body goes to a new temporary file in the same folder, which is flushed to disk;
 /// then the database file becomes the backup and the temporary file becomes the database file,
@@ -92,7 +95,10 @@ private:
     std::string TemporaryPrefix() const;
     void WriteFile(const std::filesystem::path& path, const std::string& body);
     void ChangeToOriginalFilename(const std::filesystem::path& provisionalName, bool& installed);
-    void SetAsideCorruptedBackup();
+    void RollForwardCutWrite();
+    /// Moves a damaged file to its name + "_corrupted" (or the first free name after it); the
+    /// new path, or empty (and why added to `what`) when it cannot be moved.
+    std::filesystem::path SetAsideCorrupted(const std::filesystem::path& file, std::string& what);
     std::filesystem::path NewTemporaryPath() const;
     void Step(WriteStep step);
 

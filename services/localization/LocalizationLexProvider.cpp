@@ -77,10 +77,19 @@ EndingStrings LocalizationLexProvider::GetEndingString(EndingTypes ending) {
     const std::string number = std::to_string(static_cast<int>(ending));
     EndingStrings strings;
     // This order is the one texts with changing parameters (a rotating excuse) rely on.
-    strings.hint = GetLocalizedString(Format(HintKey, number));
-    strings.narration = GetLocalizedString(Format(NarrationKey, number));
+    // The texts a player reads of an ending (its hint, story and title) show their term when the
+    // tables lack it, so that a table cut short is seen, not a blank record. The no-ending record
+    // has no texts, and the next-run intro of an ending may be left out on purpose.
+    const bool shown = ending != EndingTypes::None;
+    const auto text = [&](const std::string& key) {
+        std::string value = GetLocalizedString(key);
+        if (shown && value.empty() && !library_->TryTranslate(key, scratch_)) value = key;
+        return value;
+    };
+    strings.hint = text(Format(HintKey, number));
+    strings.narration = text(Format(NarrationKey, number));
     strings.nextItroText = GetLocalizedString(Format(NextIntroKey, number));
-    strings.title = GetLocalizedString(Format(TitleKey, number));
+    strings.title = text(Format(TitleKey, number));
     return strings;
 }
 

@@ -62,6 +62,7 @@ private:
     bool isLanguageSelected_ = false;
     MulticastEvent<> onLocalizeEvent;
     Engine::Localization::ListenerId listener_ = 0;
+    std::string scratch_;  // lookups whose text is not kept
 };
 
 }  // namespace Brem::Services

@@ -40,6 +40,7 @@ public:
     /// The lowest level shown on the console: the minimum level unless set higher.
     LogLevel ConsoleLogLevel() const { return std::max(minLogLevel_, consoleLogLevel_); }
     void SetConsoleLogLevel(LogLevel level) { consoleLogLevel_ = level; }
+    bool Keeps(LogLevel level) const override { return level >= minLogLevel_; }
 
     /// "[" + CurrentTime + "] " + title + ": " + the message, formatted with the arguments when
     /// there is at least one. A message that does not fit its arguments is kept as given and

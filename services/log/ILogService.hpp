@@ -32,6 +32,13 @@ public:
     virtual LogRequest& OnWarningMessage() = 0;
     virtual LogRequest& OnErrorMessage() = 0;
 
+    /// Whether a line of this level is kept. The forms with arguments ask first, so that the
+    /// arguments of a dropped line are never turned into text.
+    virtual bool Keeps(LogLevel level) const {
+        (void)level;
+        return true;
+    }
+
     virtual void Debug(std::string_view message, LogArgs args) = 0;
     virtual void Info(std::string_view message, LogArgs args) = 0;
     virtual void Notice(std::string_view message, LogArgs args) = 0;
@@ -46,30 +53,35 @@ public:
 
     template <class A, class... More>
     requires(!std::is_convertible_v<A, LogArgs>) void Debug(std::string_view message, A&& a, More&&... more) {
+        if (!Keeps(LogLevel::Debug)) return;
         const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
                                                              LogValue(std::forward<More>(more))...};
         Debug(message, LogArgs(args));
     }
     template <class A, class... More>
     requires(!std::is_convertible_v<A, LogArgs>) void Info(std::string_view message, A&& a, More&&... more) {
+        if (!Keeps(LogLevel::Info)) return;
         const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
                                                              LogValue(std::forward<More>(more))...};
         Info(message, LogArgs(args));
     }
     template <class A, class... More>
     requires(!std::is_convertible_v<A, LogArgs>) void Notice(std::string_view message, A&& a, More&&... more) {
+        if (!Keeps(LogLevel::Notice)) return;
         const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
                                                              LogValue(std::forward<More>(more))...};
         Notice(message, LogArgs(args));
     }
     template <class A, class... More>
     requires(!std::is_convertible_v<A, LogArgs>) void Warning(std::string_view message, A&& a, More&&... more) {
+        if (!Keeps(LogLevel::Warning)) return;
         const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
                                                              LogValue(std::forward<More>(more))...};
         Warning(message, LogArgs(args));
     }
     template <class A, class... More>
     requires(!std::is_convertible_v<A, LogArgs>) void Error(std::string_view message, A&& a, More&&... more) {
+        if (!Keeps(LogLevel::Error)) return;
         const std::array<LogValue, 1 + sizeof...(More)> args{LogValue(std::forward<A>(a)),
                                                              LogValue(std::forward<More>(more))...};
         Error(message, LogArgs(args));

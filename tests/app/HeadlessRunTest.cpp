@@ -20,6 +20,7 @@
 
 #include "engine/render/Image.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/MountedFolder.hpp"
 
 extern char** environ;
 
@@ -159,6 +160,12 @@ TEST_F(HeadlessRun, TheCommandLineIsCheckedBeforeAnythingRuns) {
         {{"--headless", "--screenshot"}, 2, "", "--screenshot needs a file name"},
         {{"--data-dir="}, 2, "", "--data-dir needs a folder"},
         {{"--headless=yes"}, 2, "", "--headless takes no value"},
+        {{"--headless", "--screenshot", "--data-dir", "D"},
+         2,
+         "",
+         "--screenshot needs a file name, not the option '--data-dir'"},
+        {{"--data-dir", "--headless"}, 2, "", "--data-dir needs a folder, not the option '--headless'"},
+        {{"--frames", "--headless"}, 2, "", "--frames needs a number of frames, not the option '--headless'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -262,6 +269,95 @@ TEST_F(HeadlessRun, AScreenshotFolderOrDataFolderThatCannotBeUsedIsToldBeforeThe
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_FALSE(fs::exists(TempDir() / "xdg" / "pixelrun" / "prefs.json")) << "nothing ran";
+}
+
+// Every file of a folder and its bytes, by path relative to it.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+    return files;
+}
+
+// A data folder that cannot be written (a read-only disk, or a full one) does not stop the game:
+// it plays with warnings, the log goes to the console, and the saves are left as they were.
+// The run still ends as failed, because its preferences could not be saved, and says so.
+TEST_F(HeadlessRun, AReadOnlyOrFullDataFolderPlaysWithWarningsAndLeavesTheSavesUntouched) {
+    TestSupport::MountedFolder disk(TempDir() / "disk", 1 << 20);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const fs::path data = disk.Path() / "data";
+    const std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir", data.string()};
+    RunResult first = Run(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(fs::exists(data / "data.sav"));
+    ASSERT_TRUE(fs::exists(data / "GameLog.log"));
+    // The saves and the preferences, the files that must come through untouched.
+    auto saves = [&] {
+        std::map<std::string, std::string> files = FilesIn(data);
+        std::erase_if(files, [](const auto& file) { return file.first.find(".log") != std::string::npos; });
+        return files;
+    };
+    const std::map<std::string, std::string> before = saves();
+    ASSERT_TRUE(before.count("data.sav") && before.count("prefs.json") && before.count("Backup/old_data.sav"));
+
+    fs::path filler;
+    for (const char* kind : {"full", "read-only"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "full") {
+            filler = disk.Fill();
+        } else {
+            fs::remove(filler);
+            if (!disk.MakeReadOnly()) GTEST_SKIP() << disk.Why();
+        }
+        RunResult r = Run(args);
+        const std::string all = r.out + r.err;
+        EXPECT_EQ(r.exitCode, 1) << all;
+        EXPECT_NE(all.find("Going to Loading scene"), std::string::npos) << "the game played\n" << all;
+        EXPECT_NE(all.find("Preferences: cannot save"), std::string::npos) << all;
+        // Made and then not written to (full), or not made at all (read-only).
+        EXPECT_NE(all.find("the log file " + (data / "GameLog.log").string()), std::string::npos) << all;
+        EXPECT_EQ(saves(), before) << "the saves are as they were";
+    }
+}
+
+// A scene that cannot be read after the first one (here the run's level, behind the loading
+// screen) ends the run with a message naming the file, as a broken first scene does, instead
+// of a loading screen left on for ever.
+TEST_F(HeadlessRun, ABrokenSceneAfterTheFirstEndsTheRunWithAMessageNamingTheFile) {
+    const fs::path broken = TempDir() / "content";
+    fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
+    std::string level = ReadAll(broken / "Scenes" / "Gameplay.json");
+    const std::string type = "\"type\": \"";
+    ASSERT_NE(level.find(type), std::string::npos);
+    level.insert(level.find(type) + type.size(), "NoSuchThing");
+    std::ofstream(broken / "Scenes" / "Gameplay.json", std::ios::trunc) << level;
+    env["PIXELRUN_CONTENT_DIR"] = broken.string();
+    RunResult r = Run({"--headless", "--frames", "3000", "--data-dir", (TempDir() / "data").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("pixelrun: loading the scene 'Scenes/Gameplay' failed: content/Scenes/Gameplay.json"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;
+}
+
+// A symbolic link inside the content folder that leads out of it is refused like a path that
+// says "..": what is checked is where the file is, not how its path is written.
+TEST_F(HeadlessRun, ContentReachedThroughALinkOutOfTheContentFolderIsRefused) {
+    const fs::path outside = TempDir() / "outside";
+    fs::create_directories(outside);
+    const fs::path content = TempDir() / "content";
+    fs::copy(PIXELRUN_CONTENT_DIR, content, fs::copy_options::recursive);
+    // The picture sheet of the test level's hills, moved out and linked back in.
+    const fs::path hills = content / "Sprites" / "TestLevel" / "FarHills.png";
+    ASSERT_TRUE(fs::exists(hills));
+    fs::rename(hills, outside / "FarHills.png");
+    fs::create_symlink(outside / "FarHills.png", hills);
+    env["PIXELRUN_CONTENT_DIR"] = content.string();
+    RunResult r = Run({"--headless", "--test-level", "--frames", "2", "--data-dir", (TempDir() / "data").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find("Image path must stay inside the content folder: \"Sprites/TestLevel/FarHills.png\""),
+              std::string::npos)
+        << r.out << r.err;
 }
 
 // ./play builds the game and starts it; listing the options needs no display. The set-up, the

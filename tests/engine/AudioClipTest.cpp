@@ -9,6 +9,8 @@
 
 #include "engine/Application.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioTypes.hpp"
+#include "engine/serialization/Resources.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -190,6 +192,31 @@ TEST_F(AudioClipFileTest, LoadsContentFilesOnceAndKeepsInsideTheContentFolder) {
     EXPECT_THROW(AudioClip::Load((TempDir() / "Audio" / "Jump.wav").string()), std::invalid_argument);
     EXPECT_THROW(AudioClip::Load(""), std::invalid_argument);
     EXPECT_THROW(AudioClip::Load("Audio/Missing.wav"), AudioClipError);
+
+    // A link inside the folder that leads out of it is refused like "..".
+    const std::filesystem::path outside = TempDir().string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(TempDir() / "Audio" / "Jump.wav", outside / "Far.wav");
+    std::filesystem::create_directory_symlink(outside, TempDir() / "Audio" / "Linked");
+    EXPECT_THROW(AudioClip::Load("Audio/Linked/Far.wav"), std::invalid_argument);
+    std::filesystem::remove_all(outside);
+}
+
+// A sound named by a template or scene that cannot be read costs that sound: a silence stands
+// in for it, and a warning names the file.
+TEST_F(AudioClipFileTest, ASoundResourceThatCannotBeReadIsASilenceAndAWarningNamingIt) {
+    RegisterAudioTypes();
+    std::filesystem::create_directories(TempDir() / "Audio");
+    std::ofstream(TempDir() / "Audio" / "Broken.wav") << "RIFF, but no more";
+    Application::SetContentPath(TempDir());
+    Resources::ClearCache();
+    auto clip = Resources::Load<AudioClip>("Audio/Broken");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->SampleFrames(), 0u);
+    for (int16_t v : clip->Samples()) ASSERT_EQ(v, 0);
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, (TempDir() / "Audio" / "Broken.wav").string()));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "a silence is played in its place"));
+    Resources::ClearCache();
 }
 
 }  // namespace

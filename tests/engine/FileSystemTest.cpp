@@ -120,6 +120,37 @@ TEST_F(FileSystemTest, FailuresThrowFileErrorNamingThePath) {
     }
 }
 
+// Inside is where a path leads with its links followed, not how it is written.
+TEST_F(FileSystemTest, IsInsideFollowsLinksOfThePathAndOfTheFolder) {
+    const fs::path content = dir / "content";
+    fs::create_directories(content / "Sprites");
+    fs::create_directories(dir / "outside");
+    FileSystem::WriteAllText(dir / "outside" / "secret.txt", "x");
+    fs::create_symlink(dir / "outside" / "secret.txt", content / "Sprites" / "file-link.png");
+    fs::create_directory_symlink(dir / "outside", content / "Sprites" / "folder-link");
+    fs::create_directory_symlink(content, dir / "content-link");
+    struct Case {
+        fs::path path;
+        fs::path folder;
+        bool inside;
+    };
+    const Case cases[] = {
+        {content / "Sprites" / "Sheet.png", content, true},  // not there yet: judged by its folder
+        {content / "Sprites" / ".." / "Sprites" / "a.png", content, true},
+        {content / ".." / "outside" / "secret.txt", content, false},
+        {content / "Sprites" / "file-link.png", content, false},
+        {content / "Sprites" / "folder-link" / "secret.txt", content, false},
+        {content / "Sprites" / "folder-link" / "missing.png", content, false},
+        {dir / "content-link" / "Sprites" / "a.png", content, true},
+        {content / "Sprites" / "a.png", dir / "content-link", true},
+        {dir / "outside" / "secret.txt", dir / "content-link", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string() + " in " + c.folder.string());
+        EXPECT_EQ(FileSystem::IsInside(c.path, c.folder), c.inside);
+    }
+}
+
 TEST_F(FileSystemTest, DeleteReportsWhetherSomethingWasThere) {
     FileSystem::WriteAllText(dir / "f", "x");
     EXPECT_TRUE(FileSystem::Delete(dir / "f"));

@@ -84,6 +84,9 @@ TEST_F(LocalizeComponent, MissingTermShowsTheFallbackOrKeepsTheText) {
     EXPECT_EQ(label->text, "authored");
     tables.LocalizeAll(true);
     EXPECT_EQ(console.Count("term 'nowhere' not found"), 1u) << "warned once per term";
+
+    MakeLabel("nowhere/else", "");
+    EXPECT_EQ(label->text, "nowhere/else") << "a label with no text of its own shows the term, not a blank";
 }
 
 TEST_F(LocalizeComponent, ParametersAreFilledAndRefreshedByAForcedPass) {

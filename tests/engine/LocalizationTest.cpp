@@ -132,6 +132,24 @@ TEST_F(LocalizationTables, GroupsOfTermsInSubFoldersJoinTheirLanguage) {
     EXPECT_FALSE(tables.FindLanguage("es")->Contains("rooms/cave")) << "a folder without the language adds nothing";
 }
 
+// An emptied table is a fault naming the file; one cut short (fewer terms than the same file of
+// the other language) is warned of, naming the file and a term it lacks. Both keep the others.
+TEST_F(LocalizationTables, AnEmptyOrCutShortTableIsReportedNamingTheFile) {
+    std::filesystem::create_directories(TempDir() / "Endings");
+    Write("Endings/en.txt", "endings/7/title = Hot Feet\nendings/7/narration = It was warm\nendings/8/title = Cold\n");
+    Write("Endings/es.txt", "endings/7/title = Pies calientes\nendings/7/narr");
+    console.Clear();
+    EXPECT_EQ(tables.Reload(), 1) << "the cut line";
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
+                                 "Localization: Endings/es.txt lacks 2 of the 3 terms of the other languages (the "
+                                 "first is 'endings/7/narration')"));
+    Write("Endings/es.txt", "");
+    console.Clear();
+    EXPECT_EQ(tables.Reload(), 1);
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "Localization: Endings/es.txt holds no terms"));
+    EXPECT_EQ(*tables.FindLanguage("es")->Find("greeting"), "Hola");
+}
+
 TEST_F(LocalizationTables, WithoutLanguagesTheDefaultLanguageStandsIn) {
     for (bool listExists : {false, true}) {
         SCOPED_TRACE(listExists ? "list naming a missing table" : "no list");

@@ -222,8 +222,11 @@ TEST_F(SerializationScene, BadSceneFailsNamingFileObjectAndField) {
     }
 }
 
-TEST_F(SerializationScene, BadSceneLoadIsReportedAndLeavesTheCurrentScene) {
+// A scene that cannot be read leaves the current one untouched, and fails the run with the
+// file's name: nothing is left to go to, and a screen waiting for ever tells the player nothing.
+TEST_F(SerializationScene, BadSceneLoadIsReportedLeavesTheCurrentSceneAndFailsTheRun) {
     world->LoadSceneImmediate("Scenes/Second");
+    EXPECT_TRUE(world->Failure().empty());
     world->LoadScene("Scenes/BadField");
     Step();
     EXPECT_TRUE(
@@ -232,6 +235,13 @@ TEST_F(SerializationScene, BadSceneLoadIsReportedAndLeavesTheCurrentScene) {
                          "component 'Door': field 'speed': expected a number, got a string"));
     EXPECT_EQ(world->ActiveScene().name, "Scenes/Second");
     EXPECT_NE(At("Only"), nullptr);
+    EXPECT_TRUE(world->QuitRequested());
+    EXPECT_NE(world->Failure().find("data/Scenes/BadField.json: object 'Level/Door'"), std::string::npos)
+        << world->Failure();
+
+    world->LoadSceneAsync("Scenes/Nowhere");
+    Step();
+    EXPECT_NE(world->Failure().find("data/Scenes/BadField.json"), std::string::npos) << "the first failure is kept";
 }
 
 TEST_F(SerializationScene, TemplateInstancesAreIndependentAndWakeComplete) {

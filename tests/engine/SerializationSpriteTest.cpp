@@ -129,7 +129,6 @@ TEST_F(SerializationSprite, BadDescriptionsAreErrorsNamingTheFieldAndLeaveItAsIt
     const Case cases[] = {
         {"5", "field 'sprite': expected null, the content path of an image or a sprite object, got an integer"},
         {R"("")", "field 'sprite': the content path of the image is empty"},
-        {R"("Sprites/Missing.png")", "field 'sprite': cannot load image 'Sprites/Missing.png'"},
         {R"("../Sheet.png")", "field 'sprite': cannot load image '../Sheet.png'"},
         {R"({})", "field 'sprite': a sprite object has either \"image\" or \"solid\""},
         {R"({"image": "Sprites/Sheet.png", "solid": [1, 1, 1]})", "a sprite object has either \"image\" or \"solid\""},
@@ -215,21 +214,55 @@ TEST_F(SerializationSprite, ScenesReadSpritesAndCopiesShareThem) {
     EXPECT_EQ(copy->GetComponent<SpriteHolder>()->frames, holder->frames);
 }
 
-TEST_F(SerializationSprite, ASceneWithABadSpriteFailsBeforeItIsBuiltNamingFileObjectAndField) {
+// A picture that cannot be read costs the picture: the object, the record or the scene that
+// shows it is read all the same, with a placeholder as large as the part asked for, and a
+// warning names the picture and where it was asked for, once.
+TEST_F(SerializationSprite, APictureThatCannotBeReadIsAPlaceholderAndAWarningNamingIt) {
+    WriteFile("Sprites/Damaged.png", "not a picture");
+    Image(Image::MaxSide + 1, 1).SavePng(TempDir() / "Sprites" / "Huge.png");
+    struct Case {
+        const char* json;
+        const char* picture;
+        int width, height;
+    };
+    const Case cases[] = {
+        {R"("Sprites/Missing.png")", "Sprites/Missing.png", 8, 8},
+        {R"({"image": "Sprites/Damaged.png", "rect": [2, 1, 3, 5]})", "Sprites/Damaged.png", 3, 5},
+        {R"({"image": "Sprites/Huge.png"})", "Sprites/Huge.png", 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        console.Clear();
+        SpriteHolder holder;
+        FieldAccess::SetJson(holder, "sprite", c.json);
+        ASSERT_TRUE(holder.sprite);
+        EXPECT_EQ(holder.sprite->rect.width, c.width);
+        EXPECT_EQ(holder.sprite->rect.height, c.height);
+        EXPECT_EQ(holder.sprite->texture->GetPixel(holder.sprite->rect.x, holder.sprite->rect.y),
+                  (Color32{255, 0, 255, 255}));
+        EXPECT_EQ(console.Count(std::string("cannot load image '") + c.picture + "'"), 1u);
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "a placeholder is drawn in its place"));
+        SpriteHolder again;
+        FieldAccess::SetJson(again, "frames", std::string("[") + c.json + "]");
+        EXPECT_EQ(console.Count(std::string("cannot load image '") + c.picture + "'"), 1u) << "told once";
+    }
+}
+
+TEST_F(SerializationSprite, ASceneWithAPictureThatCannotBeReadIsBuiltAndNamesFileObjectAndField) {
     WriteFile("Scenes/BadSprite.json", R"({"objects": [
         {"name": "Hero", "components": [{"type": "SpriteHolder", "frames": ["Sprites/Sheet.png", "Sprites/Gone.png"]}]}
     ]})");
-    JsonSceneSource source;
-    try {
-        source.Prepare("Scenes/BadSprite");
-        FAIL() << "prepared";
-    } catch (const SerializationError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("Scenes/BadSprite.json: object 'Hero': component 'SpriteHolder': field 'frames[1]': "
-                            "cannot load image 'Sprites/Gone.png'"),
-                  std::string::npos)
-            << what;
-    }
+    world->SetSceneSource(std::make_shared<JsonSceneSource>());
+    world->LoadSceneImmediate("Scenes/BadSprite");
+    SceneObject* hero = world->Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    auto* holder = hero->GetComponent<SpriteHolder>();
+    ASSERT_EQ(holder->frames.size(), 2u);
+    EXPECT_EQ(holder->frames[0]->rect, (RectInt{0, 0, 4, 2}));
+    ASSERT_TRUE(holder->frames[1]);
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
+                                 "Scenes/BadSprite.json: object 'Hero': component 'SpriteHolder': field 'frames[1]': "
+                                 "cannot load image 'Sprites/Gone.png'"));
 }
 
 }  // namespace

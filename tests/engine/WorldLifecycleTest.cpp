@@ -41,6 +41,12 @@ protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Asks for content that cannot be read, as a component that instantiates a broken template does.
+class ContentReader : public Component {
+protected:
+    void Update() override { throw SerializationError("data/Enemies/Brute.json: object 'Brute': unknown type 'X'"); }
+};
+
 class Waiter : public Component {
 public:
     bool scaledDone = false, unscaledDone = false;
@@ -163,6 +169,19 @@ TEST_F(WorldLifecycle, AnExceptionIsReportedWithTheComponentAndTheFrameGoesOn) {
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Bad"));
     EXPECT_TRUE(console.Contains("boom"));
     EXPECT_EQ(g_log.back(), "r.Update");
+}
+
+// Content that cannot be read is no fault of one component: the run cannot go on as it should,
+// so it ends, with the file's name, instead of playing on with a hole where the content was.
+TEST_F(WorldLifecycle, ContentThatCannotBeReadInACallbackFailsTheRunNamingTheFile) {
+    world->CreateObject("Bad")->AddComponent<Thrower>();
+    Step();
+    EXPECT_FALSE(world->QuitRequested()) << "another exception costs the callback only";
+    world->CreateObject("Spawner")->AddComponent<ContentReader>();
+    Step();
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Spawner"));
+    EXPECT_TRUE(world->QuitRequested());
+    EXPECT_EQ(world->Failure(), "data/Enemies/Brute.json: object 'Brute': unknown type 'X'");
 }
 
 TEST_F(WorldLifecycle, ScaledWaitStallsAtTimeScaleZeroButUnscaledWaitEnds) {

@@ -107,13 +107,32 @@ TEST_F(EndingCatalogueTest, FaultyRecordsAreReportedAtLoadAndLeftOut) {
     EXPECT_EQ(Order(), (std::vector<EndingTypes>{EndingTypes::FallIntoLava, EndingTypes::HugDragon}));
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "'Endings/Prefabs/b': its ending is None"));
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error,
-                                 "'Endings/Prefabs/c': a second record of the ending FallIntoLava (7)"));
+                                 "'Endings/Prefabs/a' and 'Endings/Prefabs/c' both hold a record of the ending "
+                                 "FallIntoLava (7); the one in 'Endings/Prefabs/c' is left out"));
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "'Endings/Prefabs/d': its ending 150 is not an ending"));
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "'Endings/Prefabs/e' holds no ending"));
     EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "Endings/Prefabs/f.json"));
     // The session's rebuild asks for the hint of every record: none of them is None.
     EXPECT_NO_THROW(Session().HasAllEndingsUnlockedDiscovered());
     EXPECT_FALSE(Session().IsDiscovered(EndingTypes::HugDragon));
+}
+
+// The shipped records, with their picture sheet gone: every record is still there, each with a
+// placeholder picture of the size it asked for, and one warning names the missing sheet.
+TEST_F(EndingCatalogueTest, AMissingPictureSheetCostsThePicturesNotTheRecords) {
+    const std::filesystem::path folder = TempDir() / "content";
+    std::filesystem::copy(Engine::Application::ContentPath(), folder, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder / "Sprites" / "Endings" / "Pictures.png");
+    console.Clear();
+    UseContent(folder);
+    const auto& all = Progression().GetAllEndings();
+    ASSERT_EQ(all.size(), 101u);
+    for (const auto& record : all) {
+        ASSERT_TRUE(record->endingPic) << static_cast<int>(record->endingType);
+        EXPECT_EQ(record->endingPic->rect.width, 24);
+    }
+    EXPECT_FALSE(console.Contains(Engine::ConsoleLevel::Error, "Ending catalogue"));
+    EXPECT_EQ(console.Count("cannot load image 'Sprites/Endings/Pictures.png'"), 1u);
 }
 
 TEST_F(EndingCatalogueTest, NoneIsTheOneSharedRecordWithTheDefaults) {

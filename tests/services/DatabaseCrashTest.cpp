@@ -113,6 +113,51 @@ TEST_F(DatabaseCrash, AKilledWriteAlwaysLeavesThePreviousOrTheNewContent) {
     }
 }
 
+// Killed after the previous file became the backup and before the new one took its place: the
+// new file is whole and flushed under its temporary name. The next start puts it in place; a
+// temporary file cut short is not mistaken for it.
+TEST_F(DatabaseCrash, AKillBetweenTheMovesRollsTheCompleteNewSaveForward) {
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "temporary file cut short" : "temporary file whole");
+        fs::remove_all(TempDir());
+        fs::create_directories(TempDir());
+        {
+            BinaryFileDatabase db(DataPath().string(), false);
+            WriteGeneration(db, 1);
+            ASSERT_TRUE(db.Save());
+            WriteGeneration(db, 2);
+            ASSERT_TRUE(db.Save());
+        }
+        const auto generation2 = ReadBytes(DataPath());
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            {
+                BinaryFileDatabase db(DataPath().string(), false);
+                db.SetWriteStepHook([](WriteStep s) {
+                    if (s == WriteStep::BackupMoved) _exit(0);
+                });
+                WriteGeneration(db, 3);
+                db.Save();
+            }
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_FALSE(fs::exists(DataPath()));
+        ASSERT_EQ(Strays().size(), 1u);
+        if (cutShort) fs::resize_file(TempDir() / Strays().front(), 40);
+
+        console.Clear();
+        EXPECT_EQ(OpenedGeneration(), cutShort ? 2 : 3);
+        EXPECT_TRUE(Strays().empty()) << Strays().front();
+        EXPECT_EQ(ReadBytes(BackupFile()), generation2) << "the backup is the save before";
+        EXPECT_EQ(console.Contains(Engine::ConsoleLevel::Warning, "is complete and is now " + DataPath().string()),
+                  !cutShort);
+    }
+}
+
 TEST_F(DatabaseCrash, AFailedStepEndsTheWriteWithoutLosingAnything) {
     for (WriteStep failing : kSteps) {
         SCOPED_TRACE(StepName(failing));

@@ -199,6 +199,7 @@ struct FallbackCase {
     const char* expectedName;           // value of "name" after opening ("" = not there)
     size_t warnings;
     bool backupSetAside;
+    bool dataSetAside;
 };
 
 class FileDatabaseFallback : public FileDatabase, public ::testing::WithParamInterface<FallbackCase> {};
@@ -238,24 +239,36 @@ TEST_P(FileDatabaseFallback, StartsFromTheRightFile) {
     if (c.backupSetAside) {
         EXPECT_FALSE(fs::exists(BackupFile()));
         EXPECT_EQ(db->Cache().Data().size(), 1u);  // only the version entry
+        EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, Corrupted().string())) << "the warning names it";
     }
-    // The file that could not be read is left for the next write to replace.
-    if (c.data) { EXPECT_EQ(ReadBytes(DataPath()), dataBefore); }
+    // A damaged file is kept, under a name the next write does not replace, and named.
+    const fs::path dataAside = TempDir() / "data.sav_corrupted";
+    EXPECT_EQ(fs::exists(dataAside), c.dataSetAside);
+    if (c.dataSetAside) {
+        EXPECT_EQ(ReadBytes(dataAside), dataBefore);
+        EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, DataPath().string() + " is damaged"));
+        EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning, "set aside as " + dataAside.string()));
+        db->Set<int>("n", 1);
+        ASSERT_TRUE(db->Save());
+        EXPECT_EQ(ReadBytes(dataAside), dataBefore) << "a later write leaves it alone";
+    } else if (c.data) {
+        EXPECT_EQ(ReadBytes(DataPath()), dataBefore);
+    }
 }
 
 const FallbackCase kFallbacks[] = {
-    {"GoodData", "good", "good", "from data", 0, false},
-    {"EmptyDataGoodBackup", "empty", "good", "from backup", 0, false},
-    {"MissingDataGoodBackup", std::nullopt, "good", "from backup", 0, false},
-    {"BadBase64GoodBackup", "bad base64", "good", "from backup", 1, false},
-    {"CutShortGoodBackup", "cut short", "good", "from backup", 1, false},
-    {"JsonNullGoodBackup", "json null", "good", "from backup", 1, false},
-    {"JsonArrayGoodBackup", "json array", "good", "from backup", 1, false},
-    {"MalformedJsonGoodBackup", "not json", "good", "from backup", 1, false},
-    {"ObjectMemberGoodBackup", "object member", "good", "from backup", 1, false},
-    {"BadDataEmptyBackup", "bad base64", "empty", "", 1, false},
-    {"BothBad", "bad base64", "cut short", "", 2, true},
-    {"EmptyDataBadBackup", "empty", "json null", "", 1, true},
+    {"GoodData", "good", "good", "from data", 0, false, false},
+    {"EmptyDataGoodBackup", "empty", "good", "from backup", 0, false, false},
+    {"MissingDataGoodBackup", std::nullopt, "good", "from backup", 0, false, false},
+    {"BadBase64GoodBackup", "bad base64", "good", "from backup", 1, false, true},
+    {"CutShortGoodBackup", "cut short", "good", "from backup", 1, false, true},
+    {"JsonNullGoodBackup", "json null", "good", "from backup", 1, false, true},
+    {"JsonArrayGoodBackup", "json array", "good", "from backup", 1, false, true},
+    {"MalformedJsonGoodBackup", "not json", "good", "from backup", 1, false, true},
+    {"ObjectMemberGoodBackup", "object member", "good", "from backup", 1, false, true},
+    {"BadDataEmptyBackup", "bad base64", "empty", "", 1, false, true},
+    {"BothBad", "bad base64", "cut short", "", 2, true, true},
+    {"EmptyDataBadBackup", "empty", "json null", "", 1, true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FileDatabaseFallback, ::testing::ValuesIn(kFallbacks),

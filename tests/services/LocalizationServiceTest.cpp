@@ -115,6 +115,21 @@ TEST_F(LocalizationServiceTest, EndingStringsReadTheirFourTermsHintFirstAndTitle
     tables.RemoveGlobalParameterSource(counter);
 }
 
+// A table that lost an ending's texts shows their terms in their place, not a blank record; the
+// next-run intro may be left out on purpose, and the no-ending record has no texts at all.
+TEST_F(LocalizationServiceTest, AnEndingWhoseTextsAreMissingShowsTheirTerms) {
+    LocalizationTests::WriteText(tablesDir / "en.txt", "endings/7/title = Hot Feet\nendings/7/hint =\n");
+    auto service = ProvideLocalization();
+    const EndingStrings s = service->GetEndingString(EndingTypes::FallIntoLava);
+    EXPECT_EQ(s.title, "Hot Feet");
+    EXPECT_EQ(s.hint, "") << "a text left empty in the table stays empty";
+    EXPECT_EQ(s.narration, "endings/7/narration");
+    EXPECT_EQ(s.nextItroText, "");
+    const EndingStrings none = service->GetEndingString(EndingTypes::None);
+    EXPECT_EQ(none.title, "");
+    EXPECT_EQ(none.narration, "");
+}
+
 TEST_F(LocalizationServiceTest, LanguageListsOfOneOrNoneAreMonolanguageAndDoNotFail) {
     const struct {
         const char* languages;

@@ -9,6 +9,7 @@
 #include "engine/FileSystem.hpp"
 #include "services/log/EngineEditorLog.hpp"
 #include "services/log/InFileLog.hpp"
+#include "support/MountedFolder.hpp"
 
 namespace {
 
@@ -19,6 +20,13 @@ using ServicesTest::kFixedStamp;
 
 enum class Place { Title = 2, Gameplay = 5 };
 std::string ToString(Place p) { return p == Place::Title ? "Title" : "Gameplay"; }
+// Counts how often it is turned into text.
+enum class Room { Hall };
+int namedRooms = 0;
+std::string ToString(Room) {
+    ++namedRooms;
+    return "Hall";
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -217,11 +225,8 @@ TEST_F(InFileLogTest, GamesStartingTogetherEachOpenTheLog) {
         std::vector<std::thread> games;
         for (int g = 0; g < 6; ++g)
             games.emplace_back([&] {
-                try {
-                    InFileLog log(Base(), LogLevel::Debug);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
+                InFileLog log(Base(), LogLevel::Debug);
+                if (!log.WritesFile()) ++failed;
             });
         for (std::thread& t : games) t.join();
         ASSERT_EQ(failed.load(), 0);
@@ -229,8 +234,61 @@ TEST_F(InFileLogTest, GamesStartingTogetherEachOpenTheLog) {
     }
 }
 
-TEST_F(InFileLogTest, FileThatCannotBeCreatedFailsTheConstruction) {
-    EXPECT_THROW(InFileLog(TempDir() / "no-such-folder" / "game", LogLevel::Debug), Engine::FileError);
+// A folder the log cannot write to (missing, or on a read-only disk) costs the file, not the
+// log: the lines still reach the console, and a warning names the file.
+TEST_F(InFileLogTest, AFileThatCannotBeMadeLeavesTheConsoleLogAndAWarningNamingIt) {
+    TestSupport::MountedFolder readOnly(TempDir() / "read-only", 64 * 1024);
+    const bool mounted = readOnly.Mounted() && readOnly.MakeReadOnly();
+    std::vector<std::filesystem::path> places = {TempDir() / "no-such-folder" / "game"};
+    if (mounted) places.push_back(readOnly.Path() / "game");
+    for (const std::filesystem::path& place : places) {
+        SCOPED_TRACE(place.string());
+        console.Clear();
+        InFileLog log(place, LogLevel::Debug);
+        EXPECT_FALSE(log.WritesFile());
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "cannot write the log file " + place.string() + ".log"));
+        log.Info("still logged");
+        EXPECT_TRUE(console.Contains("INFO: still logged"));
+        EXPECT_FALSE(std::filesystem::exists(place.string() + ".log"));
+    }
+    if (!mounted) GTEST_SKIP() << "the read-only disk: " << readOnly.Why();
+}
+
+// The disk fills up in the middle of a run: the lines written meanwhile are lost (one warning
+// for them all), the file holds only whole lines, and the log writes again once there is room.
+TEST_F(InFileLogTest, ALineThatDoesNotFitOnTheDiskCostsThatLineOnly) {
+    TestSupport::MountedFolder disk(TempDir() / "small", 64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const std::filesystem::path base = disk.Path() / "game";
+    InFileLog log(base, LogLevel::Debug, [] { return FixedTime(); });
+    ASSERT_TRUE(log.WritesFile());
+    log.Info("before the disk filled up");
+    const std::filesystem::path filler = disk.Fill();
+    console.Clear();
+    // Longer than the room left in the file's last block, so the disk has to give more.
+    log.Info("lost " + std::string(9000, 'x'));
+    log.Info("lost too " + std::string(9000, 'y'));
+    EXPECT_EQ(console.Count("lines are lost, the log file " + base.string() + ".log cannot be written"), 1u);
+    EXPECT_TRUE(console.Contains("INFO: lost too")) << "the console still has every line";
+    std::filesystem::remove(filler);
+    log.Info("after there was room again");
+    const std::vector<std::string> lines = Lines(Engine::FileSystem::ReadAllText(base.string() + ".log"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], std::string(kFixedStamp) + "INFO: before the disk filled up");
+    EXPECT_EQ(lines[3], std::string(kFixedStamp) + "INFO: after there was room again");
+}
+
+// Lines below the minimum level are dropped before any text is made of their arguments.
+TEST_F(InFileLogTest, TheArgumentsOfADroppedLineAreNeverTurnedIntoText) {
+    auto log = Open(LogLevel::Warning);
+    namedRooms = 0;
+    log->Debug("dropped {0}", Room::Hall);
+    log->Info("dropped {0}", Room::Hall);
+    EXPECT_EQ(namedRooms, 0);
+    EXPECT_EQ(Lines(Read(".log")).size(), 1u);
+    log->Warning("kept {0}", Room::Hall);
+    EXPECT_EQ(namedRooms, 1) << "a kept line names it once, for the console and the file";
+    EXPECT_EQ(Lines(Read(".log")).back(), std::string(kFixedStamp) + "WARNING: kept Hall");
 }
 
 }  // namespace
