@@ -92,9 +92,15 @@ AudioMixerGroupRef& DefaultGroup() {
     static AudioMixerGroupRef group;
     return group;
 }
+AudioMixerRef& DefaultMixerRef() {
+    static AudioMixerRef mixer;
+    return mixer;
+}
 }  // namespace
 
 void AudioSource::SetDefaultOutputGroup(AudioMixerGroupRef group) { DefaultGroup() = std::move(group); }
+void AudioSource::SetDefaultMixer(AudioMixerRef mixer) { DefaultMixerRef() = std::move(mixer); }
+const AudioMixerRef& AudioSource::DefaultMixer() { return DefaultMixerRef(); }
 const AudioMixerGroupRef& AudioSource::DefaultOutputGroup() { return DefaultGroup(); }
 
 float AudioSource::EffectiveVolume() const {

@@ -35,6 +35,9 @@ public:
     /// The group that every source without a group of its own goes through (none: no group).
     static void SetDefaultOutputGroup(AudioMixerGroupRef group);
     static const AudioMixerGroupRef& DefaultOutputGroup();
+    /// The game's mixer, for sources that choose a group of it by name (none: no mixer yet).
+    static void SetDefaultMixer(AudioMixerRef mixer);
+    static const AudioMixerRef& DefaultMixer();
 
     /// At most this many one-shots sound at once on a source; a new one beyond it ends the oldest.
     static constexpr size_t kMaxOneShots = 16;

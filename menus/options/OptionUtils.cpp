@@ -65,7 +65,10 @@ void OptionUtils::Reset() {
     initialized_ = false;
     controller_.Reset();
     data_.reset();
-    if (audioMixer_) Engine::AudioSource::SetDefaultOutputGroup(nullptr);
+    if (audioMixer_) {
+        Engine::AudioSource::SetDefaultOutputGroup(nullptr);
+        Engine::AudioSource::SetDefaultMixer(nullptr);
+    }
     audioMixer_.reset();
     audioLevels_.clear();
     compatibleResolutions_.clear();
@@ -342,6 +345,7 @@ void OptionUtils::RegisterController(OptionsController* controller) {
     // Sounds that name no group of their own are heard through the mixer's default group, so
     // the volumes reach every sound the game plays.
     if (controller->audioMixer) Engine::AudioSource::SetDefaultOutputGroup(controller->audioMixer->DefaultGroup());
+    Engine::AudioSource::SetDefaultMixer(audioMixer_);
     audioLevels_.clear();
     audioLevels_[AudioGroups::Master].SetLevelData(controller->masterLevelData);
     audioLevels_[AudioGroups::FX].SetLevelData(controller->fxLevelData);

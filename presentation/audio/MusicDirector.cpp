@@ -65,6 +65,11 @@ void MusicDirector::Describe(Engine::TypeBuilder<MusicDirector>& t) {
 void MusicDirector::Awake() {
     TheInstance() = Engine::Handle<MusicDirector>(this);
     musicSource_ = Engine::Handle<Engine::AudioSource>(GetComponent<Engine::AudioSource>());
+    // The music is heard through the game mixer's music group, which the music volume sets.
+    if (Engine::AudioSource* source = musicSource_.Get(); source && !source->outputAudioMixerGroup) {
+        if (const Engine::AudioMixerRef& mixer = Engine::AudioSource::DefaultMixer())
+            source->outputAudioMixerGroup = mixer->FindGroup("Music");
+    }
     lowPassFilter_ = Engine::Handle<Engine::AudioLowPassFilter>(GetComponent<Engine::AudioLowPassFilter>());
     if (Engine::AudioLowPassFilter* filter = lowPassFilter_.Get()) filter->cutoffFrequency = MaxCutoffFrequency;
     // The name is what the scene's ambience compares the music it wants with. A clip asked for

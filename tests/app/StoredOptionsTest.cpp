@@ -42,6 +42,7 @@ protected:
     }
     void Start() {
         Core::Reset();
+        DatabaseUtils::Reset();  // it keeps the databases of the last start it persisted
         world = std::make_unique<Engine::World>();
         world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
         world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());

@@ -97,6 +97,7 @@ protected:
         Engine::Screen::NotifyVSync(false);
         Engine::Screen::SetTargetFrameRate(-1);
         Engine::AudioSource::SetDefaultOutputGroup(nullptr);
+        Engine::AudioSource::SetDefaultMixer(nullptr);
         Brem::Services::DatabaseUtils::Reset();
         Engine::Resources::ClearCache();
     }

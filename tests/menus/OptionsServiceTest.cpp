@@ -10,6 +10,7 @@
 #include "menus/options/OptionUtils.hpp"
 #include "menus/options/OptionsController.hpp"
 #include "menus/options/StandaloneOptionsProvider.hpp"
+#include "presentation/audio/MusicDirector.hpp"
 
 namespace {
 
@@ -171,6 +172,22 @@ TEST_F(OptionsServiceTest, VolumeLevelsReachTheMixerAndEverySoundAtOnce) {
     EXPECT_NEAR(source->EffectiveVolume(), Engine::DecibelsToGain(1.0f) * (0.0001f + 0.5f * 0.9999f), 0.002f);
     EXPECT_EQ(s.GetVolume(AudioGroups::FX), 5);
     EXPECT_NE(options->Text("options").find("\"generalVolumeLevel\":10,\"FXVolumeLevel\":5"), std::string::npos);
+}
+
+TEST_F(OptionsServiceTest, TheMusicVolumeSetsTheMusicAndTheEffectsVolumeTheRest) {
+    Services::IOptionsService& s = Start();
+    Engine::SceneObject* music = world->CreateObject("Music");
+    auto* musicSource = music->AddComponent<Engine::AudioSource>();
+    music->AddComponent<MusicDirector>();
+    auto* effects = world->CreateObject("Effects")->AddComponent<Engine::AudioSource>();
+    s.SetVolume(AudioGroups::Master, 10);
+    s.SetVolume(AudioGroups::Music, 0);
+    EXPECT_NEAR(musicSource->EffectiveVolume(), 0.0f, 1e-4f);
+    EXPECT_NEAR(effects->EffectiveVolume(), Engine::DecibelsToGain(1.0f), 1e-3f);
+    s.SetVolume(AudioGroups::Music, 10);
+    s.SetVolume(AudioGroups::FX, 0);
+    EXPECT_NEAR(musicSource->EffectiveVolume(), Engine::DecibelsToGain(1.0f), 1e-3f);
+    EXPECT_NEAR(effects->EffectiveVolume(), 0.0f, 1e-4f);
 }
 
 TEST_F(OptionsServiceTest, TheMenuIsBuiltOnceOnTheGlobalCanvasAndKeptAcrossScenes) {
