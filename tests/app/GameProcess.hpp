@@ -31,6 +31,10 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return s.str();
 }
 
+/// The game's log file in a data folder: the desktop edition keeps its debug lines (such as the
+/// ending scene's "The ending scene shows ending ...") there, not on the terminal.
+inline std::string GameLog(const std::filesystem::path& dataDir) { return ReadFile(dataDir / "GameLog.log"); }
+
 /// Starts the game's executable (no shell between) with the arguments and the environment
 /// changes (an empty value removes the variable), and waits for it to end. Its output goes
 /// through files in `scratch`.

@@ -309,10 +309,14 @@ TEST_F(HeadlessRun, AReadOnlyOrFullDataFolderPlaysWithWarningsAndLeavesTheSavesU
             fs::remove(filler);
             if (!disk.MakeReadOnly()) GTEST_SKIP() << disk.Why();
         }
-        RunResult r = Run(args);
+        // The picture of its last frame, outside the disk: the game played all its frames.
+        const fs::path shot = TempDir() / (std::string(kind) + ".png");
+        std::vector<std::string> played = args;
+        played.insert(played.end(), {"--screenshot", shot.string()});
+        RunResult r = Run(played);
         const std::string all = r.out + r.err;
         EXPECT_EQ(r.exitCode, 1) << all;
-        EXPECT_NE(all.find("Going to Loading scene"), std::string::npos) << "the game played\n" << all;
+        EXPECT_TRUE(fs::exists(shot)) << "the game played\n" << all;
         EXPECT_NE(all.find("Preferences: cannot save"), std::string::npos) << all;
         // Made and then not written to (full), or not made at all (read-only).
         EXPECT_NE(all.find("the log file " + (data / "GameLog.log").string()), std::string::npos) << all;

@@ -115,8 +115,9 @@ TEST_P(Route, EndsInItsEndingShownInTheEndingSceneAndTheGameExitsCleanly) {
     EXPECT_TRUE(fs::exists(shot));
 
     const std::string shown = "The ending scene shows ending " + std::to_string(name->number) + "/";
-    EXPECT_NE(run.err.find(shown), std::string::npos)
-        << "the log ends in: " << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    const std::string log = AppTests::GameLog(data);
+    EXPECT_NE(log.find(shown), std::string::npos)
+        << "the log ends in: " << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 
     const auto bytes = Engine::FileSystem::ReadAllBytes(data / "data.sav");
     const auto entries = Brem::Services::SaveFileFormat::Decode(bytes);

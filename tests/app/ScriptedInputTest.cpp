@@ -89,7 +89,7 @@ TEST_F(ScriptedInput, APlayRecordedInAWindowReplaysWithoutOneToTheSameEnding) {
     const AppTests::GameRun played =
         Run({"--input", kSpikes.string(), "--record", recorded.string(), "--data-dir", windowData.string()});
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    ASSERT_NE(played.err.find("The ending scene shows ending 22/"), std::string::npos);
+    ASSERT_NE(AppTests::GameLog(windowData).find("The ending scene shows ending 22/"), std::string::npos);
 
     // The recording holds the keys as the game took them, each in the frame it was taken in.
     const Engine::InputScript script = Engine::InputScript::Load(kSpikes);
@@ -102,7 +102,7 @@ TEST_F(ScriptedInput, APlayRecordedInAWindowReplaysWithoutOneToTheSameEnding) {
     const AppTests::GameRun replayed =
         Run({"--headless", "--input", recorded.string(), "--data-dir", headlessData.string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-    EXPECT_NE(replayed.err.find("The ending scene shows ending 22/"), std::string::npos);
+    EXPECT_NE(AppTests::GameLog(headlessData).find("The ending scene shows ending 22/"), std::string::npos);
     EXPECT_EQ(AppTests::ReadFile(headlessData / "data.sav"), AppTests::ReadFile(windowData / "data.sav"));
 }
 
