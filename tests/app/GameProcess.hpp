@@ -35,11 +35,11 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 /// ending scene's "The ending scene shows ending ...") there, not on the terminal.
 inline std::string GameLog(const std::filesystem::path& dataDir) { return ReadFile(dataDir / "GameLog.log"); }
 
-/// Starts the game's executable (no shell between) with the arguments and the environment
-/// changes (an empty value removes the variable), and waits for it to end. Its output goes
-/// through files in `scratch`.
-inline GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                       const std::filesystem::path& scratch) {
+/// Starts a program (no shell between) with the arguments and the environment changes (an empty
+/// value removes the variable), and waits for it to end. Its output goes through files in
+/// `scratch`.
+inline GameRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::map<std::string, std::string>& env, const std::filesystem::path& scratch) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -51,7 +51,7 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::map<std:
     for (std::string& e : envText) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argText = {PIXELRUN_EXECUTABLE};
+    std::vector<std::string> argText = {program};
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argText) argv.push_back(a.data());
@@ -77,6 +77,12 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::map<std:
     r.out = ReadFile(out);
     r.err = ReadFile(err);
     return r;
+}
+
+/// Starts the game's executable as `RunProgram` does.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                       const std::filesystem::path& scratch) {
+    return RunProgram(PIXELRUN_EXECUTABLE, args, env, scratch);
 }
 
 }  // namespace AppTests

@@ -1,94 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "GameProcess.hpp"
 #include "engine/render/Image.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/MountedFolder.hpp"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Starts a program (no shell between) with the arguments and the environment changes (an empty
-// value removes the variable), and waits for it to end.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& env, const fs::path& scratch) {
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        std::string name = entry.substr(0, entry.find('='));
-        if (!env.count(name)) envText.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-        if (!value.empty()) envText.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> argText = {program};
-    argText.insert(argText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argText) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    RunResult r;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        r.err = std::string("cannot start the game: ") + std::strerror(spawned);
-        return r;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    return r;
-}
-
-RunResult RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                  const fs::path& scratch) {
-    return RunProgram(PIXELRUN_EXECUTABLE, args, env, scratch);
-}
+using RunResult = AppTests::GameRun;
+using AppTests::RunGame;
+using AppTests::RunProgram;
 
 class HeadlessRun : public TestSupport::EngineFixture {
 protected:
@@ -194,7 +127,7 @@ TEST_F(HeadlessRun, MissingOrBrokenContentEndsTheRunWithAMessage) {
 
     const fs::path broken = TempDir() / "content";
     fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
-    std::string level = ReadAll(broken / "Scenes" / "TestLevel.json");
+    std::string level = AppTests::ReadFile(broken / "Scenes" / "TestLevel.json");
     const std::string dummy = "\"type\": \"TrainingDummy\"";
     ASSERT_NE(level.find(dummy), std::string::npos);
     level.replace(level.find(dummy), dummy.size(), "\"type\": \"NoSuchThing\"");
@@ -275,7 +208,7 @@ TEST_F(HeadlessRun, AScreenshotFolderOrDataFolderThatCannotBeUsedIsToldBeforeThe
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = AppTests::ReadFile(entry.path());
     return files;
 }
 
@@ -330,7 +263,7 @@ TEST_F(HeadlessRun, AReadOnlyOrFullDataFolderPlaysWithWarningsAndLeavesTheSavesU
 TEST_F(HeadlessRun, ABrokenSceneAfterTheFirstEndsTheRunWithAMessageNamingTheFile) {
     const fs::path broken = TempDir() / "content";
     fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
-    std::string level = ReadAll(broken / "Scenes" / "Gameplay.json");
+    std::string level = AppTests::ReadFile(broken / "Scenes" / "Gameplay.json");
     const std::string type = "\"type\": \"";
     ASSERT_NE(level.find(type), std::string::npos);
     level.insert(level.find(type) + type.size(), "NoSuchThing");
