@@ -124,10 +124,24 @@ TEST_F(GalleryScreen, EveryEndingsTitleAndHintShowWholeInsideThePanelFrameAndCle
 }  // namespace
 namespace {
 
-TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast) {
+// The grid scrolls by whole rows: no row shows cut at the grid's top or bottom edge.
+TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLastShowingWholeRows) {
     const int height = Picture().Height();
     const PixelRect viewport = PixelsOf(*world->Find("Canvas/Grid/Viewport")->GetComponent<RectTransform>(), height);
     const size_t count = gallery->scrollController->Cells().size();
+    auto cutRows = [&] {
+        std::string cut;
+        for (const auto& [ending, handle] : gallery->scrollController->Cells()) {
+            const PixelRect r = PixelsOf(*handle->Owner().GetComponent<RectTransform>(), height);
+            const bool overlaps = r.bottom > viewport.top && r.top < viewport.bottom;
+            const bool inside = r.top >= viewport.top && r.bottom <= viewport.bottom;
+            if (overlaps && !inside) cut += handle->Owner().Name() + " ";
+        }
+        return cut;
+    };
+    Step(20);
+    Picture();
+    EXPECT_EQ(cutRows(), "") << "once the gallery has opened";
     SceneObject* last = nullptr;
     for (const auto& [ending, cell] : gallery->scrollController->Cells())
         if (cell->Owner().Name() == "Cell" + std::to_string(count)) last = &cell->Owner();
@@ -145,6 +159,7 @@ TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast
         EXPECT_TRUE(cell.top >= viewport.top && cell.bottom <= viewport.bottom)
             << selected->Name() << " at rows " << cell.top << ".." << cell.bottom << " of the grid's " << viewport.top
             << ".." << viewport.bottom;
+        EXPECT_EQ(cutRows(), "") << "with " << selected->Name() << " chosen";
     }
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), last) << "the arrows reach the last ending";
 }
