@@ -20,6 +20,7 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/ISaveSlotService.hpp"
+#include "services/scenes/ISceneService.hpp"
 
 namespace {
 
@@ -189,6 +190,41 @@ TEST_F(GalleryScreen, BackFromAReplayTheReplayedEndingIsSelectedAgain) {
     ASSERT_NE(selected->GetComponent<EndingCellController>(), nullptr);
     EXPECT_EQ(selected->GetComponent<EndingCellController>()->Ending(), ending);
     EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), EndingTypes::None) << "remembered for one return only";
+}
+
+}  // namespace
+namespace {
+
+// After a run's ending the game shows the gallery that only looks on: the new ending falls into
+// its cell while the panel tells which ending it is (it used to stay empty without a selection).
+class GalleryAfterAnEnding : public TestSupport::PlayedGameplay {};
+
+TEST_F(GalleryAfterAnEnding, ThePanelNamesTheNewEndingWhileItFallsIntoPlace) {
+    ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
+    Core::Get<ISaveSlotService>()->SetCurrentSlot(0);
+    // The session is there from the run's start, before its ending is unlocked.
+    auto session = Core::Get<ISessionService>();
+    Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::FallIntoSpikes);
+    EXPECT_FALSE(session->IsDiscovered(EndingTypes::FallIntoSpikes)) << "unlocked in this session";
+    Core::Get<ISceneService>()->GoToGallery(true);
+    ASSERT_TRUE(StepUntil([&] { return world->ActiveScene().name == "Scenes/Galery"; }, 5)) << world->ActiveScene().name;
+    SceneObject* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Handle<GalleryController> gallery(canvas->GetComponent<GalleryController>());
+    ASSERT_TRUE(gallery);
+    ASSERT_TRUE(gallery->endingTitle && gallery->endingHint);
+    EXPECT_EQ(gallery->endingTitle->text, "") << "nothing named before the ending's turn";
+    std::string title, hint;
+    StepUntil(
+        [&] {
+            if (!gallery) return true;
+            title = gallery->endingTitle->text;
+            hint = gallery->endingHint->text;
+            return !title.empty();
+        },
+        3);
+    EXPECT_EQ(title.rfind("22. ", 0), 0u) << "the panel's title: " << title;
+    EXPECT_FALSE(hint.empty());
 }
 
 }  // namespace
