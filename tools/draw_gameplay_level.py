@@ -521,6 +521,8 @@ def gameplay_hero():
     with open(os.path.join(art.content.SOURCE, "Characters", "Hero.json")) as f:
         hero = json.load(f)
     hero["components"] = [c for c in hero["components"] if c["type"] != "Breath"]
+    # The run has no kit power-ups: its hero does without their manager.
+    hero["children"] = [c for c in hero["children"] if c["name"] != "Power Ups"]
     for c in hero["components"]:
         if c["type"] == "CharacterHealth":
             c["id"] = 50

@@ -776,7 +776,7 @@ LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable 
 # (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
 # up to `swing` degrees either way, driven by a motor in its top piece.
 ROPES = [(102.5, 13, 4, 2, 10)]
-SPIKES = [(61, 65)]                # (x0, x1) on the floor
+SPIKES = [(61, 65), (274, 277)]    # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
 RESPAWNS = [(5.5, 0, True), (104, 0, False)]  # (x, y, the level's default)
@@ -1032,6 +1032,7 @@ def yard_objects(L):
 
 
 GARDEN_LAMP = (252, 3)
+GARDEN_STAR = 270                  # the power-up, before the spikes at 274
 GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
 KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
 
@@ -1040,7 +1041,8 @@ def garden_objects(L):
     """The garden past the yard's doorway: the kit's triggers, with their conditions, and what they
     act on. The lamp lights while a character stands on its pad on the ground with the yard's key;
     the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
-    near it and closes behind him."""
+    near it and closes behind him, and a star makes him proof against the spikes beyond it for a
+    while."""
     T = L["Triggers"]
     lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
     return [
@@ -1062,6 +1064,10 @@ def garden_objects(L):
             {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]},
         piece("Gate", L["Ground"], (GARDEN_GATE, 2), (0.5, 4), [{"type": "RisingDoor", "raiseAmount": 3.5}],
               KIT_DOOR),
+        # A star that makes its collector invulnerable for four seconds (the hero's power-up
+        # manager grants it), before the garden's spikes.
+        piece("Star", T, (GARDEN_STAR, 0.6), (0.5, 0.5), [{"type": "PowerUp", "itemClass": "POWER_UP",
+                                                           "itemType": "Star"}], KIT_LAMP_ON, trigger=True),
         {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
             {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
                 {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},

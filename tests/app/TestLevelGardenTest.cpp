@@ -68,3 +68,25 @@ TEST_F(TestLevelGarden, TheGateRisesAsTheHeroComesNearAndClosesBehindHim) {
 }
 
 }  // namespace
+namespace {
+
+// The star makes the hero proof against the spikes after it for its four seconds; after them the
+// spikes hurt again.
+TEST_F(TestLevelGarden, TheStarKeepsTheSpikesFromHurtingTheHeroForItsTime) {
+    const int full = health->CurrentHealth();
+    Place({267, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x > 278; }, 300)) << "over the spikes: " << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_EQ(health->CurrentHealth(), full) << "the star held";
+    EXPECT_TRUE(health->IsInvulnerable());
+    Step(5 * 60);
+    EXPECT_FALSE(health->IsInvulnerable()) << "the star's time is over";
+    // Back over the spikes without it.
+    Keys().PressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return health->CurrentHealth() < full; }, 180)) << Where();
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    ExpectNoErrors();
+}
+
+}  // namespace
