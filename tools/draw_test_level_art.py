@@ -1032,9 +1032,25 @@ def yard_objects(L):
 
 
 GARDEN_LAMP = (252, 3)
+GARDEN_BELLS = (282, 288)          # the two bell pads; ringing both raises the flag between them
+GARDEN_BELLS_ID = 901
 GARDEN_STAR = 270                  # the power-up, before the spikes at 274
 GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
 KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
+
+
+def bell(name, x, layer):
+    """A pad that rings its bell of the garden's group when a character steps on it."""
+    pad = box(name + " Bell", layer, (x, 1), (1.5, 2), trigger=True, extra=[
+        {"type": "EngineTrigger"},
+        {"type": "EventResponder", "sender": "Garden/%s Bell" % name, "typeName": "EngineTrigger",
+         "eventName": "TriggerEntered",
+         "actions": [{"responseType": "ACTIVATE_ITEM", "targetComponent": GARDEN_BELLS_ID, "message": name}]}])
+    pad["children"] = [{"name": "Bell", "position": [0, 2.5], "components": [
+        {"type": "SpriteRenderer", "sprite": solid_sprite((0.5, 0.5), KIT_GOLD), "sortingOrder": -3}]},
+        {"name": "Pad", "position": [0, -0.875], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]}]
+    return pad
 
 
 def garden_objects(L):
@@ -1042,7 +1058,7 @@ def garden_objects(L):
     act on. The lamp lights while a character stands on its pad on the ground with the yard's key;
     the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
     near it and closes behind him, and a star makes him proof against the spikes beyond it for a
-    while."""
+    while; two bells of one activation group, rung from their pads, raise a flag."""
     T = L["Triggers"]
     lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
     return [
@@ -1068,6 +1084,16 @@ def garden_objects(L):
         # manager grants it), before the garden's spikes.
         piece("Star", T, (GARDEN_STAR, 0.6), (0.5, 0.5), [{"type": "PowerUp", "itemClass": "POWER_UP",
                                                            "itemType": "Star"}], KIT_LAMP_ON, trigger=True),
+        # Two bells of one activation group: a pad each rings its bell, and both rung raise the flag.
+        {"name": "Bells", "position": [(GARDEN_BELLS[0] + GARDEN_BELLS[1]) / 2, 0], "components": [
+            {"type": "ActivationGroup", "id": GARDEN_BELLS_ID, "groupName": "Garden Bells", "items": ["Low", "High"]},
+            {"type": "EventResponder", "sender": "Garden/Bells", "typeName": "ActivationGroup",
+             "eventName": "AllActivated",
+             "actions": [{"responseType": "ACTIVATE_OBJECT", "targetObject": "Garden/Bell Flag"}]}]},
+        {"name": "Bell Flag", "active": False, "position": [(GARDEN_BELLS[0] + GARDEN_BELLS[1]) / 2, 0],
+         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Flag.png", "pivot": [0.2, 0]},
+                         "sortingOrder": -8}]},
+    ] + [bell(name, x, T) for name, x in zip(("Low", "High"), GARDEN_BELLS)] + [
         {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
             {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
                 {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},

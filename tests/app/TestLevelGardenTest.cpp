@@ -90,3 +90,27 @@ TEST_F(TestLevelGarden, TheStarKeepsTheSpikesFromHurtingTheHeroForItsTime) {
 }
 
 }  // namespace
+namespace {
+
+// Two bells of one activation group: the flag rises once both pads have been stepped on, in any
+// order, and not before.
+TEST_F(TestLevelGarden, BothBellsRungRaiseTheFlagAndOneDoesNot) {
+    Transform* found = world->Find("Garden")->GetTransform().Find("Bell Flag");
+    ASSERT_NE(found, nullptr);
+    SceneObject* flag = &found->Owner();
+    ASSERT_NE(flag, nullptr);
+    Place({286, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x > 288.5f; }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Step(30);
+    EXPECT_FALSE(flag->ActiveSelf()) << "only the high bell rung";
+    Keys().PressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x < 281.5f; }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    Step(30);
+    EXPECT_TRUE(flag->ActiveSelf()) << "both rung";
+    ExpectNoErrors();
+}
+
+}  // namespace
