@@ -1031,12 +1031,30 @@ def yard_objects(L):
     ]
 
 
+GARDEN_SIGN = 244                  # a sign whose kit dialog opens while a character reads it
 GARDEN_LAMP = (252, 3)
 GARDEN_BELLS = (282, 288)          # the two bell pads; ringing both raises the flag between them
 GARDEN_BELLS_ID = 901
 GARDEN_STAR = 270                  # the power-up, before the spikes at 274
 GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
 KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
+
+
+def sign_dialog():
+    """The garden sign's kit dialog: a small world canvas over the sign (a canvas unit is a
+    pixel), hidden until shown, whose text a typer reveals."""
+    return {"name": "Sign Dialog", "position": [GARDEN_SIGN, 4.5], "components": [
+        {"type": "UIDialog", "target": "Garden/Sign Dialog/Panel"}],
+        "children": [{
+            "name": "Panel", "active": False, "scale": [0.125, 0.125, 1],
+            "components": [{"type": "RectTransform", "sizeDelta": [144, 20]},
+                           {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 45},
+                           {"type": "UIImage", "color": [0.1, 0.08, 0.16, 0.85]}],
+            "children": [{"name": "Text", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -4]},
+                {"type": "TextLabel", "color": [1, 1, 1, 1], "alignment": "Center", "wordWrap": False},
+                {"type": "Localize", "term": "balloons/signpost/garden"},
+                {"type": "UIDialogTyper", "revealSpeed": 30}]}]}]}
 
 
 def bell(name, x, layer):
@@ -1055,13 +1073,18 @@ def bell(name, x, layer):
 
 def garden_objects(L):
     """The garden past the yard's doorway: the kit's triggers, with their conditions, and what they
-    act on. The lamp lights while a character stands on its pad on the ground with the yard's key;
+    act on. A sign's kit dialog opens while a character stands at it. The lamp lights while a character stands on its pad on the ground with the yard's key;
     the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
     near it and closes behind him, and a star makes him proof against the spikes beyond it for a
     while; two bells of one activation group, rung from their pads, raise a flag."""
     T = L["Triggers"]
     lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
     return [
+        sprite("Garden Sign", "SignRight", (GARDEN_SIGN, 0), -6),
+        box("Sign Area", T, (GARDEN_SIGN, 1), (3, 2), trigger=True, extra=[
+            {"type": "EngineTrigger", "receivers": [
+                {"receiver": "Garden/Sign Dialog", "enterAction": "SHOW_DIALOG", "leaveAction": "HIDE_DIALOG"}]}]),
+        sign_dialog(),
         {"name": "Lamp Post", "position": [GARDEN_LAMP[0], 0], "components": [
             {"type": "SpriteRenderer", "sprite": solid_sprite((0.25, GARDEN_LAMP[1]), KIT_METAL, (0.5, 0)),
              "sortingOrder": -4}]},

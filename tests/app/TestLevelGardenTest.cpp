@@ -3,7 +3,9 @@
 #include "PlayedLevel.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/TextLabel.hpp"
 #include "kit/items/ItemManager.hpp"
+#include "kit/ui/UIDialogTyper.hpp"
 
 namespace {
 
@@ -110,6 +112,33 @@ TEST_F(TestLevelGarden, BothBellsRungRaiseTheFlagAndOneDoesNot) {
     Keys().ReleaseKey(KeyCode::LeftArrow);
     Step(30);
     EXPECT_TRUE(flag->ActiveSelf()) << "both rung";
+    ExpectNoErrors();
+}
+
+}  // namespace
+namespace {
+
+// The garden sign's kit dialog: it opens over the sign while the hero stands at it, types its
+// text in the current language, and closes when he walks on.
+TEST_F(TestLevelGarden, TheSignsDialogOpensAtTheSignTypesItsTextAndClosesWhenTheHeroWalksOn) {
+    Transform* panel = world->Find("Garden/Sign Dialog")->GetTransform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "hidden at the start";
+    Place({240.5f, 0});
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x > 243.5f; }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Step(3 * 60);
+    ASSERT_TRUE(panel->Owner().ActiveSelf()) << "open while he reads it";
+    auto* text = panel->Find("Text")->Owner().GetComponent<Stridekit::Extras::UIDialogTyper>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->Complete()) << "typed out";
+    EXPECT_EQ(panel->Find("Text")->Owner().GetComponent<TextLabel>()->text, "Ring both bells.");
+    Keys().PressKey(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return At().x > 247; }, 300)) << Where();
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    Step(5);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "closed behind him";
     ExpectNoErrors();
 }
 
