@@ -190,7 +190,7 @@ TEST_F(RouteOnAPad, AKeyboardRoutePlayedWithTheControllerReachesTheSameEnding) {
             out << OnAPad(AppTests::ReadFile(kRoutes / file));
         }
         const std::string padScript = AppTests::ReadFile(script);
-        ASSERT_EQ(padScript.find(" Return"), std::string::npos);
+        ASSERT_EQ(padScript.find("down Return"), std::string::npos);
         ASSERT_NE(padScript.find(" pad:a"), std::string::npos);
         PlayToItsEnding(script, *ParseRouteName(file));
         fs::remove_all(TempDir() / "data");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenusFixture.hpp"
+#include "character/input/RemapInputWrapper.hpp"
 #include "engine/Input.hpp"
 #include "engine/inputmap/InputMap.hpp"
 #include "engine/platform/InputScript.hpp"
@@ -13,6 +14,7 @@
 #include "menus/input/MapsUtils.hpp"
 #include "menus/input/RemapConsts.hpp"
 #include "menus/input/RemapInputProvider.hpp"
+#include "menus/input/RemapInputWrapperTest.hpp"
 
 namespace {
 
@@ -334,7 +336,7 @@ TEST_F(InputServiceTest, JoystickLayoutsGiveTheirFaceButtonPresetsAndPlayThem) {
 
 TEST_F(InputServiceTest, KeyboardLayoutsNameTheirKeysInLowerCase) {
     const KeyboardInputActions zx = input->KeyboardActions();
-    EXPECT_EQ(zx.move, (std::vector<std::string>{"rightarrow", "leftarrow"}));
+    EXPECT_EQ(zx.move, (std::vector<std::string>{"rightarrow", "leftarrow", "d", "a"}));
     EXPECT_EQ(zx.jump, (std::vector<std::string>{"z", "space"}));
     EXPECT_EQ(zx.action, (std::vector<std::string>{"x"}));
     EXPECT_EQ(zx.pause, (std::vector<std::string>{"escape", "p"}));
@@ -385,6 +387,27 @@ TEST_F(InputServiceTest, EachKeyboardLayoutsBindingsAreAlsoTheEnginesNamedButton
     const size_t count = settings.buttons.size();
     inputMap->InstallKeyboardLayoutButtons(settings, 0);
     EXPECT_EQ(settings.buttons.size(), count);
+}
+
+TEST_F(InputServiceTest, TheDevelopersBenchLogsEachNewKeyboardLayoutsKeysAndWhatTheMappedSourceReads) {
+    Engine::SceneObject* bench = world->CreateObject("Bench");
+    bench->AddComponent<Stridekit::Wrappers::RemapInputWrapper>();
+    auto* test = bench->AddComponent<RemapInputWrapperTest>();
+    test->OnKeyboardTypeChanged(KeyboardTypes::WX);
+    EXPECT_EQ(input->KeyboardType(), KeyboardTypes::WX);
+    EXPECT_TRUE(console.Contains("MOVE: rightarrow, leftarrow\nJUMP: w\nACTION: x\nPAUSE: escape, p"));
+    test->OnJoystickTypeChanged(JoystickTypes::TypeC);
+    EXPECT_EQ(input->JoystickType(), JoystickTypes::TypeC);
+
+    test->debugInputWrapper = true;
+    Keys().PressKey(KeyCode::W);
+    console.Clear();
+    Step();
+    EXPECT_TRUE(console.Contains("DOWN")) << "the jump button, read through the mapped source";
+    test->debugInputWrapper = false;
+    console.Clear();
+    Step();
+    EXPECT_TRUE(console.Entries().empty());
 }
 
 // Keys and pad buttons pushed into SDL's own event queue, taken in by the frame's event pump:
