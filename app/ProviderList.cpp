@@ -4,6 +4,7 @@
 
 #include "menus/frontend/GlobalCanvasProvider.hpp"
 #include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/RemapInputProvider.hpp"
 #include "menus/input/VirtualKeyboardProviders.hpp"
 #include "menus/options/ConsoleOptionsProvider.hpp"
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
@@ -177,7 +178,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
     b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))
         .Add(Make<BremProviderInterface<IEventService, EventProvider>>())
         .Add(Make<LogBremProvider>())
-        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())
+        .Add(Make<BremProviderInterface<IInputService, RemapInputProvider>>())
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
         .Add(Make<BremProviderInterface<IGlobalCanvasService, GlobalCanvasProvider>>())
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())

@@ -3,6 +3,8 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "menus/frontend/PopupController.hpp"
 #include "menus/frontend/PopupPanel.hpp"
+#include "menus/input/KeyboardDistributionData.hpp"
+#include "menus/input/RemapInputWrapperTest.hpp"
 #include "menus/options/OptionData.hpp"
 #include "menus/options/OptionsController.hpp"
 #include "menus/options/OptionsLoader.hpp"
@@ -16,6 +18,10 @@ void RegisterMenusTypes() {
     TypeRegistry::Asset<OptionNumberLevelsData>("OptionNumberLevelsData");
     TypeRegistry::Component<OptionsController>("OptionsController");
     TypeRegistry::Component<OptionsLoader>("OptionsLoader");
+
+    // Input.
+    TypeRegistry::Asset<KeyboardDistributionData>("KeyboardDistributionData");
+    TypeRegistry::Component<RemapInputWrapperTest>("RemapInputWrapperTest");
 
     // Pop-ups.
     TypeRegistry::Component<PopupPanel>("PopupPanel");

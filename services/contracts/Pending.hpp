@@ -23,37 +23,6 @@ namespace Brem::Services::Pending {
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
 // Menus, options and controls.
-/// Until the input-mapping service exists, the presses are the engine's raw ones: any key or
-/// controller button, or a finger touching the screen.
-class RemapInputProvider : public IInputService {
-public:
-    bool AnyKeyDown() const override {
-        if (Engine::Input::AnyKeyDown()) return true;
-        for (int i = 0; i < Engine::Input::TouchCount(); ++i)
-            if (Engine::Input::GetTouch(i).phase == Engine::TouchPhase::Began) return true;
-        return false;
-    }
-    bool AnyDown() const override { return Engine::Input::AnyKeyDown(); }
-    bool GetKeyDown(std::string_view key) const override { return Engine::Input::GetKeyDown(key); }
-    KeyboardInputActions KeyboardActions() const override { return {}; }
-    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
-    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
-    // The control options are kept for the input-mapping service, which applies them.
-    KeyboardTypes KeyboardType() const override { return keyboard_; }
-    void SetKeyboardType(KeyboardTypes type) override { keyboard_ = type; }
-    JoystickTypes JoystickType() const override { return joystick_; }
-    void SetJoystickType(JoystickTypes type) override { joystick_ = type; }
-    bool IsXInverted() const override { return invertX_; }
-    void SetXInverted(bool inverted) override { invertX_ = inverted; }
-    bool IsYInverted() const override { return invertY_; }
-    void SetYInverted(bool inverted) override { invertY_ = inverted; }
-
-private:
-    KeyboardTypes keyboard_ = KeyboardTypes::ZX;
-    JoystickTypes joystick_ = JoystickTypes::TypeA;
-    bool invertX_ = false;
-    bool invertY_ = false;
-};
 /// Until the touch controls exist, an edition that asks for them gets none.
 class UIInputProvider : public DummyUIInputProvider {};
 

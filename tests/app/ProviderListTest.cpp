@@ -13,6 +13,7 @@
 #include "engine/serialization/Resources.hpp"
 #include "menus/frontend/GlobalCanvasProvider.hpp"
 #include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/RemapInputProvider.hpp"
 #include "menus/input/VirtualKeyboardProviders.hpp"
 #include "menus/options/ConsoleOptionsProvider.hpp"
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
@@ -269,7 +270,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     // The prototype service steps through the per-frame registry of the first scene.
     world->CreateObject("GlobalUpdate")->AddComponent<GlobalUpdate>();
     const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
-        {Built<IInputService>, &typeid(Later::RemapInputProvider)},
+        {Built<IInputService>, &typeid(RemapInputProvider)},
         {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
