@@ -986,9 +986,13 @@ def yard_objects(L):
                                                         "waypoints": [[197, 0.75], [203, 0.75], [207, 2.75]],
                                                         "moveSpeed": 3, "acceleration": 4, "deceleration": 6,
                                                         "currentAutoDirection": 1}], KIT_WOOD),
-        # Blocks to hit from below: one breaks, one pays out once; a block that falls when stood on.
+        # Blocks to hit from below: one breaks, one throws a coin a hit (three in all); a block that
+        # falls when stood on.
         piece("Brick", G, (210, 3.5), (1, 1), [{"type": "DestroyOnHeadbutt", "destroyDelay": 0.3}], KIT_HOT),
-        piece("Prize Block", G, (212, 3.5), (1, 1), [{"type": "SpawnOnHeadbutt", "numberToSpawn": 3}], KIT_GOLD),
+        piece("Prize Block", G, (212, 3.5), (1, 1), [
+            {"type": "SpawnOnHeadbutt", "numberToSpawn": 3, "randomItemSpawner": PRIZE_SPAWNER_ID},
+            {"type": "RandomItemSpawner", "id": PRIZE_SPAWNER_ID, "itemTemplates": ["Kit/Coin"], "numberToSpawn": 3,
+             "spawnPositionOffset": [0, 0.75, 0], "spawnVelocities": [[-1.5, 7, 0], [1.5, 7, 0]]}], KIT_GOLD),
         piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
                                                         {"type": "FallingPlatform", "fallDelay": 0.6,
                                                          "fallAsBody": True}], KIT_WOOD),
@@ -1055,6 +1059,23 @@ def sign_dialog():
                 {"type": "TextLabel", "color": [1, 1, 1, 1], "alignment": "Center", "wordWrap": False},
                 {"type": "Localize", "term": "balloons/signpost/garden"},
                 {"type": "UIDialogTyper", "revealSpeed": 30}]}]}]}
+
+
+PRIZE_SPAWNER_ID = 903
+
+
+def thrown_coin():
+    """A coin the prize block throws: a small body that falls and lands on the ground (on a layer
+    that touches nothing else), with the collectible's trigger on a child."""
+    L = layers()
+    return {"name": "Thrown Coin", "layer": ROPE_WEIGHT_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 2, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.2}],
+        "children": [{"name": "Coin", "layer": L["Triggers"], "components": [
+            {"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Coin.png", "pivot": [0.5, 0.5]},
+             "sortingOrder": 5},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+            {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}]}]}
 
 
 def bell(name, x, layer):
@@ -1420,6 +1441,7 @@ def main():
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
         f.write(dump_scene(level_scene()))
+    write_json(os.path.join(ROOT, "Kit", "Coin.json"), thrown_coin())
     return 0
 
 
