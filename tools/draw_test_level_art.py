@@ -1039,6 +1039,7 @@ GARDEN_SIGN = 244                  # a sign whose kit dialog opens while a chara
 GARDEN_LAMP = (252, 3)
 GARDEN_BELLS = (282, 288)          # the two bell pads; ringing both raises the flag between them
 GARDEN_BELLS_ID = 901
+GARDEN_BURROW = 293                # lets out beetles, at most two about at a time
 GARDEN_STAR = 270                  # the power-up, before the spikes at 274
 GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
 KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
@@ -1078,6 +1079,16 @@ def thrown_coin():
             {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}]}]}
 
 
+def beetle():
+    """A small harmless walker that paces to and fro: what the garden's burrow lets out."""
+    L = layers()
+    return {"name": "Beetle", "layer": L["Enemies"], "components": [
+        {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 0.5), KIT_MOSS, (0.5, 0)), "sortingOrder": 3},
+        {"type": "Enemy", "health": 1, "characterCanFall": True, "geometryLayerMask": ["Ground"],
+         "feetWidth": 0.3, "feetHeight": 0, "groundedLookAhead": 0.1, "customGravity": -30, "terminalVelocity": -16},
+        {"type": "EnemyMovement_Patrol", "leftOffset": 2, "rightOffset": 1, "speed": 0.8}]}
+
+
 def bell(name, x, layer):
     """A pad that rings its bell of the garden's group when a character steps on it."""
     pad = box(name + " Bell", layer, (x, 1), (1.5, 2), trigger=True, extra=[
@@ -1097,7 +1108,8 @@ def garden_objects(L):
     act on. A sign's kit dialog opens while a character stands at it. The lamp lights while a character stands on its pad on the ground with the yard's key;
     the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
     near it and closes behind him, and a star makes him proof against the spikes beyond it for a
-    while; two bells of one activation group, rung from their pads, raise a flag."""
+    while; two bells of one activation group, rung from their pads, raise a flag; at the far end a burrow
+    lets out beetles, never more than two about."""
     T = L["Triggers"]
     lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
     return [
@@ -1138,6 +1150,10 @@ def garden_objects(L):
          "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Flag.png", "pivot": [0.2, 0]},
                          "sortingOrder": -8}]},
     ] + [bell(name, x, T) for name, x in zip(("Low", "High"), GARDEN_BELLS)] + [
+        {"name": "Burrow", "position": [GARDEN_BURROW, 0.1], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.2), 0x3A2A1E, (0.5, 0)), "sortingOrder": -2},
+            {"type": "EnemySpawner", "poolTemplate": "Kit/Beetle", "startingSize": 2, "createMoreIfExhausted": False,
+             "spawnAmount": -1, "spawnRate": 3, "maxAlive": 2}]},
         {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
             {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
                 {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},
@@ -1442,6 +1458,7 @@ def main():
     with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
         f.write(dump_scene(level_scene()))
     write_json(os.path.join(ROOT, "Kit", "Coin.json"), thrown_coin())
+    write_json(os.path.join(ROOT, "Kit", "Beetle.json"), beetle())
     return 0
 
 

@@ -178,3 +178,26 @@ TEST_F(TestLevelGarden, ThePrizeBlockThrowsACoinAHitThreeInAllForTheHeroToPickUp
 }
 
 }  // namespace
+namespace {
+
+// The burrow lets a beetle out every three seconds but never has more than two about; one that
+// is gone makes room for the next.
+TEST_F(TestLevelGarden, TheBurrowKeepsAtMostTwoBeetlesAboutAndReplacesOneThatIsGone) {
+    auto beetles = [&] {
+        std::vector<SceneObject*> about;
+        for (Transform* root : world->Roots())
+            if (root->Owner().Name().rfind("Beetle", 0) == 0 && root->Owner().ActiveSelf()) about.push_back(&root->Owner());
+        return about;
+    };
+    Step(2 * 60);
+    EXPECT_EQ(beetles().size(), 1u) << "the first at once";
+    Step(10 * 60);
+    ASSERT_EQ(beetles().size(), 2u) << "never more than two";
+    beetles().front()->SetActive(false);
+    EXPECT_EQ(beetles().size(), 1u);
+    Step(4 * 60);
+    EXPECT_EQ(beetles().size(), 2u) << "the next one out";
+    ExpectNoErrors();
+}
+
+}  // namespace
