@@ -986,9 +986,13 @@ def yard_objects(L):
                                                         "waypoints": [[197, 0.75], [203, 0.75], [207, 2.75]],
                                                         "moveSpeed": 3, "acceleration": 4, "deceleration": 6,
                                                         "currentAutoDirection": 1}], KIT_WOOD),
-        # Blocks to hit from below: one breaks, one pays out once; a block that falls when stood on.
+        # Blocks to hit from below: one breaks, one throws a coin a hit (three in all); a block that
+        # falls when stood on.
         piece("Brick", G, (210, 3.5), (1, 1), [{"type": "DestroyOnHeadbutt", "destroyDelay": 0.3}], KIT_HOT),
-        piece("Prize Block", G, (212, 3.5), (1, 1), [{"type": "SpawnOnHeadbutt", "numberToSpawn": 3}], KIT_GOLD),
+        piece("Prize Block", G, (212, 3.5), (1, 1), [
+            {"type": "SpawnOnHeadbutt", "numberToSpawn": 3, "randomItemSpawner": PRIZE_SPAWNER_ID},
+            {"type": "RandomItemSpawner", "id": PRIZE_SPAWNER_ID, "itemTemplates": ["Kit/Coin"], "numberToSpawn": 3,
+             "spawnPositionOffset": [0, 0.75, 0], "spawnVelocities": [[-1.5, 7, 0], [1.5, 7, 0]]}], KIT_GOLD),
         piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
                                                         {"type": "FallingPlatform", "fallDelay": 0.6,
                                                          "fallAsBody": True}], KIT_WOOD),
@@ -1035,6 +1039,7 @@ GARDEN_SIGN = 244                  # a sign whose kit dialog opens while a chara
 GARDEN_LAMP = (252, 3)
 GARDEN_BELLS = (282, 288)          # the two bell pads; ringing both raises the flag between them
 GARDEN_BELLS_ID = 901
+GARDEN_BURROW = 293                # lets out beetles, at most two about at a time
 GARDEN_STAR = 270                  # the power-up, before the spikes at 274
 GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
 KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
@@ -1057,6 +1062,33 @@ def sign_dialog():
                 {"type": "UIDialogTyper", "revealSpeed": 30}]}]}]}
 
 
+PRIZE_SPAWNER_ID = 903
+
+
+def thrown_coin():
+    """A coin the prize block throws: a small body that falls and lands on the ground (on a layer
+    that touches nothing else), with the collectible's trigger on a child."""
+    L = layers()
+    return {"name": "Thrown Coin", "layer": ROPE_WEIGHT_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 2, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.2}],
+        "children": [{"name": "Coin", "layer": L["Triggers"], "components": [
+            {"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Coin.png", "pivot": [0.5, 0.5]},
+             "sortingOrder": 5},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+            {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}]}]}
+
+
+def beetle():
+    """A small harmless walker that paces to and fro: what the garden's burrow lets out."""
+    L = layers()
+    return {"name": "Beetle", "layer": L["Enemies"], "components": [
+        {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 0.5), KIT_MOSS, (0.5, 0)), "sortingOrder": 3},
+        {"type": "Enemy", "health": 1, "characterCanFall": True, "geometryLayerMask": ["Ground"],
+         "feetWidth": 0.3, "feetHeight": 0, "groundedLookAhead": 0.1, "customGravity": -30, "terminalVelocity": -16},
+        {"type": "EnemyMovement_Patrol", "leftOffset": 2, "rightOffset": 1, "speed": 0.8}]}
+
+
 def bell(name, x, layer):
     """A pad that rings its bell of the garden's group when a character steps on it."""
     pad = box(name + " Bell", layer, (x, 1), (1.5, 2), trigger=True, extra=[
@@ -1076,7 +1108,8 @@ def garden_objects(L):
     act on. A sign's kit dialog opens while a character stands at it. The lamp lights while a character stands on its pad on the ground with the yard's key;
     the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
     near it and closes behind him, and a star makes him proof against the spikes beyond it for a
-    while; two bells of one activation group, rung from their pads, raise a flag."""
+    while; two bells of one activation group, rung from their pads, raise a flag; at the far end a burrow
+    lets out beetles, never more than two about."""
     T = L["Triggers"]
     lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
     return [
@@ -1117,6 +1150,10 @@ def garden_objects(L):
          "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Flag.png", "pivot": [0.2, 0]},
                          "sortingOrder": -8}]},
     ] + [bell(name, x, T) for name, x in zip(("Low", "High"), GARDEN_BELLS)] + [
+        {"name": "Burrow", "position": [GARDEN_BURROW, 0.1], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.2), 0x3A2A1E, (0.5, 0)), "sortingOrder": -2},
+            {"type": "EnemySpawner", "poolTemplate": "Kit/Beetle", "startingSize": 2, "createMoreIfExhausted": False,
+             "spawnAmount": -1, "spawnRate": 3, "maxAlive": 2}]},
         {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
             {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
                 {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},
@@ -1420,6 +1457,8 @@ def main():
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
         f.write(dump_scene(level_scene()))
+    write_json(os.path.join(ROOT, "Kit", "Coin.json"), thrown_coin())
+    write_json(os.path.join(ROOT, "Kit", "Beetle.json"), beetle())
     return 0
 
 

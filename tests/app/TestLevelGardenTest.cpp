@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayedLevel.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -139,6 +141,62 @@ TEST_F(TestLevelGarden, TheSignsDialogOpensAtTheSignTypesItsTextAndClosesWhenThe
     Keys().ReleaseKey(KeyCode::RightArrow);
     Step(5);
     EXPECT_FALSE(panel->Owner().ActiveSelf()) << "closed behind him";
+    ExpectNoErrors();
+}
+
+}  // namespace
+namespace {
+
+// The yard's prize block throws one coin for each hit from below, three in all; the coins land
+// on the floor, where the hero picks them up.
+TEST_F(TestLevelGarden, ThePrizeBlockThrowsACoinAHitThreeInAllForTheHeroToPickUp) {
+    auto* items = world->Find("Hero")->GetComponent<Stridekit::ItemManager>();
+    ASSERT_NE(items, nullptr);
+    auto thrown = [&] {
+        int n = 0;
+        for (Transform* child : world->Roots())
+            n += child->Owner().Name().rfind("Thrown Coin", 0) == 0;
+        return n;
+    };
+    Place({212, 0});
+    for (int hit = 1; hit <= 4; ++hit) {
+        Press(JumpKey, 12);
+        ASSERT_TRUE(StepUntil([&] { return OnTheGround(); }, 120)) << Where();
+        Step(10);
+        EXPECT_EQ(thrown(), std::min(hit, 3)) << "after hit " << hit;
+    }
+    Step(60);
+    // Along the floor under the blocks, both ways.
+    Keys().PressKey(KeyCode::LeftArrow);
+    StepUntil([&] { return At().x < 207; }, 300);
+    Keys().ReleaseKey(KeyCode::LeftArrow);
+    Keys().PressKey(KeyCode::RightArrow);
+    StepUntil([&] { return At().x > 217; }, 300);
+    Keys().ReleaseKey(KeyCode::RightArrow);
+    EXPECT_EQ(items->ItemCount("Coin"), 3) << Where();
+    ExpectNoErrors();
+}
+
+}  // namespace
+namespace {
+
+// The burrow lets a beetle out every three seconds but never has more than two about; one that
+// is gone makes room for the next.
+TEST_F(TestLevelGarden, TheBurrowKeepsAtMostTwoBeetlesAboutAndReplacesOneThatIsGone) {
+    auto beetles = [&] {
+        std::vector<SceneObject*> about;
+        for (Transform* root : world->Roots())
+            if (root->Owner().Name().rfind("Beetle", 0) == 0 && root->Owner().ActiveSelf()) about.push_back(&root->Owner());
+        return about;
+    };
+    Step(2 * 60);
+    EXPECT_EQ(beetles().size(), 1u) << "the first at once";
+    Step(10 * 60);
+    ASSERT_EQ(beetles().size(), 2u) << "never more than two";
+    beetles().front()->SetActive(false);
+    EXPECT_EQ(beetles().size(), 1u);
+    Step(4 * 60);
+    EXPECT_EQ(beetles().size(), 2u) << "the next one out";
     ExpectNoErrors();
 }
 
