@@ -321,7 +321,7 @@ protected:
         Core::Provide<IStreamerService>([] { return std::make_shared<DummyStreamerService>(); });
         Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
-        Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
+        Core::Provide<IAnalyticsService>([] { return std::make_shared<DummyAnalyticsService>(); });
     }
 
     /// Adds parts to the hero's object before it wakes.
