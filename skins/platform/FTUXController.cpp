@@ -56,8 +56,11 @@ void FTUXController::Start() {
     SetState(FTUXPlayerDataStates::RetrievingData);
     // Listening before the answer, so that a step a sender kept for the answer is not missed.
     Listen();
-    dataBase_->Load<bool>(FIRST_TIME_KEY, true)
-        .Then([this](bool firstTime) {
+    Engine::Handle<FTUXController> self(this);
+    LoadFirstTime()
+        .Then([this, self](bool firstTime) {
+            // A late answer finds the controller gone when its scene went first.
+            if (!self.Get()) return;
             if (firstTime) {
                 SetState(FTUXPlayerDataStates::FirstTime);
                 dataBase_->Set<bool>(FIRST_TIME_KEY, false);
@@ -75,6 +78,8 @@ void FTUXController::Start() {
                 log->Warning("The first-launch flag cannot be read: {0}", Engine::ErrorMessage(error));
         });
 }
+
+Engine::Promise<bool> FTUXController::LoadFirstTime() { return dataBase_->Load<bool>(FIRST_TIME_KEY, true); }
 
 void FTUXController::Listen() {
     events_->Subscribe<Services::E_FTUX>(&Owner(), [this](const Services::E_FTUX& e) { OnStep(e.type); });

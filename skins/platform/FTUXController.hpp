@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Component.hpp"
+#include "engine/Promise.hpp"
 #include "services/contracts/PlatformServices.hpp"
 
 namespace Brem {
@@ -28,6 +29,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// The stored first-launch flag (true when none is stored). A database may answer later.
+    virtual Engine::Promise<bool> LoadFirstTime();
 
 private:
     void Listen();

@@ -40,6 +40,10 @@
 #include "services/log/InFileLog.hpp"
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "skins/platform/AchievementsProviders.hpp"
+#include "skins/platform/EngineAnalyticsService.hpp"
+#include "skins/platform/SimulatedStatisticProvider.hpp"
+#include "skins/streamer/TwitchService.hpp"
 #include "support/EngineFixture.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
@@ -237,7 +241,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); },
          Built<IOptionsService>, typeid(ConsoleOptionsProvider), ""},
         {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(StandaloneOptionsProvider), ""},
-        {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
+        {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(EngineAnalyticsService), ""},
         {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; },
          Built<ISceneService>, typeid(ArcadeModeSceneProvider), ""},
         {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(SceneProvider), ""},
@@ -276,7 +280,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
         {Built<IMainDatabaseOptionsService>, &typeid(MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(SlotOptionsProvider)},
-        {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
+        {Built<IStatisticService>, &typeid(SimulatedStatisticProvider)},
         {Built<IProgressionService>, &typeid(ProgressionProvider)},
         {Built<IOptionalProgressionService>, &typeid(OptionalProgressionProvider)},
         {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},

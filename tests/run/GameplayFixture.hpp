@@ -209,6 +209,8 @@ protected:
     static constexpr int GroundLayer = 8;
 
     GameplayFixture() {
+        // The funnel's steps reach the bus as on a first launch.
+        Brem::Services::FTUXFunnelState::Set(Brem::Services::FTUXPlayerDataStates::FirstTime);
         Engine::RegisterPhysicsTypes();
         ProvideGameplayServices();
     }
