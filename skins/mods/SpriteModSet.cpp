@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "engine/serialization/Resources.hpp"
@@ -28,7 +29,10 @@ void SpriteModSet::AddNewEntry(const Engine::SpriteRef& original,
 
 std::vector<Engine::SpriteRef> SpriteModSet::TryLoadSprites(const std::string& set, const std::string& path) {
     std::vector<Engine::SpriteRef> sprites;
-    const fs::path folder = Engine::Resources::FileOf(path);
+    // The folder of the resource path, checked as every resource path is (no way out of the
+    // content folder).
+    std::string file = Engine::Resources::FileOf(path).string();
+    const fs::path folder = file.substr(0, file.size() - std::string_view(".json").size());
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
         std::vector<fs::path> files;

@@ -48,7 +48,7 @@ protected:
         Step();
         return controller;
     }
-    Services::FTUXComponent* Step(FTUXEventTypes type) {
+    Services::FTUXComponent* NewStep(FTUXEventTypes type) {
         auto* step = world->CreateObject("Step")->AddComponent<Services::FTUXComponent>();
         step->eventType = type;
         return step;
@@ -67,7 +67,7 @@ TEST_F(FTUXTest, TheFirstLaunchSendsItsStartOnceStoresTheFlagAndEachStepOnce) {
     EXPECT_EQ(FTUXController::State(), FTUXPlayerDataStates::FirstTime);
     EXPECT_FALSE(StoredFirstTime());
 
-    Services::FTUXComponent* leaveBed = Step(FTUXEventTypes::LeaveBed);
+    Services::FTUXComponent* leaveBed = NewStep(FTUXEventTypes::LeaveBed);
     SkinsFixture::Step();
     leaveBed->TriggerEvent();
     leaveBed->TriggerEvent();
@@ -79,7 +79,7 @@ TEST_F(FTUXTest, ALaterLaunchSendsNothingAndTheSendersSwitchOff) {
     StartController();
     EXPECT_EQ(FTUXController::State(), FTUXPlayerDataStates::NotFirstTime);
 
-    Services::FTUXComponent* pickup = Step(FTUXEventTypes::PickupItem);
+    Services::FTUXComponent* pickup = NewStep(FTUXEventTypes::PickupItem);
     SkinsFixture::Step();
     EXPECT_FALSE(pickup->Enabled());
     pickup->TriggerEvent();
@@ -91,7 +91,7 @@ TEST_F(FTUXTest, ALaterLaunchSendsNothingAndTheSendersSwitchOff) {
 TEST_F(FTUXTest, AStepAskedWhileTheAnswerIsPendingIsSentAfterIt) {
     auto* controller = StartController<SlowAnswerController>();
     EXPECT_EQ(FTUXController::State(), FTUXPlayerDataStates::RetrievingData);
-    Services::FTUXComponent* loading = Step(FTUXEventTypes::LoadingScreenLoaded);
+    Services::FTUXComponent* loading = NewStep(FTUXEventTypes::LoadingScreenLoaded);
     SkinsFixture::Step();
     loading->TriggerEvent();
     EXPECT_EQ(loading->PendingSend(), FTUXEventTypes::LoadingScreenLoaded);
@@ -104,7 +104,7 @@ TEST_F(FTUXTest, AStepAskedWhileTheAnswerIsPendingIsSentAfterIt) {
 
 TEST_F(FTUXTest, APendingStepFallsAwayWhenTheAnswerIsALaterLaunch) {
     auto* controller = StartController<SlowAnswerController>();
-    Services::FTUXComponent* loading = Step(FTUXEventTypes::LoadingScreenLoaded);
+    Services::FTUXComponent* loading = NewStep(FTUXEventTypes::LoadingScreenLoaded);
     SkinsFixture::Step();
     loading->TriggerEvent();
     controller->answer.Resolve(false);
@@ -118,7 +118,7 @@ TEST_F(FTUXTest, AWrongStoredValueKeepsTheFunnelWaitingWithAWarning) {
     StartController();
     EXPECT_EQ(FTUXController::State(), FTUXPlayerDataStates::RetrievingData);
     EXPECT_TRUE(console.Contains("The first-launch flag cannot be read"));
-    Services::FTUXComponent* step = Step(FTUXEventTypes::GalleryLoaded);
+    Services::FTUXComponent* step = NewStep(FTUXEventTypes::GalleryLoaded);
     SkinsFixture::Step();
     step->TriggerEvent();
     EXPECT_EQ(step->PendingSend(), FTUXEventTypes::GalleryLoaded);
@@ -133,10 +133,10 @@ TEST_F(FTUXTest, TheFunnelLivesOncePerProcessAcrossSceneLoadsUntilPlayIsPressed)
     StartController();
     EXPECT_EQ(world->Enabled<FTUXController>().size(), 1u);
 
-    Services::FTUXComponent* gallery = Step(FTUXEventTypes::GalleryLoaded);
+    Services::FTUXComponent* gallery = NewStep(FTUXEventTypes::GalleryLoaded);
     SkinsFixture::Step();
     gallery->TriggerEvent();
-    Services::FTUXComponent* play = Step(FTUXEventTypes::PressPlayInGallery);
+    Services::FTUXComponent* play = NewStep(FTUXEventTypes::PressPlayInGallery);
     SkinsFixture::Step();
     play->TriggerEvent();
     SkinsFixture::Step();
@@ -145,7 +145,7 @@ TEST_F(FTUXTest, TheFunnelLivesOncePerProcessAcrossSceneLoadsUntilPlayIsPressed)
     EXPECT_TRUE(world->Enabled<FTUXController>().empty());
 
     // Later steps of this process send nothing.
-    Services::FTUXComponent* use = Step(FTUXEventTypes::UseItem);
+    Services::FTUXComponent* use = NewStep(FTUXEventTypes::UseItem);
     SkinsFixture::Step();
     use->TriggerEvent();
     EXPECT_EQ(analytics->steps.size(), 3u);

@@ -76,6 +76,16 @@ protected:
         return refs;
     }
 
+    /// A tilemap manager as a scene holds one: its fields set before it wakes.
+    void Tiles(Engine::SceneObject* normal, const std::vector<Engine::SceneObject*>& mods) {
+        Engine::SceneObject* object = world->CreateObject("Tiles");
+        object->SetActive(false);
+        auto* tiles = object->AddComponent<TilemapModManager>();
+        tiles->defaultTilemap = Engine::Handle<Engine::SceneObject>(normal);
+        for (Engine::SceneObject* mod : mods) tiles->mods.emplace_back(mod);
+        object->SetActive(true);
+    }
+
     fs::path content_;
     fs::path previousContent_;
 };
@@ -152,9 +162,7 @@ TEST_F(SpriteModsTest, WithoutAServiceTheComponentsKeepTheirSpritesAndTheGameGoe
     Engine::SceneObject* normal = world->CreateObject("Normal");
     Engine::SceneObject* winter = world->CreateObject("A");
     winter->SetActive(false);
-    auto* tiles = world->CreateObject("Tiles")->AddComponent<TilemapModManager>();
-    tiles->defaultTilemap = Engine::Handle<Engine::SceneObject>(normal);
-    tiles->mods = {Engine::Handle<Engine::SceneObject>(winter)};
+    Tiles(normal, {winter});
     Step(3);
 
     EXPECT_FALSE(Core::Container().LoadingFirstScene());
@@ -173,9 +181,7 @@ TEST_F(SpriteModsTest, TheTilemapOfTheLoadedSetReplacesTheDefault) {
     Engine::SceneObject* b = world->CreateObject("B");
     a->SetActive(false);
     b->SetActive(false);
-    auto* tiles = world->CreateObject("Tiles")->AddComponent<TilemapModManager>();
-    tiles->defaultTilemap = Engine::Handle<Engine::SceneObject>(normal);
-    tiles->mods = {Engine::Handle<Engine::SceneObject>(a), Engine::Handle<Engine::SceneObject>(b)};
+    Tiles(normal, {a, b});
     Step();
     EXPECT_FALSE(normal->ActiveSelf());
     EXPECT_FALSE(a->ActiveSelf());

@@ -30,7 +30,7 @@ TEST(SimulatedStatisticTest, TheShareFollowsTheCurveWithinHalfAPercentAndNeverPa
         }
     }
     EXPECT_NEAR(100.0 * std::pow(0.972, 25), 49.1, 0.1);
-    EXPECT_NEAR(100.0 * std::pow(0.972, 100), 5.87, 0.01);
+    EXPECT_NEAR(100.0 * std::pow(0.972, 100), 5.84, 0.01);
 }
 
 TEST(SimulatedStatisticTest, OneSeedGivesOneSequence) {

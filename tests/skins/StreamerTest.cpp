@@ -42,6 +42,9 @@ class SetOptions : public Services::IOptionsService {
 public:
     bool switchUI = false;
     bool TwitchSwitchUI() const override { return switchUI; }
+    PaletteTypes Palette() const override { return {}; }
+    void UnlockAllCharacterCustomization() override {}
+    void DisplayOptions() override {}
 };
 
 class StreamerTest : public SkinsTest::SkinsFixture {
@@ -51,6 +54,11 @@ protected:
         Core::Provide<Services::IOptionsService>([o = options] { return o; });
         raffle.SetStreamer(streamer);
         raffle.Init();
+    }
+    ~StreamerTest() override {
+        // The services go before the localization tables they read.
+        world.reset();
+        Core::Reset();
     }
     static StreamChatMessage Viewer(const std::string& name, const std::string& colour = "") {
         StreamChatMessage m;
@@ -67,6 +75,7 @@ protected:
     std::shared_ptr<SetStreamer> streamer = std::make_shared<SetStreamer>();
     std::shared_ptr<SetOptions> options = std::make_shared<SetOptions>();
     RaffleParticipants raffle;
+    Engine::Localization tables{Engine::Application::ContentPath() / "Localization"};
 };
 
 TEST_F(StreamerTest, TheNullServicesAnswerTheirNeutralValuesAndTheChatOneWarnsOnce) {
@@ -254,9 +263,9 @@ TEST_F(StreamerTest, TheListsShowForTheirModesAndTheRankShowsEachDonor) {
 }
 
 TEST_F(StreamerTest, AChatBalloonMessageCarriesTheChatMessageAndItsText) {
-    Engine::Localization tables{Engine::Application::ContentPath() / "Localization"};
+    // The balloon's message reads terms through the localization service.
     Core::Provide<Services::ILocalizationService>(
-        [&tables] { return std::make_shared<Services::LocalizationLexProvider>(tables); });
+        [this] { return std::make_shared<Services::LocalizationLexProvider>(tables); });
     StreamChatMessage msg = Viewer("ana");
     msg.message = "hello there";
     LinearCalulatedTimeReadingChatDataWithEmotes data(nullptr, msg, 1.0f, 0.5f, true, ChatImportances::ChatHero);
