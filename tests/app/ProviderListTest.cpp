@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +41,10 @@
 #include "services/log/InFileLog.hpp"
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "engine/Analytics.hpp"
+#include "skins/mods/SpriteModService.hpp"
 #include "skins/platform/AchievementsProviders.hpp"
+#include "skins/platform/GameEventService.hpp"
 #include "skins/platform/EngineAnalyticsService.hpp"
 #include "skins/platform/SimulatedStatisticProvider.hpp"
 #include "skins/streamer/TwitchService.hpp"
@@ -261,11 +265,33 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
             EXPECT_FALSE(console.Contains("in incompatible platform")) << c.name;
         } else {
             size_t bar = w.find('|');
+            EXPECT_EQ(console.Count("in incompatible platform"), 1u) << c.name;
             EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning,
                                          Wrong(w.substr(0, bar).c_str(), w.substr(bar + 1).c_str())))
                 << c.name;
         }
     }
+}
+
+TEST_F(ProviderListTest, NoSpriteModOrSeasonServiceIsRegistered) {
+    Register(NewData());
+    EXPECT_EQ(SpriteModService::Registered(), nullptr);
+    EXPECT_FALSE(Core::Container().CheckDuplicatedClass(TypeOf<IGameEventService>(), Container::DEFAULT_ID));
+    EXPECT_FALSE(Core::Container().LoadingFirstScene());
+}
+
+TEST_F(ProviderListTest, TheEditionChoosesWhereAnalyticsEventsGo) {
+    auto data = NewData();
+    Register(data);
+    (void)Core::Get<IAnalyticsService>();
+    EXPECT_EQ(Engine::Analytics::Sink(), nullptr);
+
+    data = NewData();
+    data->analyticsSink = AnalyticsSinkType::LocalFile;
+    Register(data);
+    EXPECT_TRUE(Core::Get<IAnalyticsService>()->SendFTUXEvent("StartGame"));
+    EXPECT_TRUE(std::filesystem::exists(TempDir() / "analytics.log"));
+    Engine::Analytics::SetSink(nullptr);
 }
 
 TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
