@@ -36,12 +36,6 @@ public:
 };
 class HeroSkinsModProvider : public HeroSkinsProvider {};
 class SkinJailProvider : public ISkinJailService {};
-class SimulatedStatisticProvider : public IStatisticService {};
-class EngineAnalyticsService : public IAnalyticsService {
-public:
-    bool SendEndingUnlockedEvent(const AE_EndingUnlocked&) override { return false; }
-    bool SendFTUXEvent(const std::string&) override { return false; }
-};
 class CardGameCampaignProvider : public ICardGameCampaignService {
 public:
     Developer FirstKilledDeveloper() const override { return Developer::Quessan; }
