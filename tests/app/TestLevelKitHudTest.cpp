@@ -23,6 +23,8 @@
 #include "kit/audio/AudioManager.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
+#include "kit/menu/UIGameOverScreen.hpp"
+#include "kit/menu/UILevelStartScreen.hpp"
 #include "kit/menu/UIPauseMenu.hpp"
 #include "kit/scores/ScoreManager.hpp"
 #include "presentation/balloons/ChatManager.hpp"
@@ -175,6 +177,53 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
     Step(3);
     EXPECT_FALSE(Stridekit::TimeManager::Paused());
     EXPECT_FALSE(Screen()->ActiveSelf());
+}
+
+// The level's start banner shows for its two seconds as the level starts and again when the
+// hero comes back after a death.
+TEST_F(TestLevelKitHud, TheStartBannerShowsAtTheStartAndAtEachRespawn) {
+    SceneObject* banner =
+        world->Find("Kit HUD/Level Start")->GetComponent<Stridekit::Extras::UILevelStartScreen>()->visibleComponent.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->ActiveSelf()) << "as the level starts";
+    EXPECT_EQ(banner->GetTransform().Find("Title")->Owner().GetComponent<TextLabel>()->text, "Test Level");
+    Step(2 * 60 + 10);
+    EXPECT_FALSE(banner->ActiveSelf()) << "gone after its time";
+    health->Kill();
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 4 * 60; ++i, Step())
+            if (banner->ActiveSelf()) return true;
+        return false;
+    }()) << "shown again at the respawn";
+    EXPECT_EQ(health->CurrentLives(), 4);
+}
+
+// The last life lost shows the game-over screen: a key in its first second does nothing, one
+// after it closes the screen and the level starts again with every life.
+TEST_F(TestLevelKitHud, TheGameOverScreenHoldsASecondThenAKeyStartsTheLevelAgain) {
+    SceneObject* screen =
+        world->Find("Kit HUD/Game Over")->GetComponent<Stridekit::Extras::UIGameOverScreen>()->visibleComponent.Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->ActiveSelf());
+    health->SetCurrentLives(1);
+    health->Kill();
+    Step(5);
+    ASSERT_TRUE(screen->ActiveSelf()) << "the last life is gone";
+    // Keys held a few frames, as a player's are.
+    auto press = [&] {
+        systems.input->State().Script().PressKey(KeyCode::Return);
+        Step(4);
+        systems.input->State().Script().ReleaseKey(KeyCode::Return);
+    };
+    press();
+    Step(5);
+    EXPECT_TRUE(screen->ActiveSelf()) << "held for its first second";
+    Step(60);
+    press();
+    Step(10);
+    Stridekit::CharacterHealth* again = world->Find("Hero")->GetComponent<Stridekit::CharacterHealth>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CurrentLives(), 5) << "the level was loaded again";
 }
 
 }  // namespace
