@@ -4,8 +4,8 @@ the object template that holds them.
 
 Only the standard library is used, and running it again gives the same files. It writes:
 
-- data/Sprites/Kit/*.png: the heart icons, the breath bar, the clock and star icons and the
-  menu pointer;
+- data/Sprites/Kit/*.png: the heart icons, the breath bar, the clock and star icons, the menu
+  pointer and the icons of the test level's action bar;
 - data/Kit/TestLevelHud.json: an overlay canvas with the HUD (hearts, lives, breath, score,
   coins, timer), the level's start banner, the game-over screen and the pause screen (a menu
   with a sound sub-menu), which the test level places (see draw_test_level_art.py).
@@ -102,6 +102,24 @@ def pointer(x, y):
     return WHITE if x <= 3 - abs(y - 3) + 1 and x <= 4 else NONE
 
 
+BELL = [
+    "...##...",
+    "..#..#..",
+    ".#....#.",
+    ".#....#.",
+    ".#....#.",
+    "#......#",
+    "########",
+    "...##...",
+]
+
+
+def icon(shape, colour):
+    def px(x, y):
+        return colour if shape[y][x] == "#" else NONE
+    return px
+
+
 def draw_art():
     write_png(ART, "HeartFull", 9, 8, heart(True))
     write_png(ART, "HeartEmpty", 9, 8, heart(False))
@@ -110,6 +128,7 @@ def draw_art():
     write_png(ART, "Clock", 8, 8, clock)
     write_png(ART, "Star", 7, 7, star)
     write_png(ART, "Pointer", 5, 7, pointer)
+    write_png(ART, "Bell", 8, 8, icon(BELL, GOLD))
 
 
 # --- the template --------------------------------------------------------------------------------

@@ -20,7 +20,9 @@
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 #include "kit/audio/AudioManager.hpp"
+#include "kit/hud/UIActionBarButton.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
 #include "kit/menu/UIGameOverScreen.hpp"
@@ -224,6 +226,45 @@ TEST_F(TestLevelKitHud, TheGameOverScreenHoldsASecondThenAKeyStartsTheLevelAgain
     Stridekit::CharacterHealth* again = world->Find("Hero")->GetComponent<Stridekit::CharacterHealth>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->CurrentLives(), 5) << "the level was loaded again";
+}
+
+// The action bar's buttons, clicked with the mouse as a player clicks them: the coin spends one
+// of the hero's coins a click, with the count beside it, and is disabled once none is left; the
+// bell rings the garden's high bell, its button lit from then on.
+TEST_F(TestLevelKitHud, TheActionBarSpendsCoinsAClickAndRingsTheHighBell) {
+    auto click = [&](Vec2 at) {
+        systems.input->State().Script().MoveMouse(at).PressMouseButton(0);
+        Step();
+        systems.input->State().Script().ReleaseMouseButton(0);
+        Step();
+    };
+    auto look = [&](const std::string& button, const std::string& name) {
+        Transform* t = world->Find("Canvas/Action Bar/" + button)->GetTransform().Find(name);
+        return t && t->Owner().ActiveSelf();
+    };
+    auto* items = health->Owner().GetComponent<Stridekit::ItemManager>();
+    const Vec2 coin{148, 10}, bell{172, 10};
+    EXPECT_TRUE(look("Coin", "Disabled")) << "no coins yet";
+    items->CollectItem(Stridekit::ItemClass::STACKABLE, "Coin", 2);
+    Step();
+    EXPECT_TRUE(look("Coin", "Enabled"));
+    EXPECT_EQ(Text("Canvas/Action Bar/Coin/Count"), "2");
+    click(coin);
+    EXPECT_EQ(items->ItemCount("Coin"), 1);
+    EXPECT_EQ(Text("Canvas/Action Bar/Coin/Count"), "1");
+    click(coin);
+    click(coin);
+    EXPECT_EQ(items->ItemCount("Coin"), 0) << "none to spend is none spent";
+    EXPECT_TRUE(look("Coin", "Disabled"));
+
+    auto* bells = world->Find("Garden/Bells")->GetComponent<Stridekit::ActivationGroup>();
+    ASSERT_NE(bells, nullptr);
+    EXPECT_FALSE(look("Bell", "Active"));
+    click(bell);
+    EXPECT_TRUE(bells->IsActive("High"));
+    EXPECT_FALSE(bells->IsActive("Low"));
+    EXPECT_TRUE(look("Bell", "Active")) << "lit while the bell is rung";
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
 }
 
 }  // namespace
