@@ -4,11 +4,11 @@ the object template that holds them.
 
 Only the standard library is used, and running it again gives the same files. It writes:
 
-- data/Sprites/Kit/*.png: the heart icons, the breath bar, the clock and star icons and the
-  menu pointer;
+- data/Sprites/Kit/*.png: the heart icons, the breath bar, the clock and star icons, the menu
+  pointer and the icons of the test level's action bar;
 - data/Kit/TestLevelHud.json: an overlay canvas with the HUD (hearts, lives, breath, score,
-  coins, timer) and the pause screen (a menu with a sound sub-menu), which the test level
-  places (see draw_test_level_art.py).
+  coins, timer), the level's start banner, the game-over screen and the pause screen (a menu
+  with a sound sub-menu), which the test level places (see draw_test_level_art.py).
 
 The canvas is the game picture, 320 x 180 pixels, y up from the bottom left.
 """
@@ -102,6 +102,24 @@ def pointer(x, y):
     return WHITE if x <= 3 - abs(y - 3) + 1 and x <= 4 else NONE
 
 
+BELL = [
+    "...##...",
+    "..#..#..",
+    ".#....#.",
+    ".#....#.",
+    ".#....#.",
+    "#......#",
+    "########",
+    "...##...",
+]
+
+
+def icon(shape, colour):
+    def px(x, y):
+        return colour if shape[y][x] == "#" else NONE
+    return px
+
+
 def draw_art():
     write_png(ART, "HeartFull", 9, 8, heart(True))
     write_png(ART, "HeartEmpty", 9, 8, heart(False))
@@ -110,6 +128,7 @@ def draw_art():
     write_png(ART, "Clock", 8, 8, clock)
     write_png(ART, "Star", 7, 7, star)
     write_png(ART, "Pointer", 5, 7, pointer)
+    write_png(ART, "Bell", 8, 8, icon(BELL, GOLD))
 
 
 # --- the template --------------------------------------------------------------------------------
@@ -226,11 +245,37 @@ def pause_screen():
             "children": [screen, main, sound]}
 
 
+def screens():
+    """The level's start banner (at the start and at each respawn, for two seconds) and the
+    game-over screen (at least a second, then any key or three more seconds close it, and the
+    level starts again)."""
+    banner = {"name": "Banner", "id": 3, "active": False,
+              "components": [rect(CENTRE, CENTRE, (0, 24), (160, 24)), image(color=(0.16, 0.1, 0.18, 0.85))],
+              "children": [{"name": "Title", "components": [stretch(), text("Test Level", "Center",
+                                                                              (1, 0.83, 0.29, 1))]}]}
+    start = {"name": "Level Start", "components": [stretch(), {"type": "UILevelStartScreen", "visibleComponent": 3,
+                                                                "showOnStart": True, "showOnRespawn": True,
+                                                                "totalShowTime": 2}],
+             "children": [banner]}
+    over = {"name": "Screen", "id": 4, "active": False,
+            "components": [stretch(), image(color=(0, 0, 0, 0.6))],
+            "children": [{"name": "Title", "components": [rect(CENTRE, CENTRE, (0, 0), (160, 24)),
+                                                          text("Game Over", "Center", RED_TEXT)]}]}
+    game_over = {"name": "Game Over", "components": [
+        stretch(), {"type": "UIGameOverScreen", "visibleComponent": 4, "autoShowOnGameOver": True, "minShowTime": 1,
+                    "totalShowTime": 3, "gameOverActions": [{"actionType": "RELOAD_SCENE", "delay": 0}]}],
+        "children": [over]}
+    return [start, game_over]
+
+
+RED_TEXT = (1, 0.45, 0.4, 1)
+
+
 def template():
     # Over the level's speech balloon (40) and narration box (50): the pause screen dims and
     # covers whatever the level shows, and its title is never hidden under a balloon.
     return {"name": "Kit HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 100}],
-            "children": [hud(), pause_screen()]}
+            "children": [hud()] + screens() + [pause_screen()]}
 
 
 def main():

@@ -1089,6 +1089,45 @@ def beetle():
         {"type": "EnemyMovement_Patrol", "leftOffset": 2, "rightOffset": 1, "speed": 0.8}]}
 
 
+def action_bar():
+    """The kit's action bar at the bottom of the screen, for the hero, clicked with the pointer:
+    a coin to spend (with the count left; the button is disabled while none is), and the garden's
+    high bell (an item of its activation group), lit while it is rung. Each button shows one of
+    three looks: disabled, enabled and active."""
+    looks = ((0.2, 0.2, 0.25, 0.6), (0.16, 0.1, 0.18, 0.85), (0.55, 0.42, 0.12, 0.95))
+
+    def rect(position, size):
+        return {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+    def button(name, x, kind, icon, fields, first_id, count=False):
+        ids = [first_id, first_id + 1, first_id + 2]
+        children = [{"name": look, "id": i, "active": look == "Enabled", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "UIImage", "color": list(colour), "raycastTarget": False}],
+            "children": [{"name": "Icon", "components": [
+                {"type": "RectTransform", "sizeDelta": [8, 8]},
+                {"type": "UIImage", "sprite": icon, "raycastTarget": False}]}]}
+            for look, i, colour in zip(("Disabled", "Enabled", "Active"), ids, looks)]
+        if count:
+            children.append({"name": "Count", "components": [
+                {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [0, 0],
+                 "anchoredPosition": [1, -2], "sizeDelta": [16, 16]},
+                {"type": "TextLabel", "id": first_id + 3, "text": "0", "alignment": "BottomLeft", "wordWrap": False}]})
+            fields = dict(fields, itemCountText=first_id + 3)
+        b = {"type": kind, "character": "Hero", "disabledContent": ids[0], "enabledContent": ids[1],
+             "activeContent": ids[2], "actionButton": -1}
+        b.update(fields)
+        return {"name": name, "components": [rect((x, 3), (14, 14)), {"type": "UIImage", "color": [0, 0, 0, 0]}, b],
+                "children": children}
+
+    return {"name": "Action Bar", "components": [rect((0, 0), (56, 20))], "children": [
+        button("Coin", -12, "UIActionBarButton_ConsumeItem", "Sprites/TestLevel/Coin.png", {"item": "Coin"}, 930,
+               count=True),
+        button("Bell", 12, "UIActionBarButton_Activation", "Sprites/Kit/Bell.png",
+               {"groupName": "Garden Bells", "activationItemId": "High"}, 935)]}
+
+
 def bell(name, x, layer):
     """A pad that rings its bell of the garden's group when a character steps on it."""
     pad = box(name + " Bell", layer, (x, 1), (1.5, 2), trigger=True, extra=[
@@ -1236,7 +1275,9 @@ def level_scene():
              {"type": "CameraController"},
          ]},
         # The room label: the name of the room the camera is in, at the bottom left.
-        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasRaycaster"}],
+         "children": [
+            action_bar(),
             {"name": "Room Label", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                  "anchoredPosition": [0, 0], "sizeDelta": [200, 18]},

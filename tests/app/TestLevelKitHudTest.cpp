@@ -20,9 +20,13 @@
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "kit/activation/ActivationGroup.hpp"
 #include "kit/audio/AudioManager.hpp"
+#include "kit/hud/UIActionBarButton.hpp"
 #include "kit/items/ItemManager.hpp"
 #include "kit/menu/UIBasicMenu.hpp"
+#include "kit/menu/UIGameOverScreen.hpp"
+#include "kit/menu/UILevelStartScreen.hpp"
 #include "kit/menu/UIPauseMenu.hpp"
 #include "kit/scores/ScoreManager.hpp"
 #include "presentation/balloons/ChatManager.hpp"
@@ -175,6 +179,92 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
     Step(3);
     EXPECT_FALSE(Stridekit::TimeManager::Paused());
     EXPECT_FALSE(Screen()->ActiveSelf());
+}
+
+// The level's start banner shows for its two seconds as the level starts and again when the
+// hero comes back after a death.
+TEST_F(TestLevelKitHud, TheStartBannerShowsAtTheStartAndAtEachRespawn) {
+    SceneObject* banner =
+        world->Find("Kit HUD/Level Start")->GetComponent<Stridekit::Extras::UILevelStartScreen>()->visibleComponent.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->ActiveSelf()) << "as the level starts";
+    EXPECT_EQ(banner->GetTransform().Find("Title")->Owner().GetComponent<TextLabel>()->text, "Test Level");
+    Step(2 * 60 + 10);
+    EXPECT_FALSE(banner->ActiveSelf()) << "gone after its time";
+    health->Kill();
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 4 * 60; ++i, Step())
+            if (banner->ActiveSelf()) return true;
+        return false;
+    }()) << "shown again at the respawn";
+    EXPECT_EQ(health->CurrentLives(), 4);
+}
+
+// The last life lost shows the game-over screen: a key in its first second does nothing, one
+// after it closes the screen and the level starts again with every life.
+TEST_F(TestLevelKitHud, TheGameOverScreenHoldsASecondThenAKeyStartsTheLevelAgain) {
+    SceneObject* screen =
+        world->Find("Kit HUD/Game Over")->GetComponent<Stridekit::Extras::UIGameOverScreen>()->visibleComponent.Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->ActiveSelf());
+    health->SetCurrentLives(1);
+    health->Kill();
+    Step(5);
+    ASSERT_TRUE(screen->ActiveSelf()) << "the last life is gone";
+    // Keys held a few frames, as a player's are.
+    auto press = [&] {
+        systems.input->State().Script().PressKey(KeyCode::Return);
+        Step(4);
+        systems.input->State().Script().ReleaseKey(KeyCode::Return);
+    };
+    press();
+    Step(5);
+    EXPECT_TRUE(screen->ActiveSelf()) << "held for its first second";
+    Step(60);
+    press();
+    Step(10);
+    Stridekit::CharacterHealth* again = world->Find("Hero")->GetComponent<Stridekit::CharacterHealth>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CurrentLives(), 5) << "the level was loaded again";
+}
+
+// The action bar's buttons, clicked with the mouse as a player clicks them: the coin spends one
+// of the hero's coins a click, with the count beside it, and is disabled once none is left; the
+// bell rings the garden's high bell, its button lit from then on.
+TEST_F(TestLevelKitHud, TheActionBarSpendsCoinsAClickAndRingsTheHighBell) {
+    auto click = [&](Vec2 at) {
+        systems.input->State().Script().MoveMouse(at).PressMouseButton(0);
+        Step();
+        systems.input->State().Script().ReleaseMouseButton(0);
+        Step();
+    };
+    auto look = [&](const std::string& button, const std::string& name) {
+        Transform* t = world->Find("Canvas/Action Bar/" + button)->GetTransform().Find(name);
+        return t && t->Owner().ActiveSelf();
+    };
+    auto* items = health->Owner().GetComponent<Stridekit::ItemManager>();
+    const Vec2 coin{148, 10}, bell{172, 10};
+    EXPECT_TRUE(look("Coin", "Disabled")) << "no coins yet";
+    items->CollectItem(Stridekit::ItemClass::STACKABLE, "Coin", 2);
+    Step();
+    EXPECT_TRUE(look("Coin", "Enabled"));
+    EXPECT_EQ(Text("Canvas/Action Bar/Coin/Count"), "2");
+    click(coin);
+    EXPECT_EQ(items->ItemCount("Coin"), 1);
+    EXPECT_EQ(Text("Canvas/Action Bar/Coin/Count"), "1");
+    click(coin);
+    click(coin);
+    EXPECT_EQ(items->ItemCount("Coin"), 0) << "none to spend is none spent";
+    EXPECT_TRUE(look("Coin", "Disabled"));
+
+    auto* bells = world->Find("Garden/Bells")->GetComponent<Stridekit::ActivationGroup>();
+    ASSERT_NE(bells, nullptr);
+    EXPECT_FALSE(look("Bell", "Active"));
+    click(bell);
+    EXPECT_TRUE(bells->IsActive("High"));
+    EXPECT_FALSE(bells->IsActive("Low"));
+    EXPECT_TRUE(look("Bell", "Active")) << "lit while the bell is rung";
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
 }
 
 }  // namespace
