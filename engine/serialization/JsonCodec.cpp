@@ -19,6 +19,10 @@ namespace Engine::SerializationDetail {
 
 std::string JsonKindName(const JsonValue& v) { return JsonValue::KindName(v.GetKind()); }
 
+JsonValue WriteInteger(int64_t value) {
+    return value >= 0 ? JsonValue::Unsigned(static_cast<uint64_t>(value)) : JsonValue::Integer(value);
+}
+
 std::string JsonText(const JsonValue& value) { return value.Dump(JsonLayout{-1, true}); }
 
 std::string JsonFileText(const JsonValue& value) { return value.Dump(JsonLayout{2, true}); }
@@ -243,7 +247,7 @@ JsonValue WriteEnum(const ValueType& type, const void* address) {
             if (rest == 0) return list;
         }
     }
-    if (type.isSigned) return JsonValue::Integer(type.getInt(address));
+    if (type.isSigned) return WriteInteger(type.getInt(address));
     return JsonValue::Unsigned(type.getUInt(address));
 }
 
@@ -286,7 +290,7 @@ JsonValue WriteLayerMask(const ValueType& type, const void* address) {
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (!(bits & (1u << layer))) continue;
         const std::string& name = LayerMask::LayerToName(layer);
-        if (name.empty()) return JsonValue::Integer(type.getInt(address));  // a layer without a name: the bits
+        if (name.empty()) return WriteInteger(type.getInt(address));  // a layer without a name: the bits
         list.GetArray().push_back(JsonValue::String(name));
     }
     return list;
@@ -493,7 +497,7 @@ JsonValue WriteValue(const ValueType& type, const void* address, ReferenceWriter
         case ValueKind::Bool: return JsonValue::Bool(type.getBool(address));
         case ValueKind::Int:
             if (type.layerMask) return WriteLayerMask(type, address);
-            if (type.isSigned) return JsonValue::Integer(type.getInt(address));
+            if (type.isSigned) return WriteInteger(type.getInt(address));
             return JsonValue::Unsigned(type.getUInt(address));
         case ValueKind::Enum: return WriteEnum(type, address);
         case ValueKind::Float: return WriteFloat(static_cast<float>(type.getReal(address)));

@@ -12,6 +12,9 @@ namespace Engine::SerializationDetail {
 
 /// "a string", "an object", ... for messages.
 std::string JsonKindName(const JsonValue& value);
+/// An integer in the form reading its text gives (a number from 0 up reads as unsigned), so that
+/// a value written and one read from a file compare equal.
+JsonValue WriteInteger(int64_t value);
 /// Compact text of a value, numbers in the notation of the written files: for messages and for
 /// the text forms of fields.
 std::string JsonText(const JsonValue& value);

@@ -34,7 +34,7 @@ public:
         if (!target) return nullptr;
         if (!written_.count(target)) return ReferenceWriter::Write(type, target);
         auto [it, fresh] = ids_.emplace(target, static_cast<int64_t>(ids_.size() + 1));
-        return JsonValue::Integer(it->second);
+        return WriteInteger(it->second);
     }
     const std::map<const Object*, int64_t>& Ids() const { return ids_; }
 
@@ -56,11 +56,11 @@ JsonValue WithId(const JsonValue& object, int64_t id) {
     for (const auto& [name, value] : object.GetObject()) {
         out.Set(name, value);
         if (!placed) {
-            out.Set("id", JsonValue::Integer(id));
+            out.Set("id", WriteInteger(id));
             placed = true;
         }
     }
-    if (!placed) out.Set("id", JsonValue::Integer(id));
+    if (!placed) out.Set("id", WriteInteger(id));
     return out;
 }
 
@@ -70,7 +70,7 @@ JsonValue WriteObject(const SceneObject& o, IdWriter& refs) {
     if (!o.ActiveSelf()) j.Set("active", JsonValue::Bool(false));
     if (o.Layer() != 0) {
         const std::string& layer = LayerMask::LayerToName(o.Layer());
-        if (layer.empty()) j.Set("layer", JsonValue::Integer(o.Layer()));
+        if (layer.empty()) j.Set("layer", WriteInteger(o.Layer()));
         else j.Set("layer", JsonValue::String(layer));
     }
     if (o.Tag() != "Untagged") j.Set("tag", JsonValue::String(o.Tag()));
