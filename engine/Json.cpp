@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "engine/serialization/SerializationError.hpp"
@@ -24,6 +25,7 @@ public:
 
     JsonValue result;
     std::string error;
+    bool tooDeep = false;
 
     bool null() override { return Add(JsonValue()); }
     bool boolean(bool v) override { return Add(JsonValue::Bool(v)); }
@@ -52,6 +54,7 @@ private:
     bool Open(JsonValue container) {
         if (static_cast<int>(stack_.size()) >= JsonValue::MaxDepth) {
             error = "JSON nested deeper than " + std::to_string(JsonValue::MaxDepth) + " levels";
+            tooDeep = true;
             return false;
         }
         stack_.push_back(std::move(container));
@@ -113,10 +116,15 @@ void AppendString(std::string& out, const std::string& text) {
     else AppendEscaped(out, ReplaceInvalidUtf8(text));
 }
 
-void AppendReal(std::string& out, double value) {
+void AppendReal(std::string& out, double value, bool fixedNotation) {
     if (!std::isfinite(value)) {
         // Not representable as a JSON number; the codecs never hand such a value here.
         out += "null";
+        return;
+    }
+    if (fixedNotation) {
+        // The library's own number text, which the settings and scene files were written in.
+        out += nlohmann::json(value).dump();
         return;
     }
     char buffer[64];
@@ -126,13 +134,19 @@ void AppendReal(std::string& out, double value) {
     if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
 }
 
-void Append(std::string& out, const JsonValue& v) {
+void NewLine(std::string& out, const JsonLayout& layout, int depth) {
+    if (layout.indent < 0) return;
+    out += '\n';
+    out.append(static_cast<std::size_t>(layout.indent) * static_cast<std::size_t>(depth), ' ');
+}
+
+void Append(std::string& out, const JsonValue& v, const JsonLayout& layout, int depth) {
     switch (v.GetKind()) {
         case JsonValue::Kind::Null: out += "null"; break;
         case JsonValue::Kind::Bool: out += v.GetBool() ? "true" : "false"; break;
         case JsonValue::Kind::Integer: out += std::to_string(v.GetInteger()); break;
         case JsonValue::Kind::Unsigned: out += std::to_string(v.GetUnsigned()); break;
-        case JsonValue::Kind::Real: AppendReal(out, v.GetReal()); break;
+        case JsonValue::Kind::Real: AppendReal(out, v.GetReal(), layout.fixedNotation); break;
         case JsonValue::Kind::String: AppendString(out, v.GetString()); break;
         case JsonValue::Kind::Array: {
             out += '[';
@@ -140,8 +154,10 @@ void Append(std::string& out, const JsonValue& v) {
             for (const auto& item : v.GetArray()) {
                 if (!first) out += ',';
                 first = false;
-                Append(out, item);
+                NewLine(out, layout, depth + 1);
+                Append(out, item, layout, depth + 1);
             }
+            if (!first) NewLine(out, layout, depth);
             out += ']';
             break;
         }
@@ -151,10 +167,12 @@ void Append(std::string& out, const JsonValue& v) {
             for (const auto& [name, item] : v.GetObject()) {
                 if (!first) out += ',';
                 first = false;
+                NewLine(out, layout, depth + 1);
                 AppendString(out, name);
-                out += ':';
-                Append(out, item);
+                out += layout.indent < 0 ? ":" : ": ";
+                Append(out, item, layout, depth + 1);
             }
+            if (!first) NewLine(out, layout, depth);
             out += '}';
             break;
         }
@@ -250,6 +268,34 @@ const JsonValue* JsonValue::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<const JsonValue::Member*> JsonValue::Members() const {
+    const ObjectType& members = GetObject();
+    std::vector<const Member*> out;
+    out.reserve(members.size());
+    if (members.size() <= 32) {
+        // Names are rarely given twice; a look at the few later members is cheapest.
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            bool repeated = false;
+            for (std::size_t j = i + 1; j < members.size() && !repeated; ++j)
+                repeated = members[j].first == members[i].first;
+            if (!repeated) out.push_back(&members[i]);
+        }
+        return out;
+    }
+    std::vector<bool> last(members.size());
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t i = members.size(); i-- > 0;) last[i] = seen.insert(members[i].first).second;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (last[i]) out.push_back(&members[i]);
+    return out;
+}
+
+std::size_t JsonValue::Size() const {
+    if (auto* p = std::get_if<ArrayType>(&value_)) return p->size();
+    if (auto* p = std::get_if<ObjectType>(&value_)) return p->size();
+    return 0;
+}
+
 void JsonValue::Set(std::string name, JsonValue value) {
     auto& members = GetObject();
     for (auto& [k, v] : members) {
@@ -264,13 +310,18 @@ void JsonValue::Set(std::string name, JsonValue value) {
 JsonValue JsonValue::Parse(std::string_view text) {
     Builder builder;
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true);
-    if (!ok) throw JsonError(builder.error.empty() ? std::string("malformed JSON") : builder.error);
+    if (!ok) {
+        if (builder.tooDeep) throw JsonDepthError(builder.error);
+        throw JsonError(builder.error.empty() ? std::string("malformed JSON") : builder.error);
+    }
     return std::move(builder.result);
 }
 
-std::string JsonValue::Dump() const {
+std::string JsonValue::Dump() const { return Dump(JsonLayout{}); }
+
+std::string JsonValue::Dump(const JsonLayout& layout) const {
     std::string out;
-    Append(out, *this);
+    Append(out, *this, layout, 0);
     return out;
 }
 

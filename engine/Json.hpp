@@ -55,6 +55,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Text nested deeper than JsonValue::MaxDepth: refused before reading it could exhaust the stack.
+class JsonDepthError : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+/// How JsonValue::Dump lays out its text.
+struct JsonLayout {
+    /// Spaces per level of nesting, with every member and item on a line of its own and ": "
+    /// after member names; -1 for text on one line without spaces.
+    int indent = -1;
+    /// Numbers in the notation the settings and scene files have always been written in: fixed
+    /// from 1e-4 up to 1e15 ("100000.0", "0.0001"), with an exponent beyond. When false, the
+    /// shorter of the two ("1e+05"), as the saved game data has always been written.
+    bool fixedNotation = false;
+};
+
 /// One JSON value. Objects keep their members in insertion order.
 class JsonValue {
 public:
@@ -79,6 +96,12 @@ public:
 
     Kind GetKind() const { return static_cast<Kind>(value_.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
+    bool IsBool() const { return GetKind() == Kind::Bool; }
+    /// A number written without fraction or exponent (of either integer kind).
+    bool IsInteger() const { return GetKind() == Kind::Integer || GetKind() == Kind::Unsigned; }
+    bool IsString() const { return GetKind() == Kind::String; }
+    bool IsArray() const { return GetKind() == Kind::Array; }
+    bool IsObject() const { return GetKind() == Kind::Object; }
     bool IsNumber() const {
         return GetKind() == Kind::Integer || GetKind() == Kind::Unsigned || GetKind() == Kind::Real;
     }
@@ -99,13 +122,21 @@ public:
     const JsonValue* Find(std::string_view name) const;
     /// Sets a member of an object, replacing one of that name (throws JsonError on a non-object).
     void Set(std::string name, JsonValue value);
+    /// The members of an object that count, in order: of a name given more than once only the
+    /// last (throws JsonError on a non-object).
+    std::vector<const Member*> Members() const;
+    /// Items of an array or members of an object; 0 for any other kind.
+    std::size_t Size() const;
 
     /// Reads one JSON value; the whole text must be that value (spaces around it allowed).
-    /// Throws JsonError for malformed text, invalid UTF-8 or nesting deeper than MaxDepth.
+    /// Throws JsonError for malformed text or invalid UTF-8, JsonDepthError for nesting deeper
+    /// than MaxDepth.
     static JsonValue Parse(std::string_view text);
     /// Compact JSON text: no indentation, characters outside ASCII written as themselves,
     /// invalid UTF-8 in strings replaced by U+FFFD.
     std::string Dump() const;
+    /// The text laid out as `layout` says; otherwise as Dump.
+    std::string Dump(const JsonLayout& layout) const;
 
     /// A short name of the kind, for messages ("string", "number", ...).
     static const char* KindName(Kind kind);

@@ -3,18 +3,17 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <variant>
 
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FileSystem.hpp"
+#include "engine/Json.hpp"
 
 namespace Engine {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 namespace {
 
@@ -39,24 +38,22 @@ Store& TheStore() {
 }
 
 void RequireUtf8(std::string_view text, const char* what) {
-    try {
-        (void)Json(std::string(text)).dump();
-    } catch (const Json::type_error&) {
+    if (!IsValidUtf8(text))
         throw std::invalid_argument(std::string("Preferences: the ") + what + " is not valid UTF-8");
-    }
 }
 
-// JSON has no NaN nor infinities; they are written as these texts.
-Json FloatToJson(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return static_cast<double>(value);
+// JSON has no NaN nor infinities; they are written as these texts. A float is written with all
+// the digits of its value as a double ("0.10000000149011612"), as the file has always held.
+JsonValue FloatToJson(float value) {
+    if (std::isnan(value)) return JsonValue::String("NaN");
+    if (std::isinf(value)) return JsonValue::String(value > 0 ? "Infinity" : "-Infinity");
+    return JsonValue::Real(static_cast<double>(value));
 }
 
-float FloatFromJson(const Json& v) {
-    if (v.is_number()) return static_cast<float>(v.get<double>());
-    if (v.is_string()) {
-        const auto& s = v.get_ref<const std::string&>();
+float FloatFromJson(const JsonValue& v) {
+    if (v.IsNumber()) return static_cast<float>(v.GetReal());
+    if (v.IsString()) {
+        const auto& s = v.GetString();
         if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
         if (s == "Infinity") return std::numeric_limits<float>::infinity();
         if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
@@ -64,22 +61,32 @@ float FloatFromJson(const Json& v) {
     throw std::runtime_error("a float entry holds no number");
 }
 
+// Whether an integer entry's value fits an int.
+bool FitsInt(const JsonValue& v) {
+    if (v.GetKind() == JsonValue::Kind::Unsigned)
+        return v.GetUnsigned() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    return v.GetKind() == JsonValue::Kind::Integer && v.GetInteger() >= std::numeric_limits<int>::min() &&
+           v.GetInteger() <= std::numeric_limits<int>::max();
+}
+
 std::map<std::string, Value, std::less<>> Parse(const std::string& text) {
-    Json root = Json::parse(text);
-    if (!root.is_object()) throw std::runtime_error("the file holds no JSON object");
+    JsonValue root = JsonValue::Parse(text);
+    if (!root.IsObject()) throw std::runtime_error("the file holds no JSON object");
     std::map<std::string, Value, std::less<>> values;
-    for (const auto& [key, entry] : root.items()) {
-        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
+    for (const JsonValue::Member* member : root.Members()) {
+        const std::string& key = member->first;
+        const JsonValue& entry = member->second;
+        const JsonValue* t = entry.Find("t");
+        const JsonValue* v = entry.Find("v");
+        if (!entry.IsObject() || !t || !v || !t->IsString())
             throw std::runtime_error("entry \"" + key + "\" is not a typed value");
-        const auto& type = entry["t"].get_ref<const std::string&>();
-        const Json& v = entry["v"];
-        if (type == "s" && v.is_string()) {
-            values.emplace(key, v.get<std::string>());
-        } else if (type == "i" && v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                   v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-            values.emplace(key, static_cast<int>(v.get<std::int64_t>()));
+        const std::string& type = t->GetString();
+        if (type == "s" && v->IsString()) {
+            values.emplace(key, v->GetString());
+        } else if (type == "i" && FitsInt(*v)) {
+            values.emplace(key, static_cast<int>(v->GetInteger()));
         } else if (type == "f") {
-            values.emplace(key, FloatFromJson(v));
+            values.emplace(key, FloatFromJson(*v));
         } else {
             throw std::runtime_error("entry \"" + key + "\" has a bad type or value");
         }
@@ -213,13 +220,19 @@ bool Preferences::Save() {
             if (FileSystem::Exists(store.pendingSetAside)) SetAside(store.pendingSetAside);
             store.pendingSetAside.clear();
         }
-        Json root = Json::object();
+        // The keys are unique and in order already (the store is sorted as the file always was).
+        JsonValue root = JsonValue::Object();
         for (const auto& [key, value] : store.values) {
-            if (const auto* s = std::get_if<std::string>(&value)) root[key] = {{"t", "s"}, {"v", *s}};
-            else if (const auto* i = std::get_if<int>(&value)) root[key] = {{"t", "i"}, {"v", *i}};
-            else root[key] = {{"t", "f"}, {"v", FloatToJson(std::get<float>(value))}};
+            JsonValue entry;
+            if (const auto* s = std::get_if<std::string>(&value))
+                entry = JsonValue::Object({{"t", JsonValue::String("s")}, {"v", JsonValue::String(*s)}});
+            else if (const auto* i = std::get_if<int>(&value))
+                entry = JsonValue::Object({{"t", JsonValue::String("i")}, {"v", JsonValue::Integer(*i)}});
+            else
+                entry = JsonValue::Object({{"t", JsonValue::String("f")}, {"v", FloatToJson(std::get<float>(value))}});
+            root.GetObject().emplace_back(key, std::move(entry));
         }
-        FileSystem::WriteDurable(file, root.dump(2) + "\n");
+        FileSystem::WriteDurable(file, root.Dump(JsonLayout{2, true}) + "\n");
         return true;
     } catch (const FileError& e) {
         Console::Error(std::string("Preferences: cannot save: ") + e.what());

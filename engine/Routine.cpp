@@ -68,6 +68,24 @@ P::Awaiter P::await_transform(WaitWhile w) {
     suspendedFrame = Time::FrameCount();
     return {};
 }
+bool Routine::Clock::Pending() const {
+    if (wait.alsoWhile && !wait.alsoWhile()) return false;
+    return wait.countDown ? *wait.timer > wait.until : *wait.timer < wait.until;
+}
+
+void Routine::Clock::Step() const {
+    if (wait.countDown) *wait.timer -= wait.frameTime();
+    else *wait.timer += wait.frameTime();
+}
+
+P::Awaiter P::await_transform(WaitClockTime w) {
+    Clock clock{std::move(w)};
+    if (!clock.Pending()) return {true};
+    clock.Step();
+    wait = std::move(clock);
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
 P::Awaiter P::await_transform(Routine child) {
     Routine::Handle h = child.Release();
     suspendedFrame = Time::FrameCount();
@@ -111,6 +129,9 @@ bool Routine::Step(Handle h, int64_t frame, double time, double unscaledTime) {
         ready = unscaledTime >= u->until;
     } else if (auto* c = std::get_if<Condition>(&p.wait)) {
         ready = static_cast<bool>(c->fn()) == c->expect;
+    } else if (auto* k = std::get_if<Clock>(&p.wait)) {
+        ready = !k->Pending();
+        if (!ready) k->Step();
     }
     if (!ready) return false;
     p.wait = std::monostate{};

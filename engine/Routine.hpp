@@ -29,6 +29,22 @@ struct WaitWhile {
 };
 /// Resumes on the next frame.
 struct NextFrame {};
+/// Seconds of a clock the game keeps itself (a pausable game time whose frame step the engine
+/// does not know), counted on a timer of the caller's. While the timer has not reached `until`,
+/// each frame waited adds `frameTime()` to it (or takes it off, counting down, when
+/// `countDown`), and the routine goes on in the first frame where it has; when it already has,
+/// the routine goes on at once, waiting no frame. The step is taken before the frame waited, as
+/// in `while (t < until) { t += frameTime(); co_await NextFrame{}; }`. The timer is the caller's
+/// so that others can watch it run (an attack's elapsed time) and must outlive the wait;
+/// `alsoWhile`, when given, must hold too for the wait to go on (a wait that an event ends
+/// early) and is asked first.
+struct WaitClockTime {
+    float (*frameTime)();
+    float* timer;
+    float until = 0;
+    bool countDown = false;
+    std::function<bool()> alsoWhile = {};
+};
 
 /// A routine: a coroutine hosted by a component and resumed by the world once per frame, after
 /// the frame callbacks. `co_await NextFrame{}`, `co_await WaitSeconds{0.5f}`, ... or
@@ -51,7 +67,13 @@ public:
         std::function<bool()> fn;
         bool expect;
     };
-    using Wait = std::variant<std::monostate, Scaled, Unscaled, Condition, Child>;
+    struct Clock {
+        WaitClockTime wait;
+        /// True while the timer has not reached its end (and alsoWhile holds).
+        bool Pending() const;
+        void Step() const;
+    };
+    using Wait = std::variant<std::monostate, Scaled, Unscaled, Condition, Child, Clock>;
 
     struct promise_type {
         Wait wait;
@@ -70,7 +92,9 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         struct Awaiter {
-            bool await_ready() const noexcept { return false; }
+            /// True when there is nothing to wait for: the routine goes on without suspending.
+            bool ready = false;
+            bool await_ready() const noexcept { return ready; }
             void await_suspend(std::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
@@ -79,6 +103,7 @@ public:
         Awaiter await_transform(WaitUnscaledSeconds w);
         Awaiter await_transform(WaitUntil w);
         Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(WaitClockTime w);
         Awaiter await_transform(Routine child);
     };
 

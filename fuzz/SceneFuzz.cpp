@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     Fuzz::WriteFile(file, {data, size});
     try {
-        const Engine::SerializationDetail::Json json = Engine::SerializationDetail::ReadJsonFile(file, "Fuzz.json");
+        const Engine::JsonValue json = Engine::SerializationDetail::ReadJsonFile(file, "Fuzz.json");
         // A scene file holds its objects under "objects"; a template file is its root object.
-        if (json.is_object() && json.contains("objects")) {
-            (void)Engine::SerializationDetail::ParseObjects(json["objects"], "Fuzz.json");
+        if (const Engine::JsonValue* objects = json.Find("objects")) {
+            (void)Engine::SerializationDetail::ParseObjects(*objects, "Fuzz.json");
         } else {
             (void)Engine::SerializationDetail::ParseTemplate(json, "Fuzz.json");
         }

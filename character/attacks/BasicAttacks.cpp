@@ -245,10 +245,9 @@ Engine::Routine BasicAttacks::DoAttack(int attackIndex) {
         }
     }
     // The record is looked up afresh after every frame: the list may have changed meanwhile.
-    while (ValidIndex(attackIndex) && currentAttackTimer < attacks[static_cast<size_t>(attackIndex)].attackTime) {
-        currentAttackTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUpWhile(currentAttackTimer, [this, attackIndex] {
+        return ValidIndex(attackIndex) && currentAttackTimer < attacks[static_cast<size_t>(attackIndex)].attackTime;
+    });
     EndAttack(attackIndex);
 }
 

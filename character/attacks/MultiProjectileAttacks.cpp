@@ -44,10 +44,9 @@ Engine::Routine MultiProjectileAttacks::DoProjectileAttack(int attackIndex) {
     if (const MultiProjectileAttackData* record = RecordOf(attackIndex))
         for (const MultiProjectileData& data : record->projectileData)
             StartRoutine(FireSingleProjectile(attackIndex, data));
-    while (ValidIndex(attackIndex) && currentAttackTimer < attacks[static_cast<size_t>(attackIndex)].attackTime) {
-        currentAttackTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUpWhile(currentAttackTimer, [this, attackIndex] {
+        return ValidIndex(attackIndex) && currentAttackTimer < attacks[static_cast<size_t>(attackIndex)].attackTime;
+    });
     EndAttack(attackIndex);
 }
 

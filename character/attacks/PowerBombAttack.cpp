@@ -51,10 +51,7 @@ Engine::Routine PowerBombAttack::DoPowerBomb(int attackIndex) {
     }
     isPausedTimer = 0;
     // Drop until the feet find ground.
-    while (!Landed()) {
-        currentAttackTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUpWhile(currentAttackTimer, [this] { return !Landed(); });
     // Land: strike and hold.
     if (CharacterHitBox* box = landingDamageHitHox.Get()) box->Enable(0, landingTime);
     if (ValidIndex(attackIndex)) landArgs.UpdateAttackStartedArgs(attacks[static_cast<size_t>(attackIndex)].name);

@@ -40,6 +40,18 @@ float TimeManager::FrameTime() {
     return std::min(frame, manager ? manager->maximumFrameTime : DefaultMaximumFrameTime);
 }
 
+Engine::WaitClockTime TimeManager::CountDown(float& timer, std::function<bool()> alsoWhile) {
+    return {&TimeManager::FrameTime, &timer, 0, true, std::move(alsoWhile)};
+}
+
+Engine::WaitClockTime TimeManager::CountUp(float& elapsed, float until, std::function<bool()> alsoWhile) {
+    return {&TimeManager::FrameTime, &elapsed, until, false, std::move(alsoWhile)};
+}
+
+Engine::WaitClockTime TimeManager::CountUpWhile(float& elapsed, std::function<bool()> keepOn) {
+    return {&TimeManager::FrameTime, &elapsed, std::numeric_limits<float>::infinity(), false, std::move(keepOn)};
+}
+
 float TimeManager::MaxFrameTime() {
     TimeManager* manager = Instance();
     return manager ? manager->maximumFrameTime : DefaultMaximumFrameTime;

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <limits>
 
 #include "character/common/HandlerList.hpp"
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
+#include "engine/Routine.hpp"
 
 namespace Engine {
 template <class T> class TypeBuilder;
@@ -48,6 +50,17 @@ public:
     static float FrameTime();
     static float MaxFrameTime();
     static bool Paused() { return paused_; }
+
+    // Waits of routines on this clock, each frame's FrameTime() counted on a timer of the
+    // caller's before the frame is waited (see Engine::WaitClockTime). No frame is waited when
+    // the timer is already there; `alsoWhile` ends the wait early once it no longer holds.
+    /// `co_await TimeManager::CountDown(timer)`: goes on once `timer` has run down to 0.
+    static Engine::WaitClockTime CountDown(float& timer, std::function<bool()> alsoWhile = {});
+    /// Goes on once `elapsed` has reached `until`.
+    static Engine::WaitClockTime CountUp(float& elapsed, float until, std::function<bool()> alsoWhile = {});
+    /// Counts on `elapsed` for as long as `keepOn` holds (a wait whose end is looked up afresh
+    /// every frame).
+    static Engine::WaitClockTime CountUpWhile(float& elapsed, std::function<bool()> keepOn);
 
     virtual void Pause(bool setTimeScale);
     virtual void UnPause(bool setTimeScale);

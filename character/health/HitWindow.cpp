@@ -8,15 +8,9 @@ namespace Stridekit {
 Engine::Routine HitWindow(float& timer, float enableTime, float disableTime,
                           const Engine::Handle<Engine::Collider2D>& collider) {
     timer = 0;
-    while (timer < enableTime) {
-        timer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(timer, enableTime);
     if (Engine::Collider2D* c = collider.Get()) c->SetEnabled(true);
-    while (timer < disableTime) {
-        timer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(timer, disableTime);
     if (Engine::Collider2D* c = collider.Get()) c->SetEnabled(false);
 }
 

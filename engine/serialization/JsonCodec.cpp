@@ -17,19 +17,15 @@ namespace Engine::SerializationDetail {
 
 // ---------------------------------------------------------------- names and messages
 
-std::string JsonKindName(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "an unreadable value";
-    }
+std::string JsonKindName(const JsonValue& v) { return JsonValue::KindName(v.GetKind()); }
+
+JsonValue WriteInteger(int64_t value) {
+    return value >= 0 ? JsonValue::Unsigned(static_cast<uint64_t>(value)) : JsonValue::Integer(value);
 }
+
+std::string JsonText(const JsonValue& value) { return value.Dump(JsonLayout{-1, true}); }
+
+std::string JsonFileText(const JsonValue& value) { return value.Dump(JsonLayout{2, true}); }
 
 std::string DemangleName(const char* mangled) {
     int status = 0;
@@ -93,17 +89,17 @@ SceneObject* FindByPath(const World& world, const std::string& path) {
 
 // ---------------------------------------------------------------- references
 
-void NoReferences::Read(const ValueType&, void*, const Json&, const Where&) {}
+void NoReferences::Read(const ValueType&, void*, const JsonValue&, const Where&) {}
 
-void WorldReferences::Read(const ValueType& type, void* address, const Json& value, const Where& where) {
-    if (value.is_null()) {
+void WorldReferences::Read(const ValueType& type, void* address, const JsonValue& value, const Where& where) {
+    if (value.IsNull()) {
         type.setObject(address, nullptr);
         return;
     }
-    if (!value.is_string()) Fail(where.Text(), "a local id means nothing outside its file; give a path");
+    if (!value.IsString()) Fail(where.Text(), "a local id means nothing outside its file; give a path");
     World* world = World::Current();
-    SceneObject* o = world ? FindByPath(*world, value.get<std::string>()) : nullptr;
-    if (!o) Fail(where.Text(), "no object at path '" + value.get<std::string>() + "'");
+    SceneObject* o = world ? FindByPath(*world, value.GetString()) : nullptr;
+    if (!o) Fail(where.Text(), "no object at path '" + value.GetString() + "'");
     if (type.kind == ValueKind::ObjectRef) {
         type.setObject(address, o);
         return;
@@ -113,10 +109,10 @@ void WorldReferences::Read(const ValueType& type, void* address, const Json& val
     type.setObject(address, c);
 }
 
-Json ReferenceWriter::Write(const ValueType&, const Object* target) {
+JsonValue ReferenceWriter::Write(const ValueType&, const Object* target) {
     if (!target) return nullptr;
-    if (auto* o = dynamic_cast<const SceneObject*>(target)) return ObjectPath(*o);
-    if (auto* c = dynamic_cast<const Component*>(target)) return ObjectPath(c->Owner());
+    if (auto* o = dynamic_cast<const SceneObject*>(target)) return JsonValue::String(ObjectPath(*o));
+    if (auto* c = dynamic_cast<const Component*>(target)) return JsonValue::String(ObjectPath(c->Owner()));
     return nullptr;
 }
 
@@ -124,10 +120,10 @@ Json ReferenceWriter::Write(const ValueType&, const Object* target) {
 
 namespace {
 
-double ReadNumber(const Json& v, const Where& where, const char* expected = "a number") {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_string()) {
-        const std::string& s = v.get_ref<const std::string&>();
+double ReadNumber(const JsonValue& v, const Where& where, const char* expected = "a number") {
+    if (v.IsNumber()) return v.GetReal();
+    if (v.IsString()) {
+        const std::string& s = v.GetString();
         if (s == "Infinity") return std::numeric_limits<double>::infinity();
         if (s == "-Infinity") return -std::numeric_limits<double>::infinity();
         if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
@@ -135,51 +131,40 @@ double ReadNumber(const Json& v, const Where& where, const char* expected = "a n
     Fail(where.Text(), std::string("expected ") + expected + ", got " + JsonKindName(v));
 }
 
-float ReadFloat(const Json& v, const Where& where, const char* expected = "a number") {
+float ReadFloat(const JsonValue& v, const Where& where, const char* expected = "a number") {
     double d = ReadNumber(v, where, expected);
     // The largest float is written in its shortest form (3.4028235e+38), which as a double lies a
     // little above it; anything below the halfway point to the next power of two rounds to it.
     constexpr double kFloatLimit = 0x1.ffffffp127;
     if (std::isfinite(d) && std::fabs(d) >= kFloatLimit)
-        Fail(where.Text(), "value " + v.dump() + " is out of range for a float");
+        Fail(where.Text(), "value " + JsonText(v) + " is out of range for a float");
     return static_cast<float>(d);
 }
 
-Json WriteDouble(double d) {
-    if (std::isnan(d)) return "NaN";
-    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-    return d;
-}
+JsonValue WriteDouble(double d) { return JsonDetail::WriteReal(d); }
 
 // Writes a float as the shortest decimal that reads back to the same float ("0.1", not
 // "0.10000000149011612").
-Json WriteFloat(float f) {
-    if (!std::isfinite(f)) return WriteDouble(f);
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    return d;
-}
+JsonValue WriteFloat(float f) { return JsonDetail::WriteFloat(f); }
 
-void ReadInteger(const ValueType& type, void* address, const Json& v, const Where& where) {
+void ReadInteger(const ValueType& type, void* address, const JsonValue& v, const Where& where) {
     auto range = [&] {
         return " is out of range (" + std::to_string(type.minValue) + ".." + std::to_string(type.maxValue) + ")";
     };
     bool isUnsigned = false;
     uint64_t u = 0;
     int64_t i = 0;
-    if (v.is_number_unsigned()) {
+    if (v.GetKind() == JsonValue::Kind::Unsigned) {
         isUnsigned = true;
-        u = v.get<uint64_t>();
-    } else if (v.is_number_integer()) {
-        i = v.get<int64_t>();
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
+        u = v.GetUnsigned();
+    } else if (v.IsInteger()) {
+        i = v.GetInteger();
+    } else if (v.GetKind() == JsonValue::Kind::Real) {
+        double d = v.GetReal();
         // 3.0 is an integer written by a tool that only knows doubles; 3.5 is not.
-        if (d != std::floor(d)) Fail(where.Text(), "expected an integer, got " + v.dump());
+        if (d != std::floor(d)) Fail(where.Text(), "expected an integer, got " + JsonText(v));
         constexpr double twoTo63 = 9223372036854775808.0;
-        if (d < -twoTo63 || d >= 2 * twoTo63) Fail(where.Text(), "value " + v.dump() + range());
+        if (d < -twoTo63 || d >= 2 * twoTo63) Fail(where.Text(), "value " + JsonText(v) + range());
         if (d >= twoTo63) {
             isUnsigned = true;
             u = static_cast<uint64_t>(d);
@@ -203,8 +188,8 @@ void ReadInteger(const ValueType& type, void* address, const Json& v, const Wher
 
 namespace {
 
-int64_t EnumValueOfName(const ValueType& type, const Json& name, const Where& where) {
-    const std::string text = name.get<std::string>();
+int64_t EnumValueOfName(const ValueType& type, const JsonValue& name, const Where& where) {
+    const std::string text = name.GetString();
     int64_t value = 0;
     if (!type.enumNames->ValueOf(text, value)) {
         std::string known;
@@ -223,15 +208,15 @@ void SetEnumValue(const ValueType& type, void* address, int64_t value) {
 
 // An enumeration with names is read from a name (a list of names for flags) or, as before
 // names existed, from its integer value.
-void ReadEnum(const ValueType& type, void* address, const Json& v, const Where& where) {
-    if (type.enumNames && v.is_string()) {
+void ReadEnum(const ValueType& type, void* address, const JsonValue& v, const Where& where) {
+    if (type.enumNames && v.IsString()) {
         SetEnumValue(type, address, EnumValueOfName(type, v, where));
         return;
     }
-    if (type.enumNames && type.enumNames->flags && v.is_array()) {
+    if (type.enumNames && type.enumNames->flags && v.IsArray()) {
         int64_t bits = 0;
-        for (const Json& item : v) {
-            if (!item.is_string()) Fail(where.Text(), "expected a list of names, got " + JsonKindName(item) + " in it");
+        for (const JsonValue& item : v.GetArray()) {
+            if (!item.IsString()) Fail(where.Text(), "expected a list of names, got " + JsonKindName(item) + " in it");
             bits |= EnumValueOfName(type, item, where);
         }
         SetEnumValue(type, address, bits);
@@ -240,37 +225,37 @@ void ReadEnum(const ValueType& type, void* address, const Json& v, const Where& 
     ReadInteger(type, address, v, where);
 }
 
-Json WriteEnum(const ValueType& type, const void* address) {
+JsonValue WriteEnum(const ValueType& type, const void* address) {
     const int64_t value = type.isSigned ? type.getInt(address) : static_cast<int64_t>(type.getUInt(address));
     if (type.enumNames) {
         if (!type.enumNames->flags) {
-            if (auto name = type.enumNames->NameOf(value); !name.empty()) return std::string(name);
+            if (auto name = type.enumNames->NameOf(value); !name.empty()) return JsonValue::String(std::string(name));
         } else {
             // Written as the names of its bits when every set bit has one (a value of its own,
             // such as an "Everything" of all bits, is not split).
-            if (auto name = type.enumNames->NameOf(value); !name.empty()) return std::string(name);
-            Json list = Json::array();
+            if (auto name = type.enumNames->NameOf(value); !name.empty()) return JsonValue::String(std::string(name));
+            JsonValue list = JsonValue::Array();
             uint64_t rest = static_cast<uint64_t>(value);
             for (int bit = 0; bit < 64 && rest; ++bit) {
                 const uint64_t b = uint64_t{1} << bit;
                 if (!(rest & b)) continue;
                 auto name = type.enumNames->NameOf(static_cast<int64_t>(b));
                 if (name.empty()) break;
-                list.push_back(std::string(name));
+                list.GetArray().push_back(JsonValue::String(std::string(name)));
                 rest &= ~b;
             }
             if (rest == 0) return list;
         }
     }
-    if (type.isSigned) return type.getInt(address);
-    return type.getUInt(address);
+    if (type.isSigned) return WriteInteger(type.getInt(address));
+    return JsonValue::Unsigned(type.getUInt(address));
 }
 
 // A layer mask is read from the names of its layers ("Everything" for all of them) or, as before
 // names existed, from its integer bits.
-void ReadLayerMask(const ValueType& type, void* address, const Json& v, const Where& where) {
-    auto bitOf = [&](const Json& name) -> int64_t {
-        const std::string& text = name.get_ref<const std::string&>();
+void ReadLayerMask(const ValueType& type, void* address, const JsonValue& v, const Where& where) {
+    auto bitOf = [&](const JsonValue& name) -> int64_t {
+        const std::string& text = name.GetString();
         const int layer = LayerMask::NameToLayer(text);
         if (layer < 0) {
             std::string known;
@@ -281,14 +266,14 @@ void ReadLayerMask(const ValueType& type, void* address, const Json& v, const Wh
         }
         return LayerMask::Of(layer);
     };
-    if (v.is_string()) {
-        type.setInt(address, v.get_ref<const std::string&>() == "Everything" ? -1 : bitOf(v));
+    if (v.IsString()) {
+        type.setInt(address, v.GetString() == "Everything" ? -1 : bitOf(v));
         return;
     }
-    if (v.is_array()) {
+    if (v.IsArray()) {
         int64_t bits = 0;
-        for (const Json& item : v) {
-            if (!item.is_string())
+        for (const JsonValue& item : v.GetArray()) {
+            if (!item.IsString())
                 Fail(where.Text(), "expected a list of layer names, got " + JsonKindName(item) + " in it");
             bits |= bitOf(item);
         }
@@ -298,15 +283,15 @@ void ReadLayerMask(const ValueType& type, void* address, const Json& v, const Wh
     ReadInteger(type, address, v, where);
 }
 
-Json WriteLayerMask(const ValueType& type, const void* address) {
+JsonValue WriteLayerMask(const ValueType& type, const void* address) {
     const auto bits = static_cast<uint32_t>(type.getInt(address));
-    if (bits == 0xFFFFFFFFu) return "Everything";
-    Json list = Json::array();
+    if (bits == 0xFFFFFFFFu) return JsonValue::String("Everything");
+    JsonValue list = JsonValue::Array();
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (!(bits & (1u << layer))) continue;
         const std::string& name = LayerMask::LayerToName(layer);
-        if (name.empty()) return type.getInt(address);  // a layer without a name: the bits as they are
-        list.push_back(name);
+        if (name.empty()) return WriteInteger(type.getInt(address));  // a layer without a name: the bits
+        list.GetArray().push_back(JsonValue::String(name));
     }
     return list;
 }
@@ -319,21 +304,21 @@ std::string MapKeyText(const ValueType& type, int64_t key) {
 }
 
 // A file's form of a type's object turned into the stored form, when the type has two forms.
-Json ToStored(const TypeInfo& type, const Json& v, const Where& where) {
+JsonValue ToStored(const TypeInfo& type, const JsonValue& v, const Where& where) {
     FileFormFunction rewrite = type.ToStoredForm();
     if (!rewrite) return v;
-    JsonValue value = JsonValue::Parse(v.dump());
+    JsonValue value = v;
     try {
         rewrite(value);
     } catch (const std::exception& e) { Fail(where.Text(), e.what()); }
-    return Json::parse(value.Dump());
+    return value;
 }
 
-void ReadFloats(const Json& v, const Where& where, float* out, size_t minCount, size_t maxCount, const char* expected) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
+void ReadFloats(const JsonValue& v, const Where& where, float* out, size_t minCount, size_t maxCount, const char* expected) {
+    if (!v.IsArray() || v.Size() < minCount || v.Size() > maxCount)
         Fail(where.Text(), std::string("expected ") + expected + ", got " +
-                               (v.is_array() ? "an array of " + std::to_string(v.size()) : JsonKindName(v)));
-    for (size_t i = 0; i < v.size(); ++i) out[i] = ReadFloat(v[i], where, expected);
+                               (v.IsArray() ? "an array of " + std::to_string(v.Size()) : JsonKindName(v)));
+    for (size_t i = 0; i < v.Size(); ++i) out[i] = ReadFloat(v.GetArray()[i], where, expected);
 }
 
 struct PolymorphicParts {
@@ -341,12 +326,12 @@ struct PolymorphicParts {
     std::shared_ptr<void> object;
 };
 
-PolymorphicParts NewPolymorphic(std::type_index base, const Json& v, const Where& where) {
-    if (!v.is_object()) Fail(where.Text(), "expected null or an object with a \"type\", got " + JsonKindName(v));
-    auto it = v.find("type");
-    if (it == v.end() || !it->is_string())
+PolymorphicParts NewPolymorphic(std::type_index base, const JsonValue& v, const Where& where) {
+    if (!v.IsObject()) Fail(where.Text(), "expected null or an object with a \"type\", got " + JsonKindName(v));
+    const JsonValue* it = v.Find("type");
+    if (!it || !it->IsString())
         Fail(where.Text(), "expected an object with a \"type\" member naming its type");
-    const std::string& name = it->get_ref<const std::string&>();
+    const std::string& name = it->GetString();
     const TypeInfo* t = TypeRegistry::Find(name);
     if (!t || t->Category() != TypeCategory::Record) Fail(where.Text(), "unknown type '" + name + "'");
     if (!t->IsA(base)) Fail(where.Text(), "type '" + name + "' is not a '" + TypeDisplayName(base) + "'");
@@ -358,11 +343,11 @@ PolymorphicParts NewPolymorphic(std::type_index base, const Json& v, const Where
 
 // ---------------------------------------------------------------- reading
 
-void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceReader& refs, const Where& where) {
+void ReadValue(const ValueType& type, void* address, const JsonValue& v, ReferenceReader& refs, const Where& where) {
     switch (type.kind) {
         case ValueKind::Bool:
-            if (!v.is_boolean()) Fail(where.Text(), "expected a boolean, got " + JsonKindName(v));
-            type.setBool(address, v.get<bool>());
+            if (!v.IsBool()) Fail(where.Text(), "expected a boolean, got " + JsonKindName(v));
+            type.setBool(address, v.GetBool());
             return;
         case ValueKind::Int:
             if (type.layerMask) ReadLayerMask(type, address, v, where);
@@ -372,8 +357,8 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
         case ValueKind::Float: type.setReal(address, ReadFloat(v, where)); return;
         case ValueKind::Double: type.setReal(address, ReadNumber(v, where)); return;
         case ValueKind::String:
-            if (!v.is_string()) Fail(where.Text(), "expected a string, got " + JsonKindName(v));
-            *static_cast<std::string*>(address) = v.get<std::string>();
+            if (!v.IsString()) Fail(where.Text(), "expected a string, got " + JsonKindName(v));
+            *static_cast<std::string*>(address) = v.GetString();
             return;
         case ValueKind::Vec2: {
             float f[2] = {0, 0};
@@ -400,19 +385,19 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
             return;
         }
         case ValueKind::List: {
-            if (!v.is_array()) Fail(where.Text(), "expected an array, got " + JsonKindName(v));
+            if (!v.IsArray()) Fail(where.Text(), "expected an array, got " + JsonKindName(v));
             // The list is replaced as a whole: elements start from their defaults.
             type.resize(address, 0);
-            type.resize(address, v.size());
-            for (size_t i = 0; i < v.size(); ++i)
-                ReadValue(*type.element, type.at(address, i), v[i], refs, where.Index(i));
+            type.resize(address, v.Size());
+            for (size_t i = 0; i < v.Size(); ++i)
+                ReadValue(*type.element, type.at(address, i), v.GetArray()[i], refs, where.Index(i));
             return;
         }
         case ValueKind::Map: {
-            if (!v.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(v));
+            if (!v.IsObject()) Fail(where.Text(), "expected an object, got " + JsonKindName(v));
             type.clear(address);
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                const std::string& key = it.key();
+            for (const JsonValue::Member* member : v.Members()) {
+                const std::string& key = member->first;
                 void* slot = nullptr;
                 if (type.keyIsInt) {
                     int64_t k = 0;
@@ -428,18 +413,18 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
                 } else {
                     slot = type.insertText(address, key);
                 }
-                ReadValue(*type.element, slot, it.value(), refs, where.Key(key));
+                ReadValue(*type.element, slot, member->second, refs, where.Key(key));
             }
             return;
         }
         case ValueKind::Record: {
             const TypeInfo& t = RequireType(type.targetType, where);
-            if (!v.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(v));
+            if (!v.IsObject()) Fail(where.Text(), "expected an object, got " + JsonKindName(v));
             ReadFields(t, address, v, refs, where);
             return;
         }
         case ValueKind::Polymorphic: {
-            if (v.is_null()) {
+            if (v.IsNull()) {
                 type.reset(address);
                 return;
             }
@@ -451,17 +436,17 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
         }
         case ValueKind::ObjectRef:
         case ValueKind::ComponentRef:
-            if (!v.is_null() && !v.is_number_integer() && !v.is_string())
+            if (!v.IsNull() && !v.IsInteger() && !v.IsString())
                 Fail(where.Text(), "expected a reference (null, a local id or a path), got " + JsonKindName(v));
             refs.Read(type, address, v, where);
             return;
         case ValueKind::ResourceRef: {
-            if (v.is_null()) {
+            if (v.IsNull()) {
                 type.setResource(address, nullptr);
                 return;
             }
-            if (!v.is_string()) Fail(where.Text(), "expected a resource path, got " + JsonKindName(v));
-            const std::string& path = v.get_ref<const std::string&>();
+            if (!v.IsString()) Fail(where.Text(), "expected a resource path, got " + JsonKindName(v));
+            const std::string& path = v.GetString();
             std::shared_ptr<Resource> r;
             try {
                 r = Resources::LoadResource(path);
@@ -482,17 +467,17 @@ void ReadValue(const ValueType& type, void* address, const Json& v, ReferenceRea
     }
 }
 
-void ReadFields(const TypeInfo& type, void* object, const Json& file, ReferenceReader& refs, const Where& where,
+void ReadFields(const TypeInfo& type, void* object, const JsonValue& file, ReferenceReader& refs, const Where& where,
                 const std::vector<std::string>& reserved) {
-    if (!file.is_object()) Fail(where.Text(), "expected an object, got " + JsonKindName(file));
-    const Json stored = ToStored(type, file, where);
-    const Json& v = stored;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string& name = it.key();
+    if (!file.IsObject()) Fail(where.Text(), "expected an object, got " + JsonKindName(file));
+    const JsonValue stored = ToStored(type, file, where);
+    const JsonValue& v = stored;
+    for (const JsonValue::Member* member : v.Members()) {
+        const std::string& name = member->first;
         if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) continue;
         const FieldInfo* f = type.FindField(name);
         if (!f) Fail(where.Member(name).Text(), "no such field in '" + type.Name() + "'");
-        ReadValue(*f->type, type.FieldAddress(object, *f), it.value(), refs, where.Member(name));
+        ReadValue(*f->type, type.FieldAddress(object, *f), member->second, refs, where.Member(name));
     }
 }
 
@@ -501,55 +486,56 @@ void ReadFields(const TypeInfo& type, void* object, const Json& file, ReferenceR
 namespace {
 struct MapWriteContext {
     const ValueType* type;
-    Json* out;
+    JsonValue* out;
     ReferenceWriter* refs;
     const Where* where;
 };
 }  // namespace
 
-Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& refs, const Where& where) {
+JsonValue WriteValue(const ValueType& type, const void* address, ReferenceWriter& refs, const Where& where) {
     switch (type.kind) {
-        case ValueKind::Bool: return type.getBool(address);
+        case ValueKind::Bool: return JsonValue::Bool(type.getBool(address));
         case ValueKind::Int:
             if (type.layerMask) return WriteLayerMask(type, address);
-            if (type.isSigned) return type.getInt(address);
-            return type.getUInt(address);
+            if (type.isSigned) return WriteInteger(type.getInt(address));
+            return JsonValue::Unsigned(type.getUInt(address));
         case ValueKind::Enum: return WriteEnum(type, address);
         case ValueKind::Float: return WriteFloat(static_cast<float>(type.getReal(address)));
         case ValueKind::Double: return WriteDouble(type.getReal(address));
-        case ValueKind::String: return *static_cast<const std::string*>(address);
+        case ValueKind::String: return JsonValue::String(*static_cast<const std::string*>(address));
         case ValueKind::Vec2: {
             auto& p = *static_cast<const Vec2*>(address);
-            return Json::array({WriteFloat(p.x), WriteFloat(p.y)});
+            return JsonValue::Array({WriteFloat(p.x), WriteFloat(p.y)});
         }
         case ValueKind::Vec3: {
             auto& p = *static_cast<const Vec3*>(address);
-            return Json::array({WriteFloat(p.x), WriteFloat(p.y), WriteFloat(p.z)});
+            return JsonValue::Array({WriteFloat(p.x), WriteFloat(p.y), WriteFloat(p.z)});
         }
         case ValueKind::Color: {
             auto& c = *static_cast<const Color*>(address);
-            return Json::array({WriteFloat(c.r), WriteFloat(c.g), WriteFloat(c.b), WriteFloat(c.a)});
+            return JsonValue::Array({WriteFloat(c.r), WriteFloat(c.g), WriteFloat(c.b), WriteFloat(c.a)});
         }
         case ValueKind::Rect: {
             auto& r = *static_cast<const Rect*>(address);
-            return Json::array({WriteFloat(r.x), WriteFloat(r.y), WriteFloat(r.width), WriteFloat(r.height)});
+            return JsonValue::Array({WriteFloat(r.x), WriteFloat(r.y), WriteFloat(r.width), WriteFloat(r.height)});
         }
         case ValueKind::List: {
-            Json out = Json::array();
+            JsonValue out = JsonValue::Array();
             size_t n = type.size(address);
             for (size_t i = 0; i < n; ++i)
-                out.push_back(WriteValue(*type.element, type.atConst(address, i), refs, where.Index(i)));
+                out.GetArray().push_back(WriteValue(*type.element, type.atConst(address, i), refs, where.Index(i)));
             return out;
         }
         case ValueKind::Map: {
-            Json out = Json::object();
+            JsonValue out = JsonValue::Object();
             MapWriteContext ctx{&type, &out, &refs, &where};
             type.forEach(
                 address,
                 [](void* c, const std::string* text, int64_t key, const void* value) {
                     auto& x = *static_cast<MapWriteContext*>(c);
                     std::string k = text ? *text : MapKeyText(*x.type, key);
-                    (*x.out)[k] = WriteValue(*x.type->element, value, *x.refs, x.where->Key(k));
+                    JsonValue item = WriteValue(*x.type->element, value, *x.refs, x.where->Key(k));
+                    x.out->GetObject().emplace_back(std::move(k), std::move(item));
                 },
                 &ctx);
             return out;
@@ -558,10 +544,10 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
         case ValueKind::Polymorphic: {
             if (type.isNull(address)) return nullptr;
             const TypeInfo& t = RequireType(type.dynamicType(address), where);
-            Json out = Json::object();
-            out["type"] = t.Name();
-            Json fields = WriteFields(t, type.mostDerived(address), refs, where);
-            for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+            JsonValue out = JsonValue::Object();
+            out.Set("type", JsonValue::String(t.Name()));
+            JsonValue fields = WriteFields(t, type.mostDerived(address), refs, where);
+            for (auto& [name, value] : fields.GetObject()) out.Set(name, std::move(value));
             return out;
         }
         case ValueKind::ObjectRef:
@@ -571,22 +557,19 @@ Json WriteValue(const ValueType& type, const void* address, ReferenceWriter& ref
             if (!r) return nullptr;
             if (r->ResourcePath().empty())
                 Fail(where.Text(), "the resource was made in code and has no resource path to write");
-            return r->ResourcePath();
+            return JsonValue::String(r->ResourcePath());
         }
         case ValueKind::SpriteRef: return WriteSprite(*static_cast<const SpriteRef*>(address), where);
     }
     return nullptr;
 }
 
-Json WriteFields(const TypeInfo& type, const void* object, ReferenceWriter& refs, const Where& where) {
-    Json out = Json::object();
+JsonValue WriteFields(const TypeInfo& type, const void* object, ReferenceWriter& refs, const Where& where) {
+    JsonValue out = JsonValue::Object();
     for (const FieldInfo* f : type.AllFields())
-        out[f->name] = WriteValue(*f->type, type.FieldAddress(object, *f), refs, where.Member(f->name));
-    if (FileFormFunction rewrite = type.ToReadableForm()) {
-        JsonValue value = JsonValue::Parse(out.dump());
-        rewrite(value);
-        out = Json::parse(value.Dump());
-    }
+        // A derived type's field that hides a base field of its name takes the base field's place.
+        out.Set(f->name, WriteValue(*f->type, type.FieldAddress(object, *f), refs, where.Member(f->name)));
+    if (FileFormFunction rewrite = type.ToReadableForm()) rewrite(out);
     return out;
 }
 

@@ -29,12 +29,12 @@ std::unique_ptr<PreparedScene> JsonSceneSource::Prepare(const std::string& scene
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         throw SerializationError("Scene '" + sceneName + "' not found (" + display + ")");
-    Json j = ReadJsonFile(file, display);
-    if (!j.is_object()) Fail(display, "expected {\"objects\": [...]}, got " + JsonKindName(j));
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "objects") Fail(display, "unknown member '" + it.key() + "'");
-    auto objects = j.find("objects");
-    return std::make_unique<JsonPreparedScene>(ParseObjects(objects == j.end() ? Json::array() : *objects, display));
+    JsonValue j = ReadJsonFile(file, display);
+    if (!j.IsObject()) Fail(display, "expected {\"objects\": [...]}, got " + JsonKindName(j));
+    for (const JsonValue::Member& m : j.GetObject())
+        if (m.first != "objects") Fail(display, "unknown member '" + m.first + "'");
+    const JsonValue* objects = j.Find("objects");
+    return std::make_unique<JsonPreparedScene>(ParseObjects(objects ? *objects : JsonValue::Array(), display));
 }
 
 std::vector<std::string> JsonSceneSource::LoadBuildList() {
@@ -42,19 +42,19 @@ std::vector<std::string> JsonSceneSource::LoadBuildList() {
     const std::string display = Resources::DisplayName(file);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) throw SerializationError(display + ": build list not found");
-    Json j = ReadJsonFile(file, display);
-    if (!j.is_object()) Fail(display, "expected {\"scenes\": [...]}, got " + JsonKindName(j));
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "scenes") Fail(display, "unknown member '" + it.key() + "'");
-    auto scenes = j.find("scenes");
-    if (scenes == j.end() || !scenes->is_array()) Fail(display, "expected a \"scenes\" array");
+    JsonValue j = ReadJsonFile(file, display);
+    if (!j.IsObject()) Fail(display, "expected {\"scenes\": [...]}, got " + JsonKindName(j));
+    for (const JsonValue::Member& m : j.GetObject())
+        if (m.first != "scenes") Fail(display, "unknown member '" + m.first + "'");
+    const JsonValue* scenes = j.Find("scenes");
+    if (!scenes || !scenes->IsArray()) Fail(display, "expected a \"scenes\" array");
     std::vector<std::string> out;
-    for (size_t i = 0; i < scenes->size(); ++i) {
-        const Json& s = (*scenes)[i];
+    for (size_t i = 0; i < scenes->Size(); ++i) {
+        const JsonValue& s = scenes->GetArray()[i];
         Where where{display, "scenes[" + std::to_string(i) + "]"};
-        if (!s.is_string() || s.get_ref<const std::string&>().empty())
+        if (!s.IsString() || s.GetString().empty())
             Fail(where.Text(), "expected a scene name, got " + JsonKindName(s));
-        const std::string& name = s.get_ref<const std::string&>();
+        const std::string& name = s.GetString();
         if (std::find(out.begin(), out.end(), name) != out.end())
             Fail(where.Text(), "scene '" + name + "' is listed twice");
         out.push_back(name);

@@ -35,13 +35,13 @@ Cache& TheCache() {
 /// Data assets live outside any scene, so they cannot name scene objects.
 class AssetReferences : public ReferenceReader {
 public:
-    void Read(const ValueType&, void*, const Json& value, const Where& where) override {
-        if (!value.is_null()) Fail(where.Text(), "a data asset cannot reference scene objects");
+    void Read(const ValueType&, void*, const JsonValue& value, const Where& where) override {
+        if (!value.IsNull()) Fail(where.Text(), "a data asset cannot reference scene objects");
     }
 };
 
-bool LooksLikeTemplate(const Json& j) {
-    return j.contains("components") || j.contains("children") || j.contains("template") || j.contains("name");
+bool LooksLikeTemplate(const JsonValue& j) {
+    return j.Find("components") || j.Find("children") || j.Find("template") || j.Find("name");
 }
 
 std::string CacheKey(const std::filesystem::path& file) {
@@ -54,12 +54,12 @@ std::shared_ptr<Resource> ReadResource(const std::string& path, const std::files
                                        const std::string& key) {
     Cache& cache = TheCache();
     const std::string display = Resources::DisplayName(file);
-    Json j = ReadJsonFile(file, display);
+    JsonValue j = ReadJsonFile(file, display);
     // Other JSON files (scenes, the build list) are remembered as not being resources.
-    if (!j.is_object()) return cache.byFile[key] = nullptr;
-    if (auto t = j.find("type"); t != j.end()) {
-        if (!t->is_string()) Fail(display, "\"type\" must name a data-asset type");
-        const std::string& typeName = t->get_ref<const std::string&>();
+    if (!j.IsObject()) return cache.byFile[key] = nullptr;
+    if (const JsonValue* t = j.Find("type")) {
+        if (!t->IsString()) Fail(display, "\"type\" must name a data-asset type");
+        const std::string& typeName = t->GetString();
         const TypeInfo* info = TypeRegistry::Find(typeName);
         if (!info) Fail(display, "unknown data-asset type '" + typeName + "'");
         if (info->Category() != TypeCategory::Asset) Fail(display, "'" + typeName + "' is not a data-asset type");
@@ -253,11 +253,11 @@ std::vector<std::shared_ptr<Resource>> Resources::LoadAllAssets(const std::strin
             continue;
         }
         // Only the file's "type" is looked at before deciding to build it.
-        Json j = ReadJsonFile(file, DisplayName(file));
-        if (!j.is_object()) continue;
-        auto t = j.find("type");
-        if (t == j.end() || !t->is_string()) continue;
-        const TypeInfo* info = TypeRegistry::Find(t->get_ref<const std::string&>());
+        JsonValue j = ReadJsonFile(file, DisplayName(file));
+        if (!j.IsObject()) continue;
+        const JsonValue* t = j.Find("type");
+        if (!t || !t->IsString()) continue;
+        const TypeInfo* info = TypeRegistry::Find(t->GetString());
         if (!info || info->Category() != TypeCategory::Asset || !info->IsA(assetType)) continue;
         if (auto r = LoadResource(p)) out.push_back(std::move(r));
     }

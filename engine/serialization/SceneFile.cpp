@@ -16,12 +16,12 @@ using namespace SerializationDetail;
 
 namespace {
 
-std::shared_ptr<FileNodes> ParseSceneText(const Json& j, const std::string& display) {
-    if (!j.is_object()) Fail(display, "expected {\"objects\": [...]}, got " + JsonKindName(j));
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "objects") Fail(display, "unknown member '" + it.key() + "'");
-    auto objects = j.find("objects");
-    return ParseObjects(objects == j.end() ? Json::array() : *objects, display);
+std::shared_ptr<FileNodes> ParseSceneText(const JsonValue& j, const std::string& display) {
+    if (!j.IsObject()) Fail(display, "expected {\"objects\": [...]}, got " + JsonKindName(j));
+    for (const JsonValue::Member& m : j.GetObject())
+        if (m.first != "objects") Fail(display, "unknown member '" + m.first + "'");
+    const JsonValue* objects = j.Find("objects");
+    return ParseObjects(objects ? *objects : JsonValue::Array(), display);
 }
 
 /// Writes references to written objects as local ids, handing out a new id at the first
@@ -30,11 +30,11 @@ class IdWriter : public ReferenceWriter {
 public:
     explicit IdWriter(const std::map<const Object*, bool>& written) : written_(written) {}
 
-    Json Write(const ValueType& type, const Object* target) override {
+    JsonValue Write(const ValueType& type, const Object* target) override {
         if (!target) return nullptr;
         if (!written_.count(target)) return ReferenceWriter::Write(type, target);
         auto [it, fresh] = ids_.emplace(target, static_cast<int64_t>(ids_.size() + 1));
-        return it->second;
+        return WriteInteger(it->second);
     }
     const std::map<const Object*, int64_t>& Ids() const { return ids_; }
 
@@ -50,74 +50,80 @@ void Collect(const SceneObject& o, std::map<const Object*, bool>& out) {
 }
 
 /// `object` with an "id" member after its first member ("name" or "type").
-Json WithId(const Json& object, int64_t id) {
-    Json out = Json::object();
+JsonValue WithId(const JsonValue& object, int64_t id) {
+    JsonValue out = JsonValue::Object();
     bool placed = false;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        out[it.key()] = it.value();
+    for (const auto& [name, value] : object.GetObject()) {
+        out.Set(name, value);
         if (!placed) {
-            out["id"] = id;
+            out.Set("id", WriteInteger(id));
             placed = true;
         }
     }
-    if (!placed) out["id"] = id;
+    if (!placed) out.Set("id", WriteInteger(id));
     return out;
 }
 
-Json WriteObject(const SceneObject& o, IdWriter& refs) {
-    Json j = Json::object();
-    j["name"] = o.Name();
-    if (!o.ActiveSelf()) j["active"] = false;
+JsonValue WriteObject(const SceneObject& o, IdWriter& refs) {
+    JsonValue j = JsonValue::Object();
+    j.Set("name", JsonValue::String(o.Name()));
+    if (!o.ActiveSelf()) j.Set("active", JsonValue::Bool(false));
     if (o.Layer() != 0) {
         const std::string& layer = LayerMask::LayerToName(o.Layer());
-        if (layer.empty()) j["layer"] = o.Layer();
-        else j["layer"] = layer;
+        if (layer.empty()) j.Set("layer", WriteInteger(o.Layer()));
+        else j.Set("layer", JsonValue::String(layer));
     }
-    if (o.Tag() != "Untagged") j["tag"] = o.Tag();
+    if (o.Tag() != "Untagged") j.Set("tag", JsonValue::String(o.Tag()));
     const Transform& t = o.GetTransform();
     const std::string where = "object '" + ObjectPath(o) + "'";
     const Vec3 p = t.LocalPosition();
-    if (p.x != 0 || p.y != 0 || p.z != 0) j["position"] = WriteValue(ValueTypeOf<Vec3>(), &p, refs, {where, ""});
+    if (p.x != 0 || p.y != 0 || p.z != 0) j.Set("position", WriteValue(ValueTypeOf<Vec3>(), &p, refs, {where, ""}));
     const float r = t.LocalRotation();
-    if (r != 0) j["rotation"] = WriteValue(ValueTypeOf<float>(), &r, refs, {where, ""});
+    if (r != 0) j.Set("rotation", WriteValue(ValueTypeOf<float>(), &r, refs, {where, ""}));
     const Vec3 s = t.LocalScale();
-    if (s.x != 1 || s.y != 1 || s.z != 1) j["scale"] = WriteValue(ValueTypeOf<Vec3>(), &s, refs, {where, ""});
+    if (s.x != 1 || s.y != 1 || s.z != 1) j.Set("scale", WriteValue(ValueTypeOf<Vec3>(), &s, refs, {where, ""}));
     if (!o.Components().empty()) {
-        Json components = Json::array();
+        JsonValue components = JsonValue::Array();
         for (const auto& c : o.Components()) {
             const TypeInfo* type = TypeRegistry::TypeOf(*c);
             if (!type) Fail(where, "component '" + c->TypeName() + "' is not of a registered type");
-            Json cj = Json::object();
-            cj["type"] = type->Name();
-            if (!c->Enabled()) cj["enabled"] = false;
-            Json fields = WriteFields(*type, FieldAccess::MostDerived(*c), refs,
+            JsonValue cj = JsonValue::Object();
+            cj.Set("type", JsonValue::String(type->Name()));
+            if (!c->Enabled()) cj.Set("enabled", JsonValue::Bool(false));
+            JsonValue fields = WriteFields(*type, FieldAccess::MostDerived(*c), refs,
                                       {where + ": component '" + type->Name() + "'", ""});
-            for (auto it = fields.begin(); it != fields.end(); ++it) cj[it.key()] = it.value();
-            components.push_back(std::move(cj));
+            for (auto& [name, value] : fields.GetObject()) cj.Set(name, std::move(value));
+            components.GetArray().push_back(std::move(cj));
         }
-        j["components"] = std::move(components);
+        j.Set("components", std::move(components));
     }
     if (!t.Children().empty()) {
-        Json children = Json::array();
-        for (const Transform* child : t.Children()) children.push_back(WriteObject(child->Owner(), refs));
-        j["children"] = std::move(children);
+        JsonValue children = JsonValue::Array();
+        for (const Transform* child : t.Children()) children.GetArray().push_back(WriteObject(child->Owner(), refs));
+        j.Set("children", std::move(children));
     }
     return j;
 }
 
+JsonValue* FindMember(JsonValue& object, std::string_view name) {
+    for (auto& [k, v] : object.GetObject())
+        if (k == name) return &v;
+    return nullptr;
+}
+
 /// Gives the objects and components that references name their ids, walking the written form
 /// alongside the objects it was written from.
-void PlaceIds(const SceneObject& o, Json& j, const std::map<const Object*, int64_t>& ids) {
-    if (auto it = j.find("components"); it != j.end()) {
+void PlaceIds(const SceneObject& o, JsonValue& j, const std::map<const Object*, int64_t>& ids) {
+    if (JsonValue* it = FindMember(j, "components")) {
         size_t i = 0;
         for (const auto& c : o.Components()) {
-            Json& cj = (*it)[i++];
+            JsonValue& cj = it->GetArray()[i++];
             if (auto id = ids.find(c.get()); id != ids.end()) cj = WithId(cj, id->second);
         }
     }
-    if (auto it = j.find("children"); it != j.end()) {
+    if (JsonValue* it = FindMember(j, "children")) {
         size_t i = 0;
-        for (const Transform* child : o.GetTransform().Children()) PlaceIds(child->Owner(), (*it)[i++], ids);
+        for (const Transform* child : o.GetTransform().Children()) PlaceIds(child->Owner(), it->GetArray()[i++], ids);
     }
     if (auto id = ids.find(&o); id != ids.end()) j = WithId(j, id->second);
 }
@@ -125,8 +131,10 @@ void PlaceIds(const SceneObject& o, Json& j, const std::map<const Object*, int64
 }  // namespace
 
 std::vector<SceneObject*> SceneFile::Build(const std::string& text, const std::string& display, Transform* parent) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) throw SerializationError(display + ": malformed JSON");
+    JsonValue j;
+    try {
+        j = JsonValue::Parse(text);
+    } catch (const JsonError&) { throw SerializationError(display + ": malformed JSON"); }
     std::shared_ptr<FileNodes> nodes = ParseSceneText(j, display);
     World* world = World::Current();
     if (!world) throw SerializationError(display + ": no current world to build in");
@@ -149,12 +157,12 @@ std::string SceneFile::Write(const std::vector<SceneObject*>& roots) {
     std::map<const Object*, bool> written;
     for (const SceneObject* o : roots) Collect(*o, written);
     IdWriter refs(written);
-    Json objects = Json::array();
-    for (const SceneObject* o : roots) objects.push_back(WriteObject(*o, refs));
-    for (size_t i = 0; i < roots.size(); ++i) PlaceIds(*roots[i], objects[i], refs.Ids());
-    Json file = Json::object();
-    file["objects"] = std::move(objects);
-    return file.dump(2);
+    JsonValue objects = JsonValue::Array();
+    for (const SceneObject* o : roots) objects.GetArray().push_back(WriteObject(*o, refs));
+    for (size_t i = 0; i < roots.size(); ++i) PlaceIds(*roots[i], objects.GetArray()[i], refs.Ids());
+    JsonValue file = JsonValue::Object();
+    file.Set("objects", std::move(objects));
+    return JsonFileText(file);
 }
 
 }  // namespace Engine

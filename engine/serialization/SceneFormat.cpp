@@ -25,15 +25,15 @@ template <class List> bool Contains(const List& list, const std::string& name) {
 /// Records every reference met while checking a file, to check them once all ids are known.
 struct RefToCheck {
     const ValueType* type;
-    Json value;
+    JsonValue value;
     Where where;
 };
 
 class CollectingReferences : public ReferenceReader {
 public:
     explicit CollectingReferences(std::vector<RefToCheck>& out) : out_(out) {}
-    void Read(const ValueType& type, void*, const Json& value, const Where& where) override {
-        if (!value.is_null()) out_.push_back({&type, value, where});
+    void Read(const ValueType& type, void*, const JsonValue& value, const Where& where) override {
+        if (!value.IsNull()) out_.push_back({&type, value, where});
     }
     bool KeepsResources() const override { return false; }
 
@@ -77,21 +77,21 @@ class Parser {
 public:
     explicit Parser(FileNodes& file) : file_(file), collector_(refs_) {}
 
-    void Parse(const Json& j, ObjectNode& node, const std::string& parentPath) {
+    void Parse(const JsonValue& j, ObjectNode& node, const std::string& parentPath) {
         std::string here =
             parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
-        if (!j.is_object()) Fail(here, "expected an object, got " + JsonKindName(j));
-        if (j.contains("template")) {
+        if (!j.IsObject()) Fail(here, "expected an object, got " + JsonKindName(j));
+        if (j.Find("template")) {
             ParseInstance(j, node, parentPath);
             return;
         }
         NoReferences none;
-        if (auto it = j.find("name"); it != j.end())
+        if (const JsonValue* it = j.Find("name"); it)
             ReadValue(ValueTypeOf<std::string>(), &node.name, *it, none, {here, "name"});
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
         std::string where = ObjectWhere(node);
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!Contains(kObjectMembers, it.key())) Fail(where, "unknown member '" + it.key() + "'");
+        for (const JsonValue::Member& m : j.GetObject())
+            if (!Contains(kObjectMembers, m.first)) Fail(where, "unknown member '" + m.first + "'");
         ReadMember(j, "active", ValueTypeOf<bool>(), &node.active, where);
         ReadLayer(j, node, where);
         ReadMember(j, "tag", ValueTypeOf<std::string>(), &node.tag, where);
@@ -100,13 +100,13 @@ public:
         ReadMember(j, "scale", ValueTypeOf<Vec3>(), &node.scale, where);
         ReadId(j, node, -1, where);
 
-        if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array()) Fail(Where{where, "components"}.Text(), "expected an array, got " + JsonKindName(*it));
-            for (size_t i = 0; i < it->size(); ++i) ParseComponent((*it)[i], node, i, where);
+        if (const JsonValue* it = j.Find("components"); it) {
+            if (!it->IsArray()) Fail(Where{where, "components"}.Text(), "expected an array, got " + JsonKindName(*it));
+            for (size_t i = 0; i < it->Size(); ++i) ParseComponent(it->GetArray()[i], node, i, where);
         }
-        if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) Fail(Where{where, "children"}.Text(), "expected an array, got " + JsonKindName(*it));
-            for (const Json& c : *it) {
+        if (const JsonValue* it = j.Find("children"); it) {
+            if (!it->IsArray()) Fail(Where{where, "children"}.Text(), "expected an array, got " + JsonKindName(*it));
+            for (const JsonValue& c : it->GetArray()) {
                 auto child = std::make_unique<ObjectNode>();
                 Parse(c, *child, node.path);
                 node.children.push_back(std::move(child));
@@ -118,8 +118,8 @@ public:
         for (const RefToCheck& r : refs_) {
             const std::string where = r.where.Text();
             const bool wantsComponent = r.type->kind == ValueKind::ComponentRef;
-            if (r.value.is_number_integer()) {
-                int64_t id = r.value.get<int64_t>();
+            if (r.value.IsInteger()) {
+                int64_t id = r.value.GetInteger();
                 auto it = file_.ids.find(id);
                 if (it == file_.ids.end()) Fail(where, "no object or component has id " + std::to_string(id));
                 const IdTarget& t = it->second;
@@ -135,7 +135,7 @@ public:
                 }
                 continue;
             }
-            const std::string& path = r.value.get_ref<const std::string&>();
+            const std::string& path = r.value.GetString();
             auto hit = FindNode(file_, path);
             if (!hit) Fail(where, "no object at path '" + path + "'");
             const ObjectNode* node = hit->node;
@@ -147,20 +147,20 @@ public:
 private:
     std::string ObjectWhere(const ObjectNode& node) const { return file_.file + ": object '" + node.path + "'"; }
 
-    static void ReadMember(const Json& j, const char* name, const ValueType& type, void* address,
+    static void ReadMember(const JsonValue& j, const char* name, const ValueType& type, void* address,
                            const std::string& where) {
-        auto it = j.find(name);
-        if (it == j.end()) return;
+        const JsonValue* it = j.Find(name);
+        if (!it) return;
         NoReferences none;
         ReadValue(type, address, *it, none, Where{where, name});
     }
 
     // An object's layer: its name, or its number as before names existed.
-    static void ReadLayer(const Json& j, ObjectNode& node, const std::string& where) {
-        auto it = j.find("layer");
-        if (it == j.end()) return;
-        if (it->is_string()) {
-            const std::string& name = it->get_ref<const std::string&>();
+    static void ReadLayer(const JsonValue& j, ObjectNode& node, const std::string& where) {
+        const JsonValue* it = j.Find("layer");
+        if (!it) return;
+        if (it->IsString()) {
+            const std::string& name = it->GetString();
             node.layer = LayerMask::NameToLayer(name);
             if (node.layer < 0) Fail(Where{where, "layer"}.Text(), "\"" + name + "\" names no layer");
             return;
@@ -169,11 +169,11 @@ private:
         if (node.layer < 0 || node.layer > 31) Fail(Where{where, "layer"}.Text(), "a layer is 0 to 31");
     }
 
-    void ReadId(const Json& j, const ObjectNode& node, int component, const std::string& where) {
-        auto it = j.find("id");
-        if (it == j.end()) return;
-        if (!it->is_number_integer()) Fail(Where{where, "id"}.Text(), "expected an integer, got " + JsonKindName(*it));
-        int64_t id = it->get<int64_t>();
+    void ReadId(const JsonValue& j, const ObjectNode& node, int component, const std::string& where) {
+        const JsonValue* it = j.Find("id");
+        if (!it) return;
+        if (!it->IsInteger()) Fail(Where{where, "id"}.Text(), "expected an integer, got " + JsonKindName(*it));
+        int64_t id = it->GetInteger();
         auto [pos, fresh] = file_.ids.emplace(id, IdTarget{&node, component});
         if (!fresh) {
             const IdTarget& other = pos->second;
@@ -185,12 +185,12 @@ private:
         }
     }
 
-    void ParseComponent(const Json& c, ObjectNode& node, size_t index, const std::string& objectWhere) {
+    void ParseComponent(const JsonValue& c, ObjectNode& node, size_t index, const std::string& objectWhere) {
         std::string at = objectWhere + ": components[" + std::to_string(index) + "]";
-        if (!c.is_object()) Fail(at, "expected an object, got " + JsonKindName(c));
-        auto t = c.find("type");
-        if (t == c.end() || !t->is_string()) Fail(at, "expected a \"type\" member naming a component type");
-        const std::string& typeName = t->get_ref<const std::string&>();
+        if (!c.IsObject()) Fail(at, "expected an object, got " + JsonKindName(c));
+        const JsonValue* t = c.Find("type");
+        if (!t || !t->IsString()) Fail(at, "expected a \"type\" member naming a component type");
+        const std::string& typeName = t->GetString();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type) Fail(objectWhere, "unknown component type '" + typeName + "'");
         if (type->Category() != TypeCategory::Component)
@@ -208,12 +208,12 @@ private:
         ReadId(c, node, static_cast<int>(node.components.size() - 1), node.components.back().where);
     }
 
-    void ParseInstance(const Json& j, ObjectNode& node, const std::string& parentPath) {
+    void ParseInstance(const JsonValue& j, ObjectNode& node, const std::string& parentPath) {
         std::string here =
             parentPath.empty() ? file_.file + ": root object" : file_.file + ": a child of '" + parentPath + "'";
-        const Json& t = j["template"];
-        if (!t.is_string()) Fail(Where{here, "template"}.Text(), "expected a resource path, got " + JsonKindName(t));
-        const std::string& path = t.get_ref<const std::string&>();
+        const JsonValue& t = *j.Find("template");
+        if (!t.IsString()) Fail(Where{here, "template"}.Text(), "expected a resource path, got " + JsonKindName(t));
+        const std::string& path = t.GetString();
         std::shared_ptr<Resource> r;
         try {
             r = Resources::LoadResource(path);
@@ -225,21 +225,21 @@ private:
         node.instanceOf = tpl;
         node.name = tpl->Root().EffectiveName();
         NoReferences none;
-        if (auto it = j.find("name"); it != j.end()) {
+        if (const JsonValue* it = j.Find("name"); it) {
             ReadValue(ValueTypeOf<std::string>(), &node.name, *it, none, {here, "name"});
             node.overridesName = true;
         }
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
         std::string where = ObjectWhere(node);
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!Contains(kInstanceMembers, it.key()))
-                Fail(where, "unknown member '" + it.key() +
+        for (const JsonValue::Member& m : j.GetObject())
+            if (!Contains(kInstanceMembers, m.first))
+                Fail(where, "unknown member '" + m.first +
                                 "' (an instance of a template overrides only name, position and active)");
-        if (j.contains("position")) {
+        if (j.Find("position")) {
             ReadMember(j, "position", ValueTypeOf<Vec3>(), &node.position, where);
             node.overridesPosition = true;
         }
-        if (j.contains("active")) {
+        if (j.Find("active")) {
             ReadMember(j, "active", ValueTypeOf<bool>(), &node.active, where);
             node.overridesActive = true;
         }
@@ -271,36 +271,30 @@ const ObjectNode& ObjectNode::Content() const {
     return *n;
 }
 
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& display) {
+JsonValue ReadJsonFile(const std::filesystem::path& file, const std::string& display) {
     std::string text;
     try {
         text = FileSystem::ReadAllText(file);
     } catch (const std::exception& e) { throw SerializationError(display + ": cannot be read: " + e.what()); }
     // Reading a file into objects recurses once per level: a file nested without bound would
-    // overflow the stack instead of being refused.
-    struct TooDeep {};
-    const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= kMaxJsonDepth &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw TooDeep{};
-        return true;
-    };
+    // overflow the stack instead of being refused (the parser stops at kMaxJsonDepth).
+    static_assert(kMaxJsonDepth == JsonValue::MaxDepth);
     try {
-        return Json::parse(text, limitDepth);
-    } catch (const TooDeep&) {
+        return JsonValue::Parse(text);
+    } catch (const JsonDepthError&) {
         throw SerializationError(display + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    } catch (const Json::exception& e) {
+    } catch (const JsonError& e) {
         // Syntax errors and numbers out of range ("1e999") alike.
         throw SerializationError(display + ": malformed JSON: " + e.what());
     }
 }
 
-std::shared_ptr<FileNodes> ParseObjects(const Json& objects, const std::string& file) {
+std::shared_ptr<FileNodes> ParseObjects(const JsonValue& objects, const std::string& file) {
     auto nodes = std::make_shared<FileNodes>();
     nodes->file = file;
-    if (!objects.is_array()) Fail(file + ": objects", "expected an array, got " + JsonKindName(objects));
+    if (!objects.IsArray()) Fail(file + ": objects", "expected an array, got " + JsonKindName(objects));
     Parser parser(*nodes);
-    for (const Json& j : objects) {
+    for (const JsonValue& j : objects.GetArray()) {
         auto root = std::make_unique<ObjectNode>();
         parser.Parse(j, *root, "");
         nodes->roots.push_back(std::move(root));
@@ -309,7 +303,7 @@ std::shared_ptr<FileNodes> ParseObjects(const Json& objects, const std::string& 
     return nodes;
 }
 
-std::shared_ptr<FileNodes> ParseTemplate(const Json& root, const std::string& file) {
+std::shared_ptr<FileNodes> ParseTemplate(const JsonValue& root, const std::string& file) {
     auto nodes = std::make_shared<FileNodes>();
     nodes->file = file;
     Parser parser(*nodes);
@@ -333,7 +327,7 @@ struct Scope {
     struct Pending {
         const ValueType* type;
         void* address;
-        Json value;
+        JsonValue value;
         Where where;
     };
     std::vector<Pending> pending;
@@ -342,8 +336,8 @@ struct Scope {
 class PendingReferences : public ReferenceReader {
 public:
     explicit PendingReferences(Scope& scope) : scope_(scope) {}
-    void Read(const ValueType& type, void* address, const Json& value, const Where& where) override {
-        if (!value.is_null()) scope_.pending.push_back({&type, address, value, where});
+    void Read(const ValueType& type, void* address, const JsonValue& value, const Where& where) override {
+        if (!value.IsNull()) scope_.pending.push_back({&type, address, value, where});
     }
 
 private:
@@ -393,8 +387,8 @@ SceneObject* Build(World& world, const ObjectNode& n, Transform* parent, Scope& 
 
 Object* ResolveOne(Scope& scope, const Scope::Pending& p) {
     const std::string where = p.where.Text();
-    if (p.value.is_number_integer()) {
-        int64_t id = p.value.get<int64_t>();
+    if (p.value.IsInteger()) {
+        int64_t id = p.value.GetInteger();
         auto it = scope.file->ids.find(id);
         if (it == scope.file->ids.end()) Fail(where, "no object or component has id " + std::to_string(id));
         const IdTarget& t = it->second;
@@ -407,7 +401,7 @@ Object* ResolveOne(Scope& scope, const Scope::Pending& p) {
         if (p.type->kind == ValueKind::ObjectRef) return o;
         return p.type->findOn(*o);
     }
-    const std::string& path = p.value.get_ref<const std::string&>();
+    const std::string& path = p.value.GetString();
     auto hit = FindNode(*scope.file, path);
     if (!hit) Fail(where, "no object at path '" + path + "'");
     Scope* s = &scope;

@@ -28,7 +28,7 @@ namespace SerializationDetail {
 
 struct ComponentNode {
     const TypeInfo* type = nullptr;
-    Json data;
+    JsonValue data;
     bool enabled = true;
     /// The file's settings on no object, read once when the file is checked (component
     /// reference checks and ObjectTemplate::ReadRootComponent).
@@ -80,13 +80,13 @@ constexpr int kMaxJsonDepth = 256;
 
 /// Reads and parses a JSON file; an unreadable, too large (FileSystem::DefaultMaxReadBytes),
 /// too deeply nested (kMaxJsonDepth) or malformed file is a SerializationError naming `display`.
-Json ReadJsonFile(const std::filesystem::path& file, const std::string& display);
+JsonValue ReadJsonFile(const std::filesystem::path& file, const std::string& display);
 
 /// Parses the objects of a file (`objects` is the array of root objects) and checks every
 /// component type, field, local id, path and template. Throws SerializationError.
-std::shared_ptr<FileNodes> ParseObjects(const Json& objects, const std::string& file);
+std::shared_ptr<FileNodes> ParseObjects(const JsonValue& objects, const std::string& file);
 /// The same for a template file holding one root object.
-std::shared_ptr<FileNodes> ParseTemplate(const Json& root, const std::string& file);
+std::shared_ptr<FileNodes> ParseTemplate(const JsonValue& root, const std::string& file);
 
 /// Builds a file's roots under `parent` (world roots when null) inside a world batch. On failure
 /// what was built is destroyed and the error is rethrown.

@@ -24,7 +24,7 @@ struct SpriteCache {
     std::map<std::string, SpriteRef> byDescription;
     // What each sprite read from a file was read from, for writing it back. Weak, so that the
     // entry of a sprite no longer in use can be dropped.
-    std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, Json>> descriptions;
+    std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, JsonValue>> descriptions;
 };
 
 SpriteCache& TheCache() {
@@ -40,10 +40,10 @@ void DropUnused(SpriteCache& cache) {
 /// The image of a content path; nullptr, after a warning naming the file, when the file cannot
 /// be read (missing, damaged, too large). A faulty picture costs the picture, not the record
 /// that shows it: the caller draws a placeholder.
-std::shared_ptr<const Image> LoadImageAt(const Json& path, const Where& where) {
-    if (!path.is_string()) Fail(where.Text(), "expected the content path of an image, got " + JsonKindName(path));
-    if (path.get_ref<const std::string&>().empty()) Fail(where.Text(), "the content path of the image is empty");
-    const std::string& file = path.get_ref<const std::string&>();
+std::shared_ptr<const Image> LoadImageAt(const JsonValue& path, const Where& where) {
+    if (!path.IsString()) Fail(where.Text(), "expected the content path of an image, got " + JsonKindName(path));
+    if (path.GetString().empty()) Fail(where.Text(), "the content path of the image is empty");
+    const std::string& file = path.GetString();
     try {
         return Sprites::LoadImage(file);
     } catch (const std::invalid_argument& e) {
@@ -71,35 +71,36 @@ std::shared_ptr<const Image> Placeholder(int width, int height) {
 
 constexpr int kPlaceholderSide = 8;
 
-void ReadInts(const Json& v, int* out, size_t count, const Where& where, const char* expected) {
-    if (!v.is_array() || v.size() != count)
+void ReadInts(const JsonValue& v, int* out, size_t count, const Where& where, const char* expected) {
+    if (!v.IsArray() || v.Size() != count)
         Fail(where.Text(), std::string("expected ") + expected + ", got " +
-                               (v.is_array() ? "an array of " + std::to_string(v.size()) : JsonKindName(v)));
+                               (v.IsArray() ? "an array of " + std::to_string(v.Size()) : JsonKindName(v)));
     for (size_t i = 0; i < count; ++i) {
-        if (!v[i].is_number_integer()) Fail(where.Text(), std::string("expected ") + expected + ", got " + v.dump());
-        if (v[i].is_number_unsigned()
-                ? v[i].get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
-                : (v[i].get<long long>() < std::numeric_limits<int>::min() ||
-                   v[i].get<long long>() > std::numeric_limits<int>::max()))
-            Fail(where.Text(), "value " + v[i].dump() + " is out of range");
-        out[i] = static_cast<int>(v[i].get<long long>());
+        const JsonValue& item = v.GetArray()[i];
+        if (!item.IsInteger()) Fail(where.Text(), std::string("expected ") + expected + ", got " + JsonText(v));
+        if (item.GetKind() == JsonValue::Kind::Unsigned
+                ? item.GetUnsigned() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : (item.GetInteger() < std::numeric_limits<int>::min() ||
+                   item.GetInteger() > std::numeric_limits<int>::max()))
+            Fail(where.Text(), "value " + JsonText(item) + " is out of range");
+        out[i] = static_cast<int>(item.GetInteger());
     }
 }
 
-SpriteRef MakeSprite(const Json& v, const Where& where) {
+SpriteRef MakeSprite(const JsonValue& v, const Where& where) {
     NoReferences none;
-    if (v.is_string()) {
+    if (v.IsString()) {
         std::shared_ptr<const Image> image = LoadImageAt(v, where);
         if (!image) image = Placeholder(kPlaceholderSide, kPlaceholderSide);
         return Sprites::FromImage(std::move(image), {0.5f, 0.5f}, kPixelsPerUnit,
-                                  std::filesystem::path(v.get<std::string>()).stem().string());
+                                  std::filesystem::path(v.GetString()).stem().string());
     }
-    if (!v.is_object())
+    if (!v.IsObject())
         Fail(where.Text(), "expected null, the content path of an image or a sprite object, got " + JsonKindName(v));
-    const bool hasImage = v.contains("image"), hasSolid = v.contains("solid");
+    const bool hasImage = v.Find("image") != nullptr, hasSolid = v.Find("solid") != nullptr;
     if (hasImage == hasSolid) Fail(where.Text(), "a sprite object has either \"image\" or \"solid\"");
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string& k = it.key();
+    for (const JsonValue::Member& m : v.GetObject()) {
+        const std::string& k = m.first;
         bool known = k == "pivot" || k == "pixelsPerUnit" ||
                      (hasImage ? (k == "image" || k == "rect") : (k == "solid" || k == "size"));
         if (!known)
@@ -108,19 +109,19 @@ SpriteRef MakeSprite(const Json& v, const Where& where) {
                                              : "not a member of a solid sprite (solid, size, pivot, pixelsPerUnit)");
     }
     Vec2 pivot{0.5f, 0.5f};
-    if (auto it = v.find("pivot"); it != v.end())
+    if (const JsonValue* it = v.Find("pivot"))
         ReadValue(ValueTypeOf<Vec2>(), &pivot, *it, none, where.Member("pivot"));
     float ppu = kPixelsPerUnit;
-    if (auto it = v.find("pixelsPerUnit"); it != v.end()) {
+    if (const JsonValue* it = v.Find("pixelsPerUnit")) {
         ReadValue(ValueTypeOf<float>(), &ppu, *it, none, where.Member("pixelsPerUnit"));
         if (!(ppu > 0) || !std::isfinite(ppu)) Fail(where.Member("pixelsPerUnit").Text(), "must be a positive number");
     }
 
     if (hasSolid) {
         Color color;
-        ReadValue(ValueTypeOf<Color>(), &color, v["solid"], none, where.Member("solid"));
-        auto size = v.find("size");
-        if (size == v.end()) Fail(where.Text(), "a solid sprite needs a \"size\" [width, height] in pixels");
+        ReadValue(ValueTypeOf<Color>(), &color, *v.Find("solid"), none, where.Member("solid"));
+        const JsonValue* size = v.Find("size");
+        if (!size) Fail(where.Text(), "a solid sprite needs a \"size\" [width, height] in pixels");
         int wh[2] = {0, 0};
         ReadInts(*size, wh, 2, where.Member("size"), "[width, height] in whole pixels");
         if (wh[0] < 1 || wh[1] < 1 || wh[0] > kMaxSolidSide || wh[1] > kMaxSolidSide)
@@ -129,10 +130,10 @@ SpriteRef MakeSprite(const Json& v, const Where& where) {
         return Sprites::FromImage(std::move(image), pivot, ppu, "Solid");
     }
 
-    std::shared_ptr<const Image> image = LoadImageAt(v["image"], where.Member("image"));
-    const auto rectMember = v.find("rect");
+    std::shared_ptr<const Image> image = LoadImageAt(*v.Find("image"), where.Member("image"));
+    const JsonValue* rectMember = v.Find("rect");
     int r[4] = {0, 0, kPlaceholderSide, kPlaceholderSide};
-    if (rectMember != v.end()) ReadInts(*rectMember, r, 4, where.Member("rect"), "[x, y, width, height] in whole pixels");
+    if (rectMember) ReadInts(*rectMember, r, 4, where.Member("rect"), "[x, y, width, height] in whole pixels");
     // The placeholder of a picture that cannot be read is as large as the part of it asked for.
     if (!image)
         image = Placeholder(r[0] >= 0 && r[2] > 0 && r[0] <= kMaxSolidSide && r[2] <= kMaxSolidSide ? r[0] + r[2]
@@ -140,24 +141,24 @@ SpriteRef MakeSprite(const Json& v, const Where& where) {
                             r[1] >= 0 && r[3] > 0 && r[1] <= kMaxSolidSide && r[3] <= kMaxSolidSide ? r[1] + r[3]
                                                                                                    : kPlaceholderSide);
     RectInt rect{0, 0, image->Width(), image->Height()};
-    if (auto it = rectMember; it != v.end()) {
+    if (const JsonValue* it = rectMember) {
         rect = {r[0], r[1], r[2], r[3]};
         if (rect.Empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.width > image->Width() ||
             rect.y + rect.height > image->Height())
-            Fail(where.Member("rect").Text(), "the rectangle " + it->dump() + " is not inside the " +
+            Fail(where.Member("rect").Text(), "the rectangle " + JsonText(*it) + " is not inside the " +
                                                   std::to_string(image->Width()) + "x" +
                                                   std::to_string(image->Height()) + " image");
     }
     return Sprites::FromImage(std::move(image), rect, pivot, ppu,
-                              std::filesystem::path(v["image"].get<std::string>()).stem().string());
+                              std::filesystem::path(v.Find("image")->GetString()).stem().string());
 }
 
 }  // namespace
 
-SpriteRef ReadSprite(const Json& value, const Where& where) {
-    if (value.is_null()) return nullptr;
+SpriteRef ReadSprite(const JsonValue& value, const Where& where) {
+    if (value.IsNull()) return nullptr;
     SpriteCache& cache = TheCache();
-    const std::string key = Application::ContentPath().string() + '\n' + value.dump();
+    const std::string key = Application::ContentPath().string() + '\n' + JsonText(value);
     if (auto it = cache.byDescription.find(key); it != cache.byDescription.end()) return it->second;
     SpriteRef sprite = MakeSprite(value, where);
     cache.byDescription.emplace(key, sprite);
@@ -165,7 +166,7 @@ SpriteRef ReadSprite(const Json& value, const Where& where) {
     return sprite;
 }
 
-Json WriteSprite(const SpriteRef& sprite, const Where& where) {
+JsonValue WriteSprite(const SpriteRef& sprite, const Where& where) {
     if (!sprite) return nullptr;
     SpriteCache& cache = TheCache();
     auto it = cache.descriptions.find(sprite.get());

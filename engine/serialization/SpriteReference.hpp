@@ -9,10 +9,10 @@ namespace Engine::SerializationDetail {
 /// The sprite a file's value describes (nullptr for null). Equal descriptions under the same
 /// content folder give the same sprite. SerializationError naming `where` for a bad description
 /// or an image that cannot be read.
-SpriteRef ReadSprite(const Json& value, const Where& where);
+SpriteRef ReadSprite(const JsonValue& value, const Where& where);
 /// The description the sprite was read from (null for none); a sprite made in code has none and
 /// is a SerializationError.
-Json WriteSprite(const SpriteRef& sprite, const Where& where);
+JsonValue WriteSprite(const SpriteRef& sprite, const Where& where);
 /// Forgets the sprites read so far (the next read makes them again). Sprites still in use keep
 /// their descriptions.
 void ClearSpriteCache();

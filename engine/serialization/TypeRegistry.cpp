@@ -197,6 +197,12 @@ const FieldInfo& RequireField(const TypeInfo& type, std::string_view field) {
     if (!f) throw SerializationError(type.Name() + ": no field '" + std::string(field) + "'");
     return *f;
 }
+
+JsonValue ParseText(const std::string& json, const Where& where) {
+    try {
+        return JsonValue::Parse(json);
+    } catch (const JsonError&) { Fail(where.Text(), "not valid JSON text"); }
+}
 }  // namespace
 
 void FieldAccess::ThrowUnregistered(const char* cppName) {
@@ -207,14 +213,13 @@ std::string FieldAccess::GetJson(const TypeInfo& type, const void* object, std::
     const FieldInfo& f = RequireField(type, field);
     ReferenceWriter refs;
     Where where{type.Name(), f.name};
-    return WriteValue(*f.type, type.FieldAddress(object, f), refs, where).dump();
+    return JsonText(WriteValue(*f.type, type.FieldAddress(object, f), refs, where));
 }
 
 void FieldAccess::SetJson(const TypeInfo& type, void* object, std::string_view field, const std::string& json) {
     const FieldInfo& f = RequireField(type, field);
     Where where{type.Name(), f.name};
-    Json value = Json::parse(json, nullptr, false);
-    if (value.is_discarded()) Fail(where.Text(), "not valid JSON text");
+    const JsonValue value = ParseText(json, where);
     // Read into a fresh value first so that a bad value leaves the field as it was.
     std::shared_ptr<void> scratch = f.type->create();
     WorldReferences refs;
@@ -224,13 +229,12 @@ void FieldAccess::SetJson(const TypeInfo& type, void* object, std::string_view f
 
 std::string FieldAccess::ToJson(const ValueType& type, const void* value) {
     ReferenceWriter refs;
-    return WriteValue(type, value, refs, Where{"value", ""}).dump();
+    return JsonText(WriteValue(type, value, refs, Where{"value", ""}));
 }
 
 void FieldAccess::FromJson(const ValueType& type, void* value, const std::string& json) {
     Where where{"value", ""};
-    Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) Fail(where.Text(), "not valid JSON text");
+    const JsonValue parsed = ParseText(json, where);
     std::shared_ptr<void> scratch = type.create();
     WorldReferences refs;
     ReadValue(type, scratch.get(), parsed, refs, where);
@@ -239,13 +243,12 @@ void FieldAccess::FromJson(const ValueType& type, void* value, const std::string
 
 std::string FieldAccess::ObjectToJson(const TypeInfo& type, const void* object) {
     ReferenceWriter refs;
-    return WriteFields(type, object, refs, Where{type.Name(), ""}).dump();
+    return JsonText(WriteFields(type, object, refs, Where{type.Name(), ""}));
 }
 
 void FieldAccess::ObjectFromJson(const TypeInfo& type, void* object, const std::string& json) {
     Where where{type.Name(), ""};
-    Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) Fail(where.Text(), "not valid JSON text");
+    const JsonValue parsed = ParseText(json, where);
     WorldReferences refs;
     ReadFields(type, object, parsed, refs, where);
 }

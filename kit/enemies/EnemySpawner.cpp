@@ -49,8 +49,7 @@ bool EnemySpawner::CheckAliveCount() {
 Engine::Routine EnemySpawner::Spawn() {
     while (SpawnsLeft()) {
         if (spawnTimer > 0) {
-            spawnTimer -= TimeManager::FrameTime();
-            co_await Engine::NextFrame{};
+            co_await TimeManager::CountDown(spawnTimer, [this] { return SpawnsLeft(); });
             continue;
         }
         if (!(maxAlive > 0 && !CheckAliveCount())) DoSpawn();

@@ -48,10 +48,7 @@ bool HorizontalSpringboardPlatform::SkipMovement(Character&, Movement& movement)
 
 Engine::Routine HorizontalSpringboardPlatform::DelaySpring() {
     float elapsed = 0;
-    while (elapsed < springDelay) {
-        elapsed += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(elapsed, springDelay);
     delay_ = 0;
     if (Character* c = character.Get()) {
         DoSpring();
@@ -70,10 +67,7 @@ void HorizontalSpringboardPlatform::DoSpring() {
 
 Engine::Routine HorizontalSpringboardPlatform::ResetSpring() {
     float elapsed = 0;
-    while (elapsed < resetDelay) {
-        elapsed += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(elapsed, resetDelay);
     DoReset();
 }
 

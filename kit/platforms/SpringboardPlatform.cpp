@@ -80,10 +80,7 @@ void SpringboardPlatform::DoSpring() {
 
 Engine::Routine SpringboardPlatform::ResetSpring() {
     float elapsed = 0;
-    while (elapsed < resetDelay) {
-        elapsed += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(elapsed, resetDelay);
     DoReset();
 }
 

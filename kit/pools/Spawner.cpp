@@ -24,8 +24,7 @@ void Spawner::StartSpawning() {
 Engine::Routine Spawner::Spawn() {
     while (SpawnsLeft()) {
         if (spawnTimer > 0) {
-            spawnTimer -= TimeManager::FrameTime();
-            co_await Engine::NextFrame{};
+            co_await TimeManager::CountDown(spawnTimer, [this] { return SpawnsLeft(); });
             continue;
         }
         DoSpawn();

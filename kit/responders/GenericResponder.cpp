@@ -56,10 +56,7 @@ Engine::Routine GenericResponder::DoDelayedAction(EventResponse action, const Ev
     const Engine::Handle<Character> recorded(record ? record->GetCharacter() : nullptr);
     float timer = action.delay;
     // Within the call that started it when no time needs to pass.
-    while (timer > 0) {
-        timer -= TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountDown(timer);
     if (hadCharacterRecord) {
         const CharacterEventArgs kept(recorded.Get());
         DoImmediateAction(action, &kept);

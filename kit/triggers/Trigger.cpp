@@ -142,10 +142,7 @@ bool Trigger::LeaveTrigger(Character* character) {
 
 Engine::Routine Trigger::DoLeaveAfterDelay(Engine::Handle<Character> character, float delay, uint64_t serial) {
     float elapsed = 0;
-    while (elapsed < delay) {
-        elapsed += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(elapsed, delay);
     // The remembered leave is this one: forget it rather than have the leave stop it.
     if (rememberedSerial_ == serial) {
         autoLeaveRoutine = 0;

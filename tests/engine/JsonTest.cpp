@@ -148,6 +148,63 @@ TEST(JsonValueParse, KeepsRepeatedMembersAndFindsTheLast) {
     EXPECT_EQ(v.Find("b"), nullptr);
 }
 
+TEST(JsonValueParse, TellsTooDeepTextFromMalformedText) {
+    EXPECT_THROW(JsonValue::Parse(std::string(JsonValue::MaxDepth + 1, '[')), JsonDepthError);
+    try {
+        JsonValue::Parse("[1,");
+        ADD_FAILURE() << "malformed text was read";
+    } catch (const JsonDepthError&) {
+        ADD_FAILURE() << "malformed text was taken for deep text";
+    } catch (const JsonError&) {}
+}
+
+TEST(JsonValueMembers, GiveEachNameOnceWithItsLastValue) {
+    // Small objects and large ones (past the size where names are indexed) alike.
+    for (int filler : {0, 40}) {
+        std::string text = R"({"a":1,"b":2)";
+        for (int i = 0; i < filler; ++i) text += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+        text += R"(,"a":3})";
+        const JsonValue v = JsonValue::Parse(text);
+        const std::vector<const JsonValue::Member*> members = v.Members();
+        ASSERT_EQ(members.size(), static_cast<size_t>(2 + filler)) << filler;
+        EXPECT_EQ(members.front()->first, "b") << filler;
+        EXPECT_EQ(members.back()->first, "a") << filler;
+        EXPECT_EQ(members.back()->second.GetInteger(), 3) << filler;
+    }
+    EXPECT_THROW(JsonValue::Array().Members(), JsonError);
+}
+
+TEST(JsonValueDump, LaysOutIndentedText) {
+    const JsonValue v = JsonValue::Parse(R"({"a":[1,{"b":[]}],"c":{},"d":"x"})");
+    EXPECT_EQ(v.Dump(JsonLayout{2, false}), "{\n"
+                                            "  \"a\": [\n"
+                                            "    1,\n"
+                                            "    {\n"
+                                            "      \"b\": []\n"
+                                            "    }\n"
+                                            "  ],\n"
+                                            "  \"c\": {},\n"
+                                            "  \"d\": \"x\"\n"
+                                            "}");
+    EXPECT_EQ(v.Dump(JsonLayout{}), v.Dump());
+    EXPECT_EQ(JsonValue::Integer(5).Dump(JsonLayout{4, true}), "5");
+}
+
+TEST(JsonValueDump, WritesNumbersInEitherNotation) {
+    struct Row {
+        double value;
+        const char* shortest;
+        const char* fixed;
+    };
+    const Row rows[] = {{100000.0, "1e+05", "100000.0"}, {0.0001, "1e-04", "0.0001"}, {1e-05, "1e-05", "1e-05"},
+                        {1e15, "1e+15", "1e+15"},       {1e16, "1e+16", "1e+16"},    {0.5, "0.5", "0.5"},
+                        {-0.0, "-0.0", "-0.0"},         {3.0, "3.0", "3.0"},         {123456.5, "123456.5", "123456.5"}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(JsonValue::Real(r.value).Dump(), r.shortest);
+        EXPECT_EQ(JsonValue::Real(r.value).Dump(JsonLayout{-1, true}), r.fixed);
+    }
+}
+
 TEST(JsonRecord, WritesFieldsByNameAndKeepsDefaultsOfMissingMembers) {
     RegisterLayout();
     Layout l;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FileSystem.hpp"
+#include "engine/Json.hpp"
 #include "engine/Preferences.hpp"
 
 using namespace Engine;
@@ -142,8 +142,8 @@ TEST_F(PreferencesTest, FileHoldsTypedEntries) {
     Preferences::SetInt("i", -4);
     Preferences::SetFloat("f", 0.5f);
     ASSERT_TRUE(Preferences::Save());
-    const auto json = nlohmann::json::parse(FileSystem::ReadAllText(File()));
-    EXPECT_EQ(json, nlohmann::json::parse(R"({"s":{"t":"s","v":"text"},"i":{"t":"i","v":-4},"f":{"t":"f","v":0.5}})"));
+    const auto json = JsonValue::Parse(FileSystem::ReadAllText(File()));
+    EXPECT_EQ(json, JsonValue::Parse(R"({"f":{"t":"f","v":0.5},"i":{"t":"i","v":-4},"s":{"t":"s","v":"text"}})"));
     EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prefs.json") << "no temporary file is left";
 }
 
@@ -165,6 +165,14 @@ TEST_F(PreferencesTest, InvalidUtf8IsRefused) {
     EXPECT_TRUE(Preferences::Save()) << "a refused value does not block saving";
 }
 
+TEST_F(PreferencesTest, AKeyGivenTwiceInTheFileTakesItsLastEntry) {
+    FileSystem::WriteAllText(File(), R"({"k": {"t": "i", "v": 1}, "j": {"t": "s", "v": "x"}, "k": {"t": "i", "v": 2}})");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("k"), 2);
+    EXPECT_EQ(Preferences::GetString("j"), "x");
+    EXPECT_TRUE(fs::exists(File())) << "not taken for a damaged file";
+}
+
 TEST_F(PreferencesTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     const char* bad[] = {
         "",
@@ -175,6 +183,7 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
         R"({"a": {"t": "i", "v": "five"}})",
         R"({"a": {"t": "i", "v": 1.5}})",
         R"({"a": {"t": "i", "v": 4294967296}})",
+        R"({"a": {"t": "i", "v": 18446744073709551615}})",
         R"({"a": {"t": "x", "v": 1}})",
         R"({"a": {"t": "s"}})",
         R"({"ok": {"t": "s", "v": "x"}, "a": {"t": "f", "v": "many"}})",

@@ -99,10 +99,7 @@ bool EnemyMovement_HideWithDeploy::LosingControl() {
 
 Engine::Routine EnemyMovement_HideWithDeploy::ReenableHazard() {
     float timer = delayForRenablingHazard;
-    while (timer > 0) {
-        timer -= TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountDown(timer);
     if (Engine::Collider2D* c = hazardCollider.Get()) c->SetEnabled(true);
 }
 

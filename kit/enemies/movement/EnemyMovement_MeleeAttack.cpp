@@ -43,17 +43,11 @@ Engine::Routine EnemyMovement_MeleeAttack::DoAttack() {
         const Enemy* e = enemy.Get();
         return !e || e->State() == EnemyState::DAMAGED || e->State() == EnemyState::DEAD;
     };
-    while (currentAttackTimer < attack.attackTime && !interrupted()) {
-        currentAttackTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(currentAttackTimer, attack.attackTime, [interrupted] { return !interrupted(); });
     if (EnemyHitBox* box = hitBox.Get()) box->ForceStop();
     attacking = false;
     if (Enemy* e = enemy.Get()) e->AttackFinished();
-    while (currentAttackTimer < attack.attackTime + coolDown) {
-        currentAttackTimer += TimeManager::FrameTime();
-        co_await Engine::NextFrame{};
-    }
+    co_await TimeManager::CountUp(currentAttackTimer, attack.attackTime + coolDown);
     startedAttacking = false;
     if (Enemy* e = enemy.Get()) e->MovementComplete();
 }
