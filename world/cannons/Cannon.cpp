@@ -36,7 +36,9 @@ void Cannon::OnDestroy() { sequence_.Kill(); }
 
 void Cannon::OnTriggerEnter2D(Engine::Collider2D& other) {
     Launchable* entering = other.Owner().GetComponent<Launchable>();
-    if (!entering || fired) return;
+    // A launchable flying another cannon's path passes by: loading it would pull it out of its
+    // flight (and leave that cannon's shot without an end).
+    if (!entering || fired || entering->Flying()) return;
     Launchable* projectile = nullptr;
     if (const Hero* hero = Hero::Instance())
         for (ItemTypes kind : itemsToLaunch) {
