@@ -24,6 +24,8 @@
 #include "services/events/EventBindings.hpp"
 #include "services/events/EventRecords.hpp"
 #include "world/WorldTypes.hpp"
+#include "engine/tween/TweenPath.hpp"
+#include "world/cannons/Cannon.hpp"
 #include "world/cannons/CannonShop.hpp"
 #include "world/cannons/CannonsManager.hpp"
 #include "world/hazards/SpikesManager.hpp"
@@ -542,6 +544,39 @@ TEST_F(SwitchesAndTraps, TheLeversHintBlinksThreeTimesAndIgnoresARepeat) {
 }
 
 // --- cannons and the shop ---
+
+TEST_F(SwitchesAndTraps, TheHeroHasHisControlsBackAfterAFlightOrAMisfire) {
+    struct Case {
+        const char* name;
+        bool failing;  // a failure requirement that holds; none at all otherwise
+        bool super;    // the super form: the misfire's ending is refused
+    };
+    for (const Case c : {Case{"no failure list", false, false}, Case{"misfire, ending refused", true, true}}) {
+        SCOPED_TRACE(c.name);
+        FreshScene();
+        hero->isSuperViri = c.super;
+        SceneObject* o = world->CreateObject("Cannon");
+        o->GetTransform().SetPosition({8, 0, 0});
+        world->BeginBatch();
+        auto* path = o->AddComponent<Engine::TweenPath>();
+        path->autoPlay = false;
+        path->waypoints = {{8, 2, 0}, {14, 6, 0}, {20, 1, 0}};
+        path->duration = 1;
+        auto* cannon = o->AddComponent<Cannon>();
+        cannon->path = path;
+        if (c.failing) cannon->requirementsToFail = {std::make_shared<FixedRequirement>(true)};
+        world->EndBatch();
+        Step();
+        cannon->Fire(*hero->Launchable());
+        Step();
+        EXPECT_NE(hero->InputState(), HeroInputState::Enabled);
+        StepSeconds(5);
+        EXPECT_TRUE(Endings().empty());
+        EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+        EXPECT_FALSE(director->PauseDisabled());
+        EXPECT_NEAR(hero->GetTransform().Position().x, c.failing ? 8 : 20, 0.8f);
+    }
+}
 
 TEST_F(SwitchesAndTraps, TheCannonShopSellsAtExactlyThePrice) {
     for (const char* key : {"TownCannon", "CastleCannon", "BeachCannon"}) Engine::Preferences::DeleteKey(key);
