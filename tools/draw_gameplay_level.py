@@ -636,6 +636,7 @@ def hurt_particles():
 
 # What lies in the level, gathered from its regions (tools/gameplay_level/), left to right.
 GROUND = regions.gather("GROUND")
+TILE_BRIDGES = regions.gather("TILE_BRIDGES")
 SLOPES = regions.gather("SLOPES")
 WALLS = regions.gather("WALLS")
 PLATFORMS = regions.gather("PLATFORMS")
@@ -658,7 +659,8 @@ def tile_grid():
     def cell(y):
         return int(math.floor(y)) - BOTTOM
 
-    for x0, y0, x1, y1 in GROUND:
+    # Tile bridges are ground tiles whose collider their region places (it goes when they break).
+    for x0, y0, x1, y1 in GROUND + TILE_BRIDGES:
         for x in range(x0, x1):
             for y in range(cell(y0), cell(y1)):
                 solid[y][x] = True

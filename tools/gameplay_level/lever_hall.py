@@ -35,18 +35,19 @@ PIT_FLOOR = -2                   # shallow: a jump gets the hero out
 
 GROUND = [(WEST + 2, BOTTOM, PLANK_PIT[0], 0),
           (PLANK_PIT[0], BOTTOM, PLANK_PIT[1], PIT_FLOOR), (PLANK_PIT[1], BOTTOM, TILE_PIT[0], 0),
-          (TILE_PIT[0], BOTTOM, TILE_PIT[1], PIT_FLOOR), (TILE_PIT[0], -1, TILE_PIT[1], 0),
+          (TILE_PIT[0], BOTTOM, TILE_PIT[1], PIT_FLOOR),
           (TILE_PIT[1], BOTTOM, DRAW_PIT[0], 0),
           (DRAW_PIT[0], BOTTOM, DRAW_PIT[1], PIT_FLOOR), (DRAW_PIT[1], BOTTOM, HATCH_PIT[0], 0),
           (HATCH_PIT[0], BOTTOM, HATCH_PIT[1], PIT_FLOOR), (HATCH_PIT[1], BOTTOM, EAST - 2, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
+TILE_BRIDGES = [(TILE_PIT[0], -1, TILE_PIT[1], 0)]
 LOOSE_ITEMS = [("Bag", BAG_X, 0)]
 
 DEBRIS_TEMPLATE = "Data/Bridges/BridgeDebris"
 (CASTLE_CANNON_ID, CASTLE_PATH_ID, CASTLE_SMOKE_ID, CASTLE_SHOT_ID, CASTLE_WHISTLE_ID, CASTLE_TRAIL_ID,
  LEFT_WALL_ID, RIGHT_WALL_ID, HINT_ID, GATE_ID, GATE_HINGE_ID, PLANKS_ID, TILE_BRIDGE_ID, DRAWBRIDGE_ID,
  DRAW_HINGE_ID, HATCH_HINGE_ID, TROLL_SPIKES_ID, TROLL_WHOLE_ID, TROLL_BROKEN_ID, SPIKES_A_ID,
- SPIKES_B_ID) = range(4301, 4322)
+ SPIKES_B_ID, TILE_FLOOR_ID) = range(4301, 4323)
 
 
 def lever_picture(color):
@@ -219,9 +220,13 @@ def bridges(L):
     tile_bridge = {"name": "Tile Bridge", "id": TILE_BRIDGE_ID, "position": [(t0 + t1) / 2, -0.5],
                    "components": [{"type": "BridgeBreaker", "size": [t1 - t0 - 1, 1],
                                    "bridgeDebrisPrefab": DEBRIS_TEMPLATE}]}
+    # What the hero walks on: the tiles' own floor, gone with them.
+    tile_floor = art.box("Tile Bridge Floor", L["Ground"], ((t0 + t1) / 2, -0.5), (t1 - t0, 1))
+    tile_floor["id"] = TILE_FLOOR_ID
     tile_switch = {"name": "Tile Bridge Switch", "layer": L["Triggers"], "position": [TILE_SWITCH, 0],
                    "components": [image("FloorSwitch", (0.5, 0)), trigger_box((1, 0.6), (0, 0.3)),
-                                  {"type": "Switch", "target": TILE_BRIDGE_ID, "switchEffect": "Squash"}]}
+                                  {"type": "Switch", "target": TILE_BRIDGE_ID, "switchEffect": "Squash",
+                                   "deactivateObjects": [TILE_FLOOR_ID]}]}
 
     d0, d1 = DRAW_PIT
     length = d1 - d0
@@ -249,7 +254,7 @@ def bridges(L):
                             {"type": "HeadbuttDropBridge",
                              "bridgeDropPreset": {"strength": [0.5, 0.5], "duration": 0.5}}]}
     hatch_hinge = {"name": "Hatch Hinge", "id": HATCH_HINGE_ID, "position": [h0, 0], "children": [hatch]}
-    return [plank_bridge, give, tile_bridge, tile_switch, draw_hinge, lower, hatch_hinge]
+    return [plank_bridge, give, tile_bridge, tile_floor, tile_switch, draw_hinge, lower, hatch_hinge]
 
 
 def world(L):
