@@ -738,7 +738,7 @@ def layers():
     return {name: name for name in named.values()}
 
 
-LEVEL_WIDTH = 240
+LEVEL_WIDTH = 300
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
 
@@ -749,7 +749,7 @@ GROUND = [
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
     (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
-    (98, LEVEL_BOTTOM, 240, 0),    # ladder, ceiling, rope and walls, then the yard of the kit's pieces
+    (98, LEVEL_BOTTOM, 300, 0),    # ladder, ceiling, rope and walls, the yard of the kit's pieces, the garden
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
     (34, 42, 0, 4),
@@ -761,7 +761,8 @@ WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends 
     (142, 4, 144, LEVEL_TOP),      # the way into the yard goes under it
     (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
     (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
-    (238, LEVEL_BOTTOM, 240, LEVEL_TOP),  # the yard's far end
+    (238, 3, 240, LEVEL_TOP),      # the yard's far end, with the doorway into the garden under it
+    (298, LEVEL_BOTTOM, 300, LEVEL_TOP),  # the garden's far end
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
@@ -952,7 +953,7 @@ def yard_objects(L):
                                                  {"type": "PushablePullable"}], KIT_METAL),
         # A springboard on the floor and one on a wall that throws to the left.
         piece("Springboard", G, (153, 0.25), (2, 0.5), [{"type": "SpringboardPlatform"}], KIT_GOLD),
-        piece("Side Springboard", G, (236.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
+        piece("Side Springboard", G, (296.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
                                                               "springVelocity": -18}], KIT_GOLD),
         # Stairs up to a landing, which a walker mounts only walking up them.
         {"name": "Stairs", "layer": G, "components": [
@@ -1021,9 +1022,49 @@ def yard_objects(L):
          "children": [piece("Head", P, (179, 1.25), (1, 0.1), [{"type": "StompOnHead"}], KIT_MOSS)]},
         # The doors: a gate raised over the way, a door that takes a key, and the way out.
         piece("Gate", G, (195.5, 6.5), (0.5, 3), [{"type": "RisingDoor", "startOpen": True, "raiseAmount": 3}], KIT_DOOR),
+        # The key that opens it lies on the floor before it.
+        piece("Key", L["Triggers"], (231, 0.4), (0.5, 0.5), [{"type": "Item", "itemClass": "KEY", "itemType": "Key"}],
+              KIT_GOLD, trigger=True),
         piece("Key Door", L["Triggers"], (234.5, 1.5), (1, 3), [{"type": "Door", "keyType": "Key"}], KIT_DOOR,
               trigger=True, order=-3),
         piece("Exit Mat", G, (236, 0.1), (1.5, 0.2), [{"type": "EnterableDoor", "doorEntryMethod": "PRESS_UP"}], KIT_DOOR),
+    ]
+
+
+GARDEN_LAMP = (252, 3)
+GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
+KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
+
+
+def garden_objects(L):
+    """The garden past the yard's doorway: the kit's triggers, with their conditions, and what they
+    act on. The lamp lights while a character stands on its pad on the ground with the yard's key;
+    the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
+    near it and closes behind him."""
+    T = L["Triggers"]
+    lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
+    return [
+        {"name": "Lamp Post", "position": [GARDEN_LAMP[0], 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.25, GARDEN_LAMP[1]), KIT_METAL, (0.5, 0)),
+             "sortingOrder": -4}]},
+        {"name": "Lamp", "position": list(GARDEN_LAMP), "components": [
+            {"type": "SpriteRenderer", "sprite": lamp_off, "sortingOrder": -3}]},
+        # The pad on the floor, its volume up to a walker's head.
+        box("Lamp Pad", T, (GARDEN_LAMP[0] - 2, 1), (1.5, 2), trigger=True, extra=[
+            {"type": "EngineTrigger", "receivers": [
+                {"receiver": "Garden/Lamp", "enterAction": "SWITCH_SPRITE", "leaveAction": "NOTHING",
+                 "newSprite": lamp_on},
+                {"receiver": "Garden/Lamp", "enterAction": "NOTHING", "leaveAction": "SWITCH_SPRITE",
+                 "newSprite": lamp_off}]},
+            {"type": "MustHaveItemCondition", "requiredItemType": "Key", "requiredItemCount": 1},
+            {"type": "MustBeGroundedCondition"}]),
+        {"name": "Pad", "position": [GARDEN_LAMP[0] - 2, 0.125], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]},
+        piece("Gate", L["Ground"], (GARDEN_GATE, 2), (0.5, 4), [{"type": "RisingDoor", "raiseAmount": 3.5}],
+              KIT_DOOR),
+        {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
+            {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
+                {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},
     ]
 
 
@@ -1182,6 +1223,7 @@ def level_scene():
                          extra=[{"type": "Water"}]))
     objects.append({"name": "Level", "children": colliders})
     objects.append({"name": "Yard", "children": yard_objects(L)})
+    objects.append({"name": "Garden", "children": garden_objects(L)})
 
     # One ambience per room: its music (made by make_music.py), grading and bloom.
     areas = []
