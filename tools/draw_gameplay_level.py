@@ -32,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, start  # noqa: E402
+from gameplay_level import caves, lever_hall, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -510,6 +510,7 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "Bed", bed(False))
     art.save(LEVEL_ART, "BedSleeping", bed(True))
     caves.draw_art(LEVEL_ART)
+    lever_hall.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -639,6 +640,7 @@ def hurt_particles():
 
 # What lies in the level, gathered from its regions (tools/gameplay_level/), left to right.
 GROUND = regions.gather("GROUND")
+TILE_BRIDGES = regions.gather("TILE_BRIDGES")
 SLOPES = regions.gather("SLOPES")
 WALLS = regions.gather("WALLS")
 PLATFORMS = regions.gather("PLATFORMS")
@@ -661,7 +663,8 @@ def tile_grid():
     def cell(y):
         return int(math.floor(y)) - BOTTOM
 
-    for x0, y0, x1, y1 in GROUND:
+    # Tile bridges are ground tiles whose collider their region places (it goes when they break).
+    for x0, y0, x1, y1 in GROUND + TILE_BRIDGES:
         for x in range(x0, x1):
             for y in range(cell(y0), cell(y1)):
                 solid[y][x] = True
@@ -1074,6 +1077,8 @@ def main():
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
+    for path, template in lever_hall.templates().items():
+        art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
         f.write(dump_scene(level_scene()))

@@ -15,15 +15,28 @@
 #include "world/areas/TransparentCoversActivationArea.hpp"
 #include "world/hazards/Boulder.hpp"
 #include "world/hazards/BoulderManager.hpp"
+#include "world/hazards/SpikesManager.hpp"
+#include "world/hazards/TrollPlatform.hpp"
+#include "world/hazards/TrollSpikes.hpp"
 #include "world/cannons/Cannon.hpp"
+#include "world/cannons/CannonShop.hpp"
+#include "world/cannons/CannonsManager.hpp"
 #include "world/characters/HuggableMinion.hpp"
+#include "world/interactables/LeversHint.hpp"
 #include "world/interactables/PedestalManager.hpp"
+#include "world/interactables/Switch.hpp"
+#include "world/interactables/TrapDoor.hpp"
 #include "world/interactables/WhistlePedestal.hpp"
 #include "world/progress/AlterWithProgress.hpp"
 #include "world/progress/CheatCodes.hpp"
 #include "world/progress/Milestones.hpp"
 #include "world/progress/OnEndingUnlock.hpp"
 #include "world/progress/ProgressDetectors.hpp"
+#include "world/setpieces/BreakableBridge.hpp"
+#include "world/setpieces/BridgeBehaviour.hpp"
+#include "world/setpieces/BridgeBreaker.hpp"
+#include "world/setpieces/BridgeDebris.hpp"
+#include "world/setpieces/HeadbuttDropBridge.hpp"
 #include "world/setpieces/HookSurface.hpp"
 #include "world/setpieces/HouseLevelManager.hpp"
 #include "world/setpieces/SpecialTransparentCover.hpp"
@@ -138,6 +151,39 @@ void RegisterWorldTypes() {
 
     TypeRegistry::Component<Cannon>("Cannon");
     TypeRegistry::Component<CannonballLaunchable, Launchable>("CannonballLaunchable");
+    TypeRegistry::Component<CannonsManager>("CannonsManager");
+    TypeRegistry::Component<CannonShop>("CannonShop");
+
+    // Switches and what they are wired to: trap doors, bridges, the wrong levers' spikes, the
+    // troll traps and the levers' hint.
+    TypeRegistry::Component<Switch>("Switch");
+    Messages::Register<Switch>("OnDamage", &Switch::OnDamage);
+    TypeRegistry::Component<TrapDoor>("TrapDoor");
+    Messages::Register<TrapDoor>("Activate_", &TrapDoor::Activate_);
+    Messages::Register<TrapDoor>("OnDamage", &TrapDoor::OnDamage);
+    Messages::Register<TrapDoor>("Deploy", &TrapDoor::Deploy);
+    Messages::Register<TrapDoor>("Restore", &TrapDoor::Restore);
+    TypeRegistry::Component<HeadbuttDropBridge>("HeadbuttDropBridge");
+    Messages::Register<HeadbuttDropBridge>("Break", &HeadbuttDropBridge::Break);
+    Messages::Register<HeadbuttDropBridge>("Shake", &HeadbuttDropBridge::Shake);
+    TypeRegistry::Component<BreakableBridge>("BreakableBridge");
+    Messages::Register<BreakableBridge>("Activate_", &BreakableBridge::Activate_);
+    Messages::Register<BreakableBridge>("Break", &BreakableBridge::Break);
+    TypeRegistry::Component<BridgeBreaker>("BridgeBreaker");
+    Messages::Register<BridgeBreaker>("Activate_", &BridgeBreaker::Activate_);
+    TypeRegistry::Component<BridgeBehaviour>("BridgeBehaviour");
+    Messages::Register<BridgeBehaviour>("DeployBridge", &BridgeBehaviour::DeployBridge);
+    TypeRegistry::Component<BridgeDebris>("BridgeDebris");
+    TypeRegistry::Component<SpikesManager>("SpikesManager");
+    Messages::Register<SpikesManager>("Activate_", &SpikesManager::Activate_);
+    Messages::Register<SpikesManager>("ActivateSpikesBody", &SpikesManager::ActivateSpikesBody);
+    Messages::Register<SpikesManager>("LeftCrush", &SpikesManager::LeftCrush);
+    Messages::Register<SpikesManager>("RightCrush", &SpikesManager::RightCrush);
+    TypeRegistry::Component<TrollPlatform>("TrollPlatform");
+    TypeRegistry::Component<TrollSpikes>("TrollSpikes");
+    Messages::Register<TrollSpikes>("Activate_", &TrollSpikes::Activate_);
+    TypeRegistry::Component<LeversHint>("LeversHint");
+    Messages::Register<LeversHint>("Activate_", &LeversHint::Activate_);
     TypeRegistry::Component<HuggableMinion>("HuggableMinion");
 }
 

@@ -5,7 +5,8 @@ tools/draw_gameplay_level.py gathers them region by region, in the order of REGI
 
 - geometry, as tuples in level units: GROUND (x0, y0, x1, y1), SLOPES (x0, x1, y0, y1), WALLS
   (x0, y0, x1, y1), PLATFORMS (x0, x1, y), LADDERS (x, y0, y1, top), POOLS (x0, x1, top) and
-  SPIKES (x0, x1) on the floor;
+  SPIKES (x0, x1) on the floor; TILE_BRIDGES (x0, y0, x1, y1): ground tiles without a collider of
+  their own (the region places the one that goes when the bridge breaks);
 - LOOSE_ITEMS (kind, x, y), ENEMIES (template, name, x, y), HINT_AREAS (name, x0, x1, seconds,
   start, term);
 - functions of the layers by name (L) returning lists of scene objects: endings(L) (under
@@ -15,9 +16,9 @@ tools/draw_gameplay_level.py gathers them region by region, in the order of REGI
 A new region goes into REGIONS at its place from left to right; a thing that spans the whole level
 (the camera, the music, the final journey) stays in tools/draw_gameplay_level.py.
 """
-from gameplay_level import start, pool, field, cliff, yard, workshop, caves
+from gameplay_level import start, pool, field, cliff, yard, workshop, caves, lever_hall
 
-REGIONS = [start, pool, field, cliff, yard, workshop, caves]
+REGIONS = [start, pool, field, cliff, yard, workshop, caves, lever_hall]
 
 
 def gather(name):

@@ -10,6 +10,7 @@ CANNON = (2.7, 0)                # against the start's wall: walking left from t
 CANNON_FLIGHT = [(10, 9), (60, 14), (130, 14), (180, 0.5)]   # to the workshop, over everything
 CANNON_FLIGHT_TIME = 5
 CANNON_PATH_ID, CANNON_SMOKE_ID, CANNON_SHOT_ID, CANNON_WHISTLE_ID, CANNON_TRAIL_ID = 811, 812, 813, 814, 815
+CANNON_ID = 816                  # the beach cannon of the workshop's cannons manager
 
 GROUND = [(2, BOTTOM, 30, 0)]
 WALLS = [(0, BOTTOM, 2, TOP)]
@@ -39,7 +40,7 @@ def world(L):
                       startSpeed={"min": 0, "max": 0.2}, startSize={"min": 0.2, "max": 0.35})
     del trail["id"]
     trail["playOnAwake"] = True  # puffs from the moment the flight shows it
-    cannon = {"name": "Cannon", "layer": L["Triggers"], "position": list(CANNON),
+    cannon = {"name": "Cannon", "id": CANNON_ID, "layer": L["Triggers"], "position": list(CANNON),
               "components": [
                   {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Cannon.png", "pivot": [0.3, 0]},
                    # In front of what a loaded launchable is drawn with as it drops in (-3).

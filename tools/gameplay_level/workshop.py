@@ -3,11 +3,17 @@ may start there), a minion to hug, a boulder for the bomb with the pizza behind 
 ceiling for the hook beside a ledge with the map, pots for the shotgun, room to throw the
 boomerang in a jump, the sign of the way home and the lonely boulder in the far corner."""
 import draw_test_level_art as art
+from gameplay_level import lever_hall, start
 from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, trigger_box
 
 GROUND = [(176, BOTTOM, 238, 0)]
 WALLS = [(238, 4, 240, TOP)]    # the far wall, with the low doorway into the caves
-PLATFORMS = [(216, 221, 4.5)]   # the ledge beside the wooden ceiling, out of a jump's reach
+PLATFORMS = [(216, 221, 4.5),   # the ledge beside the wooden ceiling, out of a jump's reach
+             (176, 179, 2.5)]   # the town cannon's ledge over the smith's anvil, a jump up from the landing
+LANDING = (180, 0.5)            # where the start's cannon puts the hero down
+TOWN_CANNON = (177.3, 2.5)      # on its ledge: a jump to the left from the landing loads the hero
+TOWN_FLIGHT = [(177.3, 4.5), (240, 21), (400, 21), lever_hall.TOWN_LANDING]   # over every region's walls
+TOWN_FLIGHT_TIME = 7
 PEDESTAL_X = 186
 MINION_X = 196
 BOULDER_X = 205                 # the boulder blocking the workshop's floor, the pizza behind it
@@ -22,6 +28,7 @@ LOOSE_ITEMS = [("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizz
                ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
 
 PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
+TOWN_CANNON_ID, TOWN_PATH_ID, TOWN_SMOKE_ID, TOWN_SHOT_ID, TOWN_WHISTLE_ID, TOWN_TRAIL_ID = 824, 825, 826, 827, 828, 829
 
 
 def endings(L):
@@ -95,7 +102,20 @@ def world(L):
                "children": planks}
 
     pots = [breakable_pot("Workshop Pot %d" % (i + 1), x) for i, x in enumerate(WORKSHOP_POTS)]
-    return [pedestals, minion, boulders, ceiling] + pots
+    return [pedestals, minion, boulders, ceiling] + pots + cannons()
+
+
+def cannons():
+    """The town cannon on its ledge shoots the hero into the lever hall, beside the hall's castle
+    cannon; it jams while the hero carries the workshop's whistle. The manager knows the hero's
+    three cannons: the beach one at the start needs no purchase, the shop sells the others."""
+    town = lever_hall.cannon("Town Cannon", TOWN_CANNON_ID, TOWN_CANNON, TOWN_PATH_ID, TOWN_FLIGHT, TOWN_FLIGHT_TIME,
+                             (TOWN_SMOKE_ID, TOWN_SHOT_ID, TOWN_WHISTLE_ID, TOWN_TRAIL_ID),
+                             [{"type": "ItemTypeRequirement", "item": "Whistle"}])
+    manager = {"name": "Cannons", "components": [
+        {"type": "CannonsManager",
+         "cannons": {"Beach": start.CANNON_ID, "Town": TOWN_CANNON_ID, "Castle": lever_hall.CASTLE_CANNON_ID}}]}
+    return [town, manager]
 
 
 def objects(L):

@@ -11,6 +11,7 @@
 #include "presentation/balloons/ChatManager.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
+#include "run/hero/HeroLaunchable.hpp"
 #include "run/items/CharacterItem.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
@@ -36,7 +37,9 @@ void Cannon::OnDestroy() { sequence_.Kill(); }
 
 void Cannon::OnTriggerEnter2D(Engine::Collider2D& other) {
     Launchable* entering = other.Owner().GetComponent<Launchable>();
-    if (!entering || fired) return;
+    // A launchable flying another cannon's path passes by: loading it would pull it out of its
+    // flight (and leave that cannon's shot without an end).
+    if (!entering || fired || entering->Flying()) return;
     Launchable* projectile = nullptr;
     if (const Hero* hero = Hero::Instance())
         for (ItemTypes kind : itemsToLaunch) {
@@ -99,7 +102,10 @@ void Cannon::AimAndShoot(Launchable& projectile) {
             if (auto* shaker = rig->Owner().GetComponent<Engine::CameraShaker>()) shaker->Shake(0);
         if (!fail) return;
         Engine::Tweens::NewSequence().AppendInterval(1).AppendCallback([shot] {
-            if (Launchable* p = shot.Get()) p->OnCannonFail();
+            Launchable* p = shot.Get();
+            if (!p) return;
+            p->OnCannonFail();
+            GiveBackAfterMisfire(*p);
         });
     });
     if (fail) return;
@@ -108,6 +114,18 @@ void Cannon::AimAndShoot(Launchable& projectile) {
         if (Cannon* c = self.Get()) c->PlayFiuuuuSound();
     });
     if (heroLaunched) Core::Get<Services::IProgressionService>()->UnlockMilestone(MilestoneTypes::CannonUsed);
+}
+
+void Cannon::GiveBackAfterMisfire(Launchable& projectile) {
+    // The shot never left: the projectile comes out of the cannon again and the hero has his
+    // controls back, so that a misfire whose ending is refused (the super form, an ending already
+    // on its way) leaves no hidden hero without controls and no pause menu shut for good.
+    if (Engine::SceneObject* d = projectile.dummy.Get(); d && d != &projectile.Owner()) d->SetActive(false);
+    Hero* hero = Hero::Instance();
+    if (hero && &projectile == hero->Launchable()) hero->SetVisible(true);
+    if (hero) hero->Manipulator().EndDisabledInput();
+    if (GameplayDirector* director = GameplayDirector::Instance(); director && !director->endingSelected)
+        director->SetPauseDisabled(false);
 }
 
 bool Cannon::RequirementsAreMet() const {

@@ -53,6 +53,8 @@ public:
     void PlayShootSound();
     void PlayFiuuuuSound();
     void EmitParticles();
+    /// After a misfire: the projectile out of the cannon and the hero's controls back.
+    static void GiveBackAfterMisfire(Launchable& projectile);
 
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
     const Engine::Sequence& GetSequence() const { return sequence_; }
