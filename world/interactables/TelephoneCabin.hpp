@@ -1,13 +1,12 @@
 #pragma once
+#include <functional>
+
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/hero/HeroInterfaces.hpp"
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Brem {
 

@@ -25,20 +25,22 @@ void TreasureTextLocalizationAdapter::Awake() {
 }
 
 void TreasureTextLocalizationAdapter::Start() {
+    localization_ = Core::Get<Services::ILocalizationService>();
     Localize();
     Engine::Handle<TreasureTextLocalizationAdapter> self(this);
-    languageToken_ = Core::Get<Services::ILocalizationService>()->AddOnLocalizeEvent([self] {
+    languageToken_ = localization_->AddOnLocalizeEvent([self] {
         if (TreasureTextLocalizationAdapter* a = self.Get()) a->Localize();
     });
 }
 
 void TreasureTextLocalizationAdapter::OnDestroy() {
-    if (languageToken_) Core::Get<Services::ILocalizationService>()->RemoveOnLocalizeEvent(languageToken_);
+    if (localization_ && languageToken_) localization_->RemoveOnLocalizeEvent(languageToken_);
     languageToken_ = 0;
 }
 
 void TreasureTextLocalizationAdapter::Localize() {
-    SetFont(Core::Get<Services::ILocalizationService>()->CurrentLanguage());
+    if (!localization_) localization_ = Core::Get<Services::ILocalizationService>();
+    SetFont(localization_->CurrentLanguage());
 }
 
 void TreasureTextLocalizationAdapter::SetFont(const std::string& langCode) {

@@ -16,6 +16,10 @@ class TextLabel;
 
 namespace Brem {
 
+namespace Services {
+class ILocalizationService;
+}
+
 /// Gives the banner's text the font settings of the current language ("__DEFAULT__" for a
 /// language without its own entry), again on every change of language.
 class TreasureTextLocalizationAdapter : public Engine::Component {
@@ -52,6 +56,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<Services::ILocalizationService> localization_;
     EventToken languageToken_ = 0;
     std::map<std::string, std::shared_ptr<Engine::Font>> fonts_;
 };

@@ -7,7 +7,8 @@
 namespace Brem {
 
 void EventDirectedChildManager::Describe(Engine::TypeBuilder<EventDirectedChildManager>& t) {
-    t.Field("id", &EventDirectedChildManager::id);
+    // Scene files name it "managerId": "id" names the component itself there.
+    t.Field("managerId", &EventDirectedChildManager::id);
 }
 
 void EventDirectedChildManager::Awake() {
