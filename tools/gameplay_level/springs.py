@@ -216,7 +216,7 @@ def splash_template(name, count, speed):
 
 
 def treasure_template(name, kind, sprite_image):
-    return {"name": name, "layer": "Triggers", "components": [
+    return {"name": name, "components": [
         {"type": "SpriteRenderer", "sprite": {"image": sprite_image, "pivot": [0.5, 0.5]}, "sortingOrder": 5},
         {"type": "BoxCollider2D", "size": [0.8, 0.8], "isTrigger": True},
         {"type": "TreasureItem", "skill": kind, "itemGrantedPrefab": "Items/Prefabs/%s" % kind, "amplitude": 0.1,
