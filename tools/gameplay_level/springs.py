@@ -266,7 +266,7 @@ def world(L):
 
     w0, w1, wy = WIND_LEDGE
     wind = art.box("Rising Wind", L["Triggers"], (WIND_X, wy / 2 + 0.5), (1.5, wy + 1), trigger=True,
-                   extra=[{"type": "UpwardWind", "push": 0.5, "upwardTerminalVelocity": 8}])
+                   extra=[{"type": "UpwardWind", "push": 1.5, "upwardTerminalVelocity": 8}])
     wind["children"] = [{"name": "Gusts", "components": [particles(0, [1, 1, 1, 0.6], count=0, looping=True,
                                                                     duration=1, rateOverTime=8,
                                                                     startSpeed={"min": 3, "max": 5}, emitAngle=90,
