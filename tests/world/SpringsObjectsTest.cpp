@@ -6,6 +6,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/Messages.hpp"
+#include "engine/Repeatable.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/camera/CameraRig.hpp"
@@ -34,7 +35,10 @@
 #include "world/interactables/TreasureChest.hpp"
 #include "world/interactables/TreasureTextManager.hpp"
 #include "world/setpieces/ArchitectureLoader.hpp"
+#include "world/interactables/TetraGemAnimation.hpp"
+#include "world/setpieces/EventDirectedChildManager.hpp"
 #include "world/setpieces/HierarchyActivator.hpp"
+#include "world/setpieces/Instantiator.hpp"
 #include "world/setpieces/KillProgressionManager.hpp"
 #include "world/setpieces/props/AnimateSprite.hpp"
 #include "world/setpieces/props/DeactivateOnOutsideCamera.hpp"
@@ -547,6 +551,51 @@ TEST_F(SpringsObjects, TheHierarchyActivatorSwitchesOnOneChildPerCallAndNothingP
     EXPECT_EQ(activator->currentChild, 2);
 }
 
+TEST_F(SpringsObjects, AnInstantiatorMakesItsTemplatesAsChildrenSkippingEmptyOnes) {
+    world->BeginBatch();
+    auto* maker = world->CreateObject("Maker")->AddComponent<Instantiator>();
+    maker->templates = {Engine::Resources::Load<Engine::ObjectTemplate>("World/Prefabs/Splish"), nullptr,
+                        Engine::Resources::Load<Engine::ObjectTemplate>("World/Prefabs/Splash")};
+    maker->activateOnInstantiation = false;
+    world->EndBatch();
+    ASSERT_EQ(maker->GetTransform().ChildCount(), 2u);
+    EXPECT_EQ(maker->GetTransform().GetChild(0)->Owner().Name(), "Splish(Clone)");
+    EXPECT_FALSE(maker->GetTransform().GetChild(1)->Owner().ActiveSelf());
+}
+
+TEST_F(SpringsObjects, AChildManagerAdoptsOnlyTheObjectsSentToItsOwnId) {
+    auto* manager = world->CreateObject("Canvas")->AddComponent<EventDirectedChildManager>();
+    world->CreateObject("First", &manager->GetTransform());
+    world->CreateObject("Second", &manager->GetTransform());
+    SceneObject* stray = world->CreateObject("Stray");
+    Step();
+    auto e = std::make_shared<E_PlaceChild>();
+    e->transform = Engine::Handle<SceneObject>(stray);
+    e->siblingIndex = 1;
+    Events::Trigger<E_PlaceChild>(e);
+    ASSERT_EQ(stray->GetTransform().Parent(), &manager->GetTransform());
+    EXPECT_EQ(manager->GetTransform().GetChild(1), &stray->GetTransform());
+}
+
+TEST_F(SpringsObjects, AReleasedGemDummySnapsToItsStartAfterAtMostItsTimeToRelax) {
+    SceneObject* centre = world->CreateObject("Centre");
+    centre->GetTransform().SetPosition({5, 5, 0});
+    SceneObject* dummy = world->CreateObject("Dummy");
+    dummy->GetTransform().SetPosition({1, 1, 0});
+    world->BeginBatch();
+    auto* spring = dummy->AddComponent<TetraGemAnimation>();
+    spring->centerTarget = Engine::Handle<SceneObject>(centre);
+    world->EndBatch();
+    StepSeconds(2);
+    const Engine::Vec2 d = dummy->GetTransform().Position2D() - Engine::Vec2{5, 5};
+    EXPECT_LE(d.Length(), spring->maxRadius + 1e-3f) << "held near the centre";
+    dummy->SendMessage("Activate_");
+    StepSeconds(12.5f);
+    EXPECT_FALSE(spring->Enabled()) << "settled";
+    EXPECT_NEAR(dummy->GetTransform().LocalPosition().x, 1, 1e-4f);
+    EXPECT_NEAR(dummy->GetTransform().LocalPosition().y, 1, 1e-4f);
+}
+
 // --- props ---
 
 TEST(Props, AnimatedSpritesAtSpeedTwoSwitchEveryHalfSecondAndRestOnTheFirstFrameAtZero) {
@@ -593,6 +642,8 @@ TEST_F(SpringsObjects, AWaterfallMovesDownFiveUnitsASecondAndJumpsBackAfterFiveU
 }
 
 TEST_F(SpringsObjects, SceneryOffOutsideTheCameraComesBackWhenTheCameraReturns) {
+    // The 40 % chance is drawn from the repeatable seeds when the process has asked for them.
+    Engine::Repeatable::MakeRepeatable();
     world->CreateObject("GlobalUpdate")->AddComponent<GlobalUpdate>();
     SceneObject* cameraObject = world->CreateObject("View");
     cameraObject->SetTag("MainCamera");
@@ -600,7 +651,7 @@ TEST_F(SpringsObjects, SceneryOffOutsideTheCameraComesBackWhenTheCameraReturns) 
     cameraObject->AddComponent<Engine::Camera>();
     ASSERT_NE(Engine::Camera::Main(), nullptr);
     std::vector<SceneObject*> clouds;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 40; ++i) {
         SceneObject* cloud = world->CreateObject("Cloud");
         cloud->GetTransform().SetPosition({cameraObject->GetTransform().Position().x, 2, 0});
         cloud->AddComponent<DeactivateOnOutsideCamera>();
@@ -613,9 +664,9 @@ TEST_F(SpringsObjects, SceneryOffOutsideTheCameraComesBackWhenTheCameraReturns) 
     int off = 0;
     for (SceneObject* c : clouds) off += c->ActiveSelf() ? 0 : 1;
     EXPECT_GT(off, 0);
-    EXPECT_LT(off, 12) << "only some are switched off";
+    EXPECT_LT(off, 40) << "only some are switched off";
     cameraObject->GetTransform().SetPosition(home);
-    Step(2);
+    Step(45);
     for (SceneObject* c : clouds) EXPECT_TRUE(c->ActiveSelf());
 }
 
