@@ -149,4 +149,15 @@ TEST_F(GameplaySprings, ThePropsYardAnimatesItsTorchesAndKeepsTheWaterfallOnItsH
     Shot("springs-props");
 }
 
+TEST_F(GameplaySprings, TheStrawberryOnItsStoneIsLiftedInACinematicAndNamedByTheBanner) {
+    Place({419, 0});
+    ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 421; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Strawberry); }, 4)) << "the cinematic's pick-up";
+    auto* banner = world->Find("Item Banner/Text")->GetComponent<TextLabel>();
+    EXPECT_EQ(banner->text, "Strawberry");
+    StepSeconds(3);
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled) << "the cinematic gives the hero back";
+    Shot("springs-offering");
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ TORCHES_X = (389, 399)
 WATERFALL_X = 393
 WINDMILL_X = 404
 TARGETS_X = (410, 413, 416)
+OFFERING_X = 422                 # the strawberry on its stone, picked in a short cinematic
 
 GROUND = [(290, BOTTOM, LAVA[0], 0), (LAVA[0], BOTTOM, LAVA[1], LAVA[2]), (LAVA[1], BOTTOM, SPRING[0], 0),
           (SPRING[0], BOTTOM, SPRING[1], SPRING[2]), (SPRING[1], BOTTOM, POOL[0], 0),
@@ -376,3 +377,19 @@ def objects(L):
         "children": [banner_text]}
     loader = {"name": "Architecture", "components": [{"type": "ArchitectureLoader"}]}
     return [banner, loader]
+
+
+def cinematics(L):
+    """The strawberry on its stone: walking up to it, the hero lifts it in a cinematic of its own
+    (the treasure is picked by the cinematic's step, not by touching it)."""
+    stone = sprite("Offering Stone", "Tower", (OFFERING_X, -3.2), -9)
+    offering = {"name": "Strawberry Offering", "layer": L["Triggers"], "position": [OFFERING_X, 1.2],
+                "components": [
+                    {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Strawberry.png", "pivot": [0.5, 0.5]},
+                     "sortingOrder": 5},
+                    trigger_box((1.5, 2.4), (0, -0.2)),
+                    {"type": "TreasureItem", "skill": "Strawberry", "itemGrantedPrefab": "Items/Prefabs/Strawberry",
+                     "useTrigger": False, "IsForCinematic": True, "amplitude": 0.08, "floatSpeed": 2},
+                    {"type": "CinematicArea", "deactivateObjectOnComplete": False},
+                    {"type": "CinematicManager", "cinematicStepList": [{"type": "PickTreasureCinematicStep"}]}]}
+    return [stone, offering]

@@ -5,6 +5,7 @@
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "presentation/cinematics/SetPieceHooks.hpp"
 
 namespace Engine {
 class Renderer;
@@ -16,7 +17,7 @@ namespace Brem {
 /// A gem dummy on a spring: it orbits `centerTarget`, pulled towards it and pushed away from the
 /// other dummies (`targets`); released, it settles back to where it started (at the latest after
 /// `maxTimeToRelax` seconds) and its trail goes out.
-class TetraGemAnimation : public Engine::Component {
+class TetraGemAnimation : public Engine::Component, public ITetraGemAnimation {
 public:
     Engine::Handle<Engine::SceneObject> centerTarget;
     std::vector<Engine::Handle<Engine::SceneObject>> targets;
@@ -48,7 +49,9 @@ public:
 
     void StartSimulation() { enableSimulation = true; }
     void Activate_() { MoveToCollectPosition(); }
-    void MoveToCollectPosition();
+    void MoveToCollectPosition() override;
+    float PullToCenter() const override { return pullToCenter; }
+    void SetPullToCenter(float value) override { pullToCenter = value; }
     void LimitPosition();
 
 protected:

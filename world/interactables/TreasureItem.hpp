@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/tween/Tween.hpp"
+#include "presentation/cinematics/SetPieceHooks.hpp"
 #include "run/hero/HeroInterfaces.hpp"
 #include "services/util/SharedTypes.hpp"
 
@@ -16,12 +17,12 @@ class ObjectTemplate;
 
 namespace Brem {
 
-class Hero;
-
 /// A treasure floating in the level (or rising out of a chest): the hero who touches it lifts it
 /// over his head in the pick-up animation, the banner names it and the hero carries
-/// `itemGrantedPrefab` from then on. A hero who carries its item already does not find it.
-class TreasureItem : public Engine::Component, public Engine::ITriggerListener, public IPickable {
+/// `itemGrantedPrefab` from then on. A hero who carries its item already does not find it. A
+/// cinematic picks it through its pick-up step (with `useTrigger` off).
+class TreasureItem : public Engine::Component, public Engine::ITriggerListener, public IPickable,
+                     public ITreasureItem {
 public:
     ItemTypes skill = ItemTypes::None;
     std::shared_ptr<Engine::ObjectTemplate> itemGrantedPrefab;
@@ -44,7 +45,7 @@ public:
     void OnAnimationEnded() override {}
 
     /// The pick-up animation (an empty sequence when it was picked already).
-    Engine::Sequence PickTreasure(Hero& picker);
+    Engine::Sequence PickTreasure(Hero& picker) override;
     void ItemPickedAction();
     void DisableDuplicates();
     const std::shared_ptr<Engine::ObjectTemplate>& ItemGrantedPrefab() const { return itemGrantedPrefab; }
