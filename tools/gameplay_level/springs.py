@@ -158,6 +158,15 @@ def windmill_picture():
     return c
 
 
+def cloud_picture():
+    c = art.Canvas(24, 10)
+    for y in range(10):
+        for x in range(24):
+            if art.in_ellipse(x, y, 8, 6, 8, 4) or art.in_ellipse(x, y, 15, 5, 8, 5):
+                c.put(x, y, art.CLOUD_SHADE if y > 7 else art.CLOUD)
+    return c
+
+
 def tower_picture():
     c = art.Canvas(10, 40)
     c.rect(3, 0, 4, 40, art.STONE_DARK)
@@ -186,7 +195,7 @@ def draw_art():
                           ("Fairy", fairy_picture()), ("Cabin", cabin_picture()), ("Portal", portal_picture()),
                           ("Thorns", bush_picture()), ("Arcade", arcade_picture()), ("Torch0", torch_picture(0)),
                           ("Torch1", torch_picture(1)), ("Waterfall", waterfall_picture()),
-                          ("Windmill", windmill_picture()), ("Tower", tower_picture()), ("Target", target_picture()),
+                          ("Windmill", windmill_picture()), ("Tower", tower_picture()), ("Cloud", cloud_picture()), ("Target", target_picture()),
                           ("EarthGem", gem_picture(C(0x7A4A2A))), ("WindGem", gem_picture(C(0xD6ECF8))),
                           ("WaterGem", gem_picture(C(0x3D8FD6))), ("FireGem", gem_picture(C(0xE8501C)))):
         art.save(folder, name, picture)
@@ -350,7 +359,11 @@ def scenery(L):
         sprite("Mast", "Tower", (0, 0), -9),
         sprite("Sails", "Windmill", (0, 5), -8, pivot=(0.5, 0.5), extra=[{"type": "RotateContinuously",
                                                                           "rotationSpeed": 1}])]}
-    return torches + [waterfall, windmill]
+    # Far clouds: one that drifts out of view may be switched off, and it is back once seen again.
+    clouds = [sprite("Cloud %d" % (i + 1), "Cloud", (x, y), -20, pivot=(0.5, 0.5),
+                     extra=[{"type": "DeactivateOnOutsideCamera"}])
+              for i, (x, y) in enumerate(((300, 11), (338, 12.5), (372, 10.5), (405, 12)))]
+    return torches + [waterfall, windmill] + clouds
 
 
 def progress(L):
