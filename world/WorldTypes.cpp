@@ -5,6 +5,49 @@
 #include "run/items/Damage.hpp"
 #include "world/areas/ActivationArea.hpp"
 #include "world/areas/DarkstoneArea.hpp"
+#include "world/areas/DamageSource.hpp"
+#include "world/areas/HealArea.hpp"
+#include "world/areas/LavaArea.hpp"
+#include "world/areas/LavaRisingEffect.hpp"
+#include "world/areas/LavaRunningEffect.hpp"
+#include "world/areas/MoveHeroHorizontally.hpp"
+#include "world/areas/PathOfFaith.hpp"
+#include "world/areas/SplashEffect.hpp"
+#include "world/areas/SwimAreaHypothermia.hpp"
+#include "world/areas/UpwardWind.hpp"
+#include "world/interactables/Bed.hpp"
+#include "world/interactables/DiscordJoiner.hpp"
+#include "world/interactables/GemMarker.hpp"
+#include "world/interactables/Pilotable.hpp"
+#include "world/interactables/Portal.hpp"
+#include "world/interactables/Rupee.hpp"
+#include "world/interactables/TelephoneCabin.hpp"
+#include "world/interactables/TetraGemAnimation.hpp"
+#include "world/interactables/TetraGemPart.hpp"
+#include "world/interactables/TreasureChest.hpp"
+#include "world/interactables/TreasureItem.hpp"
+#include "world/interactables/TreasureTextLocalizationAdapter.hpp"
+#include "world/interactables/TreasureTextManager.hpp"
+#include "world/setpieces/ArchitectureLoader.hpp"
+#include "world/setpieces/EventDirectedChildManager.hpp"
+#include "world/setpieces/HierarchyActivator.hpp"
+#include "world/setpieces/Instantiator.hpp"
+#include "world/setpieces/KillProgressionManager.hpp"
+#include "world/setpieces/props/ActiveDependency.hpp"
+#include "world/setpieces/props/AnimateSprite.hpp"
+#include "world/setpieces/props/DeactivateAtStart.hpp"
+#include "world/setpieces/props/DeactivateOnOutsideCamera.hpp"
+#include "world/setpieces/props/DebugSpawnPoint.hpp"
+#include "world/setpieces/props/DestroyOnCollission.hpp"
+#include "world/setpieces/props/FallingPlatformsGravityApply.hpp"
+#include "world/setpieces/props/Follower.hpp"
+#include "world/setpieces/props/PatrolWaypoint.hpp"
+#include "world/setpieces/props/PixelPositionFixer.hpp"
+#include "world/setpieces/props/PreventSectarianism.hpp"
+#include "world/setpieces/props/RotateContinuously.hpp"
+#include "world/setpieces/props/SortSpriteOrder.hpp"
+#include "world/setpieces/props/WaterfallLoop.hpp"
+#include "world/setpieces/props/WorldRotator.hpp"
 #include "world/areas/FadeSpriteArea.hpp"
 #include "world/areas/Gramophone.hpp"
 #include "world/areas/JumpCounterArea.hpp"
@@ -185,6 +228,69 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<LeversHint>("LeversHint");
     Messages::Register<LeversHint>("Activate_", &LeversHint::Activate_);
     TypeRegistry::Component<HuggableMinion>("HuggableMinion");
+
+    // What the surroundings do to the hero: lava, wind, springs, water, thorns, hidden paths.
+    TypeRegistry::Component<LavaArea, TriggerArea>("LavaArea");
+    TypeRegistry::Component<LavaRisingEffect, TriggerArea>("LavaRisingEffect");
+    TypeRegistry::Component<LavaRunningEffect, TriggerArea>("LavaRunningEffect");
+    TypeRegistry::Component<MoveHeroHorizontally>("MoveHeroHorizontally");
+    TypeRegistry::Component<UpwardWind>("UpwardWind");
+    TypeRegistry::Component<HealArea>("HealArea");
+    TypeRegistry::Component<SplashEffect>("SplashEffect");
+    TypeRegistry::Component<SwimAreaHypothermia>("SwimAreaHypothermia");
+    TypeRegistry::Component<DamageSource>("DamageSource");
+    TypeRegistry::Component<PathOfFaith>("PathOfFaith");
+
+    // Treasures, chests and the item banner.
+    TypeRegistry::Component<TreasureChest>("TreasureChest");
+    TypeRegistry::Component<TreasureItem>("TreasureItem");
+    TypeRegistry::Component<TreasureTextManager>("TreasureTextManager");
+    TypeRegistry::Record<TreasureTextLocalizationAdapter::LocalizationElement>("LocalizationElement")
+        .Field("langCode", &TreasureTextLocalizationAdapter::LocalizationElement::langCode)
+        .Field("fontAsset", &TreasureTextLocalizationAdapter::LocalizationElement::fontAsset)
+        .Field("material", &TreasureTextLocalizationAdapter::LocalizationElement::material)
+        .Field("maxAutoSize", &TreasureTextLocalizationAdapter::LocalizationElement::maxAutoSize)
+        .Field("characterSpacing", &TreasureTextLocalizationAdapter::LocalizationElement::characterSpacing)
+        .Field("lineSpacing", &TreasureTextLocalizationAdapter::LocalizationElement::lineSpacing);
+    TypeRegistry::Component<TreasureTextLocalizationAdapter>("TreasureTextLocalizationAdapter");
+
+    // Portals, pilotable objects and the small things the hero uses or collects.
+    TypeRegistry::Component<Portal>("Portal");
+    TypeRegistry::Component<DiscordJoiner>("DiscordJoiner");
+    TypeRegistry::Component<Bed>("Bed");
+    TypeRegistry::Component<TelephoneCabin>("TelephoneCabin");
+    TypeRegistry::Component<Rupee>("Rupee");
+    TypeRegistry::Component<GemMarker>("GemMarker");
+    TypeRegistry::Component<TetraGemPart>("TetraGemPart");
+    TypeRegistry::Component<TetraGemAnimation>("TetraGemAnimation");
+    Messages::Register<TetraGemAnimation>("Activate_", &TetraGemAnimation::Activate_);
+
+    // Level managers and props.
+    TypeRegistry::Record<ArchitectureObject>("ArchitectureObject");
+    TypeRegistry::Component<ArchitectureLoader>("ArchitectureLoader");
+    TypeRegistry::Component<KillProgressionManager>("KillProgressionManager");
+    TypeRegistry::Component<EventDirectedChildManager>("EventDirectedChildManager");
+    TypeRegistry::Component<Instantiator>("Instantiator");
+    TypeRegistry::Component<HierarchyActivator>("HierarchyActivator");
+    Messages::Register<HierarchyActivator>("ActivateNext", &HierarchyActivator::ActivateNext);
+    TypeRegistry::Component<ActiveDependency>("ActiveDependency");
+    TypeRegistry::Component<AnimateSprite>("AnimateSprite");
+    Messages::Register<AnimateSprite>("Stop", &AnimateSprite::Stop);
+    Messages::Register<AnimateSprite>("Disable", &AnimateSprite::Disable);
+    TypeRegistry::Component<RotateContinuously>("RotateContinuously");
+    TypeRegistry::Component<FallingPlatformsGravityApply>("FallingPlatformsGravityApply");
+    TypeRegistry::Component<Follower>("Follower");
+    TypeRegistry::Component<DeactivateAtStart>("DeactivateAtStart");
+    TypeRegistry::Component<DeactivateOnOutsideCamera>("DeactivateOnOutsideCamera");
+    TypeRegistry::Component<DebugSpawnPoint>("DebugSpawnPoint");
+    TypeRegistry::Component<DestroyOnCollission>("DestroyOnCollission");
+    TypeRegistry::Component<SortSpriteOrder>("SortSpriteOrder");
+    Messages::Register<SortSpriteOrder>("Sort", &SortSpriteOrder::Sort);
+    TypeRegistry::Component<PixelPositionFixer>("PixelPositionFixer");
+    TypeRegistry::Component<PreventSectarianism>("PreventSectarianism");
+    TypeRegistry::Component<WaterfallLoop>("WaterfallLoop");
+    TypeRegistry::Component<WorldRotator>("WorldRotator");
+    TypeRegistry::Component<PatrolWaypoint>("PatrolWaypoint");
 }
 
 }  // namespace Brem

@@ -17,7 +17,7 @@ PIT_JUMPS = 3                   # the fall that ends the run
 
 GROUND = [(238, BOTTOM, PIT[0], 0), (PIT[0], BOTTOM, PIT[1], PIT[2]), (PIT[1], BOTTOM, 290, 0),
           (CAVE[0], CAVE[2], CAVE[1], CAVE[2] + 2)]   # the cave's rock ceiling
-WALLS = [(288, BOTTOM, 290, TOP)]
+WALLS = []  # open: the way goes on into the springs
 
 GATE_OPENER_ID, COVERS_ID, GRAMOPHONE_NOTES_ID, PAINTING_ID = 831, 832, 833, 834
 
