@@ -10,7 +10,7 @@
 
 namespace Brem {
 
-std::shared_ptr<Services::ILocalizationService> PostBraker::localization;
+std::weak_ptr<Services::ILocalizationService> PostBraker::localization;
 
 namespace {
 
@@ -72,13 +72,14 @@ std::string PostBraker::ExcludeCharacters(const std::string& text,
 
 void PostBraker::Awake() {
     Braker::Awake();
-    if (!localization) localization = Core::Get<Services::ILocalizationService>();
+    if (localization.expired()) localization = Core::Get<Services::ILocalizationService>();
 }
 
 std::string PostBraker::SignText(const DisplayChat* sign) {
     if (!sign) return {};
     if (sign->useString) return sign->textToDisplay;
-    return localization ? localization->GetLocalizedString(sign->localizedString) : sign->localizedString;
+    if (auto service = localization.lock()) return service->GetLocalizedString(sign->localizedString);
+    return sign->localizedString;
 }
 
 void PostBraker::GenerateLeft() { SignHalf{displayChat, excludedCharacters, leftDisplay, true}.Generate(); }
@@ -93,8 +94,8 @@ void PostBraker::OnDamageApplied() {
     if (DisplayChat* sign = displayChat.Get()) sign->SetEnabled(false);
     GenerateLeft();
     GenerateRight();
-    if (localization)
-        localizeToken_ = localization->AddOnLocalizeEvent([self = Engine::Handle<PostBraker>(this)] {
+    if (auto service = localization.lock())
+        localizeToken_ = service->AddOnLocalizeEvent([self = Engine::Handle<PostBraker>(this)] {
             if (PostBraker* post = self.Get()) post->GenerateStrings();
         });
     // The balloons keep their own copies of what the halves are made of: the post's component
@@ -107,7 +108,7 @@ void PostBraker::OnDamageApplied() {
 }
 
 void PostBraker::OnDestroy() {
-    if (localization && localizeToken_ != 0) localization->RemoveOnLocalizeEvent(localizeToken_);
+    if (auto service = localization.lock(); service && localizeToken_ != 0) service->RemoveOnLocalizeEvent(localizeToken_);
     localizeToken_ = 0;
 }
 

@@ -41,8 +41,9 @@ public:
         }
     };
 
-    /// Fetched once, by the first post that wakes.
-    static std::shared_ptr<Services::ILocalizationService> localization;
+    /// Shared by the posts, fetched by the first post that wakes (again after the services
+    /// were made anew: it is held weakly so that it does not outlive them).
+    static std::weak_ptr<Services::ILocalizationService> localization;
 
     Engine::Handle<Engine::SceneObject> SignMessageLeft;
     Engine::Handle<Engine::SceneObject> SignMessageRight;
