@@ -42,16 +42,15 @@ int BigDoorSwitch::WeightOf(const Hero& hero) {
 void BigDoorSwitch::OnTriggerStay2D(Engine::Collider2D& other) {
     Hero* standing = other.Owner().GetComponent<Hero>();
     if (!standing) return;
+    // The hero rides the plate down on his own feet: the character engine keeps his parent (it
+    // takes it back on the next grounded step), so he is not made a child of the plate.
     hero = Engine::Handle<Hero>(standing);
-    // The hero rides the plate down.
-    standing->GetTransform().SetParent(&Owner().GetTransform(), true);
     PushDoor(WeightOf(*standing));
 }
 
 void BigDoorSwitch::OnTriggerExit2D(Engine::Collider2D&) {
     Hero* standing = hero.Get();
     if (!standing || holdTheDoor) return;
-    standing->GetTransform().SetParent(nullptr, true);
     hero = {};
     ReleaseDoor();
 }
