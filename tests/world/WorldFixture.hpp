@@ -20,7 +20,7 @@ class WorldFixture : public RunTests::GameplayFixture {
 protected:
     void SetUp() override {
         dt = 1.0f / 60;
-        Engine::LayerMask::SetLayerName(18, "Destroyable");
+        Engine::LayerMask::SetLayerName(20, "Destroyable");
         Brem::Core::Provide<Brem::EngineService>([] { return std::make_shared<Brem::EngineService>(); });
         Brem::Core::Get<Brem::EngineService>();
         Brem::RegisterWorldTypes();
