@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/render/TilemapRenderer.hpp"
@@ -31,6 +32,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer");
     TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer");
     TypeRegistry::Asset<Material>("Material");
+    TypeRegistry::Component<MeshFilter>("MeshFilter");
 }
 
 void RegisterEngineTypes() {

@@ -64,6 +64,20 @@
 #include "world/cannons/Cannon.hpp"
 #include "world/cannons/CannonShop.hpp"
 #include "world/cannons/CannonsManager.hpp"
+#include "world/breakers/Braker.hpp"
+#include "world/breakers/PostBraker.hpp"
+#include "world/breakers/PotBraker.hpp"
+#include "world/characters/ChickenPickerDirector.hpp"
+#include "world/characters/DarkLord.hpp"
+#include "world/damage/BreakableBlock.hpp"
+#include "world/damage/BreakableGrate.hpp"
+#include "world/damage/CorpseSpawner.hpp"
+#include "world/damage/DamageRelays.hpp"
+#include "world/damage/Door.hpp"
+#include "world/damage/DynamicGrass.hpp"
+#include "world/damage/HugeVine.hpp"
+#include "world/damage/PushableRigidbody.hpp"
+#include "world/damage/SuperViriHeadbutts.hpp"
 #include "world/characters/HuggableMinion.hpp"
 #include "world/interactables/LeversHint.hpp"
 #include "world/interactables/PedestalManager.hpp"
@@ -80,13 +94,100 @@
 #include "world/setpieces/BridgeBreaker.hpp"
 #include "world/setpieces/BridgeDebris.hpp"
 #include "world/setpieces/HeadbuttDropBridge.hpp"
+#include "world/setpieces/BigDoorSwitch.hpp"
+#include "world/setpieces/DarkElevator.hpp"
 #include "world/setpieces/HookSurface.hpp"
+#include "world/setpieces/PermanentShake.hpp"
+#include "world/setpieces/Platform.hpp"
+#include "world/setpieces/UltimateDoor.hpp"
 #include "world/setpieces/HouseLevelManager.hpp"
 #include "world/setpieces/SpecialTransparentCover.hpp"
 #include "world/setpieces/TilemapCoversManager.hpp"
 #include "world/setpieces/TilemapManager.hpp"
 
 namespace Brem {
+
+namespace {
+
+// What bursts, breaks, is pushed or is cut when it is hit: breakers, blocks, doors, vines, loose
+// bodies, grass, relays, corpses and the super form's headbutt.
+void RegisterBreakingTypes() {
+    using Engine::Messages;
+    using Engine::TypeRegistry;
+    TypeRegistry::Record<BreakFragment>("BreakFragment");
+    TypeRegistry::Component<Braker>("Braker");
+    TypeRegistry::Component<ManualBraker, Braker>("ManualBraker");
+    TypeRegistry::Component<PotBraker, Braker>("PotBraker");
+    TypeRegistry::Component<PotManager>("PotManager");
+    TypeRegistry::Record<PostBraker::CharacterExclussion>("PostBraker.CharacterExclussion");
+    TypeRegistry::Record<PostBraker::IndexedCharacterExclussion, PostBraker::CharacterExclussion>(
+        "PostBraker.IndexedCharacterExclussion");
+    TypeRegistry::Component<PostBraker, Braker>("PostBraker");
+    Messages::RegisterRaw<Braker>("OnDamage", &Braker::OnDamageMessage);
+    Messages::Register<Braker>("Break", static_cast<void (Braker::*)()>(&Braker::Break));
+    Messages::Register<ManualBraker>("TriggerBrake", &ManualBraker::TriggerBrake);
+    Messages::Register<PotManager>("RegisterBreak", &PotManager::RegisterBreak);
+
+    TypeRegistry::Component<BreakableBlock>("BreakableBlock");
+    Messages::Register<BreakableBlock>("Break", &BreakableBlock::Break);
+    TypeRegistry::Component<BreakableGrate>("BreakableGrate");
+    Messages::Register<BreakableGrate>("Break", &BreakableGrate::Break);
+    // The world kit has a keyed door of that short name.
+    TypeRegistry::Component<Door>("Brem.Door");
+    Messages::Register<Door>("Break", &Door::Break);
+    TypeRegistry::Record<HugeVine::VineSegment>("HugeVine.VineSegment");
+    TypeRegistry::Component<HugeVine>("HugeVine");
+    Messages::Register<HugeVine>("Break", &HugeVine::Break);
+    TypeRegistry::Component<PushableRigidbody>("PushableRigidbody");
+    Messages::Register<PushableRigidbody>("OnDamage", &PushableRigidbody::OnDamage);
+    Messages::Register<PushableRigidbody>("Break", &PushableRigidbody::Break);
+    TypeRegistry::Component<DynamicGrass>("DynamicGrass");
+    Messages::Register<DynamicGrass>("OnDamage", &DynamicGrass::OnDamage);
+    TypeRegistry::Component<MirrorDamageMessage>("MirrorDamageMessage");
+    Messages::Register<MirrorDamageMessage>("OnDamage", &MirrorDamageMessage::OnDamage);
+    TypeRegistry::Component<Wenlo>("Wenlo");
+    Messages::Register<Wenlo>("OnDamage", &Wenlo::OnDamage);
+    TypeRegistry::Component<CorpseSpawner>("CorpseSpawner");
+    Messages::Register<CorpseSpawner>("OnDamage", &CorpseSpawner::OnDamage);
+    Messages::Register<CorpseSpawner>("Break", &CorpseSpawner::Break);
+    TypeRegistry::Component<SuperViriHeadbutts>("SuperViriHeadbutts");
+}
+
+// Doors, platforms and the end of the world, and the dark lord's lair and the chickens.
+void RegisterMovingPieceTypes() {
+    using Engine::Messages;
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<BigDoorSwitch>("BigDoorSwitch");
+    Messages::Register<BigDoorSwitch>("Activate_", &BigDoorSwitch::Activate_);
+    TypeRegistry::Component<UltimateDoor>("UltimateDoor");
+    Messages::Register<UltimateDoor>("OpenContinously", &UltimateDoor::OpenContinously);
+    TypeRegistry::Component<UltimateDoorSwitch>("UltimateDoorSwitch");
+    TypeRegistry::Component<UltimateDoorCloseTrigger>("UltimateDoorCloseTrigger");
+    TypeRegistry::Component<UltimateDoorTile>("UltimateDoorTile");
+    // The character engine's platform base has that short name.
+    TypeRegistry::Component<Platform>("Brem.Platform");
+    Messages::Register<Platform>("Activate_", &Platform::Activate_);
+    Messages::Register<Platform>("Activate", static_cast<void (Platform::*)()>(&Platform::Activate));
+    TypeRegistry::Component<DarkElevator>("DarkElevator");
+    Messages::Register<DarkElevator>("ActivateElevator_", &DarkElevator::ActivateElevator_);
+    Messages::Register<DarkElevator>("Activate_", &DarkElevator::Activate_);
+    Messages::Register<DarkElevator>("SetElevatorDown", &DarkElevator::SetElevatorDown);
+    TypeRegistry::Component<PixelByPixelDoor>("PixelByPixelDoor");
+    Messages::Register<PixelByPixelDoor>("Activate_", &PixelByPixelDoor::Activate_);
+    TypeRegistry::Component<PermanentShake>("PermanentShake");
+
+    TypeRegistry::Component<DarkLord>("DarkLord");
+    Messages::Register<DarkLord>("Activate_", &DarkLord::Activate_);
+    Messages::Register<DarkLord>("StopWalking", &DarkLord::StopWalking);
+    TypeRegistry::Component<DarkLordSteps>("DarkLordSteps");
+    Messages::Register<DarkLordSteps>("StepOnePixelRight", &DarkLordSteps::StepOnePixelRight);
+    Messages::Register<DarkLordSteps>("StepShake", &DarkLordSteps::StepShake);
+    TypeRegistry::Component<DarkLordElevatorButton>("DarkLordElevatorButton");
+    Messages::Register<DarkLordElevatorButton>("DeactivateInputAtTime", &DarkLordElevatorButton::DeactivateInputAtTime);
+    TypeRegistry::Component<ChickenPickerDirector>("ChickenPickerDirector");
+}
+
+}  // namespace
 
 void RegisterWorldTypes() {
     using Engine::Messages;
@@ -291,6 +392,8 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<WaterfallLoop>("WaterfallLoop");
     TypeRegistry::Component<WorldRotator>("WorldRotator");
     TypeRegistry::Component<PatrolWaypoint>("PatrolWaypoint");
+    RegisterBreakingTypes();
+    RegisterMovingPieceTypes();
 }
 
 }  // namespace Brem

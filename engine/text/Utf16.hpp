@@ -16,6 +16,9 @@ int Utf16Length(std::string_view utf8);
 /// A UTF-8 text in UTF-16 units, each invalid byte sequence as U+FFFD.
 std::u16string ToUtf16(std::string_view utf8);
 
+/// UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
+std::string ToUtf8(std::u16string_view utf16);
+
 /// `text` itself when it is valid UTF-8; otherwise a copy in `storage` with every invalid
 /// sequence replaced by U+FFFD, returned as a view of `storage`.
 std::string_view ValidUtf8(std::string_view text, std::string& storage);

@@ -41,6 +41,7 @@
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 #include "support/EngineFixture.hpp"
+#include "world/breakers/PotBraker.hpp"
 
 namespace {
 
@@ -429,8 +430,8 @@ TEST_F(GameplayLevel, TheSwordPickedOnTheWayBreaksThePotItSwingsAt) {
     ASSERT_NE(world->Find("Pot 1"), nullptr);
     Press(KeyCode::X);
     Step(5);
-    EXPECT_EQ(world->Find("Pot 1"), nullptr) << "one swing breaks the pot in reach";
-    EXPECT_NE(world->Find("Pot 2"), nullptr) << "and not the one beyond it";
+    EXPECT_EQ(world->Find("Pot 1")->GetComponent<Brem::PotBraker>(), nullptr) << "one swing breaks the pot in reach";
+    EXPECT_NE(world->Find("Pot 2")->GetComponent<Brem::PotBraker>(), nullptr) << "and not the one beyond it";
 }
 
 TEST_F(GameplayLevel, TheHeroShowsThePickUpOfTheFirstItemWithoutAWarning) {

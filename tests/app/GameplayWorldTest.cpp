@@ -30,6 +30,7 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "support/EngineFixture.hpp"
+#include "world/breakers/PotBraker.hpp"
 #include "world/hazards/Boulder.hpp"
 #include "world/hazards/BoulderManager.hpp"
 #include "world/interactables/PedestalManager.hpp"
@@ -214,8 +215,8 @@ TEST_F(GameplayWorld, TheShotgunBlastsThePotAheadButNotTheOneBeyond) {
     ASSERT_NE(world->Find("Workshop Pot 1"), nullptr);
     Press(KeyCode::X);
     Step(10);
-    EXPECT_EQ(world->Find("Workshop Pot 1"), nullptr);
-    EXPECT_NE(world->Find("Workshop Pot 2"), nullptr);
+    EXPECT_EQ(world->Find("Workshop Pot 1")->GetComponent<Brem::PotBraker>(), nullptr);
+    EXPECT_NE(world->Find("Workshop Pot 2")->GetComponent<Brem::PotBraker>(), nullptr);
 }
 
 TEST_F(GameplayWorld, TheBoomerangThrownInAJumpFliesOutAndComesBack) {

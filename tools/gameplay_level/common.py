@@ -29,15 +29,24 @@ def picture(name, image, position, order, pivot=(0.5, 0), extra=()):
                             "sortingOrder": order}] + list(extra)}
 
 
-def breakable_pot(name, x, burst=None):
-    """A pot on the floor that a swing or a shot breaks, with the burst it breaks in."""
-    o = {"name": name, "layer": art.layers()["Triggers"], "position": [x, 0],
-         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
-                                                             "pivot": [0.5, 0]}, "sortingOrder": 4},
-                        trigger_box((0.8, 0.9), (0, 0.45)), {"type": "TestBreakable"}]}
-    if burst is not None:
-        o["children"] = [dict(burst, position=[0, 0.5])]
-    return o
+def breakable_pot(name, x):
+    """A pot on the floor that a swing, a shot or a blast breaks: it bursts into its four
+    quarters, loose bodies that fall and roll (a pot under a PotManager counts for its group)."""
+    quarters = []
+    for i, (qx, qy) in enumerate([(-0.25, 0.25), (0.25, 0.25), (-0.25, 0.75), (0.25, 0.75)]):
+        rect = [0 if qx < 0 else 4, 0 if qy > 0.5 else 4, 4, 4]
+        quarters.append({"name": "Shard %d" % (i + 1), "layer": art.layers()["Destroyable"], "active": False,
+                         "position": [qx, qy],
+                         "components": [{"type": "SpriteRenderer",
+                                         "sprite": {"image": "Sprites/Gameplay/Pot.png", "rect": rect,
+                                                    "pivot": [0.5, 0.5]}, "sortingOrder": 4},
+                                        {"type": "Rigidbody2D", "angularDrag": 1},
+                                        {"type": "BoxCollider2D", "size": [0.4, 0.4]}]})
+    return {"name": name, "layer": art.layers()["Triggers"], "position": [x, 0],
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Pot.png",
+                                                                "pivot": [0.5, 0]}, "sortingOrder": 4},
+                           trigger_box((0.8, 0.9), (0, 0.45)), {"type": "PotBraker"}],
+            "children": quarters}
 
 
 def burst():

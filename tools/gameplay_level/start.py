@@ -1,7 +1,7 @@
 """The start (x 0 to 30): the hero's bed, the meadow with the sword and its pots, the cannon
 against the left wall and the first cinematic."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, breakable_pot, burst, particles, picture, trigger_box
+from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, picture, trigger_box
 
 HERO_START = (6, 0)
 FIRST_LOOK = (8.5, 10)           # the area (x0, x1) that starts the first cinematic, on the floor
@@ -18,8 +18,9 @@ LOOSE_ITEMS = [("Sword", 14, 0)]
 
 
 def item_uses(L):
-    shards = burst()
-    return [breakable_pot("Pot %d" % (i + 1), x, shards) for i, x in enumerate(POTS)]
+    """The meadow's group of pots: the last of them to break ends the run."""
+    pots = [breakable_pot("Pot %d" % (i + 1), x) for i, x in enumerate(POTS)]
+    return [{"name": "Pots", "components": [{"type": "PotManager"}], "children": pots}]
 
 
 def progress(L):

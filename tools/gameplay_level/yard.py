@@ -54,3 +54,29 @@ def endings(L):
 
 def scenery(L):
     return [art.sprite("Flower4", "Flower0", (118, 0), -5)]
+
+
+LIFT = (171, 4)        # (x, top): the stone lift at the yard's end rises from the floor to this height
+LIFT_PLATFORM_ID = 841  # the lift's Brem.Platform, which its cinematic deploys
+
+
+def world(L):
+    """The stone lift by the yard's far wall: a slab in the floor that a short cinematic raises, with
+    the hero standing on it, four units up the wall."""
+    x, top = LIFT
+    slab = [art.sprite("Stone %d" % (i + 1), "Stone", (dx, -0.5), -9, (0.5, 0.5)) for i, dx in enumerate((-0.5, 0.5))]
+    return [{"name": "Stone Lift", "layer": L["Ground"], "position": [x, 0],
+             "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0, -0.5]},
+                            {"type": "Brem.Platform", "id": LIFT_PLATFORM_ID, "startPosition": [x, 0, 0],
+                             "targetPosition": [x, top, 0], "deployTime": 3, "ease": "InOutSine"}],
+             "children": slab}]
+
+
+def cinematics(L):
+    """Stepping onto the lift raises it: the cinematic deploys the platform and goes on when it is
+    half way, while the lift keeps rising."""
+    x, _ = LIFT
+    steps = [{"type": "MovePlatformCinematicStep", "platform": LIFT_PLATFORM_ID, "timePortionToCompleteStep": 0.5}]
+    return [art.box("Lift Ride", L["Triggers"], (x, 1), (1, 2), trigger=True,
+                    extra=[{"type": "CinematicArea", "deactivateObjectOnComplete": True},
+                           {"type": "CinematicManager", "cinematicStepList": steps}])]
