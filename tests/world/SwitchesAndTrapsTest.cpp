@@ -30,6 +30,7 @@
 #include "world/cannons/CannonsManager.hpp"
 #include "world/hazards/SpikesManager.hpp"
 #include "world/hazards/TrollPlatform.hpp"
+#include "world/setpieces/Platform.hpp"
 #include "world/hazards/TrollSpikes.hpp"
 #include "world/interactables/LeversHint.hpp"
 #include "world/interactables/Switch.hpp"
@@ -40,7 +41,6 @@
 #include "world/setpieces/BridgeDebris.hpp"
 #include "world/setpieces/HeadbuttDropBridge.hpp"
 #include "world/setpieces/HookSurface.hpp"
-#include "world/setpieces/IPlatformMovement.hpp"
 #include "world/setpieces/TilemapManager.hpp"
 
 namespace {
@@ -67,26 +67,6 @@ public:
 };
 
 /// A moving piece the test starts and stops by hand.
-class HandMovedPlatform : public Engine::Component, public IPlatformMovement {
-public:
-    int AddOnMoveStart(std::function<void()> callback) override {
-        starts.push_back(std::move(callback));
-        return static_cast<int>(starts.size());
-    }
-    int AddOnMoveEnd(std::function<void()> callback) override {
-        ends.push_back(std::move(callback));
-        return 100 + static_cast<int>(ends.size());
-    }
-    void RemoveMovementListener(int) override {}
-    void Start_() {
-        for (auto& f : starts) f();
-    }
-    void End() {
-        for (auto& f : ends) f();
-    }
-    std::vector<std::function<void()>> starts, ends;
-};
-
 /// The run's small scene with the hero's body volume, as level objects feel him.
 class SwitchesAndTraps : public RunTests::GameplayFixture {
 protected:
@@ -501,21 +481,32 @@ TEST_F(SwitchesAndTraps, TrollSpikesKillTheHeroButShatterOnTheSuperForm) {
     }
 }
 
+// On the level's tweened platform: the hero is held from the start of its move, and crushed when
+// it stops; a listener taken off hears nothing.
 TEST_F(SwitchesAndTraps, TheTrollPlatformBlocksTheHeroAndCrushesHimWhenItStops) {
     SceneObject* o = world->CreateObject("Troll Platform");
     world->BeginBatch();
-    auto* moving = o->AddComponent<HandMovedPlatform>();
+    auto* platform = o->AddComponent<Platform>();
+    platform->targetPosition = {0, 1, 0};
+    platform->deployTime = 1;
     o->AddComponent<EventServiceTriggerer>();
     o->AddComponent<EndLauncher>()->ending = EndingTypes::ElevatorCrush;
     o->AddComponent<TrollPlatform>();
     world->EndBatch();
+    int removed = 0;
+    const int start = platform->AddOnMoveStart([&] { ++removed; });
+    const int end = platform->AddOnMoveEnd([&] { ++removed; });
+    platform->RemoveMovementListener(start);
+    platform->RemoveMovementListener(end);
     Step();
-    moving->Start_();
+    platform->Activate();
     EXPECT_EQ(hero->InputState(), HeroInputState::Blocked);
-    moving->End();
+    EXPECT_TRUE(hero->Owner().ActiveSelf()) << "not before the platform stops";
+    StepSeconds(1.1f);
     EXPECT_FALSE(hero->Owner().ActiveSelf());
     StepSeconds(1.5f);
     EXPECT_EQ(Endings(), std::vector<EndingTypes>{EndingTypes::ElevatorCrush});
+    EXPECT_EQ(removed, 0);
 }
 
 TEST_F(SwitchesAndTraps, TheLeversHintBlinksThreeTimesAndIgnoresARepeat) {

@@ -1,5 +1,7 @@
 #include "world/setpieces/Platform.hpp"
 
+#include <utility>
+
 #include "engine/SceneObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -28,6 +30,21 @@ void Platform::Activate() {
     });
     Engine::Tweens::Scale(GetTransform(), targetScale, deployTime);
     if (Engine::AudioSource* sound = activateSound.Get()) sound->Play();
+}
+
+int Platform::AddOnMoveStart(std::function<void()> callback) {
+    return static_cast<int>(onMoveStart.Add(std::move(callback)) * 2);
+}
+
+int Platform::AddOnMoveEnd(std::function<void()> callback) {
+    return static_cast<int>(onMoveEnd.Add(std::move(callback)) * 2 + 1);
+}
+
+void Platform::RemoveMovementListener(int id) {
+    if (id <= 0) return;
+    const auto token = static_cast<EventToken>(id / 2);
+    if (id % 2 == 0) onMoveStart.Remove(token);
+    else onMoveEnd.Remove(token);
 }
 
 void Platform::SetStart() {

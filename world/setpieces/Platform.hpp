@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.hpp"
 #include "presentation/cinematics/CinematicHooks.hpp"
 #include "services/container/MulticastEvent.hpp"
+#include "world/setpieces/IPlatformMovement.hpp"
 
 namespace Engine {
 class AudioSource;
@@ -16,7 +17,7 @@ namespace Brem {
 /// The level's tweened platform: activated once, it moves and scales from its start pose to its
 /// target pose over its deploy time, telling its listeners when the movement starts and ends.
 /// (Not the character engine's platform base: this one carries nothing by itself.)
-class Platform : public Engine::Component, public IDeployablePlatform {
+class Platform : public Engine::Component, public IDeployablePlatform, public IPlatformMovement {
 public:
     MulticastEvent<> onMoveStart;
     MulticastEvent<> onMoveEnd;
@@ -38,6 +39,12 @@ public:
     void Activate() override;
     /// The by-name message "Activate_".
     void Activate_() { Activate(); }
+
+    // The movement's listeners for what rides on the platform (a troll trap): an even id is a
+    // start listener, an odd one an end listener.
+    int AddOnMoveStart(std::function<void()> callback) override;
+    int AddOnMoveEnd(std::function<void()> callback) override;
+    void RemoveMovementListener(int id) override;
 
     // Authoring: record the current pose, or put the platform in a recorded one.
     void SetStart();
