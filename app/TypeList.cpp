@@ -14,6 +14,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
 #include "menus/MenusTypes.hpp"
+#include "skins/SkinsTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
@@ -68,6 +69,7 @@ void RegisterAllTypes() {
     Stridekit::RegisterKitTypes();
     Brem::RegisterWorldTypes();
     Brem::RegisterMenusTypes();
+    Brem::RegisterSkinsTypes();
     RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();

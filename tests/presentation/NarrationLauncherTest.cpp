@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "run/NullHeroSkins.hpp"
 #include "NarrationFixture.hpp"
 #include "character/core/Character.hpp"
 #include "engine/Messages.hpp"
@@ -129,7 +130,7 @@ TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterThe
                                                order.push_back("credits");
                                            }));
     Brem::Core::Provide<Brem::Services::IHeroSkinsService>(
-        [] { return std::make_shared<Brem::Services::Pending::HeroSkinsProvider>(); });
+        [] { return std::make_shared<RunTests::NullHeroSkins>(); });
     auto* path = world->CreateObject("Path")->AddComponent<Brem::CameraEndingPath>();
     path->endingSequenceSteps.resize(1);
     path->endingSequenceSteps[0].seqTime = 100;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "run/NullHeroSkins.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/ScreenTransition.hpp"
 #include "engine/localization/Localization.hpp"
@@ -33,7 +34,7 @@ using namespace Brem;
 using namespace Brem::Services;
 
 /// Remembers every skin put on the hero.
-class Skins : public IHeroSkinsService {
+class Skins : public RunTests::NullHeroSkins {
 public:
     std::vector<HeroSkinTypes> set;
     SkinDataInfo Current() const override { return SkinDataInfo(HeroSkinTypes::Normal); }

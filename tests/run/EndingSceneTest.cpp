@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "run/NullHeroSkins.hpp"
 #include "EndingFakes.hpp"
 #include "RunFixture.hpp"
 #include "engine/Input.hpp"
@@ -25,7 +26,7 @@ using namespace Brem::Services;
 using RunTests::RunFixture;
 
 /// Remembers every skin put on the hero.
-class RecordingSkins : public IHeroSkinsService {
+class RecordingSkins : public RunTests::NullHeroSkins {
 public:
     SkinDataInfo current{HeroSkinTypes::Normal};
     std::vector<HeroSkinTypes> set;

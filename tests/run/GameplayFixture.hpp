@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "run/NullHeroSkins.hpp"
 #include "InstantCamera.hpp"
 #include "EndingFakes.hpp"
 #include "RunFixture.hpp"
@@ -149,7 +150,7 @@ public:
 };
 
 /// Records the skins asked for, starting from `current`.
-class GameplaySkins : public Brem::Services::IHeroSkinsService {
+class GameplaySkins : public RunTests::NullHeroSkins {
 public:
     Brem::HeroSkinTypes current = Brem::HeroSkinTypes::Normal;
     std::vector<Brem::HeroSkinTypes> set;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "run/NullHeroSkins.hpp"
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
@@ -45,7 +46,7 @@ public:
     bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
 };
 
-class Skins : public IHeroSkinsService {
+class Skins : public RunTests::NullHeroSkins {
 public:
     HeroSkinTypes current = HeroSkinTypes::Normal;
     std::vector<HeroSkinTypes> set;
