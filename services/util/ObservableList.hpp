@@ -14,7 +14,8 @@ enum class ListChange { Add, Insert, Reset };
 /// (Insert) at an index, or the whole list replaced or cleared (Reset, index 0, no item).
 template <class T> class ObservableList {
 public:
-    MulticastEvent<ListChange, std::size_t, const T*> onChanged;
+    /// Listening changes nothing of the list, so a reader of a const list may listen.
+    mutable MulticastEvent<ListChange, std::size_t, const T*> onChanged;
 
     std::size_t Count() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }

@@ -33,11 +33,12 @@ std::string UnlockableSkinCollection::Term(HeroSkinTypes skin) {
 UnlockableSkinCollection::UnlockableSkinCollection() {
     localization = Core::Get<Services::ILocalizationService>();
     for (HeroSkinTypes skin : EnumUtils<HeroSkinTypes>::GetValues()) {
+        const auto id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(skin));
         auto data = std::make_shared<Services::SkinData>();
-        data->ID = static_cast<std::uint64_t>(static_cast<std::uint32_t>(skin));
+        data->ID = id;
         data->name = localization->GetLocalizedString(Term(skin));
         data->sprites = SkinSheet::LoadFolder(Format(SKIN_PATH_FORMAT, EnumUtils<HeroSkinTypes>::ToString(skin)));
-        dictionary.Set(data->ID, std::move(data));
+        dictionary.Set(id, std::move(data));
     }
     progression = Core::Get<Services::IProgressionService>();
     FillCache();
