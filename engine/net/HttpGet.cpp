@@ -54,7 +54,6 @@ struct HttpGet::Transfer {
     }
 };
 
-
 bool HttpGet::IsWebAddress(const std::string& url) {
     const std::string lower = Lower(url.substr(0, 8));
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;

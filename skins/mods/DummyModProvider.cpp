@@ -6,7 +6,9 @@ namespace Brem {
 
 using Services::ModItemList;
 
-Engine::Promise<ModItemList> DummyModProvider::QueryInstalledMods() { return Engine::Promise<ModItemList>::Resolved({}); }
+Engine::Promise<ModItemList> DummyModProvider::QueryInstalledMods() {
+    return Engine::Promise<ModItemList>::Resolved({});
+}
 Engine::Promise<ModItemList> DummyModProvider::QueryPublishedMods(std::uint32_t) {
     return Engine::Promise<ModItemList>::Resolved({});
 }

@@ -16,7 +16,8 @@ public:
     Engine::Promise<Services::ModItemList> QueryModsFromDatabase(std::uint32_t page) override;
     /// A new, empty item.
     Engine::Promise<std::shared_ptr<CharacterModItem>> QueryModsFromDatabase(std::uint64_t publishedID) override;
-    Engine::Promise<Services::ModItemList> QueryModsFromDatabase(const std::vector<std::uint64_t>& publishedIDs) override;
+    Engine::Promise<Services::ModItemList> QueryModsFromDatabase(
+        const std::vector<std::uint64_t>& publishedIDs) override;
     Engine::Promise<void> Subscribe(std::uint64_t ID) override;
     Engine::Promise<void> Unsubscribe(std::uint64_t ID) override;
     void Download(const std::shared_ptr<CharacterModItem>& item) override;

@@ -33,8 +33,7 @@ std::vector<std::uint8_t> ReadLocal(const std::string& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error("Cannot read " + path + ": " + ec.message());
     if (size > TextureUtils::MaxTextureBytes)
-        throw std::runtime_error("The file is larger than " + std::to_string(TextureUtils::MaxTextureBytes) +
-                                 " bytes");
+        throw std::runtime_error("The file is larger than " + std::to_string(TextureUtils::MaxTextureBytes) + " bytes");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot read " + path);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

@@ -9,7 +9,8 @@ using Services::SkinSourceType;
 HeroSkinsModProvider::HeroSkinsModProvider() : hub(HeroSkinsUtils::Instance()) {
     hub->ProvideCollectionType({SkinSourceType::Created, SkinSourceType::Subscribed, SkinSourceType::Unsubscribed});
     Refresh();
-    relay = hub->onSpritesChange.Add([this](const Services::SpriteDictionary& sprites) { onSpritesChange.Invoke(sprites); });
+    relay = hub->onSpritesChange.Add(
+        [this](const Services::SpriteDictionary& sprites) { onSpritesChange.Invoke(sprites); });
 }
 
 HeroSkinsModProvider::~HeroSkinsModProvider() { hub->onSpritesChange.Remove(relay); }

@@ -20,7 +20,9 @@ public:
     Services::SkinDataInfo Current() const override { return hub->Current(); }
     const ObservableList<Services::SkinDataInfo>& AllAvailable() const override { return hub->Available(); }
     Engine::Promise<Services::SkinDataInfo> RandomNew() override { return hub->RandomNew(); }
-    Engine::Promise<Services::SkinDataInfo> Find(const Services::SkinDataInfo& skin) override { return hub->Find(skin); }
+    Engine::Promise<Services::SkinDataInfo> Find(const Services::SkinDataInfo& skin) override {
+        return hub->Find(skin);
+    }
     Engine::Promise<Services::SkinDataInfo> Find(HeroSkinTypes skin) override {
         return hub->Find(Services::SkinDataInfo(skin));
     }

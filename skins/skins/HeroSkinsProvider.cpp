@@ -17,7 +17,8 @@ template <class T> Engine::Promise<T> Unsupported(SkinSourceType source) {
 }  // namespace
 
 HeroSkinsProvider::HeroSkinsProvider() : hub(HeroSkinsUtils::Instance()) {
-    relay = hub->onSpritesChange.Add([this](const Services::SpriteDictionary& sprites) { onSpritesChange.Invoke(sprites); });
+    relay = hub->onSpritesChange.Add(
+        [this](const Services::SpriteDictionary& sprites) { onSpritesChange.Invoke(sprites); });
     Refresh();
 }
 

@@ -54,7 +54,8 @@ HeroSkinsUtils::HeroSkinsUtils() {
     // up to date when these run.
     progression = Core::Get<Services::IProgressionService>();
     loadedToken = progression->AddOnProgressionLoaded([this] { RequestRefresh(); });
-    endingToken = progression->AddOnEndingUnlocked([this](const EndingData& ending) { AddUnlockableSkin(ending.skinToChange); });
+    endingToken =
+        progression->AddOnEndingUnlocked([this](const EndingData& ending) { AddUnlockableSkin(ending.skinToChange); });
     optional = Core::Get<Services::IOptionalProgressionService>();
     optionalToken = optional->AddOnOptionalProgressionUnlocked([this](const std::string& id) {
         if (id == EGG_SKIN_OPTIONAL_PROGRESSION) AddUnlockableSkin(HeroSkinTypes::Egg);

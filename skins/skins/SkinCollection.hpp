@@ -18,7 +18,9 @@ public:
     bool Remove(std::uint64_t id);
     void Clear() { entries_.clear(); }
     std::size_t Count() const { return entries_.size(); }
-    const std::vector<std::pair<std::uint64_t, std::shared_ptr<Services::SkinData>>>& Entries() const { return entries_; }
+    const std::vector<std::pair<std::uint64_t, std::shared_ptr<Services::SkinData>>>& Entries() const {
+        return entries_;
+    }
 
 private:
     std::vector<std::pair<std::uint64_t, std::shared_ptr<Services::SkinData>>> entries_;

@@ -139,7 +139,8 @@ Engine::Promise<std::uint64_t> SkinLazyCollection::RandomID() {
 
 Engine::Promise<SkinDataInfo> SkinLazyCollection::Get(std::uint64_t ID) {
     return Request<SkinDataInfo>([this, ID] {
-        if (!dictionary.Contains(ID)) return Engine::Promise<SkinDataInfo>::Rejected(std::runtime_error("Skin not found"));
+        if (!dictionary.Contains(ID))
+            return Engine::Promise<SkinDataInfo>::Rejected(std::runtime_error("Skin not found"));
         return Engine::Promise<SkinDataInfo>::Resolved(Wrap(ID));
     });
 }
@@ -152,11 +153,13 @@ void SkinLazyCollection::Set(std::uint64_t id, Engine::Promise<SkinDataInfo> ski
     Request<SkinDataInfo>([this, id, skinRequest] { return OnLoadedSet(id, skinRequest); });
 }
 
-Engine::Promise<SkinDataInfo> SkinLazyCollection::SetAsync(std::uint64_t id, Engine::Promise<SkinDataInfo> skinRequest) {
+Engine::Promise<SkinDataInfo> SkinLazyCollection::SetAsync(std::uint64_t id,
+                                                           Engine::Promise<SkinDataInfo> skinRequest) {
     return Request<SkinDataInfo>([this, id, skinRequest] { return OnLoadedSet(id, skinRequest); });
 }
 
-Engine::Promise<SkinDataInfo> SkinLazyCollection::OnLoadedSet(std::uint64_t id, Engine::Promise<SkinDataInfo> skinRequest) {
+Engine::Promise<SkinDataInfo> SkinLazyCollection::OnLoadedSet(std::uint64_t id,
+                                                              Engine::Promise<SkinDataInfo> skinRequest) {
     state = LoadState::Loading;
     const std::uint64_t load = ++generation;
     Engine::Promise<SkinDataInfo> result;

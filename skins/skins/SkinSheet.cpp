@@ -33,7 +33,8 @@ Services::SpriteDictionary SkinSheet::LoadFolder(const std::string& contentFolde
     if (!std::filesystem::is_directory(folder, ec)) return out;
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path().filename().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
         try {

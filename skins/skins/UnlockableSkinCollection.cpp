@@ -43,7 +43,8 @@ UnlockableSkinCollection::UnlockableSkinCollection() {
     progression = Core::Get<Services::IProgressionService>();
     FillCache();
     localizeToken = localization->AddOnLocalizeEvent([this] { Rename(); });
-    endingToken = progression->AddOnEndingUnlocked([this](const EndingData& ending) { AddToCache(ending.skinToChange); });
+    endingToken =
+        progression->AddOnEndingUnlocked([this](const EndingData& ending) { AddToCache(ending.skinToChange); });
     loadedToken = progression->AddOnProgressionLoaded([this] { FillCache(); });
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "run/NullHeroSkins.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/camera/ScreenTransition.hpp"
 #include "engine/localization/Localization.hpp"
@@ -19,6 +18,7 @@
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/runstart/WhistleOfTimeCinematicDirector.hpp"
 #include "run/EndingFakes.hpp"
+#include "run/NullHeroSkins.hpp"
 #include "run/RunFixture.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "services/contracts/MenuServices.hpp"

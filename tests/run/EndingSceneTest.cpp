@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "run/NullHeroSkins.hpp"
 #include "EndingFakes.hpp"
+#include "NullHeroSkins.hpp"
 #include "RunFixture.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"

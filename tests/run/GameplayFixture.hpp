@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "run/NullHeroSkins.hpp"
-#include "InstantCamera.hpp"
 #include "EndingFakes.hpp"
+#include "InstantCamera.hpp"
+#include "NullHeroSkins.hpp"
 #include "RunFixture.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"

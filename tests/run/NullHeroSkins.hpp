@@ -13,7 +13,9 @@ public:
     bool RemoveOnSpritesChange(Brem::EventToken) override { return false; }
     Brem::Services::SkinDataInfo Current() const override { return {}; }
     const Brem::ObservableList<Brem::Services::SkinDataInfo>& AllAvailable() const override { return available; }
-    Engine::Promise<Brem::Services::SkinDataInfo> RandomNew() override { return Refused<Brem::Services::SkinDataInfo>(); }
+    Engine::Promise<Brem::Services::SkinDataInfo> RandomNew() override {
+        return Refused<Brem::Services::SkinDataInfo>();
+    }
     Engine::Promise<Brem::Services::SkinDataInfo> Find(const Brem::Services::SkinDataInfo& skin) override {
         return Engine::Promise<Brem::Services::SkinDataInfo>::Resolved(skin);
     }
@@ -21,7 +23,9 @@ public:
         return Find(Brem::Services::SkinDataInfo(skin));
     }
     Engine::Promise<void> Set(Brem::HeroSkinTypes) override { return Engine::Promise<void>::Resolved(); }
-    Engine::Promise<void> Set(const Brem::Services::SkinDataInfo&) override { return Engine::Promise<void>::Resolved(); }
+    Engine::Promise<void> Set(const Brem::Services::SkinDataInfo&) override {
+        return Engine::Promise<void>::Resolved();
+    }
     Engine::Promise<Brem::Services::SkinDataInfo> Subscribe(std::uint64_t) override {
         return Refused<Brem::Services::SkinDataInfo>();
     }

@@ -88,8 +88,9 @@ private:
                 stalled_.push_back(client);  // never answered; closed when the server stops
                 continue;
             }
-            const std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                                     std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+            const std::string text = "HTTP/1.1 " + std::to_string(reply.status) +
+                                     " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                                     "\r\nConnection: close\r\n\r\n" + reply.body;
             size_t sent = 0;
             while (sent < text.size()) {
                 const ssize_t n = ::send(client, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);

@@ -46,8 +46,8 @@ TEST_F(BuiltInSkins, EndingsAndTheChickenGoalFillTheCacheInUnlockOrderEachSkinOn
 }
 
 TEST_F(BuiltInSkins, LiveUnlocksListTheNewestFirstUntilTheNextRefresh) {
-    Start(true);  // its Refresh lists the collections again
-    Progression().UnlockEnding(EndingTypes::GetIntoThePipe);  // 12
+    Start(true);                                               // its Refresh lists the collections again
+    Progression().UnlockEnding(EndingTypes::GetIntoThePipe);   // 12
     Progression().UnlockEnding(EndingTypes::CaughtByOwnBomb);  // 1
     EXPECT_EQ(AvailableIds(), (std::vector<std::uint64_t>{0, 1, 12}));
     Skins().Refresh();
@@ -145,7 +145,8 @@ TEST_F(LateContentService, RequestsWaitForTheFirstLoad) {
     ASSERT_TRUE(skins.IsPending());
     ASSERT_EQ(service->installedQueries.size(), 1u) << "one load for both requests";
     // The player's own item (owner 1) belongs to the published collection.
-    ScriptedMods::Answer(service->installedQueries, {ScriptedMods::Item(10), ScriptedMods::Item(11, 1), ScriptedMods::Item(12)});
+    ScriptedMods::Answer(service->installedQueries,
+                         {ScriptedMods::Item(10), ScriptedMods::Item(11, 1), ScriptedMods::Item(12)});
     ASSERT_TRUE(skins.IsResolved());
     ASSERT_EQ(skins.Value().size(), 2u);
     EXPECT_EQ(skins.Value()[0].ID, 10u);
@@ -184,7 +185,8 @@ TEST_F(LateContentService, AnOverlappingReloadDoesNotReleaseTheNewerOnesRequests
     const auto skins = published.AllAvailableSkins();
     ScriptedMods::Answer(service->publishedQueries, {ScriptedMods::Item(1), ScriptedMods::Item(2)});
     EXPECT_TRUE(skins.IsPending()) << "the overtaken reload answers nobody";
-    ScriptedMods::Answer(service->publishedQueries, {ScriptedMods::Item(1), ScriptedMods::Item(2), ScriptedMods::Item(3)});
+    ScriptedMods::Answer(service->publishedQueries,
+                         {ScriptedMods::Item(1), ScriptedMods::Item(2), ScriptedMods::Item(3)});
     ASSERT_TRUE(skins.IsResolved());
     EXPECT_EQ(skins.Value().size(), 3u);
 }
@@ -238,7 +240,8 @@ TEST_F(LateContentService, RandomNewSkinsSkipTheAvailableOnesAndPageOnUntilTheCa
         const auto pick = catalogue.Random(available, true);
         if (!service->pageQueries.empty()) {
             // Page 1 holds 1 (available) and 2; page 2 is short: the last.
-            if (service->pagesAsked.size() == 1) ScriptedMods::Answer(service->pageQueries, {ScriptedMods::Item(1), ScriptedMods::Item(2)});
+            if (service->pagesAsked.size() == 1)
+                ScriptedMods::Answer(service->pageQueries, {ScriptedMods::Item(1), ScriptedMods::Item(2)});
         }
         ASSERT_TRUE(pick.IsResolved()) << i;
         drawn.insert(pick.Value().ID);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "run/NullHeroSkins.hpp"
 #include "engine/Console.hpp"
 #include "engine/Messages.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "run/EndingFakes.hpp"
+#include "run/NullHeroSkins.hpp"
 #include "run/RunEvents.hpp"
 #include "run/RunFixture.hpp"
 #include "run/items/Damage.hpp"
