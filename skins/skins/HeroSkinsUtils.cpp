@@ -60,12 +60,16 @@ HeroSkinsUtils::HeroSkinsUtils() {
     optionalToken = optional->AddOnOptionalProgressionUnlocked([this](const std::string& id) {
         if (id == EGG_SKIN_OPTIONAL_PROGRESSION) AddUnlockableSkin(HeroSkinTypes::Egg);
     });
+    // The built-in collection looks at the secondary goals again once a new slot's are loaded
+    // (after the progression's reload): the list follows.
+    slotToken = saveSlots->AddOnSlotChange([this] { Refresh(); });
 }
 
 HeroSkinsUtils::~HeroSkinsUtils() {
     progression->RemoveOnProgressionLoaded(loadedToken);
     progression->RemoveOnEndingUnlocked(endingToken);
     optional->RemoveOnOptionalProgressionUnlocked(optionalToken);
+    saveSlots->RemoveOnSlotChange(slotToken);
     if (followed) followed->sprites.onValueChanged.Remove(followToken);
 }
 

@@ -81,6 +81,7 @@ private:
     EventToken loadedToken = 0;
     EventToken endingToken = 0;
     EventToken optionalToken = 0;
+    EventToken slotToken = 0;
     /// The relay from the current skin's sprites.
     std::shared_ptr<Services::SkinData> followed;
     EventToken followToken = 0;

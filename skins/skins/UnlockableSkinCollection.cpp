@@ -46,12 +46,17 @@ UnlockableSkinCollection::UnlockableSkinCollection() {
     endingToken =
         progression->AddOnEndingUnlocked([this](const EndingData& ending) { AddToCache(ending.skinToChange); });
     loadedToken = progression->AddOnProgressionLoaded([this] { FillCache(); });
+    // A slot change reloads the progression before the secondary goals: the egg is looked at
+    // again once both hold the new slot.
+    saveSlots = Core::Get<Services::ISaveSlotService>();
+    slotToken = saveSlots->AddOnSlotChange([this] { FillCache(); });
 }
 
 UnlockableSkinCollection::~UnlockableSkinCollection() {
     localization->RemoveOnLocalizeEvent(localizeToken);
     progression->RemoveOnEndingUnlocked(endingToken);
     progression->RemoveOnProgressionLoaded(loadedToken);
+    saveSlots->RemoveOnSlotChange(slotToken);
 }
 
 void UnlockableSkinCollection::Rename() {

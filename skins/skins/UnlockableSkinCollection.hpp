@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "services/contracts/RunServices.hpp"
+#include "services/database/ISaveSlotService.hpp"
 #include "services/localization/ILocalizationService.hpp"
 #include "skins/skins/SkinCollection.hpp"
 
@@ -44,10 +45,12 @@ private:
 
     std::shared_ptr<Services::ILocalizationService> localization;
     std::shared_ptr<Services::IProgressionService> progression;
+    std::shared_ptr<Services::ISaveSlotService> saveSlots;
     std::vector<std::uint64_t> unlockedSkinsCache;
     EventToken localizeToken = 0;
     EventToken endingToken = 0;
     EventToken loadedToken = 0;
+    EventToken slotToken = 0;
 };
 
 }  // namespace Brem

@@ -45,6 +45,18 @@ TEST_F(BuiltInSkins, EndingsAndTheChickenGoalFillTheCacheInUnlockOrderEachSkinOn
     EXPECT_EQ(AvailableIds(), (std::vector<std::uint64_t>{0, 55, 54}));
 }
 
+TEST_F(BuiltInSkins, AnotherSlotListsItsOwnSkins) {
+    Start();
+    StartGameInSlot();
+    Progression().UnlockEnding(EndingTypes::GetIntoThePipe);
+    Optional().Unlock("CHICKEN_TO_THE_BARN");
+    const int first = Slots().CurrentSlot();
+    Slots().SetCurrentSlot(first + 1);
+    EXPECT_EQ(AvailableIds(), std::vector<std::uint64_t>{0});
+    Slots().SetCurrentSlot(first);
+    EXPECT_EQ(AvailableIds(), (std::vector<std::uint64_t>{0, 12, 54}));
+}
+
 TEST_F(BuiltInSkins, LiveUnlocksListTheNewestFirstUntilTheNextRefresh) {
     Start(true);                                               // its Refresh lists the collections again
     Progression().UnlockEnding(EndingTypes::GetIntoThePipe);   // 12
