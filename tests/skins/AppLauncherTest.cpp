@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkinsFixture.hpp"
+#include "HeroSkinsFixture.hpp"
 #include "engine/SceneObject.hpp"
 #include "skins/mods/AppLauncher.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SkinsFixture.hpp"
+#include "HeroSkinsFixture.hpp"
 #include "run/endings/EndingData.hpp"
 #include "skins/skins/HeroSkinUnlockable.hpp"
 

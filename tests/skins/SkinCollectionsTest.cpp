@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "HeroSkinsFixture.hpp"
 #include "ScriptedMods.hpp"
-#include "SkinsFixture.hpp"
 #include "skins/skins/SkinLazyCollection.hpp"
 #include "skins/skins/SkinSheet.hpp"
 #include "skins/skins/UnlockableSkinCollection.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "HeroSkinsFixture.hpp"
 #include "LocalHttpServer.hpp"
 #include "ScriptedMods.hpp"
-#include "SkinsFixture.hpp"
 #include "skins/mods/CharacterModItem.hpp"
 #include "skins/mods/TextureUtils.hpp"
 #include "skins/skins/SkinSheet.hpp"
