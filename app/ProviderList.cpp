@@ -38,6 +38,10 @@
 #include "skins/platform/EngineAnalyticsService.hpp"
 #include "skins/platform/SimulatedStatisticProvider.hpp"
 #include "skins/streamer/TwitchService.hpp"
+#include "skins/mods/DummyModProvider.hpp"
+#include "skins/mods/SteamModProvider.hpp"
+#include "skins/skins/HeroSkinsModProvider.hpp"
+#include "skins/skins/HeroSkinsProvider.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
 
@@ -96,8 +100,8 @@ class HeroSkinsBremProvider : public BremProvider<IHeroSkinsService> {
 public:
     std::shared_ptr<IHeroSkinsService> GetInstance(const std::shared_ptr<Data>& data) override {
         if (RequireData(data).heroSkinsMode == HeroSkinsType::Modeable)
-            return std::make_shared<Later::HeroSkinsModProvider>();
-        return std::make_shared<Later::HeroSkinsProvider>();
+            return std::make_shared<HeroSkinsModProvider>();
+        return std::make_shared<HeroSkinsProvider>();
     }
 };
 

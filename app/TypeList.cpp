@@ -17,6 +17,7 @@
 #include "skins/mods/SpriteModTypes.hpp"
 #include "skins/platform/PlatformTypes.hpp"
 #include "skins/streamer/StreamerTypes.hpp"
+#include "skins/SkinsTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
@@ -74,6 +75,7 @@ void RegisterAllTypes() {
     Brem::RegisterPlatformTypes();
     Brem::RegisterSpriteModTypes();
     Brem::RegisterStreamerTypes();
+    Brem::RegisterSkinsTypes();
     RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();

@@ -5,7 +5,7 @@ set -euo pipefail
 mode="${1:-play}"
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopenal-dev
-  nlohmann-json3-dev libpugixml-dev libutfcpp-dev libfribidi-dev fonts-unifont)
+  nlohmann-json3-dev libpugixml-dev libutfcpp-dev libfribidi-dev libcurl4-openssl-dev fonts-unifont)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
 fi

@@ -27,14 +27,6 @@ inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 class UIInputProvider : public DummyUIInputProvider {};
 
 // Skins, mods, streamer mode and platform services; the skin selector is registered by class.
-class HeroSkinsProvider : public IHeroSkinsService {
-public:
-    SkinDataInfo Current() const override { return SkinDataInfo(HeroSkinTypes::Normal); }
-    Engine::Promise<void> Set(HeroSkinTypes) override { return Engine::Promise<void>::Resolved(); }
-    Engine::Promise<void> Set(const SkinDataInfo&) override { return Engine::Promise<void>::Resolved(); }
-    void Refresh() override {}
-};
-class HeroSkinsModProvider : public HeroSkinsProvider {};
 class SkinJailProvider : public ISkinJailService {};
 class CardGameCampaignProvider : public ICardGameCampaignService {
 public:

@@ -6,15 +6,20 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Promise.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/text/TextSpriteAsset.hpp"
 #include "services/container/BootstrapperUtils.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/RunServices.hpp"
+#include "services/util/Observable.hpp"
+#include "services/util/ObservableList.hpp"
 
 namespace Brem::Services {
 
@@ -40,33 +45,89 @@ public:
     void ClearAll() override {}
 };
 
-/// User-made content.
+/// A promise rejected because the service in use does not offer the operation.
+class NotSupportedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Brem::Services
+
+namespace Brem {
+/// One published or installed item of the user-made-content service (skins/mods/).
+class CharacterModItem;
+}  // namespace Brem
+
+namespace Brem::Services {
+
+using ModItemList = std::vector<std::shared_ptr<CharacterModItem>>;
+
+/// The user-made-content service: the player's published skins, the installed ones and the
+/// paged catalogue of everybody's. Implementations live in skins/mods/.
 class IModService {
 public:
     virtual ~IModService() = default;
-};
-
-class DummyModProvider : public IModService {};
-
-class SteamModProvider : public DummyModProvider {
-public:
-    SteamModProvider() { Bootstrapper::Utils::WarningWrongService<SteamModProvider, DummyModProvider>(); }
+    /// The catalogue's page size: a shorter page is the last.
+    virtual std::uint32_t MaxItemsPerPage() const = 0;
+    virtual std::uint64_t GetPlayerID() const = 0;
+    virtual bool Available() const = 0;
+    virtual Engine::Promise<ModItemList> QueryInstalledMods() = 0;
+    virtual Engine::Promise<ModItemList> QueryPublishedMods(std::uint32_t page) = 0;
+    virtual Engine::Promise<ModItemList> QueryAllPublishedMods() = 0;
+    /// One page of the catalogue, numbered from 1.
+    virtual Engine::Promise<ModItemList> QueryModsFromDatabase(std::uint32_t page) = 0;
+    /// One catalogue item by its id.
+    virtual Engine::Promise<std::shared_ptr<CharacterModItem>> QueryModsFromDatabase(std::uint64_t publishedID) = 0;
+    virtual Engine::Promise<ModItemList> QueryModsFromDatabase(const std::vector<std::uint64_t>& publishedIDs) = 0;
+    virtual Engine::Promise<void> Subscribe(std::uint64_t ID) = 0;
+    virtual Engine::Promise<void> Unsubscribe(std::uint64_t ID) = 0;
+    /// Asks for the item's textures; they arrive later on the item.
+    virtual void Download(const std::shared_ptr<CharacterModItem>& item) = 0;
 };
 
 /// Where a hero skin comes from: built in, or made by players.
 enum class SkinSourceType : int { Unlockable = 0, Created = 1, Subscribed = 2, Unsubscribed = 3 };
 
+/// Sprite name to sprite: what a skin puts in place of the hero's sprites of the same names.
+using SpriteDictionary = std::map<std::string, Engine::SpriteRef>;
+
+/// One skin's record, shared by every identity that names it and owned by the collection that
+/// made it.
+class SkinData {
+public:
+    /// The HeroSkinTypes value of a built-in skin; the item's file id of a user-made one.
+    std::uint64_t ID = 0;
+    /// The display name (built in: localized; user-made: the item's title).
+    std::string name;
+    /// The author's name (none for a built-in skin).
+    std::string owner;
+    /// Every write tells the listeners, also an unchanged one.
+    Observable<SpriteDictionary> sprites;
+    /// The user-made skin's item; none for built-in skins.
+    std::shared_ptr<CharacterModItem> item;
+};
+
 /// The identity of one hero skin: its source and its id (for a built-in skin the HeroSkinTypes
-/// value).
+/// value), with the record when it is known. Copied freely.
 struct SkinDataInfo {
     SkinSourceType source = SkinSourceType::Unlockable;
     std::uint64_t ID = 0;
+    std::shared_ptr<SkinData> data;
 
     SkinDataInfo() = default;
+    /// A request or a saved skin: no record.
     SkinDataInfo(SkinSourceType s, std::uint64_t id) : source(s), ID(id) {}
+    SkinDataInfo(SkinSourceType s, std::shared_ptr<SkinData> d) : source(s), ID(d ? d->ID : 0), data(std::move(d)) {}
     explicit SkinDataInfo(HeroSkinTypes skin)
         : source(SkinSourceType::Unlockable), ID(static_cast<std::uint32_t>(static_cast<int>(skin))) {}
 
+    std::string Name() const { return data ? data->name : std::string(); }
+    std::string Owner() const { return data ? data->owner : std::string(); }
+    std::shared_ptr<CharacterModItem> Item() const { return data ? data->item : nullptr; }
+    /// The record's sprites (nullptr without a record).
+    Observable<SpriteDictionary>* ObservableSprites() const { return data ? &data->sprites : nullptr; }
+    /// The record's current sprites (nullptr without a record).
+    const SpriteDictionary* Sprites() const { return data ? &data->sprites.Value() : nullptr; }
     /// The low 32 bits of the id as a built-in skin.
     HeroSkinTypes HeroSkinTypesID() const { return static_cast<HeroSkinTypes>(static_cast<std::int32_t>(ID)); }
     /// One of the two super forms' skins, whatever the source.
@@ -76,17 +137,32 @@ struct SkinDataInfo {
     bool EqualKeys(const SkinDataInfo& other) const { return source == other.source && ID == other.ID; }
 };
 
-/// The current hero skin, the available skins and skin lookup.
+/// The current hero skin, the available skins and skin lookup (skins/skins/).
 class IHeroSkinsService {
 public:
     virtual ~IHeroSkinsService() = default;
+    /// Raised with the new sprites whenever the current skin or its sprites change.
+    virtual EventToken AddOnSpritesChange(std::function<void(const SpriteDictionary&)> listener) = 0;
+    virtual bool RemoveOnSpritesChange(EventToken token) = 0;
     /// The skin the hero wears.
     virtual SkinDataInfo Current() const = 0;
+    /// The skins the player may choose, in display order.
+    virtual const ObservableList<SkinDataInfo>& AllAvailable() const = 0;
+    /// A random skin of the catalogue that is not available yet.
+    virtual Engine::Promise<SkinDataInfo> RandomNew() = 0;
+    /// The skin with its record.
+    virtual Engine::Promise<SkinDataInfo> Find(const SkinDataInfo& skin) = 0;
+    virtual Engine::Promise<SkinDataInfo> Find(HeroSkinTypes skin) = 0;
     /// Makes the skin current (and stores it for the slot unless it is a super form's).
     virtual Engine::Promise<void> Set(HeroSkinTypes skin) = 0;
     virtual Engine::Promise<void> Set(const SkinDataInfo& skin) = 0;
+    /// Installs a catalogue skin; it is listed from the next Refresh on.
+    virtual Engine::Promise<SkinDataInfo> Subscribe(std::uint64_t ID) = 0;
+    virtual Engine::Promise<void> Unsubscribe(std::uint64_t ID) = 0;
     /// Reloads the available skins.
     virtual void Refresh() = 0;
+    /// Sets one of the available skins, drawn at random.
+    virtual void SetRandomAvailable() = 0;
 };
 
 /// Raised when the skin selector closes.

@@ -49,6 +49,10 @@
 #include "skins/platform/EngineAnalyticsService.hpp"
 #include "skins/platform/SimulatedStatisticProvider.hpp"
 #include "skins/streamer/TwitchService.hpp"
+#include "skins/mods/DummyModProvider.hpp"
+#include "skins/mods/SteamModProvider.hpp"
+#include "skins/skins/HeroSkinsModProvider.hpp"
+#include "skins/skins/HeroSkinsProvider.hpp"
 #include "support/EngineFixture.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
@@ -218,8 +222,8 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
          "SteamModProvider|DummyModProvider"},
         {"no mods", [](Data&) {}, Built<IModService>, typeid(DummyModProvider), ""},
         {"modeable skins", [](Data& d) { d.heroSkinsMode = HeroSkinsType::Modeable; }, Built<IHeroSkinsService>,
-         typeid(Later::HeroSkinsModProvider), ""},
-        {"standard skins", [](Data&) {}, Built<IHeroSkinsService>, typeid(Later::HeroSkinsProvider), ""},
+         typeid(HeroSkinsModProvider), ""},
+        {"standard skins", [](Data&) {}, Built<IHeroSkinsService>, typeid(HeroSkinsProvider), ""},
         {"console keyboard", [](Data& d) { d.virtualKeyboardProvider = VirtualKeyboardType::Switch; },
          Built<IVirtualKeyboardService>, typeid(SwitchVirtualKeyboardProvider),
          "SwitchVirtualKeyboardProvider|DummyVirtualKeyboardProvider"},

@@ -16,6 +16,7 @@
 #include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
 #include "presentation/narration/OptionNarrationArea.hpp"
+#include "run/NullHeroSkins.hpp"
 #include "run/finale/CameraEndingPath.hpp"
 #include "services/contracts/Pending.hpp"
 
@@ -128,8 +129,7 @@ TEST_F(NarrationLauncherTest, TheFinalSequenceStartsTwoSecondsOfGameTimeAfterThe
                                                credits.push_back(e);
                                                order.push_back("credits");
                                            }));
-    Brem::Core::Provide<Brem::Services::IHeroSkinsService>(
-        [] { return std::make_shared<Brem::Services::Pending::HeroSkinsProvider>(); });
+    Brem::Core::Provide<Brem::Services::IHeroSkinsService>([] { return std::make_shared<RunTests::NullHeroSkins>(); });
     auto* path = world->CreateObject("Path")->AddComponent<Brem::CameraEndingPath>();
     path->endingSequenceSteps.resize(1);
     path->endingSequenceSteps[0].seqTime = 100;

@@ -18,6 +18,7 @@
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/runstart/WhistleOfTimeCinematicDirector.hpp"
 #include "run/EndingFakes.hpp"
+#include "run/NullHeroSkins.hpp"
 #include "run/RunFixture.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "services/contracts/MenuServices.hpp"
@@ -33,7 +34,7 @@ using namespace Brem;
 using namespace Brem::Services;
 
 /// Remembers every skin put on the hero.
-class Skins : public IHeroSkinsService {
+class Skins : public RunTests::NullHeroSkins {
 public:
     std::vector<HeroSkinTypes> set;
     SkinDataInfo Current() const override { return SkinDataInfo(HeroSkinTypes::Normal); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EndingFakes.hpp"
+#include "NullHeroSkins.hpp"
 #include "RunFixture.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
@@ -25,7 +26,7 @@ using namespace Brem::Services;
 using RunTests::RunFixture;
 
 /// Remembers every skin put on the hero.
-class RecordingSkins : public IHeroSkinsService {
+class RecordingSkins : public RunTests::NullHeroSkins {
 public:
     SkinDataInfo current{HeroSkinTypes::Normal};
     std::vector<HeroSkinTypes> set;

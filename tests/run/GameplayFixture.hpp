@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "InstantCamera.hpp"
 #include "EndingFakes.hpp"
+#include "InstantCamera.hpp"
+#include "NullHeroSkins.hpp"
 #include "RunFixture.hpp"
 #include "character/core/BaseCollisions.hpp"
 #include "character/core/BasicRaycast.hpp"
@@ -149,7 +150,7 @@ public:
 };
 
 /// Records the skins asked for, starting from `current`.
-class GameplaySkins : public Brem::Services::IHeroSkinsService {
+class GameplaySkins : public RunTests::NullHeroSkins {
 public:
     Brem::HeroSkinTypes current = Brem::HeroSkinTypes::Normal;
     std::vector<Brem::HeroSkinTypes> set;

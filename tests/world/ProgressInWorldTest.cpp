@@ -11,6 +11,7 @@
 #include "engine/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "run/EndingFakes.hpp"
+#include "run/NullHeroSkins.hpp"
 #include "run/RunEvents.hpp"
 #include "run/RunFixture.hpp"
 #include "run/items/Damage.hpp"
@@ -45,7 +46,7 @@ public:
     bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
 };
 
-class Skins : public IHeroSkinsService {
+class Skins : public RunTests::NullHeroSkins {
 public:
     HeroSkinTypes current = HeroSkinTypes::Normal;
     std::vector<HeroSkinTypes> set;

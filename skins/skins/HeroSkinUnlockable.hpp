@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "services/util/SharedTypes.hpp"
+
+namespace Engine {
+template <class T> class TypeBuilder;
+}
+
+namespace Brem {
+
+/// The options menu's row of a built-in skin: unlocked by its ending (or from the start when it
+/// names none).
+class HeroSkinUnlockable {
+public:
+    /// The localization term of the row's description.
+    std::string descriptionKey;
+    EndingTypes endingToUnlock = EndingTypes::None;
+    HeroSkinTypes skin = HeroSkinTypes::Normal;
+
+    bool Unlocked() const;
+    const std::string& DescriptionKey() const { return descriptionKey; }
+    int Value() const { return static_cast<int>(skin); }
+
+    static void Describe(Engine::TypeBuilder<HeroSkinUnlockable>& t);
+};
+
+}  // namespace Brem
