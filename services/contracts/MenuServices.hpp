@@ -31,6 +31,14 @@ struct KeyboardInputActions {
     std::vector<std::string> pause;
 };
 
+/// Which action each gamepad face button triggers, by action name ("" for none).
+struct ButtonLayout {
+    std::string bottomButtonAction;
+    std::string leftButtonAction;
+    std::string rightButtonAction;
+    std::string topButtonAction;
+};
+
 /// Keyboard key layouts (stored as their numbers).
 enum class KeyboardTypes : int { ZX = 0, WX = 1, VX = 2, WASD = 3, ZY = 4 };
 /// Gamepad button layouts (stored as their numbers).
@@ -66,6 +74,28 @@ public:
     /// Raised with the new actions when the keyboard layout changes.
     virtual EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)> listener) = 0;
     virtual bool RemoveOnKeyboardLayoutChange(EventToken token) = 0;
+    /// Player 0 has a gamepad.
+    virtual bool ControllersConnected() const { return false; }
+    /// Raised with true when player 0's first gamepad connects and false when its last one goes.
+    virtual EventToken AddOnControllersAvailabilityChange(std::function<void(bool)> listener) {
+        (void)listener;
+        return 0;
+    }
+    virtual bool RemoveOnControllersAvailabilityChange(EventToken token) {
+        (void)token;
+        return false;
+    }
+    /// The face buttons of the current gamepad layout.
+    virtual ButtonLayout CurrentJoystickLayout() const { return {}; }
+    /// Raised with the new face buttons when the gamepad layout changes.
+    virtual EventToken AddOnJoystickLayoutChange(std::function<void(const ButtonLayout&)> listener) {
+        (void)listener;
+        return 0;
+    }
+    virtual bool RemoveOnJoystickLayoutChange(EventToken token) {
+        (void)token;
+        return false;
+    }
 };
 
 /// The interface canvas kept across scenes, on which objects stand in a stable front-to-back
