@@ -59,8 +59,13 @@ void OptionTabElement::Initialize() {
     if (OptionTabContent* c = content_.Get(); c && c->TabContent()) {
         for (Engine::Transform* row : c->TabContent()->GetTransform().Children()) {
             auto* watcher = row->Owner().AddComponent<OptionActiveWatcher>();
-            watcher->onEnable = [this](int s) { OnRowShown(s); };
-            watcher->onDisable = [this](int s) { OnRowHidden(s); };
+            const Engine::Handle<OptionTabElement> self(this);
+            watcher->onEnable = [self](int s) {
+                if (OptionTabElement* t = self.Get(); t && !t->IsDestroyRequested()) t->OnRowShown(s);
+            };
+            watcher->onDisable = [self](int s) {
+                if (OptionTabElement* t = self.Get(); t && !t->IsDestroyRequested()) t->OnRowHidden(s);
+            };
         }
     }
 }

@@ -338,7 +338,7 @@ void OptionsController::SetLanguage(const std::string& code, bool notify) {
         if (notify && options_ && options_->Language() != code) options_->SetLanguage(code);
         return;
     }
-    const OptionElement* current = row->CurrentElement();
+    const OptionElement* current = row->elements.empty() ? nullptr : row->CurrentElement();
     if (current && current->stringValue == code) return;
     row->SetElement<std::string>(code, !notify || !setUp_);
 }
