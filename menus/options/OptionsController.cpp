@@ -390,6 +390,9 @@ void OptionsController::StartHiding() {
     if (!Owner().ActiveSelf()) return;
     Services::DatabaseUtils::PersistAllDatabases();
     Events::Trigger<Services::E_OnOptionsClosed>();
+    std::vector<std::function<void()>> due;
+    due.swap(onNextClose_);
+    for (auto& fn : due) fn();
     if (sequence_.IsActive()) sequence_.Kill();
     const Engine::Handle<OptionsController> self(this);
     sequence_ = Engine::Tweens::NewSequence();

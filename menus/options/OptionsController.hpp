@@ -108,6 +108,8 @@ public:
     void Hide();
     /// The animation is running.
     bool Animating() const;
+    /// Runs `fn` once, the next time the menu closes (after E_OnOptionsClosed).
+    void CallOnNextClose(std::function<void()> fn) { onNextClose_.push_back(std::move(fn)); }
 
     /// Puts the options into the rows and attaches the rows' listeners; once, after the options
     /// are loaded (the options service calls it).
@@ -146,6 +148,7 @@ private:
     std::shared_ptr<Services::IProgressionService> progression_;
     std::shared_ptr<Services::ISceneService> scenes_;
     std::vector<std::function<void()>> unsubscribe_;
+    std::vector<std::function<void()>> onNextClose_;
     Engine::Handle<Engine::TextLabel> logText_;
     Engine::Color originalBackgroundColor_{0, 0, 0, 1};
     Engine::Sequence sequence_;

@@ -1,6 +1,5 @@
 #include "menus/options/OptionsMenuOpener.hpp"
 
-#include <vector>
 
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -9,7 +8,6 @@
 #include "menus/options/OptionsController.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
-#include "services/events/Events.hpp"
 
 namespace Brem {
 
@@ -17,33 +15,12 @@ void OptionsMenuOpener::Describe(Engine::TypeBuilder<OptionsMenuOpener>& t) { t.
 
 bool OptionsMenuOpener::IsOpen() { return Core::Get<Services::IOptionsService>()->IsDisplayed(); }
 
-namespace {
-// What runs at the next closing of the menu, and the menu object it listens on (the menu lives
-// for the whole process, so one listener serves every opening).
-std::vector<std::function<void()>>& Pending() {
-    static std::vector<std::function<void()>> pending;
-    return pending;
-}
-Engine::Handle<Engine::SceneObject>& ListeningOn() {
-    static Engine::Handle<Engine::SceneObject> object;
-    return object;
-}
-}  // namespace
-
 void OptionsMenuOpener::Open(std::function<void()> onClosed) {
     auto options = Core::Get<Services::IOptionsService>();
     if (options->IsDisplayed()) return;
-    Engine::SceneObject* menuObject = &OptionUtils::Controller().Owner();
-    if (ListeningOn().Get() != menuObject) {
-        ListeningOn() = menuObject;
-        Pending().clear();
-        Services::Events::Subscribe<Services::E_OnOptionsClosed>(menuObject, std::function<void()>([] {
-            std::vector<std::function<void()>> due;
-            due.swap(Pending());
-            for (auto& fn : due) fn();
-        }));
-    }
-    if (onClosed) Pending().push_back(std::move(onClosed));
+    // Through the menu itself, which lives for the whole process, rather than the scene's event
+    // listeners, which go with the scene.
+    if (onClosed) OptionUtils::Controller().CallOnNextClose(std::move(onClosed));
     options->DisplayOptions();
 }
 
