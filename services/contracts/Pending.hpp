@@ -42,7 +42,27 @@ public:
     KeyboardTypes KeyboardType() const override { return keyboard_; }
     void SetKeyboardType(KeyboardTypes type) override { keyboard_ = type; }
     JoystickTypes JoystickType() const override { return joystick_; }
-    void SetJoystickType(JoystickTypes type) override { joystick_ = type; }
+    void SetJoystickType(JoystickTypes type) override {
+        const bool changed = type != joystick_;
+        joystick_ = type;
+        if (changed) joystickLayoutChange_.Invoke(CurrentJoystickLayout());
+    }
+    // The face buttons of the layout presets, with the input map's names of its jump and
+    // action buttons (actions 1 and 0).
+    ButtonLayout CurrentJoystickLayout() const override {
+        const std::string j = "Jump", a = "Shoot";
+        switch (joystick_) {
+            case JoystickTypes::TypeA: return {j, a, j, a};
+            case JoystickTypes::TypeB: return {j, j, a, a};
+            case JoystickTypes::TypeC: return {a, j, a, j};
+            case JoystickTypes::TypeD: return {a, a, j, j};
+        }
+        return {};
+    }
+    EventToken AddOnJoystickLayoutChange(std::function<void(const ButtonLayout&)> listener) override {
+        return joystickLayoutChange_.Add(std::move(listener));
+    }
+    bool RemoveOnJoystickLayoutChange(EventToken token) override { return joystickLayoutChange_.Remove(token); }
     bool IsXInverted() const override { return invertX_; }
     void SetXInverted(bool inverted) override { invertX_ = inverted; }
     bool IsYInverted() const override { return invertY_; }
@@ -51,6 +71,7 @@ public:
 private:
     KeyboardTypes keyboard_ = KeyboardTypes::ZX;
     JoystickTypes joystick_ = JoystickTypes::TypeA;
+    MulticastEvent<const ButtonLayout&> joystickLayoutChange_;
     bool invertX_ = false;
     bool invertY_ = false;
 };
