@@ -206,8 +206,8 @@ def pause_screen():
     main_id, sound_id, options_id = 10, 20, 30
     main = menu("Main Menu", main_id, [
         item("Resume", "UIMenuItem", "Resume", "PAUSE_AND_HIDE"),
-        item("Options", "UIMenuItem", "Options", "SEND_MESSAGE", options_id, extra={"supportingString": "OpenOptions"}),
         item("Sound", "UIMenuItem", "Sound", "SHOW_MENU", sound_id),
+        item("Options", "UIMenuItem", "Options", "SEND_MESSAGE", options_id, extra={"supportingString": "OpenOptions"}),
         item("Quit", "UIMenuItem", "Quit", "EXIT"),
     ], 11, 12)
     sound = menu("Sound Menu", sound_id, [

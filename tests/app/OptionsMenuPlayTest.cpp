@@ -25,7 +25,7 @@ protected:
         env["PIXELRUN_CONTENT_DIR"] = "";
     }
 
-    /// In the test level: pause, choose Options in the pause menu, then in the options menu one
+    /// In the test level: pause, choose Options (below Sound) in the pause menu, then in the options menu one
     /// step left on the music volume, one step right on the language, down to Apply and the
     /// controller's A button on it.
     static std::string Script() {
@@ -36,7 +36,8 @@ protected:
             frame += after;
         };
         press("P", 30);
-        press("Down", 20);
+        press("Down", 20);  // Sound
+        press("Down", 20);  // Options
         press("Return", 40);  // the menu rises in 0.3 s, then the tab strip has the focus
         for (int i = 0; i < 5; ++i) press("Down");  // full screen .. music
         press("Left");

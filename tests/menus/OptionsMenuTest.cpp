@@ -17,6 +17,8 @@
 #include "menus/options/ControllerButtonLayoutView.hpp"
 #include "menus/options/ControlsOptionReceiver.hpp"
 #include "menus/options/ControlsOptionsController.hpp"
+#include "engine/ui/InputField.hpp"
+#include "menus/options/OptionInputParam.hpp"
 #include "menus/options/OptionNumberLevels.hpp"
 #include "menus/options/OptionSelectable.hpp"
 #include "menus/options/OptionTabs.hpp"
@@ -299,6 +301,29 @@ TEST_F(OptionsMenuTest, TheLanguageRowSwitchesTheGamesLanguage) {
     EXPECT_EQ(service->Language(), "es");
     Step();
     EXPECT_EQ(menu.language->optionSelectedText->text, "Español");
+}
+
+TEST_F(OptionsMenuTest, AChannelTypedAsALinkIsKeptAsItsLastPartInLowerCase) {
+    Menu();
+    // A menu that holds streamer rows (the shipped one has none: this edition's streamer
+    // service is a null one).
+    Engine::SceneObject* o = world->CreateObject("Streamer Menu");
+    auto* menu = o->AddComponent<OptionsController>();
+    auto field = [&](const char* name) {
+        Engine::SceneObject* row = world->CreateObject(name, &o->GetTransform());
+        Engine::SceneObject* input = world->CreateObject("Field", &row->GetTransform());
+        auto* param = row->AddComponent<OptionInputParam>();
+        param->input = input->AddComponent<Engine::InputField>();
+        return param;
+    };
+    menu->twitchChannel = field("Channel");
+    menu->chatHero = field("Chat Hero");
+    menu->Setup();
+    menu->twitchChannel->OnEndEdit("https://www.example.tv/Streams/MyChannel");
+    EXPECT_EQ(service->TwitchChannelName(), "mychannel");
+    menu->chatHero->OnEndEdit("Some/Viewer");
+    EXPECT_EQ(service->TwitchChatHero(), "viewer");
+    EXPECT_FALSE(menu->twitchChannel->Owner().ActiveSelf()) << "streamer rows show only with the streamer mode on";
 }
 
 TEST_F(OptionsMenuTest, OpeningFromAScreenCallsItBackOnceWhenTheMenuCloses) {
