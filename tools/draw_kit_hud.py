@@ -224,13 +224,14 @@ def pause_screen():
               "components": [stretch(), image(color=(0, 0, 0, 0.45))], "children": [panel]}
     return {"name": "Pause", "components": [stretch(), {"type": "UIPauseMenu", "visibleComponent": 2,
                                                         "actualMenuGo": main_id}],
-            "children": [screen, main, sound, options_opener(options_id, main_id)]}
+            "children": [screen, main, sound, options_opener(options_id, main_id, 2)]}
 
 
-def options_opener(options_id, main_id):
-    """Opens the game's options menu over the pause screen; the pause menu waits meanwhile."""
+def options_opener(options_id, main_id, screen_id):
+    """Opens the game's options menu over the pause screen; the pause menu waits meanwhile, and
+    unpausing closes the options with it."""
     return {"name": "Options Opener", "id": options_id, "components": [
-        {"type": "OptionsMenuOpener", "menu": main_id}]}
+        {"type": "OptionsMenuOpener", "menu": main_id, "screen": screen_id}]}
 
 
 def template():

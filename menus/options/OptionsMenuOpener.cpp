@@ -11,7 +11,9 @@
 
 namespace Brem {
 
-void OptionsMenuOpener::Describe(Engine::TypeBuilder<OptionsMenuOpener>& t) { t.Field("menu", &OptionsMenuOpener::menu); }
+void OptionsMenuOpener::Describe(Engine::TypeBuilder<OptionsMenuOpener>& t) {
+    t.Field("menu", &OptionsMenuOpener::menu).Field("screen", &OptionsMenuOpener::screen);
+}
 
 bool OptionsMenuOpener::IsOpen() { return Core::Get<Services::IOptionsService>()->IsDisplayed(); }
 
@@ -25,13 +27,22 @@ void OptionsMenuOpener::Open(std::function<void()> onClosed) {
 }
 
 void OptionsMenuOpener::OpenOptions() {
-    auto* screen = dynamic_cast<Stridekit::Extras::IMenu*>(menu.Get());
-    if (screen) screen->SetAcceptingInput(false);
+    if (IsOpen()) return;
+    auto* waiting = dynamic_cast<Stridekit::Extras::IMenu*>(menu.Get());
+    if (waiting) waiting->SetAcceptingInput(false);
+    opened_ = true;
     Open([self = Engine::Handle<OptionsMenuOpener>(this)] {
         OptionsMenuOpener* opener = self.Get();
-        if (auto* s = opener ? dynamic_cast<Stridekit::Extras::IMenu*>(opener->menu.Get()) : nullptr)
-            s->SetAcceptingInput(true);
+        if (!opener) return;
+        opener->opened_ = false;
+        if (auto* m = dynamic_cast<Stridekit::Extras::IMenu*>(opener->menu.Get())) m->SetAcceptingInput(true);
     });
+}
+
+void OptionsMenuOpener::Update() {
+    if (!opened_) return;
+    Engine::SceneObject* shown = screen.Get();
+    if (shown && !shown->ActiveInHierarchy()) Core::Get<Services::IOptionsService>()->Hide();
 }
 
 }  // namespace Brem

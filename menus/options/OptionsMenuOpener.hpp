@@ -18,6 +18,9 @@ class OptionsMenuOpener : public Engine::Component {
 public:
     /// The screen's menu (a kit menu component) that waits while the options are open.
     Engine::Handle<Engine::Component> menu;
+    /// The screen the options were opened over: when it goes away (the game is unpaused by its
+    /// own key), the options it opened close with it.
+    Engine::Handle<Engine::SceneObject> screen;
 
     /// Shows the options menu; `onClosed` runs once, when it next closes (after the databases
     /// were persisted). Nothing happens while the menu is already shown.
@@ -28,6 +31,12 @@ public:
     void OpenOptions();
 
     static void Describe(Engine::TypeBuilder<OptionsMenuOpener>& t);
+
+protected:
+    void Update() override;
+
+private:
+    bool opened_ = false;
 };
 
 }  // namespace Brem

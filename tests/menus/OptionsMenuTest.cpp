@@ -342,4 +342,22 @@ TEST_F(OptionsMenuTest, OpeningFromAScreenCallsItBackOnceWhenTheMenuCloses) {
     EXPECT_EQ(calledBack, 1);
 }
 
+TEST_F(OptionsMenuTest, OptionsOpenedOverAScreenCloseWhenTheScreenGoesAway) {
+    Menu();
+    Engine::SceneObject* pause = world->CreateObject("Pause Screen");
+    auto* opener = world->CreateObject("Opener")->AddComponent<OptionsMenuOpener>();
+    opener->screen = pause;
+    opener->Owner().SendMessage("OpenOptions");
+    Step(30);
+    ASSERT_TRUE(service->IsDisplayed());
+    Step(5);
+    EXPECT_TRUE(service->IsDisplayed()) << "it stays while the screen is there";
+    pause->SetActive(false);
+    Step();
+    EXPECT_FALSE(service->IsDisplayed());
+    EXPECT_EQ(closings, 1);
+    Step(5);
+    EXPECT_EQ(closings, 1);
+}
+
 }  // namespace
