@@ -21,6 +21,9 @@ GameSystems AddGameSystems(Engine::World& world, Engine::Window* window, Engine:
     s.input = world.AddSystem<Engine::InputSystem>(window);
     s.inputMap = world.AddSystem<Engine::InputMapSystem>();
     s.inputMap->Map().Configure(Engine::InputMapData::DefaultResourcePath);
+    // Sources that read the engine's named buttons ("WASD.Jump") get the keyboard layouts'
+    // bindings of the map, so each binding is written once.
+    s.inputMap->Map().InstallKeyboardLayoutButtons(s.input->State().Settings(), 0);
     // Made now rather than by the first collider, so that the settings hold from the first frame.
     s.physics = &Engine::PhysicsSystem::Require(world);
     s.audio = world.AddSystem<Engine::AudioSystem>(audio);

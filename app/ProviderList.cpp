@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "engine/Analytics.hpp"
+#include "engine/Application.hpp"
+
 #include "menus/frontend/GlobalCanvasProvider.hpp"
 #include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/RemapInputProvider.hpp"
 #include "menus/input/VirtualKeyboardProviders.hpp"
 #include "menus/options/ConsoleOptionsProvider.hpp"
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
@@ -30,6 +34,10 @@
 #include "services/scenes/SceneProvider.hpp"
 #include "services/util/FPSCounter.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "skins/platform/AchievementsProviders.hpp"
+#include "skins/platform/EngineAnalyticsService.hpp"
+#include "skins/platform/SimulatedStatisticProvider.hpp"
+#include "skins/streamer/TwitchService.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
 
@@ -141,10 +149,16 @@ public:
     }
 };
 
+// Every edition sends through the engine's analytics; the edition only chooses where the
+// events go (by default nowhere: nothing leaves the machine).
 class AnalyticsBremProvider : public BremProvider<IAnalyticsService> {
 public:
-    std::shared_ptr<IAnalyticsService> GetInstance(const std::shared_ptr<Data>&) override {
-        return std::make_shared<Later::EngineAnalyticsService>();
+    std::shared_ptr<IAnalyticsService> GetInstance(const std::shared_ptr<Data>& data) override {
+        if (data && data->analyticsSink == AnalyticsSinkType::LocalFile)
+            Engine::Analytics::SetSink(std::make_shared<Engine::LocalFileAnalyticsSink>(
+                Engine::Application::PersistentDataPath() / "analytics.log"));
+        else Engine::Analytics::SetSink(nullptr);
+        return std::make_shared<EngineAnalyticsService>();
     }
 };
 
@@ -177,7 +191,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
     b.Add(Make<BremProviderClassInstanced<Data>>(b.GetData()))
         .Add(Make<BremProviderInterface<IEventService, EventProvider>>())
         .Add(Make<LogBremProvider>())
-        .Add(Make<BremProviderInterface<IInputService, Later::RemapInputProvider>>())
+        .Add(Make<BremProviderInterface<IInputService, RemapInputProvider>>())
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
         .Add(Make<BremProviderInterface<IGlobalCanvasService, GlobalCanvasProvider>>())
         .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())
@@ -201,7 +215,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<GameplayArenaSpawnBremProvider>())
         .Add(Make<JailSpawnBremProvider>())
         .Add(Make<OptionsBremProvider>())
-        .Add(Make<BremProviderInterface<IStatisticService, Later::SimulatedStatisticProvider>>())
+        .Add(Make<BremProviderInterface<IStatisticService, SimulatedStatisticProvider>>())
         .Add(Make<BremProviderInterface<IProgressionService, ProgressionProvider>>())
         .Add(Make<BremProviderInterface<IOptionalProgressionService, OptionalProgressionProvider>>())
         .Add(Make<BremProviderInterface<ILocalizationService, LocalizationLexProvider>>())

@@ -14,6 +14,9 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
 #include "menus/MenusTypes.hpp"
+#include "skins/mods/SpriteModTypes.hpp"
+#include "skins/platform/PlatformTypes.hpp"
+#include "skins/streamer/StreamerTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
@@ -68,6 +71,9 @@ void RegisterAllTypes() {
     Stridekit::RegisterKitTypes();
     Brem::RegisterWorldTypes();
     Brem::RegisterMenusTypes();
+    Brem::RegisterPlatformTypes();
+    Brem::RegisterSpriteModTypes();
+    Brem::RegisterStreamerTypes();
     RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();

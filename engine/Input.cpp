@@ -161,8 +161,17 @@ InputSettings InputSettings::Defaults() {
     v.altNegative = KeyCode::S;
     v.altPositive = KeyCode::W;
     v.joystickAxis = 2;
-    s.axes = {h, v};
     auto pad = [](int b) { return JoystickButtonKey(-1, b); };
+    // A controller's d-pad is four buttons: it moves the same axes as the stick.
+    InputAxisSetting padH;
+    padH.name = "Horizontal";
+    padH.negative = pad(13);
+    padH.positive = pad(14);
+    InputAxisSetting padV;
+    padV.name = "Vertical";
+    padV.negative = pad(12);
+    padV.positive = pad(11);
+    s.axes = {h, v, padH, padV};
     s.buttons = {
         {"Jump", {KeyCode::Space, pad(0)}},
         {"Fire1", {KeyCode::LeftControl, KeyCode::Mouse0, pad(2)}},

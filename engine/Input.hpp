@@ -203,7 +203,7 @@ struct InputButtonSetting {
 };
 
 /// The table of named axes and buttons. Defaults: "Horizontal" and "Vertical" (arrows, WASD,
-/// left stick), "Jump", "Fire1", "Fire2", "Fire3", "Submit", "Cancel", "Pause".
+/// left stick, d-pad), "Jump", "Fire1", "Fire2", "Fire3", "Submit", "Cancel", "Pause".
 struct InputSettings {
     std::vector<InputAxisSetting> axes;
     std::vector<InputButtonSetting> buttons;

@@ -12,6 +12,8 @@
 #include "menus/options/CustomSelectable.hpp"
 #include "menus/options/OptionActiveWatcher.hpp"
 #include "menus/options/OptionButtonWithTexts.hpp"
+#include "menus/input/KeyboardDistributionData.hpp"
+#include "menus/input/RemapInputWrapperTest.hpp"
 #include "menus/options/OptionData.hpp"
 #include "menus/options/OptionElement.hpp"
 #include "menus/options/OptionInputParam.hpp"
@@ -59,6 +61,10 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<ControlsOptionsController>("ControlsOptionsController");
     TypeRegistry::Component<ControllerButtonLayoutView>("ControllerButtonLayoutView");
     TypeRegistry::Component<ControlsOptionReceiver>("ControlsOptionReceiver");
+
+    // Input.
+    TypeRegistry::Asset<KeyboardDistributionData>("KeyboardDistributionData");
+    TypeRegistry::Component<RemapInputWrapperTest>("RemapInputWrapperTest");
 
     // Pop-ups.
     TypeRegistry::Component<PopupPanel>("PopupPanel");

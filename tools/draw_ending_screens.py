@@ -534,14 +534,17 @@ def gallery_scene():
                                                   {"type": "Localize", "term": "gallery/title"}]},
                  {"name": "Count", "components": [stretch(), label(alignment=TOP_RIGHT, color=CREAM)]},
              ]},
-            {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -22), (GALLERY_GRID_WIDTH, -26))],
+            # Five whole rows (2 + 5 x 32 pixels) from below the header to the bottom edge; the
+            # scroll keeps no margin beyond a cell, so it moves by whole rows and never shows one cut.
+            {"name": "Grid", "components": [rect((0, 0), (0, 1), (0, 1), (4, -20), (GALLERY_GRID_WIDTH, -20))],
              "children": [
                  # Pivot at the top: the grid's scroll counts its place down from 0 at the top.
                  {"name": "Viewport",
                   "components": [rect((0, 0), (1, 1), (0.5, 1)), {"type": "RectMask"},
                                  {"type": "ScrollView", "content": "Canvas/Grid/Viewport/Cells", "horizontal": False,
                                   "movementType": "Clamped"},
-                                 {"type": "EndingsGridController", "gridLayout": "Canvas/Grid/Viewport/Cells"}],
+                                 {"type": "EndingsGridController", "gridLayout": "Canvas/Grid/Viewport/Cells",
+                                  "automaticScroll": {"moveOffset": 0}}],
                   "children": [
                       {"name": "Cells",
                        "components": [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)),

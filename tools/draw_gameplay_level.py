@@ -167,8 +167,10 @@ def item_picture(shape, main, detail):
 
 
 # Where each item rides on the hero (local to the hero's feet), cycling so that a few carried
-# items do not cover each other.
-SLOTS = [(-0.45, 0.9), (0.45, 0.7), (-0.5, 1.5), (0.5, 1.35), (0, 2.1), (-0.3, 0.3), (0.3, 0.25)]
+# items do not cover each other. The items do not turn with the hero, so none rides in front of
+# his head: the face (about x -0.4 to 0.4, y 1.1 to 1.8) shows whichever way he faces. Low at
+# his hips, beside his head, over it (the bag, as a hat) and at his knees.
+SLOTS = [(-0.7, 0.45), (0.7, 0.45), (-1.0, 1.3), (1.0, 1.3), (0, 2.5), (-0.35, 0.3), (0.35, 0.3)]
 
 
 # --- the items' own behaviour (weapons and tools) ------------------------------------------------
@@ -519,6 +521,8 @@ def gameplay_hero():
     with open(os.path.join(art.content.SOURCE, "Characters", "Hero.json")) as f:
         hero = json.load(f)
     hero["components"] = [c for c in hero["components"] if c["type"] != "Breath"]
+    # The run has no kit power-ups: its hero does without their manager.
+    hero["children"] = [c for c in hero["children"] if c["name"] != "Power Ups"]
     for c in hero["components"]:
         if c["type"] == "CharacterHealth":
             c["id"] = 50

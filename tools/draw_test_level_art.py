@@ -738,7 +738,7 @@ def layers():
     return {name: name for name in named.values()}
 
 
-LEVEL_WIDTH = 240
+LEVEL_WIDTH = 300
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
 
@@ -749,7 +749,7 @@ GROUND = [
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
     (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
-    (98, LEVEL_BOTTOM, 240, 0),    # ladder, ceiling, rope and walls, then the yard of the kit's pieces
+    (98, LEVEL_BOTTOM, 300, 0),    # ladder, ceiling, rope and walls, the yard of the kit's pieces, the garden
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
     (34, 42, 0, 4),
@@ -761,7 +761,8 @@ WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends 
     (142, 4, 144, LEVEL_TOP),      # the way into the yard goes under it
     (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
     (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
-    (238, LEVEL_BOTTOM, 240, LEVEL_TOP),  # the yard's far end
+    (238, 3, 240, LEVEL_TOP),      # the yard's far end, with the doorway into the garden under it
+    (298, LEVEL_BOTTOM, 300, LEVEL_TOP),  # the garden's far end
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
@@ -775,7 +776,7 @@ LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable 
 # (x, top, bottom, anchor, swing): the top `anchor` units hold the rope, which swings on its hinges
 # up to `swing` degrees either way, driven by a motor in its top piece.
 ROPES = [(102.5, 13, 4, 2, 10)]
-SPIKES = [(61, 65)]                # (x0, x1) on the floor
+SPIKES = [(61, 65), (274, 277)]    # (x0, x1) on the floor
 POOL = (80, 98, -0.5)              # the water: from x0 to x1, up to y (down to the ground)
 DUMMY = (72, 0)
 RESPAWNS = [(5.5, 0, True), (104, 0, False)]  # (x, y, the level's default)
@@ -952,7 +953,7 @@ def yard_objects(L):
                                                  {"type": "PushablePullable"}], KIT_METAL),
         # A springboard on the floor and one on a wall that throws to the left.
         piece("Springboard", G, (153, 0.25), (2, 0.5), [{"type": "SpringboardPlatform"}], KIT_GOLD),
-        piece("Side Springboard", G, (236.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
+        piece("Side Springboard", G, (296.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
                                                               "springVelocity": -18}], KIT_GOLD),
         # Stairs up to a landing, which a walker mounts only walking up them.
         {"name": "Stairs", "layer": G, "components": [
@@ -985,9 +986,13 @@ def yard_objects(L):
                                                         "waypoints": [[197, 0.75], [203, 0.75], [207, 2.75]],
                                                         "moveSpeed": 3, "acceleration": 4, "deceleration": 6,
                                                         "currentAutoDirection": 1}], KIT_WOOD),
-        # Blocks to hit from below: one breaks, one pays out once; a block that falls when stood on.
+        # Blocks to hit from below: one breaks, one throws a coin a hit (three in all); a block that
+        # falls when stood on.
         piece("Brick", G, (210, 3.5), (1, 1), [{"type": "DestroyOnHeadbutt", "destroyDelay": 0.3}], KIT_HOT),
-        piece("Prize Block", G, (212, 3.5), (1, 1), [{"type": "SpawnOnHeadbutt", "numberToSpawn": 3}], KIT_GOLD),
+        piece("Prize Block", G, (212, 3.5), (1, 1), [
+            {"type": "SpawnOnHeadbutt", "numberToSpawn": 3, "randomItemSpawner": PRIZE_SPAWNER_ID},
+            {"type": "RandomItemSpawner", "id": PRIZE_SPAWNER_ID, "itemTemplates": ["Kit/Coin"], "numberToSpawn": 3,
+             "spawnPositionOffset": [0, 0.75, 0], "spawnVelocities": [[-1.5, 7, 0], [1.5, 7, 0]]}], KIT_GOLD),
         piece("Falling Block", P, (215, 3), (2, 0.5), [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
                                                         {"type": "FallingPlatform", "fallDelay": 0.6,
                                                          "fallAsBody": True}], KIT_WOOD),
@@ -1021,9 +1026,137 @@ def yard_objects(L):
          "children": [piece("Head", P, (179, 1.25), (1, 0.1), [{"type": "StompOnHead"}], KIT_MOSS)]},
         # The doors: a gate raised over the way, a door that takes a key, and the way out.
         piece("Gate", G, (195.5, 6.5), (0.5, 3), [{"type": "RisingDoor", "startOpen": True, "raiseAmount": 3}], KIT_DOOR),
+        # The key that opens it lies on the floor before it.
+        piece("Key", L["Triggers"], (231, 0.4), (0.5, 0.5), [{"type": "Item", "itemClass": "KEY", "itemType": "Key"}],
+              KIT_GOLD, trigger=True),
         piece("Key Door", L["Triggers"], (234.5, 1.5), (1, 3), [{"type": "Door", "keyType": "Key"}], KIT_DOOR,
               trigger=True, order=-3),
         piece("Exit Mat", G, (236, 0.1), (1.5, 0.2), [{"type": "EnterableDoor", "doorEntryMethod": "PRESS_UP"}], KIT_DOOR),
+    ]
+
+
+GARDEN_SIGN = 244                  # a sign whose kit dialog opens while a character reads it
+GARDEN_LAMP = (252, 3)
+GARDEN_BELLS = (282, 288)          # the two bell pads; ringing both raises the flag between them
+GARDEN_BELLS_ID = 901
+GARDEN_BURROW = 293                # lets out beetles, at most two about at a time
+GARDEN_STAR = 270                  # the power-up, before the spikes at 274
+GARDEN_GATE = 262                  # a gate that rises while a character is near it, and closes after
+KIT_LAMP_OFF, KIT_LAMP_ON = 0x4A4A5A, 0xFFE066
+
+
+def sign_dialog():
+    """The garden sign's kit dialog: a small world canvas over the sign (a canvas unit is a
+    pixel), hidden until shown, whose text a typer reveals."""
+    return {"name": "Sign Dialog", "position": [GARDEN_SIGN, 4.5], "components": [
+        {"type": "UIDialog", "target": "Garden/Sign Dialog/Panel"}],
+        "children": [{
+            "name": "Panel", "active": False, "scale": [0.125, 0.125, 1],
+            "components": [{"type": "RectTransform", "sizeDelta": [144, 20]},
+                           {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 45},
+                           {"type": "UIImage", "color": [0.1, 0.08, 0.16, 0.85]}],
+            "children": [{"name": "Text", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -4]},
+                {"type": "TextLabel", "color": [1, 1, 1, 1], "alignment": "Center", "wordWrap": False},
+                {"type": "Localize", "term": "balloons/signpost/garden"},
+                {"type": "UIDialogTyper", "revealSpeed": 30}]}]}]}
+
+
+PRIZE_SPAWNER_ID = 903
+
+
+def thrown_coin():
+    """A coin the prize block throws: a small body that falls and lands on the ground (on a layer
+    that touches nothing else), with the collectible's trigger on a child."""
+    L = layers()
+    return {"name": "Thrown Coin", "layer": ROPE_WEIGHT_LAYER, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 2, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.2}],
+        "children": [{"name": "Coin", "layer": L["Triggers"], "components": [
+            {"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Coin.png", "pivot": [0.5, 0.5]},
+             "sortingOrder": 5},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.75, 1]},
+            {"type": "StackableItem", "itemClass": "STACKABLE", "itemType": "Coin", "amount": 1}]}]}
+
+
+def beetle():
+    """A small harmless walker that paces to and fro: what the garden's burrow lets out."""
+    L = layers()
+    return {"name": "Beetle", "layer": L["Enemies"], "components": [
+        {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 0.5), KIT_MOSS, (0.5, 0)), "sortingOrder": 3},
+        {"type": "Enemy", "health": 1, "characterCanFall": True, "geometryLayerMask": ["Ground"],
+         "feetWidth": 0.3, "feetHeight": 0, "groundedLookAhead": 0.1, "customGravity": -30, "terminalVelocity": -16},
+        {"type": "EnemyMovement_Patrol", "leftOffset": 2, "rightOffset": 1, "speed": 0.8}]}
+
+
+def bell(name, x, layer):
+    """A pad that rings its bell of the garden's group when a character steps on it."""
+    pad = box(name + " Bell", layer, (x, 1), (1.5, 2), trigger=True, extra=[
+        {"type": "EngineTrigger"},
+        {"type": "EventResponder", "sender": "Garden/%s Bell" % name, "typeName": "EngineTrigger",
+         "eventName": "TriggerEntered",
+         "actions": [{"responseType": "ACTIVATE_ITEM", "targetComponent": GARDEN_BELLS_ID, "message": name}]}])
+    pad["children"] = [{"name": "Bell", "position": [0, 2.5], "components": [
+        {"type": "SpriteRenderer", "sprite": solid_sprite((0.5, 0.5), KIT_GOLD), "sortingOrder": -3}]},
+        {"name": "Pad", "position": [0, -0.875], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]}]
+    return pad
+
+
+def garden_objects(L):
+    """The garden past the yard's doorway: the kit's triggers, with their conditions, and what they
+    act on. A sign's kit dialog opens while a character stands at it. The lamp lights while a character stands on its pad on the ground with the yard's key;
+    the pad's own trigger goes out when he steps off. Further on, a gate rises while a character is
+    near it and closes behind him, and a star makes him proof against the spikes beyond it for a
+    while; two bells of one activation group, rung from their pads, raise a flag; at the far end a burrow
+    lets out beetles, never more than two about."""
+    T = L["Triggers"]
+    lamp_off, lamp_on = solid_sprite((0.75, 0.75), KIT_LAMP_OFF), solid_sprite((0.75, 0.75), KIT_LAMP_ON)
+    return [
+        sprite("Garden Sign", "SignRight", (GARDEN_SIGN, 0), -6),
+        box("Sign Area", T, (GARDEN_SIGN, 1), (3, 2), trigger=True, extra=[
+            {"type": "EngineTrigger", "receivers": [
+                {"receiver": "Garden/Sign Dialog", "enterAction": "SHOW_DIALOG", "leaveAction": "HIDE_DIALOG"}]}]),
+        sign_dialog(),
+        {"name": "Lamp Post", "position": [GARDEN_LAMP[0], 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.25, GARDEN_LAMP[1]), KIT_METAL, (0.5, 0)),
+             "sortingOrder": -4}]},
+        {"name": "Lamp", "position": list(GARDEN_LAMP), "components": [
+            {"type": "SpriteRenderer", "sprite": lamp_off, "sortingOrder": -3}]},
+        # The pad on the floor, its volume up to a walker's head.
+        box("Lamp Pad", T, (GARDEN_LAMP[0] - 2, 1), (1.5, 2), trigger=True, extra=[
+            {"type": "EngineTrigger", "receivers": [
+                {"receiver": "Garden/Lamp", "enterAction": "SWITCH_SPRITE", "leaveAction": "NOTHING",
+                 "newSprite": lamp_on},
+                {"receiver": "Garden/Lamp", "enterAction": "NOTHING", "leaveAction": "SWITCH_SPRITE",
+                 "newSprite": lamp_off}]},
+            {"type": "MustHaveItemCondition", "requiredItemType": "Key", "requiredItemCount": 1},
+            {"type": "MustBeGroundedCondition"}]),
+        {"name": "Pad", "position": [GARDEN_LAMP[0] - 2, 0.125], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]},
+        piece("Gate", L["Ground"], (GARDEN_GATE, 2), (0.5, 4), [{"type": "RisingDoor", "raiseAmount": 3.5}],
+              KIT_DOOR),
+        # A star that makes its collector invulnerable for four seconds (the hero's power-up
+        # manager grants it), before the garden's spikes.
+        piece("Star", T, (GARDEN_STAR, 0.6), (0.5, 0.5), [{"type": "PowerUp", "itemClass": "POWER_UP",
+                                                           "itemType": "Star"}], KIT_LAMP_ON, trigger=True),
+        # Two bells of one activation group: a pad each rings its bell, and both rung raise the flag.
+        {"name": "Bells", "position": [(GARDEN_BELLS[0] + GARDEN_BELLS[1]) / 2, 0], "components": [
+            {"type": "ActivationGroup", "id": GARDEN_BELLS_ID, "groupName": "Garden Bells", "items": ["Low", "High"]},
+            {"type": "EventResponder", "sender": "Garden/Bells", "typeName": "ActivationGroup",
+             "eventName": "AllActivated",
+             "actions": [{"responseType": "ACTIVATE_OBJECT", "targetObject": "Garden/Bell Flag"}]}]},
+        {"name": "Bell Flag", "active": False, "position": [(GARDEN_BELLS[0] + GARDEN_BELLS[1]) / 2, 0],
+         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/TestLevel/Flag.png", "pivot": [0.2, 0]},
+                         "sortingOrder": -8}]},
+    ] + [bell(name, x, T) for name, x in zip(("Low", "High"), GARDEN_BELLS)] + [
+        {"name": "Burrow", "position": [GARDEN_BURROW, 0.1], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.2), 0x3A2A1E, (0.5, 0)), "sortingOrder": -2},
+            {"type": "EnemySpawner", "poolTemplate": "Kit/Beetle", "startingSize": 2, "createMoreIfExhausted": False,
+             "spawnAmount": -1, "spawnRate": 3, "maxAlive": 2}]},
+        {"name": "Gate Sensor", "position": [GARDEN_GATE, 1], "components": [
+            {"type": "ProximityTrigger", "radius": 2.5, "receivers": [
+                {"receiver": "Garden/Gate", "enterAction": "OPEN_DOOR", "leaveAction": "CLOSE_DOOR"}]}]},
     ]
 
 
@@ -1182,6 +1315,7 @@ def level_scene():
                          extra=[{"type": "Water"}]))
     objects.append({"name": "Level", "children": colliders})
     objects.append({"name": "Yard", "children": yard_objects(L)})
+    objects.append({"name": "Garden", "children": garden_objects(L)})
 
     # One ambience per room: its music (made by make_music.py), grading and bloom.
     areas = []
@@ -1323,6 +1457,8 @@ def main():
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "TestLevel.json"), "w") as f:
         f.write(dump_scene(level_scene()))
+    write_json(os.path.join(ROOT, "Kit", "Coin.json"), thrown_coin())
+    write_json(os.path.join(ROOT, "Kit", "Beetle.json"), beetle())
     return 0
 
 

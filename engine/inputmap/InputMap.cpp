@@ -215,6 +215,30 @@ InputPlayer* InputMap::Owner(int joystick) const {
     return nullptr;
 }
 
+void InputMap::InstallKeyboardLayoutButtons(InputSettings& settings, int playerId) const {
+    const std::shared_ptr<InputPlayer> player = GetPlayer(playerId);
+    if (!player) return;
+    std::vector<InputButtonSetting> made;
+    for (const auto& map : player->KeyboardMaps()) {
+        for (const auto& e : map->elements) {
+            if (e->elementType != ControllerElementType::Button || e->key == KeyCode::None) continue;
+            const InputAction* action = FindAction(e->actionId);
+            if (!action || action->type != InputActionType::Button) continue;
+            std::string name = map->layout;
+            name.append(".").append(action->name);
+            auto it = std::find_if(made.begin(), made.end(), [&](const auto& b) { return b.name == name; });
+            if (it == made.end()) it = made.insert(made.end(), InputButtonSetting{std::move(name), {}});
+            if (std::find(it->keys.begin(), it->keys.end(), e->key) == it->keys.end()) it->keys.push_back(e->key);
+        }
+    }
+    for (InputButtonSetting& b : made) {
+        auto it = std::find_if(settings.buttons.begin(), settings.buttons.end(),
+                               [&](const auto& s) { return s.name == b.name; });
+        if (it != settings.buttons.end()) *it = std::move(b);
+        else settings.buttons.push_back(std::move(b));
+    }
+}
+
 void InputMap::AssignFreeJoysticks(bool raiseEvents) {
     for (int j = 0; j < kMaxJoysticks; ++j) {
         if (!known_[j] || owner_[j] >= 0) continue;

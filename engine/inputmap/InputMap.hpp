@@ -83,6 +83,14 @@ public:
     ControllerListeners& ControllerConnected() { return connected_; }
     ControllerListeners& ControllerDisconnected() { return disconnected_; }
 
+    /// Writes the keyboard bindings of a player's maps into the engine's named buttons, so that
+    /// a source reading named buttons follows the same bindings as the map: for each keyboard map
+    /// and each button action bound in it, the button "{layout}.{action}" held while one of the
+    /// keys bound to the action in that map is held (keys of several maps of one layout add up).
+    /// A button of that name already in the settings is replaced; others are kept. Nothing for
+    /// an unknown player.
+    void InstallKeyboardLayoutButtons(InputSettings& settings, int playerId) const;
+
     /// Takes this frame's controller changes, counts down timed vibration by `unscaledDelta`
     /// seconds and works out every player's action states.
     void Update(float unscaledDelta = 0);

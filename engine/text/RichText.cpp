@@ -222,6 +222,16 @@ void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedTex
     }
 }
 
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '<') out.append("<space=0>");
+    }
+    return out;
+}
+
 RichTextWalker::RichTextWalker(std::string_view text, int baseSize)
     : text_(text), baseSize_(std::clamp(baseSize, MinSize, MaxSize)), size_(baseSize_) {}
 

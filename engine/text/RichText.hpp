@@ -53,6 +53,10 @@ struct ParsedText {
 /// become U+FFFD. `out` is reused.
 void ParseRichText(std::string_view text, int baseSize, bool richText, ParsedText& out);
 
+/// The text made safe to put into rich text: it shows exactly as written, whatever markup it
+/// holds (every '<' is followed by an empty <space=0>, so no tag can start at it).
+std::string EscapeRichText(std::string_view text);
+
 /// Walks a text's markup the way `ParseRichText` reads it, for writers that show the text
 /// elsewhere than in a label (the terminal): `Next` hands out, in order, runs of text as written
 /// (bytes untouched) and the tags a label would apply, with the style in force after each.

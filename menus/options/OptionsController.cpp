@@ -21,6 +21,7 @@
 #include "menus/options/ResolutionOptionSelectable.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "services/events/EventRecords.hpp"
@@ -259,21 +260,40 @@ void OptionsController::AttachListeners() {
         name(villainName.Get(), K::villain);
     }
 
-    // The streamer settings: this system's streamer service keeps none of its own, so they are
-    // kept in the options record, which is what the streamer service reads.
-    onChange(twitchEnabled.Get(), [o](const OptionElement& e) { o->SetTwitchEnabled(e.boolValue); });
-    onChange(subscribersOnly.Get(), [o](const OptionElement& e) { o->SetTwitchOnlySuscribers(e.boolValue); });
-    onChange(heroRepeat.Get(), [o](const OptionElement& e) { o->SetTwitchHeroRepeat(e.boolValue); });
-    onChange(raffleMode.Get(), [o](const OptionElement& e) { o->SetTwitchRaffleMode(static_cast<RaffleMode>(e.intValue)); });
+    // The streamer settings belong to the streamer service, which keeps them; without one they
+    // are kept in the options record, which is where it reads them from.
+    auto streamer = OptionalService<Services::IStreamerService>();
+    onChange(twitchEnabled.Get(), [o, streamer](const OptionElement& e) {
+        if (streamer) streamer->SetEnabled(e.boolValue);
+        else o->SetTwitchEnabled(e.boolValue);
+    });
+    onChange(subscribersOnly.Get(), [o, streamer](const OptionElement& e) {
+        if (streamer) streamer->SetAllowOnlySuscribers(e.boolValue);
+        else o->SetTwitchOnlySuscribers(e.boolValue);
+    });
+    onChange(heroRepeat.Get(), [o, streamer](const OptionElement& e) {
+        if (streamer) streamer->SetHeroRepeat(e.boolValue);
+        else o->SetTwitchHeroRepeat(e.boolValue);
+    });
+    onChange(raffleMode.Get(), [o, streamer](const OptionElement& e) {
+        if (streamer) streamer->SetRaffleMode(static_cast<RaffleMode>(e.intValue));
+        else o->SetTwitchRaffleMode(static_cast<RaffleMode>(e.intValue));
+    });
     onChange(randomSkin.Get(), [o](const OptionElement& e) { o->SetTwitchRandomSkin(e.boolValue); });
     onChange(switchUI.Get(), [o](const OptionElement& e) {
         o->SetTwitchSwitchUI(e.boolValue);
         Events::Trigger<Services::E_SwitchStreamerUI>(Services::E_SwitchStreamerUI{e.boolValue});
     });
     if (OptionInputParam* row = twitchChannel.Get())
-        row->onEndEdit.AddListener([o](std::string text) { o->SetTwitchChannelName(SimplifyName(text)); });
+        row->onEndEdit.AddListener([o, streamer](std::string text) {
+            if (streamer) streamer->SetChannelName(SimplifyName(text));
+            else o->SetTwitchChannelName(SimplifyName(text));
+        });
     if (OptionInputParam* row = chatHero.Get())
-        row->onEndEdit.AddListener([o](std::string text) { o->SetTwitchChatHero(SimplifyName(text)); });
+        row->onEndEdit.AddListener([o, streamer](std::string text) {
+            if (streamer) streamer->SetChatHero(SimplifyName(text));
+            else o->SetTwitchChatHero(SimplifyName(text));
+        });
     Events::Subscribe<Services::E_StreamHeroChange>(
         &Owner(), std::function<void(const Services::E_StreamHeroChange&)>([self](const Services::E_StreamHeroChange& e) {
             OptionsController* c = self.Get();

@@ -30,7 +30,9 @@ std::string ChatData::Message() const {
     return message_;
 }
 
-std::string ChatData::GetMessage() const { throw std::logic_error("This is not a Twitch chat data"); }
+const Services::StreamChatMessage& ChatData::GetMessage() const {
+    throw std::logic_error("This is not a Twitch chat data");
+}
 
 std::size_t ChatData::HashCode() const { return guid_.Hash() - 737073652u; }
 

@@ -59,7 +59,7 @@ public:
 
     bool IsTwitchMessage() const override { return false; }
     /// Only messages of the streaming chat have one.
-    std::string GetMessage() const override;
+    const Services::StreamChatMessage& GetMessage() const override;
 
     /// The same message: the same identity.
     bool Equals(const ChatData* other) const { return other && other->guid_ == guid_; }

@@ -183,7 +183,7 @@ void ChatManager::SetText(const ChatData& data) {
     const bool stream = data.IsTwitchMessage();
     UseEmoteChat(stream);
     if (stream) {
-        if (Engine::TextLabel* label = emoteText.Get()) label->SetText(data.GetMessage());
+        if (Engine::TextLabel* label = emoteText.Get()) label->SetText(data.GetMessage().message);
     } else if (Engine::TextLabel* label = text.Get()) {
         label->SetText(data.Message());
     }

@@ -21,7 +21,8 @@ using namespace Services;
 
 void EndingsGridController::Describe(Engine::TypeBuilder<EndingsGridController>& t) {
     t.Field("maxEndingsToShow", &EndingsGridController::maxEndingsToShow)
-        .Field("gridLayout", &EndingsGridController::gridLayout);
+        .Field("gridLayout", &EndingsGridController::gridLayout)
+        .Field("automaticScroll", &EndingsGridController::automaticScroll);
 }
 
 void EndingsGridController::Setup(GalleryController& gallery) {

@@ -23,6 +23,8 @@ enum class VirtualKeyboardType { Dummy = 0, Switch = 1 };
 enum class ControllerConectionPopupType { None = 0, Switch = 1 };
 enum class HeroSkinsType { Standard = 0, Modeable = 1 };
 enum class SceneProviderType { Standard = 0, ArcadeMode = 1 };
+/// Where the analytics custom events go: nowhere, or a file in the data folder.
+enum class AnalyticsSinkType { None = 0, LocalFile = 1 };
 
 /// The game mode of an edition: which scene flow it uses.
 class GameModeData : public Engine::DataAsset {
@@ -50,7 +52,8 @@ public:
             .Field("usesScreenControls", &Data::usesScreenControls)
             .Field("developersDeadEvent", &Data::developersDeadEvent)
             .Field("heroSkinsMode", &Data::heroSkinsMode)
-            .Field("gameplayArenaSpawning", &Data::gameplayArenaSpawning);
+            .Field("gameplayArenaSpawning", &Data::gameplayArenaSpawning)
+            .Field("analyticsSink", &Data::analyticsSink);
     }
 
     DatabaseType databaseMode = DatabaseType::Memory;
@@ -67,6 +70,7 @@ public:
     bool developersDeadEvent = false;
     HeroSkinsType heroSkinsMode = HeroSkinsType::Standard;
     std::shared_ptr<ArenaZoneSpawningBehaviourData> gameplayArenaSpawning;
+    AnalyticsSinkType analyticsSink = AnalyticsSinkType::None;
 };
 
 /// The edition tags that edition names are made of.
@@ -180,6 +184,14 @@ template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::SceneProviderT
     static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
         {T::Standard, "Standard"},
         {T::ArcadeMode, "ArcadeMode"},
+    }};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::AnalyticsSinkType> {
+    using T = Brem::Services::Bootstrapper::AnalyticsSinkType;
+    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
+        {T::None, "None"},
+        {T::LocalFile, "LocalFile"},
     }};
 };
 

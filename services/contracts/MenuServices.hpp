@@ -31,12 +31,15 @@ struct KeyboardInputActions {
     std::vector<std::string> pause;
 };
 
-/// Which action each gamepad face button triggers, by action name ("" for none).
+/// Which action each face button of a gamepad triggers, as the input map names the actions
+/// (empty when the button triggers none).
 struct ButtonLayout {
     std::string bottomButtonAction;
     std::string leftButtonAction;
     std::string rightButtonAction;
     std::string topButtonAction;
+
+    bool operator==(const ButtonLayout&) const = default;
 };
 
 /// Keyboard key layouts (stored as their numbers).
@@ -74,9 +77,9 @@ public:
     /// Raised with the new actions when the keyboard layout changes.
     virtual EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)> listener) = 0;
     virtual bool RemoveOnKeyboardLayoutChange(EventToken token) = 0;
-    /// Player 0 has a gamepad.
-    virtual bool ControllersConnected() const { return false; }
-    /// Raised with true when player 0's first gamepad connects and false when its last one goes.
+
+    // Stand-ins and fakes override what they use; the rest answers neutral values.
+    /// Raised with true when a first gamepad connects, with false when the last one goes.
     virtual EventToken AddOnControllersAvailabilityChange(std::function<void(bool)> listener) {
         (void)listener;
         return 0;
@@ -85,9 +88,7 @@ public:
         (void)token;
         return false;
     }
-    /// The face buttons of the current gamepad layout.
-    virtual ButtonLayout CurrentJoystickLayout() const { return {}; }
-    /// Raised with the new face buttons when the gamepad layout changes.
+    /// Raised with the new face-button layout when the gamepad layout changes.
     virtual EventToken AddOnJoystickLayoutChange(std::function<void(const ButtonLayout&)> listener) {
         (void)listener;
         return 0;
@@ -96,6 +97,27 @@ public:
         (void)token;
         return false;
     }
+    /// A button of player 0's controllers or a keyboard key is held (touches do not count).
+    virtual bool AnyKeyPressed() const { return false; }
+    /// A key or an action button of player 0 is held, or one of its movement axes is off rest.
+    virtual bool AnyPressed() const { return false; }
+    /// The pause action went down this frame.
+    virtual bool PauseDown() const { return false; }
+    /// The menus' submit action went down this frame.
+    virtual bool SubmitDown() const { return false; }
+    /// The menus' cancel action went down this frame.
+    virtual bool CancelDown() const { return false; }
+    /// The menus' cancel action was released this frame.
+    virtual bool CancelUp() const { return false; }
+    /// Both slot-deletion actions are held.
+    virtual bool DeleteSlotPressed() const { return false; }
+    /// Player 0 has at least one gamepad.
+    virtual bool ControllersConnected() const { return false; }
+    /// The face-button layout of the current gamepad layout.
+    virtual ButtonLayout CurrentJoystickLayout() const { return {}; }
+    /// Sets every rumble motor of player 0's gamepads to `level` (clamped to 0-1).
+    virtual void Vibrate(float level) { (void)level; }
+    virtual void StopVibration() {}
 };
 
 /// The interface canvas kept across scenes, on which objects stand in a stable front-to-back

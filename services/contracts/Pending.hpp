@@ -23,58 +23,6 @@ namespace Brem::Services::Pending {
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
 // Menus, options and controls.
-/// Until the input-mapping service exists, the presses are the engine's raw ones: any key or
-/// controller button, or a finger touching the screen.
-class RemapInputProvider : public IInputService {
-public:
-    bool AnyKeyDown() const override {
-        if (Engine::Input::AnyKeyDown()) return true;
-        for (int i = 0; i < Engine::Input::TouchCount(); ++i)
-            if (Engine::Input::GetTouch(i).phase == Engine::TouchPhase::Began) return true;
-        return false;
-    }
-    bool AnyDown() const override { return Engine::Input::AnyKeyDown(); }
-    bool GetKeyDown(std::string_view key) const override { return Engine::Input::GetKeyDown(key); }
-    KeyboardInputActions KeyboardActions() const override { return {}; }
-    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
-    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
-    // The control options are kept for the input-mapping service, which applies them.
-    KeyboardTypes KeyboardType() const override { return keyboard_; }
-    void SetKeyboardType(KeyboardTypes type) override { keyboard_ = type; }
-    JoystickTypes JoystickType() const override { return joystick_; }
-    void SetJoystickType(JoystickTypes type) override {
-        const bool changed = type != joystick_;
-        joystick_ = type;
-        if (changed) joystickLayoutChange_.Invoke(CurrentJoystickLayout());
-    }
-    // The face buttons of the layout presets, with the input map's names of its jump and
-    // action buttons (actions 1 and 0).
-    ButtonLayout CurrentJoystickLayout() const override {
-        const std::string j = "Jump", a = "Shoot";
-        switch (joystick_) {
-            case JoystickTypes::TypeA: return {j, a, j, a};
-            case JoystickTypes::TypeB: return {j, j, a, a};
-            case JoystickTypes::TypeC: return {a, j, a, j};
-            case JoystickTypes::TypeD: return {a, a, j, j};
-        }
-        return {};
-    }
-    EventToken AddOnJoystickLayoutChange(std::function<void(const ButtonLayout&)> listener) override {
-        return joystickLayoutChange_.Add(std::move(listener));
-    }
-    bool RemoveOnJoystickLayoutChange(EventToken token) override { return joystickLayoutChange_.Remove(token); }
-    bool IsXInverted() const override { return invertX_; }
-    void SetXInverted(bool inverted) override { invertX_ = inverted; }
-    bool IsYInverted() const override { return invertY_; }
-    void SetYInverted(bool inverted) override { invertY_ = inverted; }
-
-private:
-    KeyboardTypes keyboard_ = KeyboardTypes::ZX;
-    JoystickTypes joystick_ = JoystickTypes::TypeA;
-    MulticastEvent<const ButtonLayout&> joystickLayoutChange_;
-    bool invertX_ = false;
-    bool invertY_ = false;
-};
 /// Until the touch controls exist, an edition that asks for them gets none.
 class UIInputProvider : public DummyUIInputProvider {};
 
@@ -88,12 +36,6 @@ public:
 };
 class HeroSkinsModProvider : public HeroSkinsProvider {};
 class SkinJailProvider : public ISkinJailService {};
-class SimulatedStatisticProvider : public IStatisticService {};
-class EngineAnalyticsService : public IAnalyticsService {
-public:
-    bool SendEndingUnlockedEvent(const AE_EndingUnlocked&) override { return false; }
-    bool SendFTUXEvent(const std::string&) override { return false; }
-};
 class CardGameCampaignProvider : public ICardGameCampaignService {
 public:
     Developer FirstKilledDeveloper() const override { return Developer::Quessan; }

@@ -5,16 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Promise.hpp"
+#include "engine/text/TextSpriteAsset.hpp"
 #include "services/container/BootstrapperUtils.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/contracts/RunServices.hpp"
 
 namespace Brem::Services {
 
-/// Platform achievements, one per ending.
+/// Platform achievements, one per ending. Every implementation answers at once.
 class IAchievementService {
 public:
     virtual ~IAchievementService() = default;
@@ -23,42 +27,18 @@ public:
     /// Brings the platform's achievements in line with a slot's unlocked endings (after each
     /// slot load).
     virtual void SynchronizeEndingAchievements(const std::vector<EndingTypes>& unlockedEndings) = 0;
+    /// Takes every achievement back.
+    virtual void ClearAll() = 0;
 };
 
-/// No achievements: both operations do nothing.
+/// No achievements: the operations do nothing. The store services of the platform layer derive
+/// from it.
 class DummyAchievementsProvider : public IAchievementService {
 public:
     void UnlockAchievement(EndingTypes) override {}
     void SynchronizeEndingAchievements(const std::vector<EndingTypes>&) override {}
+    void ClearAll() override {}
 };
-
-/// Store achievement services absent on this platform: they warn once when built and do nothing.
-class SteamAchievementsProvider : public DummyAchievementsProvider {
-public:
-    SteamAchievementsProvider() {
-        Bootstrapper::Utils::WarningWrongService<SteamAchievementsProvider, DummyAchievementsProvider>();
-    }
-};
-class GOGAchievementsProvider : public DummyAchievementsProvider {
-public:
-    GOGAchievementsProvider() {
-        Bootstrapper::Utils::WarningWrongService<GOGAchievementsProvider, DummyAchievementsProvider>();
-    }
-};
-class GPGSStandarAchievementsProvider : public DummyAchievementsProvider {
-public:
-    GPGSStandarAchievementsProvider() {
-        Bootstrapper::Utils::WarningWrongService<GPGSStandarAchievementsProvider, DummyAchievementsProvider>();
-    }
-};
-class GPGSFreeModeAchievementsProvider : public DummyAchievementsProvider {
-public:
-    GPGSFreeModeAchievementsProvider() {
-        Bootstrapper::Utils::WarningWrongService<GPGSFreeModeAchievementsProvider, DummyAchievementsProvider>();
-    }
-};
-/// Does nothing (and does not warn).
-class IOSAchievementsProvider : public DummyAchievementsProvider {};
 
 /// User-made content.
 class IModService {
@@ -112,31 +92,118 @@ public:
 /// Raised when the skin selector closes.
 struct E_SkinSelectionClosed {};
 
-/// A chat message of the streamer mode.
+/// One emote of a chat message: its picture and the characters of the message it stands for.
+struct EmoteData {
+    int id = 0;
+    int startIndex = 0;
+    int endIndex = 0;
+    std::string name;
+    std::string imageUrl;
+
+    bool operator==(const EmoteData&) const = default;
+};
+
+/// One message of the streaming chat.
+struct StreamChatMessage {
+    std::string message;
+    std::string channelName;
+    std::string userName;
+    /// The user's colour as the chat gives it (meant for rich text: "#RRGGBB").
+    std::string userNameColor;
+    std::vector<EmoteData> emoteData;
+    bool isMod = false;
+    bool isSubscriber = false;
+};
+
+/// A speech-balloon message that may come from the streaming chat.
 class ITwitchChat {
 public:
     virtual ~ITwitchChat() = default;
     virtual bool IsTwitchMessage() const = 0;
-    virtual std::string GetMessage() const = 0;
+    /// The chat message it carries (only chat messages have one).
+    virtual const StreamChatMessage& GetMessage() const = 0;
 };
 
-/// The streaming-chat connection of the streamer mode.
+/// The streaming-chat connection of the streamer mode and its settings.
 class IStreamerService {
 public:
     virtual ~IStreamerService() = default;
+
+    /// The emote pictures for rich text.
+    virtual std::shared_ptr<Engine::TextSpriteAsset> SpriteAsset() const = 0;
+    virtual void SetSpriteAsset(std::shared_ptr<Engine::TextSpriteAsset> asset) = 0;
+    /// A streaming chat can be used (the options show their streamer tab only then).
+    virtual bool Available() const = 0;
+    /// Streamer mode is on.
+    virtual bool enabled() const = 0;
+    virtual void SetEnabled(bool value) = 0;
+    virtual std::string channelName() const = 0;
+    virtual void SetChannelName(const std::string& value) = 0;
+    virtual bool allowOnlySuscribers() const = 0;
+    virtual void SetAllowOnlySuscribers(bool value) = 0;
+    virtual bool persistentJoin() const = 0;
+    virtual void SetPersistentJoin(bool value) = 0;
+    virtual bool isConnected() const = 0;
     /// A chat viewer plays the hero now.
     virtual bool HasUserChating() const = 0;
+    /// Earlier raffle winners may win again.
+    virtual bool heroRepeat() const = 0;
+    virtual void SetHeroRepeat(bool value) = 0;
+    virtual bool selectRandomSkin() const = 0;
+    virtual RaffleMode GetRaffleMode() const = 0;
+    virtual void SetRaffleMode(RaffleMode value) = 0;
+    /// The current chat hero's name.
+    virtual std::string chatHero() const = 0;
+    virtual void SetChatHero(const std::string& value) = 0;
+    /// Starts loading the emotes' pictures; the id of the request (-1: none), `onEmotesLoaded`
+    /// runs when they are there.
+    virtual int RequestEmotes(const std::vector<EmoteData>& emotes, std::function<void()> onEmotesLoaded) = 0;
+    virtual bool IsRequestingAnyEmote(int lastRequestID, const std::vector<EmoteData>& currentEmoteData) const = 0;
+    virtual void AddEmotesToRequest(int requestId, const std::vector<EmoteData>& emotes) = 0;
+    /// `listener` receives each chat message.
+    virtual void AddChatListener(std::function<void(const StreamChatMessage&)> listener) = 0;
+    virtual void JoinChannel(const std::string& channelToJoin) = 0;
+    virtual void SetSubscribersOnly(bool value) = 0;
 };
 
-/// No streaming chat: nobody ever plays the hero from the chat.
+/// No streaming chat: every query answers its neutral value at once, settings are not kept and
+/// nobody ever plays the hero from the chat.
 class DummyStreamerService : public IStreamerService {
 public:
+    std::shared_ptr<Engine::TextSpriteAsset> SpriteAsset() const override {
+        // One empty asset for the whole run, so every label shares it.
+        static const std::shared_ptr<Engine::TextSpriteAsset> empty = std::make_shared<Engine::TextSpriteAsset>();
+        return empty;
+    }
+    void SetSpriteAsset(std::shared_ptr<Engine::TextSpriteAsset>) override {}
+    bool Available() const override { return false; }
+    bool enabled() const override { return false; }
+    void SetEnabled(bool) override {}
+    std::string channelName() const override { return ""; }
+    void SetChannelName(const std::string&) override {}
+    bool allowOnlySuscribers() const override { return false; }
+    void SetAllowOnlySuscribers(bool) override {}
+    bool persistentJoin() const override { return false; }
+    void SetPersistentJoin(bool) override {}
+    bool isConnected() const override { return false; }
     bool HasUserChating() const override { return false; }
-};
-
-class TwitchService : public DummyStreamerService {
-public:
-    TwitchService() { Bootstrapper::Utils::WarningWrongService<TwitchService, DummyStreamerService>(); }
+    virtual void SetHasUserChating(bool) {}
+    bool heroRepeat() const override { return false; }
+    void SetHeroRepeat(bool) override {}
+    bool selectRandomSkin() const override { return false; }
+    RaffleMode GetRaffleMode() const override { return RaffleMode::Random; }
+    void SetRaffleMode(RaffleMode) override {}
+    std::string chatHero() const override { return ""; }
+    void SetChatHero(const std::string&) override {}
+    int RequestEmotes(const std::vector<EmoteData>&, std::function<void()>) override { return -1; }
+    bool IsRequestingAnyEmote(int, const std::vector<EmoteData>&) const override { return false; }
+    void AddEmotesToRequest(int, const std::vector<EmoteData>&) override {}
+    void AddChatListener(std::function<void(const StreamChatMessage&)>) override {}
+    void JoinChannel(const std::string&) override {}
+    void SetSubscribersOnly(bool) override {}
+    void TryToJoinChannel() {}
+    void AuthenticateNewUser() {}
+    void DisconnectCurrentUser() {}
 };
 
 /// The jails that free chat heroes.
@@ -151,6 +218,8 @@ class DummySkinJailProvider : public ISkinJailService {};
 class IStatisticService {
 public:
     virtual ~IStatisticService() = default;
+    /// The share of all players (0 to 100) that unlocked at least `endingsUnlocked` endings.
+    virtual float PlayersEndingsUnlockedPercentage(int endingsUnlocked) = 0;
 };
 
 /// The analytics record of a newly unlocked ending.
@@ -171,6 +240,13 @@ public:
     virtual bool SendFTUXEvent(const std::string& id) = 0;
 };
 
+/// No analytics: nothing is sent and every send is refused.
+class DummyAnalyticsService : public IAnalyticsService {
+public:
+    bool SendEndingUnlockedEvent(const AE_EndingUnlocked&) override { return false; }
+    bool SendFTUXEvent(const std::string&) override { return false; }
+};
+
 /// The steps of the first-time-user funnel.
 enum class FTUXEventTypes : int {
     Undefined = 0,
@@ -186,6 +262,10 @@ enum class FTUXEventTypes : int {
     GalleryLoaded = 10,
     PressPlayInGallery = 11
 };
+
+/// What the funnel knows of this launch: not asked yet, asking the database, the first launch
+/// (the funnel runs) or a later one (it does not).
+enum class FTUXPlayerDataStates : int { Undefined = 0, RetrievingData = 1, FirstTime = 2, NotFirstTime = 3 };
 
 /// A first-time-user funnel step happened.
 struct E_FTUX {
@@ -230,4 +310,12 @@ template <> struct Engine::EnumInfo<Brem::Services::FTUXEventTypes> {
                                                                    {T::EndingReached, "EndingReached"},
                                                                    {T::GalleryLoaded, "GalleryLoaded"},
                                                                    {T::PressPlayInGallery, "PressPlayInGallery"}}};
+};
+
+template <> struct Engine::EnumInfo<Brem::Services::FTUXPlayerDataStates> {
+    using T = Brem::Services::FTUXPlayerDataStates;
+    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{{T::Undefined, "Undefined"},
+                                                                  {T::RetrievingData, "RetrievingData"},
+                                                                  {T::FirstTime, "FirstTime"},
+                                                                  {T::NotFirstTime, "NotFirstTime"}}};
 };

@@ -20,6 +20,7 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/ISaveSlotService.hpp"
+#include "services/scenes/ISceneService.hpp"
 
 namespace {
 
@@ -124,10 +125,24 @@ TEST_F(GalleryScreen, EveryEndingsTitleAndHintShowWholeInsideThePanelFrameAndCle
 }  // namespace
 namespace {
 
-TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast) {
+// The grid scrolls by whole rows: no row shows cut at the grid's top or bottom edge.
+TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLastShowingWholeRows) {
     const int height = Picture().Height();
     const PixelRect viewport = PixelsOf(*world->Find("Canvas/Grid/Viewport")->GetComponent<RectTransform>(), height);
     const size_t count = gallery->scrollController->Cells().size();
+    auto cutRows = [&] {
+        std::string cut;
+        for (const auto& [ending, handle] : gallery->scrollController->Cells()) {
+            const PixelRect r = PixelsOf(*handle->Owner().GetComponent<RectTransform>(), height);
+            const bool overlaps = r.bottom > viewport.top && r.top < viewport.bottom;
+            const bool inside = r.top >= viewport.top && r.bottom <= viewport.bottom;
+            if (overlaps && !inside) cut += handle->Owner().Name() + " ";
+        }
+        return cut;
+    };
+    Step(20);
+    Picture();
+    EXPECT_EQ(cutRows(), "") << "once the gallery has opened";
     SceneObject* last = nullptr;
     for (const auto& [ending, cell] : gallery->scrollController->Cells())
         if (cell->Owner().Name() == "Cell" + std::to_string(count)) last = &cell->Owner();
@@ -145,6 +160,7 @@ TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast
         EXPECT_TRUE(cell.top >= viewport.top && cell.bottom <= viewport.bottom)
             << selected->Name() << " at rows " << cell.top << ".." << cell.bottom << " of the grid's " << viewport.top
             << ".." << viewport.bottom;
+        EXPECT_EQ(cutRows(), "") << "with " << selected->Name() << " chosen";
     }
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), last) << "the arrows reach the last ending";
 }
@@ -174,6 +190,41 @@ TEST_F(GalleryScreen, BackFromAReplayTheReplayedEndingIsSelectedAgain) {
     ASSERT_NE(selected->GetComponent<EndingCellController>(), nullptr);
     EXPECT_EQ(selected->GetComponent<EndingCellController>()->Ending(), ending);
     EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), EndingTypes::None) << "remembered for one return only";
+}
+
+}  // namespace
+namespace {
+
+// After a run's ending the game shows the gallery that only looks on: the new ending falls into
+// its cell while the panel tells which ending it is (it used to stay empty without a selection).
+class GalleryAfterAnEnding : public TestSupport::PlayedGameplay {};
+
+TEST_F(GalleryAfterAnEnding, ThePanelNamesTheNewEndingWhileItFallsIntoPlace) {
+    ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
+    Core::Get<ISaveSlotService>()->SetCurrentSlot(0);
+    // The session is there from the run's start, before its ending is unlocked.
+    auto session = Core::Get<ISessionService>();
+    Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::FallIntoSpikes);
+    EXPECT_FALSE(session->IsDiscovered(EndingTypes::FallIntoSpikes)) << "unlocked in this session";
+    Core::Get<ISceneService>()->GoToGallery(true);
+    ASSERT_TRUE(StepUntil([&] { return world->ActiveScene().name == "Scenes/Galery"; }, 5)) << world->ActiveScene().name;
+    SceneObject* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Handle<GalleryController> gallery(canvas->GetComponent<GalleryController>());
+    ASSERT_TRUE(gallery);
+    ASSERT_TRUE(gallery->endingTitle && gallery->endingHint);
+    EXPECT_EQ(gallery->endingTitle->text, "") << "nothing named before the ending's turn";
+    std::string title, hint;
+    StepUntil(
+        [&] {
+            if (!gallery) return true;
+            title = gallery->endingTitle->text;
+            hint = gallery->endingHint->text;
+            return !title.empty();
+        },
+        3);
+    EXPECT_EQ(title.rfind("22. ", 0), 0u) << "the panel's title: " << title;
+    EXPECT_FALSE(hint.empty());
 }
 
 }  // namespace

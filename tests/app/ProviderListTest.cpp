@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/serialization/Resources.hpp"
 #include "menus/frontend/GlobalCanvasProvider.hpp"
 #include "menus/input/ControllerConnectionPopupProviders.hpp"
+#include "menus/input/RemapInputProvider.hpp"
 #include "menus/input/VirtualKeyboardProviders.hpp"
 #include "menus/options/ConsoleOptionsProvider.hpp"
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
@@ -40,6 +42,13 @@
 #include "services/log/InFileLog.hpp"
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
+#include "engine/Analytics.hpp"
+#include "skins/mods/SpriteModService.hpp"
+#include "skins/platform/AchievementsProviders.hpp"
+#include "skins/platform/GameEventService.hpp"
+#include "skins/platform/EngineAnalyticsService.hpp"
+#include "skins/platform/SimulatedStatisticProvider.hpp"
+#include "skins/streamer/TwitchService.hpp"
 #include "support/EngineFixture.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
@@ -237,7 +246,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
         {"other options value", [](Data& d) { d.optionsProvider = static_cast<OptionsType>(4); },
          Built<IOptionsService>, typeid(ConsoleOptionsProvider), ""},
         {"standalone options", [](Data&) {}, Built<IOptionsService>, typeid(StandaloneOptionsProvider), ""},
-        {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(Later::EngineAnalyticsService), ""},
+        {"analytics", [](Data&) {}, Built<IAnalyticsService>, typeid(EngineAnalyticsService), ""},
         {"arcade scenes", [](Data& d) { d.gameMode->sceneScheme = SceneProviderType::ArcadeMode; },
          Built<ISceneService>, typeid(ArcadeModeSceneProvider), ""},
         {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(SceneProvider), ""},
@@ -257,6 +266,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
             EXPECT_FALSE(console.Contains("in incompatible platform")) << c.name;
         } else {
             size_t bar = w.find('|');
+            EXPECT_EQ(console.Count("in incompatible platform"), 1u) << c.name;
             EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Warning,
                                          Wrong(w.substr(0, bar).c_str(), w.substr(bar + 1).c_str())))
                 << c.name;
@@ -264,19 +274,40 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
     }
 }
 
+TEST_F(ProviderListTest, NoSpriteModOrSeasonServiceIsRegistered) {
+    Register(NewData());
+    EXPECT_EQ(SpriteModService::Registered(), nullptr);
+    EXPECT_FALSE(Core::Container().CheckDuplicatedClass(TypeOf<IGameEventService>(), Container::DEFAULT_ID));
+    EXPECT_FALSE(Core::Container().LoadingFirstScene());
+}
+
+TEST_F(ProviderListTest, TheEditionChoosesWhereAnalyticsEventsGo) {
+    auto data = NewData();
+    Register(data);
+    (void)Core::Get<IAnalyticsService>();
+    EXPECT_EQ(Engine::Analytics::Sink(), nullptr);
+
+    data = NewData();
+    data->analyticsSink = AnalyticsSinkType::LocalFile;
+    Register(data);
+    EXPECT_TRUE(Core::Get<IAnalyticsService>()->SendFTUXEvent("StartGame"));
+    EXPECT_TRUE(std::filesystem::exists(TempDir() / "analytics.log"));
+    Engine::Analytics::SetSink(nullptr);
+}
+
 TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     Register(NewData());
     // The prototype service steps through the per-frame registry of the first scene.
     world->CreateObject("GlobalUpdate")->AddComponent<GlobalUpdate>();
     const std::vector<std::pair<std::function<const std::type_info&()>, const std::type_info*>> cases = {
-        {Built<IInputService>, &typeid(Later::RemapInputProvider)},
+        {Built<IInputService>, &typeid(RemapInputProvider)},
         {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(GlobalCanvasProvider)},
         {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
         {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
         {Built<IMainDatabaseOptionsService>, &typeid(MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(SlotOptionsProvider)},
-        {Built<IStatisticService>, &typeid(Later::SimulatedStatisticProvider)},
+        {Built<IStatisticService>, &typeid(SimulatedStatisticProvider)},
         {Built<IProgressionService>, &typeid(ProgressionProvider)},
         {Built<IOptionalProgressionService>, &typeid(OptionalProgressionProvider)},
         {Built<ILocalizationService>, &typeid(LocalizationLexProvider)},

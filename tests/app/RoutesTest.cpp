@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProcess.hpp"
@@ -69,9 +71,9 @@ std::vector<int> Numbers(const std::string& list) {
 // Every route played in the game's executable, headless, from a fresh data folder: the game ends
 // the run where the script's last line is, and by then the slot must hold the route's ending and
 // the ending scene must have shown its number.
-class Route : public TestSupport::EngineFixture, public ::testing::WithParamInterface<std::string> {
+class RouteFixture : public TestSupport::EngineFixture {
 protected:
-    Route() {
+    RouteFixture() {
         App::RegisterAllTypes();
         Engine::Resources::ClearCache();
         // The catalogue reports what it cannot read through the game's log.
@@ -79,11 +81,52 @@ protected:
         auto log = std::make_shared<Brem::Services::EngineEditorLog>(Brem::Services::LogLevel::Warning);
         Brem::Core::Provide<Brem::Services::ILogService>([log] { return log; });
     }
-    ~Route() override {
+    ~RouteFixture() override {
         Brem::Core::Reset();
         Engine::Resources::ClearCache();
     }
+
+    /// Plays the script headless from a fresh data folder and checks the ending it must reach.
+    void PlayToItsEnding(const fs::path& scriptFile, const RouteName& name);
 };
+
+class Route : public RouteFixture, public ::testing::WithParamInterface<std::string> {};
+
+void RouteFixture::PlayToItsEnding(const fs::path& scriptFile, const RouteName& name) {
+    const fs::path data = TempDir() / "data";
+    const fs::path shot = TempDir() / "last.png";
+    const AppTests::GameRun run =
+        AppTests::RunGame({"--headless", "--input", scriptFile.string(), "--data-dir", data.string(),
+                           "--screenshot", shot.string()},
+                          {{"XDG_DATA_HOME", (TempDir() / "xdg").string()}, {"PIXELRUN_CONTENT_DIR", ""}}, TempDir());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The game's log goes to the terminal's error stream.
+    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(shot));
+
+    const std::string shown = "The ending scene shows ending " + std::to_string(name.number) + "/";
+    const std::string log = AppTests::GameLog(data);
+    EXPECT_NE(log.find(shown), std::string::npos)
+        << "the log ends in: " << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+
+    const auto bytes = Engine::FileSystem::ReadAllBytes(data / "data.sav");
+    const auto entries = Brem::Services::SaveFileFormat::Decode(bytes);
+    if (name.prototype) {
+        const auto list = entries.find("db_Slot_0_unlockedProtoEndingsList");
+        ASSERT_NE(list, entries.end()) << "the slot holds prototype endings";
+        const std::vector<int> unlocked = Numbers(list->second);
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), name.number), unlocked.end()) << list->second;
+    } else {
+        const Brem::EndingCatalogue catalogue = Brem::EndingCatalogue::Load();
+        const Brem::EndingTypes ending = catalogue.At(name.number);
+        ASSERT_NE(ending, Brem::EndingTypes::None) << "the catalogue has an ending " << name.number;
+        const auto list = entries.find("db_Slot_0_unlockedEndingsList");
+        ASSERT_NE(list, entries.end()) << "the slot holds endings";
+        const std::vector<int> unlocked = Numbers(list->second);
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), static_cast<int>(ending)), unlocked.end())
+            << "the slot's endings: " << list->second;
+    }
+}
 
 TEST_P(Route, EndsInItsEndingShownInTheEndingSceneAndTheGameExitsCleanly) {
     const std::string file = GetParam();
@@ -103,38 +146,55 @@ TEST_P(Route, EndsInItsEndingShownInTheEndingSceneAndTheGameExitsCleanly) {
         EXPECT_TRUE(first.starts_with("#") && first.size() > 2) << file << " starts with a comment on how it goes";
     }
 
-    const fs::path data = TempDir() / "data";
-    const fs::path shot = TempDir() / "last.png";
-    const AppTests::GameRun run =
-        AppTests::RunGame({"--headless", "--input", (kRoutes / file).string(), "--data-dir", data.string(),
-                           "--screenshot", shot.string()},
-                          {{"XDG_DATA_HOME", (TempDir() / "xdg").string()}, {"PIXELRUN_CONTENT_DIR", ""}}, TempDir());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The game's log goes to the terminal's error stream.
-    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
-    EXPECT_TRUE(fs::exists(shot));
+    PlayToItsEnding(kRoutes / file, *name);
+}
 
-    const std::string shown = "The ending scene shows ending " + std::to_string(name->number) + "/";
-    const std::string log = AppTests::GameLog(data);
-    EXPECT_NE(log.find(shown), std::string::npos)
-        << "the log ends in: " << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+// The same play on a gamepad instead of the keyboard: each key of a route becomes the pad button
+// that does its job in the default layouts (Return and Z the bottom face button, X the left one,
+// the arrows the d-pad), pushed through SDL's queue from the scripted controller.
+class RouteOnAPad : public RouteFixture {
+protected:
+    static std::string OnAPad(const std::string& script) {
+        const std::vector<std::pair<std::string, std::string>> buttons = {
+            {"Return", "pad:a"},       {"Z", "pad:a"},        {"X", "pad:x"},       {"Left", "pad:dpleft"},
+            {"Right", "pad:dpright"}, {"Up", "pad:dpup"}, {"Down", "pad:dpdown"}};
+        std::string out;
+        size_t at = 0;
+        while (at < script.size()) {
+            size_t end = script.find('\n', at);
+            if (end == std::string::npos) end = script.size();
+            std::string line = script.substr(at, end - at);
+            at = end + 1;
+            if (!line.empty() && line[0] != '#') {
+                const size_t name = line.find(' ', line.find(' ') + 1) + 1;
+                bool known = false;
+                for (const auto& [key, pad] : buttons)
+                    if (line.compare(name, std::string::npos, key) == 0) {
+                        line = line.substr(0, name) + pad;
+                        known = true;
+                    }
+                EXPECT_TRUE(known) << line;
+            }
+            out += line + "\n";
+        }
+        return out;
+    }
+};
 
-    const auto bytes = Engine::FileSystem::ReadAllBytes(data / "data.sav");
-    const auto entries = Brem::Services::SaveFileFormat::Decode(bytes);
-    if (name->prototype) {
-        const auto list = entries.find("db_Slot_0_unlockedProtoEndingsList");
-        ASSERT_NE(list, entries.end()) << "the slot holds prototype endings";
-        const std::vector<int> unlocked = Numbers(list->second);
-        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), name->number), unlocked.end()) << list->second;
-    } else {
-        const Brem::EndingCatalogue catalogue = Brem::EndingCatalogue::Load();
-        const Brem::EndingTypes ending = catalogue.At(name->number);
-        ASSERT_NE(ending, Brem::EndingTypes::None) << "the catalogue has an ending " << name->number;
-        const auto list = entries.find("db_Slot_0_unlockedEndingsList");
-        ASSERT_NE(list, entries.end()) << "the slot holds endings";
-        const std::vector<int> unlocked = Numbers(list->second);
-        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), static_cast<int>(ending)), unlocked.end())
-            << "the slot's endings: " << list->second;
+TEST_F(RouteOnAPad, AKeyboardRoutePlayedWithTheControllerReachesTheSameEnding) {
+    for (const char* file : {"001.input", "009.input"}) {
+        SCOPED_TRACE(file);
+        const fs::path script = TempDir() / file;
+        {
+            std::ofstream out(script, std::ios::binary);
+            out << OnAPad(AppTests::ReadFile(kRoutes / file));
+        }
+        const std::string padScript = AppTests::ReadFile(script);
+        ASSERT_EQ(padScript.find("down Return"), std::string::npos);
+        ASSERT_NE(padScript.find(" pad:a"), std::string::npos);
+        PlayToItsEnding(script, *ParseRouteName(file));
+        fs::remove_all(TempDir() / "data");
+        fs::remove_all(TempDir() / "xdg");
     }
 }
 

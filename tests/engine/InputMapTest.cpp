@@ -459,7 +459,7 @@ private:
     std::filesystem::path previous_;
 };
 
-TEST_F(DefaultInputMapTest, KeyboardAndControllerDriveTheCharacterActions) {
+TEST_F(DefaultInputMapTest, KeyboardAndControllerDriveTheCharacterAndMenuActions) {
     map->Configure(std::string(InputMapData::DefaultResourcePath));
     Script().ConnectJoystick(0);
     Step();
@@ -491,12 +491,22 @@ TEST_F(DefaultInputMapTest, KeyboardAndControllerDriveTheCharacterActions) {
         {"P", key(KeyCode::P), "Pause", 1},
         {"Escape", key(KeyCode::Escape), "Pause", 1},
         {"stick", axis(1, -0.7f), "MoveHorizontal", -0.7f},
-        {"pad", axis(6, 1), "MoveVertical", 1},
+        {"d-pad down", button(12), "MoveVertical", -1},
+        {"d-pad left", button(13), "MoveHorizontal", -1},
         {"right stick", axis(7, 0.4f), "MoveHorizontalAlt", 0.4f},
         {"bottom face button", button(0), "Jump", 1},
-        {"left face button runs", button(2), "Run", 1},
-        {"right face button acts", button(1), "Shoot", 1},
+        {"right face button jumps", button(1), "Jump", 1},
+        {"left face button acts", button(2), "Shoot", 1},
+        {"top face button acts", button(3), "Shoot", 1},
+        {"a shoulder runs", button(10), "Run", 1},
         {"start", button(6), "Pause", 1},
+        // The menus' actions, the same in every layout.
+        {"Return submits", key(KeyCode::Return), "UISubmit", 1},
+        {"Escape cancels", key(KeyCode::Escape), "UICancel", 1},
+        {"bottom face button submits", button(0), "UISubmit", 1},
+        {"right face button cancels", button(1), "UICancel", 1},
+        {"d-pad right in a menu", button(14), "UIHorizontal", 1},
+        {"stick up in a menu", axis(2, 0.9f), "UIVertical", 0.9f},
     };
     InputPlayer& p = Player(0);
     for (const Case& c : cases) {

@@ -290,6 +290,27 @@ TEST_F(InputFrames, ScriptedAxisOverridesUntilCleared) {
     EXPECT_FLOAT_EQ(hr, -1.0f);
 }
 
+TEST_F(InputFrames, ADpadMovesTheNamedAxesAsTheStickDoes) {
+    struct Case {
+        int button;
+        const char* axis;
+        float value;
+    };
+    for (const Case c : {Case{13, "Horizontal", -1}, Case{14, "Horizontal", 1}, Case{11, "Vertical", 1},
+                         Case{12, "Vertical", -1}}) {
+        SCOPED_TRACE(c.button);
+        system->State().Reset();
+        float raw = 0, other = 1;
+        Frame([&](ScriptedInput& s) { s.ConnectJoystick(1).PressJoystickButton(1, c.button); },
+              [&] {
+                  raw = Input::GetAxisRaw(c.axis);
+                  other = Input::GetAxisRaw(std::string(c.axis) == "Vertical" ? "Horizontal" : "Vertical");
+              });
+        EXPECT_FLOAT_EQ(raw, c.value);
+        EXPECT_FLOAT_EQ(other, 0.0f);
+    }
+}
+
 TEST_F(InputFrames, NamedButtonsFromKeysMouseAndControllers) {
     struct Case {
         const char* button;

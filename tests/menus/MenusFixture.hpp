@@ -5,6 +5,9 @@
 
 #include "engine/Application.hpp"
 #include "engine/EngineTypes.hpp"
+#include "engine/Input.hpp"
+#include "engine/inputmap/InputMap.hpp"
+#include "engine/inputmap/InputMapData.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/localization/Localization.hpp"
 #include "engine/render/Screen.hpp"
@@ -12,8 +15,8 @@
 #include "engine/serialization/Resources.hpp"
 #include "menus/MenusTypes.hpp"
 #include "menus/frontend/GlobalCanvasProvider.hpp"
+#include "menus/input/RemapInputProvider.hpp"
 #include "services/container/Core.hpp"
-#include "services/contracts/Pending.hpp"
 #include "services/database/DatabaseUtils.hpp"
 #include "services/database/MemoryDatabase.hpp"
 #include "services/database/SaveSlotProvider.hpp"
@@ -54,8 +57,16 @@ struct DisplayCalls {
     size_t Count() const { return resolutions.size() + fullScreen.size() + vsync.size(); }
 };
 
+/// The connect-a-controller dialog, counting how often it is asked for.
+class CountingPopup : public Brem::Services::IControllerConnectionPopupService {
+public:
+    int shown = 0;
+    void Show() override { ++shown; }
+};
+
 /// A headless world over the services the menus stand on: log, events, memory databases, save
-/// slots, the shipped localization tables, the input stand-in and the global canvas; a display
+/// slots, the shipped localization tables, the game's input (raw input, the shipped input map and
+/// the player input service over it, with a counting controller dialog) and the global canvas; a display
 /// that records what it is asked, with `displayMode` as its current mode.
 class MenusFixture : public TestSupport::EngineFixture {
 protected:
@@ -76,7 +87,12 @@ protected:
         Core::Provide<IOptionsDatabase>([db = options] { return db; });
         Core::Provide<ISaveSlotService>([db = main] { return std::make_shared<SaveSlotProvider>(db); });
         Core::Provide<ILocalizationService>([this] { return std::make_shared<LocalizationLexProvider>(tables); });
-        Core::Provide<IInputService>([in = input] { return in; });
+        rawInput = world->AddSystem<Engine::InputSystem>();
+        inputMap = &world->AddSystem<Engine::InputMapSystem>()->Map();
+        inputMap->Configure(Engine::InputMapData::DefaultResourcePath);
+        Core::Provide<IControllerConnectionPopupService>([p = popup] { return p; });
+        input = std::make_shared<Brem::RemapInputProvider>();
+        Core::Provide<IInputService>([this] { return input; });
         Core::Provide<IGlobalCanvasService>([c = canvas] { return c; });
         Engine::Screen::SetDisplayHandlers(
             {[this] { return displayMode; },
@@ -92,6 +108,7 @@ protected:
     }
     ~MenusFixture() override {
         Brem::Core::Reset();
+        input.reset();
         world.reset();
         Engine::Screen::SetDisplayHandlers({});
         Engine::Screen::SetFullScreenHandler(nullptr);
@@ -106,8 +123,10 @@ protected:
 
     std::shared_ptr<CountingDatabase> main = std::make_shared<CountingDatabase>();
     std::shared_ptr<CountingDatabase> options = std::make_shared<CountingDatabase>();
-    std::shared_ptr<Brem::Services::Pending::RemapInputProvider> input =
-        std::make_shared<Brem::Services::Pending::RemapInputProvider>();
+    Engine::InputSystem* rawInput = nullptr;
+    Engine::InputMap* inputMap = nullptr;
+    std::shared_ptr<CountingPopup> popup = std::make_shared<CountingPopup>();
+    std::shared_ptr<Brem::RemapInputProvider> input;
     std::shared_ptr<Brem::GlobalCanvasProvider> canvas = std::make_shared<Brem::GlobalCanvasProvider>();
     Engine::Localization tables{Engine::Application::ContentPath() / "Localization"};
     Engine::Resolution displayMode{1920, 1080, 144};

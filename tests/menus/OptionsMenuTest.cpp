@@ -64,13 +64,32 @@ public:
     void TryShowGallery() override {}
 };
 
-/// The player input with gamepads that come and go and a gamepad layout that can change.
-class GamepadInput : public Pending::RemapInputProvider {
+/// The player input with gamepads that come and go, a gamepad layout that can change and the
+/// control options it was handed.
+class GamepadInput : public IInputService {
 public:
     bool connected = false;
+    bool invertX = false, invertY = false;
+    KeyboardTypes keyboard = KeyboardTypes::ZX;
+    JoystickTypes joystick = JoystickTypes::TypeA;
     ButtonLayout layout{"Jump", "Action", "Jump", "Action"};
     MulticastEvent<bool> availability;
     MulticastEvent<const ButtonLayout&> layoutChange;
+
+    bool AnyKeyDown() const override { return false; }
+    bool AnyDown() const override { return false; }
+    bool GetKeyDown(std::string_view) const override { return false; }
+    KeyboardInputActions KeyboardActions() const override { return {}; }
+    EventToken AddOnKeyboardLayoutChange(std::function<void(const KeyboardInputActions&)>) override { return 0; }
+    bool RemoveOnKeyboardLayoutChange(EventToken) override { return false; }
+    KeyboardTypes KeyboardType() const override { return keyboard; }
+    void SetKeyboardType(KeyboardTypes t) override { keyboard = t; }
+    JoystickTypes JoystickType() const override { return joystick; }
+    void SetJoystickType(JoystickTypes t) override { joystick = t; }
+    bool IsXInverted() const override { return invertX; }
+    void SetXInverted(bool on) override { invertX = on; }
+    bool IsYInverted() const override { return invertY; }
+    void SetYInverted(bool on) override { invertY = on; }
     bool ControllersConnected() const override { return connected; }
     EventToken AddOnControllersAvailabilityChange(std::function<void(bool)> l) override { return availability.Add(std::move(l)); }
     bool RemoveOnControllersAvailabilityChange(EventToken t) override { return availability.Remove(t); }

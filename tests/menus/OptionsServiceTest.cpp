@@ -67,6 +67,15 @@ TEST_F(OptionsServiceTest, TheStoredScreenModeControlsAndVolumesAreInForceFromTh
     EXPECT_EQ(input->JoystickType(), JoystickTypes::TypeC);
     EXPECT_TRUE(input->IsXInverted());
     EXPECT_TRUE(input->IsYInverted());
+    // On the real input: the WASD layout's keys play now, and pad layout C's face buttons.
+    const auto player = inputMap->GetPlayer(0);
+    rawInput->State().Script().PressKey(Engine::KeyCode::K);
+    Step();
+    EXPECT_TRUE(player->GetButton("Jump")) << "K jumps only in the WASD layout";
+    rawInput->State().Script().ReleaseKey(Engine::KeyCode::K).ConnectJoystick(0).PressJoystickButton(0, 3);
+    Step(2);
+    EXPECT_TRUE(player->GetButton("Jump")) << "the top face button jumps in layout C";
+    EXPECT_FALSE(player->GetButton("Shoot"));
     EXPECT_NEAR(Mixer("Master"), 1.0f, 0.01f);
     EXPECT_NEAR(Mixer("FX"), -80.0f, 0.01f);
     EXPECT_NEAR(Mixer("Music"), 0.0f, 0.01f);

@@ -335,6 +335,8 @@ TEST_F(NarrationBoxTest, ANarrationAskingForTheLetterboxDrawsItUntilItHasVanishe
 namespace {
 
 TEST_F(NarrationBoxTest, TheFirstVanishSendsTheBoxsFirstTimeStep) {
+    // As on the game's first launch, when the funnel runs.
+    Brem::Services::FTUXFunnelState::Set(Brem::Services::FTUXPlayerDataStates::FirstTime);
     auto* step = Box().Owner().AddComponent<Brem::Services::FTUXComponent>();
     step->eventType = Brem::Services::FTUXEventTypes::LeaveBed;
     Box().FTUX = step;

@@ -61,7 +61,7 @@ protected:
         Core::Provide<IOptionsDatabase>([options] { return options; });
         Core::Provide<IHeroSkinsService>([s = skins] { return s; });
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
-        Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
+        Core::Provide<IAnalyticsService>([] { return std::make_shared<DummyAnalyticsService>(); });
         // The camera control asks for the touch controls when it wakes.
         Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });
         Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });

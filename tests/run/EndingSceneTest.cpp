@@ -58,6 +58,19 @@ public:
     bool ScreamersAllowed() const override { return allowed; }
 };
 
+/// Presses as the engine's raw input has them: any key or controller button.
+class RawKeysInput : public Brem::Services::IInputService {
+public:
+    bool AnyKeyDown() const override { return Engine::Input::AnyKeyDown(); }
+    bool AnyDown() const override { return Engine::Input::AnyKeyDown(); }
+    bool GetKeyDown(std::string_view key) const override { return Engine::Input::GetKeyDown(key); }
+    Brem::Services::KeyboardInputActions KeyboardActions() const override { return {}; }
+    Brem::EventToken AddOnKeyboardLayoutChange(std::function<void(const Brem::Services::KeyboardInputActions&)>) override {
+        return 0;
+    }
+    bool RemoveOnKeyboardLayoutChange(Brem::EventToken) override { return false; }
+};
+
 // The ending scene as the game builds it: a camera with its rig and screen transition, the
 // collection of every ending's object (child v - 1 for ending v), the title, number and narration
 // texts, the prompt, and the director; the input is the engine's raw input, fed by script.
@@ -70,7 +83,7 @@ protected:
         Core::Provide<ISceneService>([s = scenes] { return s; });
         Core::Provide<ISlotOptionsService>([o = options] { return o; });
         Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });
-        Core::Provide<IInputService>([] { return std::make_shared<Pending::RemapInputProvider>(); });
+        Core::Provide<IInputService>([] { return std::make_shared<RawKeysInput>(); });
         Core::Provide<IUIInputService>([t = touch] { return t; });
         Core::Provide<IHeroSkinsService>([s = skins] { return s; });
         Core::Provide<IAchievementService>([a = granted] { return a; });

@@ -342,7 +342,7 @@ TEST_F(GameplayDirectorTest, TheSuperFormsSkinNeverOutlivesItsRun) {
 }
 
 /// A chat viewer plays the hero: the hero goes by the viewer's name.
-class ChattingStreamer : public IStreamerService {
+class ChattingStreamer : public DummyStreamerService {
 public:
     bool HasUserChating() const override { return true; }
 };

@@ -209,6 +209,8 @@ protected:
     static constexpr int GroundLayer = 8;
 
     GameplayFixture() {
+        // The funnel's steps reach the bus as on a first launch.
+        Brem::Services::FTUXFunnelState::Set(Brem::Services::FTUXPlayerDataStates::FirstTime);
         Engine::RegisterPhysicsTypes();
         ProvideGameplayServices();
     }
@@ -321,7 +323,7 @@ protected:
         Core::Provide<IStreamerService>([] { return std::make_shared<DummyStreamerService>(); });
         Core::Provide<IUIInputService>([] { return std::make_shared<DummyUIInputProvider>(); });
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
-        Core::Provide<IAnalyticsService>([] { return std::make_shared<Pending::EngineAnalyticsService>(); });
+        Core::Provide<IAnalyticsService>([] { return std::make_shared<DummyAnalyticsService>(); });
     }
 
     /// Adds parts to the hero's object before it wakes.

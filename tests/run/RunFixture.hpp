@@ -39,6 +39,7 @@ public:
     void SynchronizeEndingAchievements(const std::vector<Brem::EndingTypes>& unlocked) override {
         synchronized.push_back(unlocked);
     }
+    void ClearAll() override {}
 };
 
 /// The run's services over a real save-slot service, event bus and localization, with the

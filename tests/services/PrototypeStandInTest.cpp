@@ -17,6 +17,19 @@ using namespace Brem::Services;
 
 // Until the mini-game exists, its service does what the start-up relies on: it takes the scene
 // and input services when it is first looked up and steps through the per-frame registry.
+/// An input service that nothing presses.
+class IdleInput : public Brem::Services::IInputService {
+public:
+    bool AnyKeyDown() const override { return false; }
+    bool AnyDown() const override { return false; }
+    bool GetKeyDown(std::string_view) const override { return false; }
+    Brem::Services::KeyboardInputActions KeyboardActions() const override { return {}; }
+    Brem::EventToken AddOnKeyboardLayoutChange(std::function<void(const Brem::Services::KeyboardInputActions&)>) override {
+        return 0;
+    }
+    bool RemoveOnKeyboardLayoutChange(Brem::EventToken) override { return false; }
+};
+
 class PrototypeStandIn : public ServicesTest::ServicesFixture {
 protected:
     PrototypeStandIn() {
@@ -29,7 +42,7 @@ protected:
         });
         Core::Provide<IInputService>([this] {
             ++inputBuilds;
-            return std::make_shared<Pending::RemapInputProvider>();
+            return std::make_shared<IdleInput>();
         });
         Core::Provide<IPrototypeService>([] { return std::make_shared<Pending::PrototypeProvider>(); });
     }
