@@ -3,7 +3,9 @@
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Time.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "menus/options/OptionsMenuOpener.hpp"
 #include "run/gallery/EndingCellController.hpp"
 #include "run/gallery/EndingsGridController.hpp"
 #include "services/container/Core.hpp"
@@ -40,6 +42,9 @@ void GalleryMenuStandIn::PlayGame() {
 void GalleryMenuStandIn::Update() {
     Brem::GalleryController* gallery = galleryController.Get();
     if (!gallery || gallery->OnlyView() || transitioning_ || gallery->PlayingEnding()) return;
+    // The options menu takes the keys while it is open, and in the frame it closed in (its
+    // apply button was just submitted); then the gallery's cell takes the focus again.
+    if (Brem::OptionsMenuOpener::IsOpen() || Engine::Time::FrameCount() == optionsClosedFrame_) return;
     // Once the grid has its cells, the ending last replayed is selected again (the gallery is a
     // new scene after the replay), else the first cell.
     if (!selected_) {
@@ -67,6 +72,17 @@ void GalleryMenuStandIn::Update() {
     }
     else if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::P))
         PlayGame();
+    else if (Engine::Input::GetKeyDown(Engine::KeyCode::O))
+        OpenOptions();
+}
+
+void GalleryMenuStandIn::OpenOptions() {
+    Brem::OptionsMenuOpener::Open([self = Engine::Handle<GalleryMenuStandIn>(this)] {
+        if (GalleryMenuStandIn* menu = self.Get()) {
+            menu->optionsClosedFrame_ = Engine::Time::FrameCount();
+            menu->selected_ = false;
+        }
+    });
 }
 
 }  // namespace App

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "run/gallery/GalleryController.hpp"
@@ -16,6 +18,8 @@ public:
 
     /// Closes the screen, then leaves the gallery for the next run; once.
     void PlayGame();
+    /// Opens the options menu over the gallery.
+    void OpenOptions();
     /// The ending the gallery last replayed (None once the gallery came back to it).
     static Brem::EndingTypes& ReplayedEnding();
 
@@ -32,6 +36,7 @@ protected:
 private:
     bool transitioning_ = false;
     bool selected_ = false;
+    int64_t optionsClosedFrame_ = -1;
 };
 
 }  // namespace App

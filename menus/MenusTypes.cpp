@@ -1,13 +1,30 @@
 #include "menus/MenusTypes.hpp"
 
+#include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "engine/ui/Button.hpp"
+#include "menus/frontend/LanguageSelectable.hpp"
 #include "menus/frontend/PopupController.hpp"
 #include "menus/frontend/PopupPanel.hpp"
+#include "menus/options/ControllerButtonLayoutView.hpp"
+#include "menus/options/ControlsOptionReceiver.hpp"
+#include "menus/options/ControlsOptionsController.hpp"
+#include "menus/options/CustomSelectable.hpp"
+#include "menus/options/OptionActiveWatcher.hpp"
+#include "menus/options/OptionButtonWithTexts.hpp"
 #include "menus/input/KeyboardDistributionData.hpp"
 #include "menus/input/RemapInputWrapperTest.hpp"
 #include "menus/options/OptionData.hpp"
+#include "menus/options/OptionElement.hpp"
+#include "menus/options/OptionInputParam.hpp"
+#include "menus/options/OptionNumberLevels.hpp"
+#include "menus/options/OptionSelectable.hpp"
+#include "menus/options/OptionTabs.hpp"
+#include "menus/options/OptionUnlockable.hpp"
 #include "menus/options/OptionsController.hpp"
 #include "menus/options/OptionsLoader.hpp"
+#include "menus/options/OptionsMenuOpener.hpp"
+#include "menus/options/ResolutionOptionSelectable.hpp"
 
 namespace Brem {
 
@@ -18,6 +35,32 @@ void RegisterMenusTypes() {
     TypeRegistry::Asset<OptionNumberLevelsData>("OptionNumberLevelsData");
     TypeRegistry::Component<OptionsController>("OptionsController");
     TypeRegistry::Component<OptionsLoader>("OptionsLoader");
+    TypeRegistry::Component<OptionsMenuOpener>("OptionsMenuOpener");
+    Engine::Messages::Register<OptionsMenuOpener>("OpenOptions", &OptionsMenuOpener::OpenOptions);
+
+    // The options menu's widgets and tabs.
+    TypeRegistry::Record<OptionElement>("OptionElement");
+    TypeRegistry::Record<OptionElementEngineEvent>("OptionElementEngineEvent");
+    TypeRegistry::Component<OptionSelectable, Engine::Selectable>("OptionSelectable");
+    TypeRegistry::Component<ResolutionOptionSelectable, OptionSelectable>("ResolutionOptionSelectable");
+    TypeRegistry::Component<OptionNumberLevels, OptionSelectable>("OptionNumberLevels");
+    TypeRegistry::Component<OptionUnlockable, OptionSelectable>("OptionUnlockable");
+    TypeRegistry::Component<LanguageSelectable, OptionSelectable>("LanguageSelectable");
+    TypeRegistry::Record<IUnlockable>("IUnlockable");
+    TypeRegistry::Record<PaletteUnlockable, IUnlockable>("PaletteUnlockable");
+    TypeRegistry::Component<OptionUnlockableData>("OptionUnlockableData");
+    TypeRegistry::Component<OptionInputParam, Engine::Selectable>("OptionInputParam");
+    TypeRegistry::Component<OptionButtonWithTexts, Engine::Button>("OptionButtonWithTexts");
+    TypeRegistry::Component<OptionActiveWatcher>("OptionActiveWatcher");
+    TypeRegistry::Component<CustomSelectable, Engine::Selectable>("CustomSelectable");
+    TypeRegistry::Component<OptionTabs, Engine::Selectable>("OptionTabs");
+    TypeRegistry::Component<OptionTabElement, CustomSelectable>("OptionTabElement");
+    TypeRegistry::Component<OptionTabContent>("OptionTabContent");
+
+    // The controls options.
+    TypeRegistry::Component<ControlsOptionsController>("ControlsOptionsController");
+    TypeRegistry::Component<ControllerButtonLayoutView>("ControllerButtonLayoutView");
+    TypeRegistry::Component<ControlsOptionReceiver>("ControlsOptionReceiver");
 
     // Input.
     TypeRegistry::Asset<KeyboardDistributionData>("KeyboardDistributionData");

@@ -8,7 +8,8 @@ Only the standard library is used, and running it again gives the same files. It
   pointer and the icons of the test level's action bar;
 - data/Kit/TestLevelHud.json: an overlay canvas with the HUD (hearts, lives, breath, score,
   coins, timer), the level's start banner, the game-over screen and the pause screen (a menu
-  with a sound sub-menu), which the test level places (see draw_test_level_art.py).
+  with a sound sub-menu), which the test level places (see draw_test_level_art.py); the pause
+  menu's Options entry opens the game's options menu.
 
 The canvas is the game picture, 320 x 180 pixels, y up from the bottom left.
 """
@@ -222,10 +223,11 @@ def item(name, item_type, title, action, target=None, cid=None, extra=None):
 
 
 def pause_screen():
-    main_id, sound_id = 10, 20
+    main_id, sound_id, options_id = 10, 20, 30
     main = menu("Main Menu", main_id, [
         item("Resume", "UIMenuItem", "Resume", "PAUSE_AND_HIDE"),
         item("Sound", "UIMenuItem", "Sound", "SHOW_MENU", sound_id),
+        item("Options", "UIMenuItem", "Options", "SEND_MESSAGE", options_id, extra={"supportingString": "OpenOptions"}),
         item("Quit", "UIMenuItem", "Quit", "EXIT"),
     ], 11, 12)
     sound = menu("Sound Menu", sound_id, [
@@ -242,7 +244,14 @@ def pause_screen():
               "components": [stretch(), image(color=(0, 0, 0, 0.45))], "children": [panel]}
     return {"name": "Pause", "components": [stretch(), {"type": "UIPauseMenu", "visibleComponent": 2,
                                                         "actualMenuGo": main_id}],
-            "children": [screen, main, sound]}
+            "children": [screen, main, sound, options_opener(options_id, main_id, 2)]}
+
+
+def options_opener(options_id, main_id, screen_id):
+    """Opens the game's options menu over the pause screen; the pause menu waits meanwhile, and
+    unpausing closes the options with it."""
+    return {"name": "Options Opener", "id": options_id, "components": [
+        {"type": "OptionsMenuOpener", "menu": main_id, "screen": screen_id}]}
 
 
 def screens():

@@ -29,6 +29,7 @@ SCRIPTS = [
     "draw_narration_art.py",
     "draw_saving_indicator_art.py",
     "draw_whistle_screen.py",
+    "draw_options_menu.py",
     "make_luts.py",
     "make_music.py",
     "copy_font.py",

@@ -116,6 +116,8 @@ void OptionUtils::LoadData() {
     // that they are heard from the start, not only once the menu has been used.
     Controller();
     RefreshAudioLevels();
+    // The rows show the loaded options and start passing the player's changes on.
+    Controller().Setup();
 }
 
 void OptionUtils::RefreshAudioLevels() {
@@ -352,7 +354,10 @@ void OptionUtils::RegisterController(OptionsController* controller) {
     audioLevels_[AudioGroups::Music].SetLevelData(controller->musicLevelData);
     // A menu built before the record is loaded (a language change in the first frames) gets the
     // volumes when the record arrives.
-    if (data_) RefreshAudioLevels();
+    if (data_) {
+        RefreshAudioLevels();
+        controller->Setup();
+    }
 }
 
 bool OptionUtils::IsMenuDisplayed() { return Controller().IsDisplayed(); }

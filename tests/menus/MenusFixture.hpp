@@ -27,10 +27,12 @@
 
 namespace MenusTest {
 
-/// An options or main database in memory that counts its writes.
+/// An options or main database in memory that counts its writes and its persists.
 class CountingDatabase : public Brem::Services::MemoryDatabase {
 public:
     int writes = 0;
+    int persists = 0;
+    void Persist() override { ++persists; }
     /// Stores raw text, as a file written by something else would hold it.
     void Store(const std::string& key, const std::string& json) { MemoryDatabase::SetJson(key, json); }
     std::string Text(const std::string& key) const {

@@ -6,6 +6,7 @@
 #include "MenusFixture.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "menus/frontend/LanguageSelectable.hpp"
 #include "menus/options/ConsoleOptionsProvider.hpp"
 #include "menus/options/OptionUtils.hpp"
 #include "menus/options/OptionsController.hpp"
@@ -22,6 +23,7 @@ protected:
     /// The service as start-up builds it, loaded as the first scene's loader does.
     Services::IOptionsService& Start() {
         service = std::make_shared<StandaloneOptionsProvider>();
+        Core::Provide<Services::IOptionsService>([s = service] { return s; });
         service->LoadData();
         return *service;
     }
@@ -246,7 +248,10 @@ TEST_F(OptionsServiceTest, TheLanguagePassesThroughTheLocalizationAndReachesTheM
     Services::IOptionsService& s = Start();
     s.SetLanguage("es");
     EXPECT_EQ(s.Language(), "es");
-    EXPECT_EQ(OptionUtils::Controller().Language(), "es");
+    ASSERT_TRUE(OptionUtils::Controller().language);
+    OptionElement* shown = OptionUtils::Controller().language->CurrentElement();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->stringValue, "es") << "the menu's language row shows it";
 }
 
 TEST_F(OptionsServiceTest, ALanguageChangeBeforeTheLoadBuildsTheMenuAndTheLoadThenSetsTheVolumes) {
