@@ -12,7 +12,7 @@ void RegisterSkinsTypes() {
     using Engine::TypeRegistry;
 
     // Skins.
-    TypeRegistry::Record<HeroSkinUnlockable>("HeroSkinUnlockable");
+    TypeRegistry::Record<HeroSkinUnlockable, IUnlockable>("HeroSkinUnlockable");
 
     // Mods.
     TypeRegistry::Component<AppLauncher>("AppLauncher");
