@@ -3,7 +3,6 @@
 #include "app/testlevel/Bob.hpp"
 #include "app/testlevel/Drift.hpp"
 #include "app/testlevel/LetterboxZone.hpp"
-#include "app/testlevel/TestInventory.hpp"
 #include "app/testlevel/ToneSound.hpp"
 #include "app/testlevel/TrainingDummy.hpp"
 #include "app/testlevel/TreasurePickup.hpp"
@@ -20,7 +19,6 @@ void RegisterTestLevelTypes() {
     TypeRegistry::Component<TrainingDummy>("TrainingDummy");
     TypeRegistry::Component<TreasurePickup>("TreasurePickup");
     // The kit HUD's item counter in the test level counts from this stand-in inventory.
-    TypeRegistry::Component<TestInventory>("TestInventory");
     TypeRegistry::Component<Water>("Water");
     TypeRegistry::Component<ToneSound>("ToneSound");
 }
