@@ -6,16 +6,12 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
+#include "menus/options/OptionLabelColor.hpp"
 #include "menus/options/OptionalService.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
 
 namespace Brem {
-
-namespace {
-constexpr Engine::Color kSelectedLabel{1, 0.92f, 0.016f, 1};
-constexpr Engine::Color kLabel{1, 1, 1, 1};
-}  // namespace
 
 void OptionInputParam::Describe(Engine::TypeBuilder<OptionInputParam>& t) {
     t.Field("input", &OptionInputParam::input)
@@ -45,12 +41,12 @@ void OptionInputParam::OnEndEdit(const std::string& value) {
 
 void OptionInputParam::OnSelect(Engine::BaseEventData& e) {
     Selectable::OnSelect(e);
-    if (Engine::TextLabel* label = text.Get()) label->color = kSelectedLabel;
+    ColorOptionLabel(text.Get(), true);
 }
 
 void OptionInputParam::OnDeselect(Engine::BaseEventData& e) {
     Selectable::OnDeselect(e);
-    if (Engine::TextLabel* label = text.Get()) label->color = kLabel;
+    ColorOptionLabel(text.Get(), false);
 }
 
 void OptionInputParam::OnSubmit(Engine::BaseEventData& e) {

@@ -6,15 +6,11 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "menus/options/OptionLabelColor.hpp"
 #include "services/container/Core.hpp"
 #include "services/log/ILogService.hpp"
 
 namespace Brem {
-
-namespace {
-constexpr Engine::Color kSelectedLabel{1, 0.92f, 0.016f, 1};
-constexpr Engine::Color kLabel{1, 1, 1, 1};
-}  // namespace
 
 void OptionSelectable::Describe(Engine::TypeBuilder<OptionSelectable>& t) {
     t.Field("left", &OptionSelectable::left)
@@ -98,7 +94,7 @@ void OptionSelectable::SetSelectedState(bool value) {
         if (Engine::Button* r = right.Get()) r->Owner().SetActive(value);
     }
     stateSet_ = true;
-    if (Engine::TextLabel* label = optionText.Get()) label->color = value ? kSelectedLabel : kLabel;
+    ColorOptionLabel(optionText.Get(), value);
 }
 
 void OptionSelectable::OnSelect(Engine::BaseEventData& e) {

@@ -9,13 +9,11 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "menus/options/OptionActiveWatcher.hpp"
+#include "menus/options/OptionLabelColor.hpp"
 
 namespace Brem {
 
 namespace {
-constexpr Engine::Color kSelectedLabel{1, 0.92f, 0.016f, 1};
-constexpr Engine::Color kLabel{1, 1, 1, 1};
-
 Engine::SceneObject* ParentOf(const Engine::SceneObject& o) {
     Engine::Transform* p = o.GetTransform().Parent();
     return p ? &p->Owner() : nullptr;
@@ -122,12 +120,12 @@ void OptionTabElement::OnDisable() {
 void OptionTabElement::OnSelect(Engine::BaseEventData& e) {
     CustomSelectable::OnSelect(e);
     if (OptionTabs* strip = controller_.Get()) strip->DisplayTab(TabNumber());
-    if (Engine::TextLabel* label = text.Get()) label->color = kSelectedLabel;
+    ColorOptionLabel(text.Get(), true);
 }
 
 void OptionTabElement::OnDeselect(Engine::BaseEventData& e) {
     CustomSelectable::OnDeselect(e);
-    if (Engine::TextLabel* label = text.Get()) label->color = kLabel;
+    ColorOptionLabel(text.Get(), false);
 }
 
 void OptionTabElement::OnPointerClick(Engine::PointerEventData& e) {
