@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// What the analytics layer answers for one custom event.
-enum class AnalyticsResult : int {
+PIXELRUN_ENUM(AnalyticsResult, int,
     Ok = 0,
     NotInitialized = 1,
     AnalyticsDisabled = 2,
@@ -20,7 +20,7 @@ enum class AnalyticsResult : int {
     TooManyRequests = 5,
     InvalidData = 6,
     UnsupportedPlatform = 7
-};
+)
 
 /// One parameter of a custom event: a text, a whole number or a real number.
 using AnalyticsValue = std::variant<std::string, int, float>;
@@ -58,15 +58,3 @@ public:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::AnalyticsResult> {
-    using T = Engine::AnalyticsResult;
-    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{{T::Ok, "Ok"},
-                                                                  {T::NotInitialized, "NotInitialized"},
-                                                                  {T::AnalyticsDisabled, "AnalyticsDisabled"},
-                                                                  {T::TooManyItems, "TooManyItems"},
-                                                                  {T::SizeLimitReached, "SizeLimitReached"},
-                                                                  {T::TooManyRequests, "TooManyRequests"},
-                                                                  {T::InvalidData, "InvalidData"},
-                                                                  {T::UnsupportedPlatform, "UnsupportedPlatform"}}};
-};

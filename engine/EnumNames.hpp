@@ -1,22 +1,28 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-// Names of enumeration values, declared once next to each enumeration. Scene, template and
+// Names of enumeration values, declared once with the enumeration itself. Scene, template and
 // asset files write an enumeration field by its value's name (integers are still read), and the
 // game reads the names back for logs and keys.
 //
-//   enum class Colors { Red, Blue };
-//   template <> struct Engine::EnumInfo<Colors> {
-//       static constexpr std::array<Engine::EnumEntry<Colors>, 2> entries{{{Colors::Red, "Red"}, {Colors::Blue, "Blue"}}};
+//   PIXELRUN_ENUM(Colors, int, Red, Blue = 4, Green)          // at namespace scope
+//   struct Lamp {
+//       PIXELRUN_NESTED_ENUM(States, int, Off, On)             // inside a class
 //   };
+//   PIXELRUN_FLAGS_ENUM(Sides, int, None = 0, Left = 1, Right = 2, Both = Left | Right)
 //
-// A flags enumeration (values combined with |) also declares `static constexpr bool flags = true;`;
-// its fields are written as a list of the names of the bits that are set.
+// declare `enum class Colors : int { Red, Blue = 4, Green };` and its names, taken from the
+// enumerators as written. Values are listed in ascending order; where two enumerators share a
+// value (an alias), the first one declared names it. A flags enumeration (values combined with |)
+// writes its fields as a list of the names of the bits that are set. The enumerators end without
+// a trailing comma; comments between them are welcome.
 
 namespace Engine {
 
@@ -28,6 +34,140 @@ template <class T> struct EnumEntry {
 
 /// The values of an enumeration, in ascending order of value; specialised next to the enumeration.
 template <class T> struct EnumInfo;
+
+/// What PIXELRUN_ENUM declares beside an enumeration: its values with their names.
+template <class T, size_t N> struct EnumDeclaration {
+    std::array<EnumEntry<T>, N> entries;
+    bool flags = false;
+};
+
+namespace EnumDetail {
+
+/// An enumerator as the macro lists it, `Red` or `Blue = 4`: the cast makes it a value of the
+/// enumeration and the assignment, already done by the enumeration itself, is dropped.
+template <class T> struct Enumerator {
+    T value;
+    constexpr Enumerator(T v) : value(v) {}
+    template <class U> constexpr const Enumerator& operator=(const U&) const { return *this; }
+};
+
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// The name of the i-th enumerator in the macro's text ("Red, Blue = 4, Green"): the words
+/// between the top-level commas, up to an `=`.
+constexpr std::string_view NameAt(std::string_view text, size_t index) {
+    size_t start = 0;
+    int depth = 0;
+    size_t piece = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ',';
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') --depth;
+        else if (c == ',' && depth == 0) {
+            if (piece == index) {
+                std::string_view item = text.substr(start, i - start);
+                if (size_t eq = item.find('='); eq != std::string_view::npos) item = item.substr(0, eq);
+                while (!item.empty() && IsSpace(item.front())) item.remove_prefix(1);
+                while (!item.empty() && IsSpace(item.back())) item.remove_suffix(1);
+                return item;
+            }
+            ++piece;
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+/// The enumerators paired with their names, in the order they were declared.
+template <class T, size_t N>
+constexpr std::array<EnumEntry<T>, N> Declared(std::string_view text, const std::array<Enumerator<T>, N>& values) {
+    std::array<EnumEntry<T>, N> out{};
+    for (size_t i = 0; i < N; ++i) out[i] = {values[i].value, NameAt(text, i)};
+    return out;
+}
+
+template <class T, size_t N> constexpr size_t DistinctValues(const std::array<EnumEntry<T>, N>& entries) {
+    size_t count = 0;
+    for (size_t i = 0; i < N; ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i; ++j) seen = seen || entries[j].value == entries[i].value;
+        if (!seen) ++count;
+    }
+    return count;
+}
+
+/// One entry per value, ascending (the values are distinct once the aliases are out); an alias
+/// gives way to the enumerator declared first.
+template <size_t M, class T, size_t N>
+constexpr EnumDeclaration<T, M> Ordered(const std::array<EnumEntry<T>, N>& entries, bool flags) {
+    EnumDeclaration<T, M> out{};
+    size_t count = 0;
+    for (size_t i = 0; i < N; ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i; ++j) seen = seen || entries[j].value == entries[i].value;
+        if (!seen) out.entries[count++] = entries[i];
+    }
+    using U = std::underlying_type_t<T>;
+    std::sort(out.entries.begin(), out.entries.end(), [](const EnumEntry<T>& a, const EnumEntry<T>& b) {
+        return static_cast<U>(a.value) < static_cast<U>(b.value);
+    });
+    out.flags = flags;
+    return out;
+}
+
+// Calls the macro M(Type, item) for every further argument (up to 1024 of them).
+#define PIXELRUN_ENUM_PARENS ()
+#define PIXELRUN_ENUM_EXPAND(...) PIXELRUN_ENUM_EXPAND4(PIXELRUN_ENUM_EXPAND4(PIXELRUN_ENUM_EXPAND4(PIXELRUN_ENUM_EXPAND4(__VA_ARGS__))))
+#define PIXELRUN_ENUM_EXPAND4(...) PIXELRUN_ENUM_EXPAND3(PIXELRUN_ENUM_EXPAND3(PIXELRUN_ENUM_EXPAND3(PIXELRUN_ENUM_EXPAND3(__VA_ARGS__))))
+#define PIXELRUN_ENUM_EXPAND3(...) PIXELRUN_ENUM_EXPAND2(PIXELRUN_ENUM_EXPAND2(PIXELRUN_ENUM_EXPAND2(PIXELRUN_ENUM_EXPAND2(__VA_ARGS__))))
+#define PIXELRUN_ENUM_EXPAND2(...) PIXELRUN_ENUM_EXPAND1(PIXELRUN_ENUM_EXPAND1(PIXELRUN_ENUM_EXPAND1(PIXELRUN_ENUM_EXPAND1(__VA_ARGS__))))
+#define PIXELRUN_ENUM_EXPAND1(...) __VA_ARGS__
+#define PIXELRUN_ENUM_FOR_EACH(M, T, ...) __VA_OPT__(PIXELRUN_ENUM_EXPAND(PIXELRUN_ENUM_FOR_EACH_STEP(M, T, __VA_ARGS__)))
+#define PIXELRUN_ENUM_FOR_EACH_STEP(M, T, first, ...) \
+    M(T, first) __VA_OPT__(PIXELRUN_ENUM_FOR_EACH_AGAIN PIXELRUN_ENUM_PARENS(M, T, __VA_ARGS__))
+#define PIXELRUN_ENUM_FOR_EACH_AGAIN() PIXELRUN_ENUM_FOR_EACH_STEP
+#define PIXELRUN_ENUM_VALUE(T, item) (::Engine::EnumDetail::Enumerator<T>)T::item,
+
+// The function that EnumInfo finds by argument-dependent lookup beside the enumeration.
+#define PIXELRUN_ENUM_DECLARATION(prefix, Name, flags, ...)                                              \
+    prefix constexpr auto PixelrunEnumDeclaration(Name*) {                                              \
+        constexpr auto declared = ::Engine::EnumDetail::Declared<Name>(#__VA_ARGS__, [] {                \
+            using enum Name;                                                                            \
+            return std::array{PIXELRUN_ENUM_FOR_EACH(PIXELRUN_ENUM_VALUE, Name, __VA_ARGS__)};           \
+        }());                                                                                           \
+        return ::Engine::EnumDetail::Ordered<::Engine::EnumDetail::DistinctValues(declared)>(declared, flags); \
+    }
+
+}  // namespace EnumDetail
+
+/// An enumeration with its names, at namespace scope (see the top of this file).
+#define PIXELRUN_ENUM(Name, Underlying, ...)      \
+    enum class Name : Underlying { __VA_ARGS__ }; \
+    PIXELRUN_ENUM_DECLARATION(inline, Name, false, __VA_ARGS__)
+/// A flags enumeration with its names, at namespace scope.
+#define PIXELRUN_FLAGS_ENUM(Name, Underlying, ...) \
+    enum class Name : Underlying { __VA_ARGS__ };  \
+    PIXELRUN_ENUM_DECLARATION(inline, Name, true, __VA_ARGS__)
+/// An enumeration with its names, declared inside a class.
+#define PIXELRUN_NESTED_ENUM(Name, Underlying, ...) \
+    enum class Name : Underlying { __VA_ARGS__ };   \
+    PIXELRUN_ENUM_DECLARATION(friend, Name, false, __VA_ARGS__)
+/// A flags enumeration with its names, declared inside a class.
+#define PIXELRUN_NESTED_FLAGS_ENUM(Name, Underlying, ...) \
+    enum class Name : Underlying { __VA_ARGS__ };         \
+    PIXELRUN_ENUM_DECLARATION(friend, Name, true, __VA_ARGS__)
+
+/// Never called: gives the lookup of PixelrunEnumDeclaration a name to start from.
+void PixelrunEnumDeclaration() = delete;
+
+template <class T>
+    requires std::is_enum_v<T> && requires { PixelrunEnumDeclaration(static_cast<T*>(nullptr)); }
+struct EnumInfo<T> {
+    static constexpr auto declaration = PixelrunEnumDeclaration(static_cast<T*>(nullptr));
+    static constexpr auto entries = declaration.entries;
+    static constexpr bool flags = declaration.flags;
+};
+
 
 /// True when the enumeration has an EnumInfo with its names.
 template <class T>

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// Which clock a time-driven effect follows: the game's scaled time (it slows down and stops
 /// with the time scale) or real time (it runs on while the game is paused).
-enum class TimeDomain { Scaled, Unscaled };
+PIXELRUN_ENUM(TimeDomain, int, Scaled, Unscaled)
 
 /// The seconds of this frame on the chosen clock.
 inline float FrameDelta(const TimeState& time, TimeDomain domain) {
@@ -23,8 +23,3 @@ using EaseFunction = std::function<float(float)>;
 inline float ApplyEase(const EaseFunction& ease, float t) { return ease ? ease(t) : t; }
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::TimeDomain> {
-    static constexpr std::array<Engine::EnumEntry<Engine::TimeDomain>, 2> entries{
-        {{Engine::TimeDomain::Scaled, "Scaled"}, {Engine::TimeDomain::Unscaled, "Unscaled"}}};
-};

@@ -28,28 +28,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = content.OUT
 
 # The ending values in order, 1 to 101 (the enumeration EndingTypes without None).
-ENDINGS = """
-PickupAnvil CrushedByOwnStuff DestroyAllPots StabDragon FindTreasure FindFishingRod FallIntoLava
-JumpOffTheCliff HugBoulder DigIntoBottomlessPit FaultyCannonShot CaughtByOwnBomb RoastedByDragon
-HugDragon TakePrincessBackToTown KidnapPrincess TakeTheDayOff StabElder HugDarkLord
-JumpIntoPiranhaLake ElevatorCrush FallIntoSpikes LeapOfFaithFromTheMountain AirDuctsAccident
-SacrificePrincess StabBoulder WaterfallsBottom WrongLever ClimbMountain DarkStoneToAltar
-JumpOffTheBalcony ShootCannonballToCastle ShootCannonballToShop ShootCannonballToTown
-FallWithPrincessToAnvilPit StabGuard HugPrincess HugElder HugShopkeeper HugGuard RescueCat
-StabPrincess JumpOffTheBalconyWithPrincess KilledByDarkLord StabDarkLord GiveDarkStoneToDarkLord
-DragonWithFireTrinket MakeBabiesWithPrincess DatePrincessAndDragon StabShopKeeper KillTheKing
-HugTheKing KilledByMinion HugMinion FaceDarkLordWithShield FallIntoWaterfallWithPrincess
-DragonWithShield DragonWithShieldAndFireTrinket EatenByFakePrincess ShotgunFakePrincess
-KillAllDevsHell TakePrincessToBed PlaceBombUnderCastle StabMinionMultipleTimes HarakiriSuicide
-SelfDestructFortress ShootPrincessToTown HundredMinionsMassacre WrongLever2 KilledByDarkArenaMinion
-GetIntoThePipe DarkLordComicStash FakePrincessInsideChest DesertEnd ViriFaceplant
-MultipleDesertJumps GetIntoBigChest TakePrincessToLonksHouse EnterTheChimney DontKillMinions
-TakeChickenToDarkAltar BreakSpaceTimeContinuum SwimIntoTheOcean FeedTheMimic StayInTheWater
-FindAlienLarvae AboardPirateShip CrushedAtUltimateDoor KillAllFairies OverhealByFairies KillChicken
-HugChicken TakePrincessToDarkAltar GetIntoTheCloud TriggerTrollSpikes StayAfk PrincessToDesertGate
-FeedTheKing SacrificeEveryItem UltimateEnding ThankYouForPlaying
-""".split()
-assert len(ENDINGS) == 101
+ENDINGS = [name for name, value in content.enumeration("services/util/SharedTypes.hpp", "EndingTypes") if value > 0]
+assert [value for _, value in content.enumeration("services/util/SharedTypes.hpp", "EndingTypes")] == list(range(102))
 
 ITEMS_PER_ROW = 5
 SPACING = 25  # world units between two ending objects

@@ -20,24 +20,26 @@ ROOT = content.OUT
 SKINS_ART = os.path.join(ROOT, "Sprites", "Skins", "Hero")
 NAMES = os.path.join(ROOT, "Localization", "Skins")
 
-# The built-in skins in the order of their values, with their Spanish names.
-SKINS = [
-    ("Normal", "Normal"), ("Bald", "Calvo"), ("Boulder", "Roca"), ("Brother", "Hermano"),
-    ("Cousin", "Primo"), ("Dark", "Oscuro"), ("Devil", "Diablo"), ("Hat", "Sombrero"),
-    ("Minion", "Secuaz"), ("Naked", "Desnudo"), ("Old", "Viejo"), ("OtherCousin", "Otro primo"),
-    ("Plumber", "Fontanero"), ("Queen", "Reina"), ("Ninja", "Ninja"), ("Young", "Joven"),
-    ("Boneless", "Sin huesos"), ("Zubra", "Zubra"), ("Morsk", "Morsk"), ("Santa", "Santa"),
-    ("Fat", "Gordo"), ("Hypoxia", "Hipoxia"), ("Pirate", "Pirata"), ("Cook", "Cocinero"),
-    ("Chicken", "Pollo"), ("Vexhollow", "Vexhollow"), ("Alien", "Alien"), ("SuperDark", "Súper oscuro"),
-    ("Drubin", "Drubin"), ("Hobo", "Vagabundo"), ("Zombie", "Zombi"), ("Injured", "Herido"),
-    ("Burnt", "Quemado"), ("Ash", "Ceniza"), ("Mafia", "Mafia"), ("Impaled", "Empalado"),
-    ("Tidewalker", "Caminamareas"), ("Spiked", "Pinchado"), ("Eyeless", "Sin ojos"), ("Yabbit", "Yabbit"),
-    ("Conjoined", "Siameses"), ("Lonkette", "Lonkette"), ("Anvil", "Yunque"), ("Mimic", "Mímico"),
-    ("Super", "Súper"), ("Beauty", "Belleza"), ("Kitten", "Gatito"), ("Vantrel", "Vantrel"),
-    ("Hennick", "Hennick"), ("Scaleborn", "Nacido de escamas"), ("OstraVell", "OstraVell"),
-    ("Plexor", "Plexor"), ("Placeholder", "Provisional"), ("Zarezedi", "Zarezedi"), ("Egg", "Huevo"),
-    ("Flattened", "Aplastado"),
-]
+# The Spanish names of the built-in skins.
+SPANISH = {
+    "Normal": "Normal", "Bald": "Calvo", "Boulder": "Roca", "Brother": "Hermano", "Cousin": "Primo",
+    "Dark": "Oscuro", "Devil": "Diablo", "Hat": "Sombrero", "Minion": "Secuaz", "Naked": "Desnudo",
+    "Old": "Viejo", "OtherCousin": "Otro primo", "Plumber": "Fontanero", "Queen": "Reina",
+    "Ninja": "Ninja", "Young": "Joven", "Boneless": "Sin huesos", "Zubra": "Zubra",
+    "Morsk": "Morsk", "Santa": "Santa", "Fat": "Gordo", "Hypoxia": "Hipoxia", "Pirate": "Pirata",
+    "Cook": "Cocinero", "Chicken": "Pollo", "Vexhollow": "Vexhollow", "Alien": "Alien",
+    "SuperDark": "Súper oscuro", "Drubin": "Drubin", "Hobo": "Vagabundo", "Zombie": "Zombi",
+    "Injured": "Herido", "Burnt": "Quemado", "Ash": "Ceniza", "Mafia": "Mafia",
+    "Impaled": "Empalado", "Tidewalker": "Caminamareas", "Spiked": "Pinchado",
+    "Eyeless": "Sin ojos", "Yabbit": "Yabbit", "Conjoined": "Siameses", "Lonkette": "Lonkette",
+    "Anvil": "Yunque", "Mimic": "Mímico", "Super": "Súper", "Beauty": "Belleza", "Kitten": "Gatito",
+    "Vantrel": "Vantrel", "Hennick": "Hennick", "Scaleborn": "Nacido de escamas",
+    "OstraVell": "OstraVell", "Plexor": "Plexor", "Placeholder": "Provisional",
+    "Zarezedi": "Zarezedi", "Egg": "Huevo", "Flattened": "Aplastado",
+}
+# The built-in skins in the order of their values (the enumeration HeroSkinTypes), with their
+# Spanish names.
+SKINS = [(name, SPANISH[name]) for name, _ in content.enumeration("services/util/SharedTypes.hpp", "HeroSkinTypes")]
 
 
 def english(name):

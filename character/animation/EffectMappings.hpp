@@ -13,11 +13,11 @@
 namespace Stridekit {
 
 /// How a particle effect is placed when its state starts.
-enum class ParticleEffectType : int32_t {
+PIXELRUN_ENUM(ParticleEffectType, int32_t,
     ATTACHED_TO_CHARACTER = 0,
     DETACHED_FROM_CHARACTER = 1,
-    INSTANTIATE_NEW_INSTANCE = 2,
-};
+    INSTANTIATE_NEW_INSTANCE = 2
+)
 
 /// A sound played when the mob enters `state`.
 struct SoundEffectMapping {
@@ -71,12 +71,3 @@ inline bool GroundLayerMatches(int32_t mask, int layer) {
 }
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::ParticleEffectType> {
-    using T = Stridekit::ParticleEffectType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::ATTACHED_TO_CHARACTER, "ATTACHED_TO_CHARACTER"},
-        {T::DETACHED_FROM_CHARACTER, "DETACHED_FROM_CHARACTER"},
-        {T::INSTANTIATE_NEW_INSTANCE, "INSTANTIATE_NEW_INSTANCE"},
-    }};
-};

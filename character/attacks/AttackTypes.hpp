@@ -8,14 +8,14 @@
 namespace Stridekit {
 
 /// How an attack deals its damage: through its melee hit box, or by spawning a projectile.
-enum class AttackType : int32_t { MELEE = 0, PROJECTILE = 1 };
+PIXELRUN_ENUM(AttackType, int32_t, MELEE = 0, PROJECTILE = 1)
 
 /// How a combo attack follows the attack it chains from.
-enum class ComboType : int32_t {
+PIXELRUN_ENUM(ComboType, int32_t,
     QUEUED = 1,    ///< starts once the running attack has ended
     POST_HIT = 2,  ///< queued like QUEUED, but only once the running attack has hit
-    CANCEL = 3,    ///< cuts the running attack short and starts at once
-};
+    CANCEL = 3    ///< cuts the running attack short and starts at once
+)
 
 /// Registers the attack movements and their attack records with their serialized fields.
 void RegisterAttackTypes();
@@ -24,20 +24,3 @@ void RegisterAttackTypes();
 const char* GetDescription(ComboType type);
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::AttackType> {
-    using T = Stridekit::AttackType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::MELEE, "MELEE"},
-        {T::PROJECTILE, "PROJECTILE"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::ComboType> {
-    using T = Stridekit::ComboType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::QUEUED, "QUEUED"},
-        {T::POST_HIT, "POST_HIT"},
-        {T::CANCEL, "CANCEL"},
-    }};
-};

@@ -12,7 +12,7 @@ namespace Stridekit {
 class IMob;
 
 /// Where an attack may start.
-enum class AttackLocation : int32_t { GROUNDED = 0, AIRBORNE = 1, ANY_BUT_SPECIAL = 2, ANY = 3 };
+PIXELRUN_ENUM(AttackLocation, int32_t, GROUNDED = 0, AIRBORNE = 1, ANY_BUT_SPECIAL = 2, ANY = 3)
 
 /// What the character asks of an attack movement. The attack movements (the basic, combo and
 /// projectile attacks) derive from this; the character asks them before every other movement
@@ -51,13 +51,3 @@ public:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::AttackLocation> {
-    using T = Stridekit::AttackLocation;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
-        {T::GROUNDED, "GROUNDED"},
-        {T::AIRBORNE, "AIRBORNE"},
-        {T::ANY_BUT_SPECIAL, "ANY_BUT_SPECIAL"},
-        {T::ANY, "ANY"},
-    }};
-};

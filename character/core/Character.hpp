@@ -47,11 +47,11 @@ class WallMovement;
 enum class AttackLocation : int32_t;
 
 /// The pivot of a character's rotation to a slope.
-enum class CharacterRotationType : int32_t {
+PIXELRUN_ENUM(CharacterRotationType, int32_t,
     TRANSFORM_TO_AVERAGE = 0,
     COLLIDING_TO_AVERAGE = 1,
-    MIDDLE_TO_AVERAGE = 2,
-};
+    MIDDLE_TO_AVERAGE = 2
+)
 
 /// The description the configuration shows for a rotation type.
 const char* GetDescription(CharacterRotationType type);
@@ -444,12 +444,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::CharacterRotationType> {
-    using T = Stridekit::CharacterRotationType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::TRANSFORM_TO_AVERAGE, "TRANSFORM_TO_AVERAGE"},
-        {T::COLLIDING_TO_AVERAGE, "COLLIDING_TO_AVERAGE"},
-        {T::MIDDLE_TO_AVERAGE, "MIDDLE_TO_AVERAGE"},
-    }};
-};

@@ -12,7 +12,7 @@ namespace Stridekit {
 
 class IMob;
 
-enum class DamageType : int32_t {
+PIXELRUN_ENUM(DamageType, int32_t,
     NONE = 0,
     PHYSICAL = 1,
     FIRE = 2,
@@ -30,8 +30,8 @@ enum class DamageType : int32_t {
     AUTO_KILL = 14,     ///< a hurt box kills instead of damaging
     TIME_EXPIRED = 15,  ///< what the level timer kills with
     SKIP_ANIMATION = 16,
-    LANDING = 17,
-};
+    LANDING = 17
+)
 
 /// The value's name (EnumInfo), except "VENGFUL" for CUSTOM_1 and "MALOVENT" for CUSTOM_2, the
 /// names the damage texts show; empty for a number outside the enumeration.
@@ -110,27 +110,3 @@ public:
 std::string DescribeMob(const IMob* mob);
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::DamageType> {
-    using T = Stridekit::DamageType;
-    static constexpr std::array<Engine::EnumEntry<T>, 18> entries{{
-        {T::NONE, "NONE"},
-        {T::PHYSICAL, "PHYSICAL"},
-        {T::FIRE, "FIRE"},
-        {T::COLD, "COLD"},
-        {T::ELECTRICAL, "ELECTRICAL"},
-        {T::POISON, "POISON"},
-        {T::MAGIC, "MAGIC"},
-        {T::HOLY, "HOLY"},
-        {T::DEMONIC, "DEMONIC"},
-        {T::HEAD_STOMP, "HEAD_STOMP"},
-        {T::PLATFORM_BOBBLE, "PLATFORM_BOBBLE"},
-        {T::CUSTOM_1, "CUSTOM_1"},
-        {T::CUSTOM_2, "CUSTOM_2"},
-        {T::CUSTOM_3, "CUSTOM_3"},
-        {T::AUTO_KILL, "AUTO_KILL"},
-        {T::TIME_EXPIRED, "TIME_EXPIRED"},
-        {T::SKIP_ANIMATION, "SKIP_ANIMATION"},
-        {T::LANDING, "LANDING"},
-    }};
-};

@@ -21,19 +21,19 @@ class Character;
 class IMob;
 class Movement;
 
-enum class PlatformActivationType : int32_t {
+PIXELRUN_ENUM(PlatformActivationType, int32_t,
     NONE = 0,
     ACTIVATE_ON_START = 1,
     ACTIVATE_ON_STAND = 2,
-    ACTIVATE_ON_LEAVE = 4,
-};
+    ACTIVATE_ON_LEAVE = 4
+)
 
-enum class PlatformDeactivationType : int32_t {
+PIXELRUN_ENUM(PlatformDeactivationType, int32_t,
     NONE = 0,
     DEACTIVATE_ON_EXTENT = 1,
     DEACTIVATE_ON_STAND = 2,
-    DEACTIVATE_ON_LEAVE = 4,
-};
+    DEACTIVATE_ON_LEAVE = 4
+)
 
 /// One collision message to a platform, refilled by the collision resolver for every message.
 struct PlatformCollisionArgs {
@@ -100,23 +100,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::PlatformActivationType> {
-    using T = Stridekit::PlatformActivationType;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
-        {T::NONE, "NONE"},
-        {T::ACTIVATE_ON_START, "ACTIVATE_ON_START"},
-        {T::ACTIVATE_ON_STAND, "ACTIVATE_ON_STAND"},
-        {T::ACTIVATE_ON_LEAVE, "ACTIVATE_ON_LEAVE"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::PlatformDeactivationType> {
-    using T = Stridekit::PlatformDeactivationType;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
-        {T::NONE, "NONE"},
-        {T::DEACTIVATE_ON_EXTENT, "DEACTIVATE_ON_EXTENT"},
-        {T::DEACTIVATE_ON_STAND, "DEACTIVATE_ON_STAND"},
-        {T::DEACTIVATE_ON_LEAVE, "DEACTIVATE_ON_LEAVE"},
-    }};
-};

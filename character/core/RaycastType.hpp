@@ -8,7 +8,7 @@
 namespace Stridekit {
 
 /// Kinds of ray collider, as bit flags; a type mask is an or-combination of them.
-enum class RaycastType : int32_t {
+PIXELRUN_FLAGS_ENUM(RaycastType, int32_t,
     NONE = 0,
     SIDE_LEFT = 1,
     SIDE_RIGHT = 2,
@@ -16,8 +16,8 @@ enum class RaycastType : int32_t {
     FOOT = 4,
     HEAD = 8,
     ALL = 15,
-    ANY = 15,
-};
+    ANY = 15
+)
 
 constexpr RaycastType operator|(RaycastType a, RaycastType b) {
     return static_cast<RaycastType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
@@ -30,24 +30,6 @@ constexpr RaycastType operator&(RaycastType a, RaycastType b) {
 constexpr bool Contains(RaycastType a, RaycastType b) { return (a & b) == b; }
 /// Whether a collider of `type` is in `mask` (type == mask & type).
 constexpr bool InMask(RaycastType mask, RaycastType type) { return (mask & type) == type; }
-
-}  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::RaycastType> {
-    using T = Stridekit::RaycastType;
-    static constexpr bool flags = true;
-    static constexpr std::array<Engine::EnumEntry<T>, 7> entries{{
-        {T::NONE, "NONE"},
-        {T::SIDE_LEFT, "SIDE_LEFT"},
-        {T::SIDE_RIGHT, "SIDE_RIGHT"},
-        {T::SIDES, "SIDES"},
-        {T::FOOT, "FOOT"},
-        {T::HEAD, "HEAD"},
-        {T::ALL, "ALL"},
-    }};
-};
-
-namespace Stridekit {
 
 /// The name of a single value or of a named union ("SIDES", "ALL"); "NONE" otherwise.
 inline std::string_view AsString(RaycastType type) {

@@ -9,15 +9,15 @@
 namespace Stridekit {
 
 /// The directions from which a block stops hits.
-enum class BlockDirection : int32_t {
+PIXELRUN_ENUM(BlockDirection, int32_t,
     ALL = 0,
     FRONT = 1,
     BACK = 2,
     /// Like FRONT_NOT_LOW, and like FRONT_NOT_HIGH while down is held.
     FRONT_WITH_LOW_HIGH = 3,
     FRONT_NOT_HIGH = 4,
-    FRONT_NOT_LOW = 5,
-};
+    FRONT_NOT_LOW = 5
+)
 
 /// The direction rule shared by the blocking hurt box and the blocking attack.
 struct BlockDirectionRule {
@@ -43,15 +43,3 @@ public:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::BlockDirection> {
-    using T = Stridekit::BlockDirection;
-    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
-        {T::ALL, "ALL"},
-        {T::FRONT, "FRONT"},
-        {T::BACK, "BACK"},
-        {T::FRONT_WITH_LOW_HIGH, "FRONT_WITH_LOW_HIGH"},
-        {T::FRONT_NOT_HIGH, "FRONT_NOT_HIGH"},
-        {T::FRONT_NOT_LOW, "FRONT_NOT_LOW"},
-    }};
-};

@@ -34,7 +34,7 @@ struct DamageImmunity {
 };
 
 /// What a death or game-over action does. Powers of two, but every action carries exactly one.
-enum class DeathActionType : int32_t {
+PIXELRUN_ENUM(DeathActionType, int32_t,
     RESPAWN = 1,
     RELOAD_SCENE = 2,
     LOAD_ANOTHER_SCENE = 4,
@@ -42,8 +42,8 @@ enum class DeathActionType : int32_t {
     CLEAR_RESPAWN_POINTS = 16,
     DESTROY_CHARACTER = 32,
     RESET_DATA = 64,
-    RESET_SCORE = 128,
-};
+    RESET_SCORE = 128
+)
 
 /// One action run when the character dies or loses its last life, after an optional delay.
 struct DeathAction {
@@ -193,17 +193,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::DeathActionType> {
-    using T = Stridekit::DeathActionType;
-    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{
-        {T::RESPAWN, "RESPAWN"},
-        {T::RELOAD_SCENE, "RELOAD_SCENE"},
-        {T::LOAD_ANOTHER_SCENE, "LOAD_ANOTHER_SCENE"},
-        {T::SEND_MESSAGE, "SEND_MESSAGE"},
-        {T::CLEAR_RESPAWN_POINTS, "CLEAR_RESPAWN_POINTS"},
-        {T::DESTROY_CHARACTER, "DESTROY_CHARACTER"},
-        {T::RESET_DATA, "RESET_DATA"},
-        {T::RESET_SCORE, "RESET_SCORE"},
-    }};
-};

@@ -15,7 +15,7 @@ public:
     NotImplementedError() : std::logic_error("The method or operation is not implemented.") {}
 };
 
-enum class AutomaticInputKey : int32_t {
+PIXELRUN_ENUM(AutomaticInputKey, int32_t,
     None = 0,
     Left = 1,
     Right = 2,
@@ -24,7 +24,7 @@ enum class AutomaticInputKey : int32_t {
     Jump = 5,
     Action = 6,
     Run = 7
-};
+)
 
 /// The source through which scripts move a character: one scripted key at a time, read exactly
 /// like a player's input. Directions read HELD from their first frame; a scripted jump reads DOWN
@@ -62,15 +62,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::AutomaticInputKey> {
-    using T = Stridekit::AutomaticInputKey;
-    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{{T::None, "None"},
-                                                                  {T::Left, "Left"},
-                                                                  {T::Right, "Right"},
-                                                                  {T::Up, "Up"},
-                                                                  {T::Down, "Down"},
-                                                                  {T::Jump, "Jump"},
-                                                                  {T::Action, "Action"},
-                                                                  {T::Run, "Run"}}};
-};

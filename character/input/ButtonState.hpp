@@ -7,16 +7,16 @@
 namespace Stridekit {
 
 /// The state of a button, or of a digital axis taken as a button, in the current frame.
-enum class ButtonState : int32_t {
+PIXELRUN_FLAGS_ENUM(ButtonState, int32_t,
     NONE = 0,  ///< not pressed, and not released this frame
     DOWN = 1,  ///< pressed this frame
     HELD = 2,  ///< pressed, and already pressed in the frame before
     UP = 4,    ///< released this frame
-    ANY = 7,   ///< DOWN, HELD and UP together; only for comparing in configuration
-};
+    ANY = 7   ///< DOWN, HELD and UP together; only for comparing in configuration
+)
 
 /// The inputs that can be bound or asked about.
-enum class KeyType : int32_t {
+PIXELRUN_ENUM(KeyType, int32_t,
     UP = 0,
     DOWN = 1,
     VERTICAL_AXIS = 2,
@@ -28,8 +28,8 @@ enum class KeyType : int32_t {
     ACTION = 8,
     PAUSE = 9,
     ALT_VERTICAL_AXIS = 10,
-    ALT_HORIZONTAL_AXIS = 11,
-};
+    ALT_HORIZONTAL_AXIS = 11
+)
 
 /// A keyboard key, mouse button or controller button in the platform's numbering.
 using KeyCode = Engine::KeyCode;
@@ -45,32 +45,3 @@ constexpr ButtonState AxisStateFromDigital(int current, int previous) {
 }
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::KeyType> {
-    using T = Stridekit::KeyType;
-    static constexpr std::array<Engine::EnumEntry<T>, 12> entries{{
-        {T::UP, "UP"},
-        {T::DOWN, "DOWN"},
-        {T::VERTICAL_AXIS, "VERTICAL_AXIS"},
-        {T::LEFT, "LEFT"},
-        {T::RIGHT, "RIGHT"},
-        {T::HORIZONTAL_AXIS, "HORIZONTAL_AXIS"},
-        {T::JUMP, "JUMP"},
-        {T::RUN, "RUN"},
-        {T::ACTION, "ACTION"},
-        {T::PAUSE, "PAUSE"},
-        {T::ALT_VERTICAL_AXIS, "ALT_VERTICAL_AXIS"},
-        {T::ALT_HORIZONTAL_AXIS, "ALT_HORIZONTAL_AXIS"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::ButtonState> {
-    static constexpr bool flags = true;
-    static constexpr std::array<Engine::EnumEntry<Stridekit::ButtonState>, 5> entries{{
-        {Stridekit::ButtonState::NONE, "NONE"},
-        {Stridekit::ButtonState::DOWN, "DOWN"},
-        {Stridekit::ButtonState::HELD, "HELD"},
-        {Stridekit::ButtonState::UP, "UP"},
-        {Stridekit::ButtonState::ANY, "ANY"},
-    }};
-};

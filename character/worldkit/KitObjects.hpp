@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "character/core/Damage.hpp"
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 
 namespace Stridekit {
@@ -22,7 +23,7 @@ public:
     virtual void Finish() {}
 };
 
-enum class ProjectileAimingTypes : int32_t { NONE, MOUSE, EIGHT_WAY, SIX_WAY, ANGLED, FOUR_WAY };
+PIXELRUN_ENUM(ProjectileAimingTypes, int32_t, NONE, MOUSE, EIGHT_WAY, SIX_WAY, ANGLED, FOUR_WAY)
 
 /// Aims a character's projectiles (on the character's scene object or its children).
 class IProjectileAimer {

@@ -14,13 +14,13 @@ template <class T> class TypeBuilder;
 class SceneObject;
 
 /// How a legacy animation state goes on once its clip's time passes the clip's end.
-enum class WrapMode {
+PIXELRUN_ENUM(WrapMode, int,
     Default,       // the Animation component's mode; there Default means the clip's own loop flag
     Once,          // stops at the end and rewinds (the last frame stays shown)
     Loop,          // starts over
     PingPong,      // plays backwards to the start, then forwards again
-    ClampForever,  // keeps playing, holding the last frame
-};
+    ClampForever  // keeps playing, holding the last frame
+)
 
 /// A by-name message sent to the animated object when the clip's time passes `time` seconds.
 struct AnimationEvent {
@@ -80,14 +80,3 @@ AnimationClipRef MakePlaceholderClip(std::string name, int frameCount, Color32 c
                                      bool loop = true, int width = 8, int height = 8);
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::WrapMode> {
-    using T = Engine::WrapMode;
-    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{
-        {T::Default, "Default"},
-        {T::Once, "Once"},
-        {T::Loop, "Loop"},
-        {T::PingPong, "PingPong"},
-        {T::ClampForever, "ClampForever"},
-    }};
-};

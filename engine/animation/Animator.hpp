@@ -13,10 +13,10 @@
 namespace Engine {
 template <class T> class TypeBuilder;
 
-enum class AnimatorUpdateMode {
+PIXELRUN_ENUM(AnimatorUpdateMode, int,
     Normal,        // advances with the scaled frame time (stops while the time scale is 0)
-    UnscaledTime,  // advances with the real frame time
-};
+    UnscaledTime  // advances with the real frame time
+)
 
 /// What an animator shows on a layer: the state, how far into it (normalised time: 0 at the
 /// start, 1 after one pass; it keeps growing, so 2.5 is halfway through the third pass of a
@@ -142,11 +142,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::AnimatorUpdateMode> {
-    using T = Engine::AnimatorUpdateMode;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Normal, "Normal"},
-        {T::UnscaledTime, "UnscaledTime"},
-    }};
-};

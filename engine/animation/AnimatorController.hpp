@@ -23,7 +23,7 @@ constexpr int AnimatorHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
-enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+PIXELRUN_ENUM(AnimatorParameterType, int, Float, Int, Bool, Trigger)
 
 /// A named value of the state machine that game code sets and transitions test.
 struct AnimatorParameter {
@@ -42,7 +42,7 @@ struct AnimatorParameter {
 struct AnimatorCondition {
     static void Describe(Engine::TypeBuilder<AnimatorCondition>& t);
 
-    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    PIXELRUN_NESTED_ENUM(Mode, int, If, IfNot, Greater, Less, Equals, NotEqual)
     Mode mode = Mode::If;
     std::string parameter;
     float threshold = 0;
@@ -161,25 +161,3 @@ private:
 using AnimatorControllerRef = std::shared_ptr<AnimatorController>;
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::AnimatorCondition::Mode> {
-    using T = Engine::AnimatorCondition::Mode;
-    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
-        {T::If, "If"},
-        {T::IfNot, "IfNot"},
-        {T::Greater, "Greater"},
-        {T::Less, "Less"},
-        {T::Equals, "Equals"},
-        {T::NotEqual, "NotEqual"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Engine::AnimatorParameterType> {
-    using T = Engine::AnimatorParameterType;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{
-        {T::Float, "Float"},
-        {T::Int, "Int"},
-        {T::Bool, "Bool"},
-        {T::Trigger, "Trigger"},
-    }};
-};

@@ -73,11 +73,11 @@ struct ShakePreset {
 };
 
 /// How the screen transition closes and opens the picture.
-enum class ScreenTransitionStyle {
+PIXELRUN_ENUM(ScreenTransitionStyle, int,
     Fade,     ///< the whole picture fades to the colour and back
     Shutter,  ///< two bars close from the top and the bottom to the middle and open again
-    Wipe,     ///< a bar sweeps in from the left to cover the picture and leaves to the right
-};
+    Wipe     ///< a bar sweeps in from the left to cover the picture and leaves to the right
+)
 
 /// Registers the camera rig's components and records with their serialized fields:
 ///   "CameraTarget": "target", "horizontalInfluence", "verticalInfluence", "offset"
@@ -89,10 +89,3 @@ enum class ScreenTransitionStyle {
 void RegisterCameraTypes();
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::ScreenTransitionStyle> {
-    static constexpr std::array<Engine::EnumEntry<Engine::ScreenTransitionStyle>, 3> entries{
-        {{Engine::ScreenTransitionStyle::Fade, "Fade"},
-         {Engine::ScreenTransitionStyle::Shutter, "Shutter"},
-         {Engine::ScreenTransitionStyle::Wipe, "Wipe"}}};
-};

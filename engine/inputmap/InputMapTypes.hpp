@@ -12,17 +12,17 @@ namespace Engine {
 
 /// An axis action reads a value from -1 to 1; a button action is pressed or not (and reads 1 or
 /// 0 as an axis). The numbers are those of the input-map data files.
-enum class InputActionType : int32_t { Axis = 0, Button = 1 };
+PIXELRUN_ENUM(InputActionType, int32_t, Axis = 0, Button = 1)
 
 /// Which sign a key or button gives an axis action it drives (and which way an axis element is
 /// read). The numbers are those of the input-map data files.
-enum class AxisPole : int32_t { Positive = 0, Negative = 1 };
+PIXELRUN_ENUM(AxisPole, int32_t, Positive = 0, Negative = 1)
 
 /// The kind of device a controller map is for. The numbers are those of the input-map data files.
-enum class ControllerType : int32_t { Keyboard = 0, Joystick = 1 };
+PIXELRUN_ENUM(ControllerType, int32_t, Keyboard = 0, Joystick = 1)
 
 /// What an element of a controller map reads: a key or controller button, or a controller axis.
-enum class ControllerElementType : int32_t { Button = 0, Axis = 1 };
+PIXELRUN_ENUM(ControllerElementType, int32_t, Button = 0, Axis = 1)
 
 /// The player that reads every controller and the keyboard, beside the numbered players; menus
 /// read it so that whichever device the person holds works there.
@@ -77,20 +77,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::InputActionType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::InputActionType>, 2> entries{
-        {{Engine::InputActionType::Axis, "Axis"}, {Engine::InputActionType::Button, "Button"}}};
-};
-template <> struct Engine::EnumInfo<Engine::AxisPole> {
-    static constexpr std::array<Engine::EnumEntry<Engine::AxisPole>, 2> entries{
-        {{Engine::AxisPole::Positive, "Positive"}, {Engine::AxisPole::Negative, "Negative"}}};
-};
-template <> struct Engine::EnumInfo<Engine::ControllerType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::ControllerType>, 2> entries{
-        {{Engine::ControllerType::Keyboard, "Keyboard"}, {Engine::ControllerType::Joystick, "Joystick"}}};
-};
-template <> struct Engine::EnumInfo<Engine::ControllerElementType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::ControllerElementType>, 2> entries{
-        {{Engine::ControllerElementType::Button, "Button"}, {Engine::ControllerElementType::Axis, "Axis"}}};
-};

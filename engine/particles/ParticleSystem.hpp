@@ -30,15 +30,15 @@ struct ParticleBurst {
     int count = 1;
 };
 
-enum class ParticleSimulationSpace {
+PIXELRUN_ENUM(ParticleSimulationSpace, int,
     Local,  // particles move with the system's object
-    World,  // particles stay where they were emitted while the object moves on
-};
+    World  // particles stay where they were emitted while the object moves on
+)
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 /// What the system does to its object once it has stopped and its last particle has died.
-enum class ParticleStopAction { None, Disable, Destroy };
+PIXELRUN_ENUM(ParticleStopAction, int, None, Disable, Destroy)
 
 struct Particle {
     Vec2 position;  // in the simulation space
@@ -156,20 +156,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::ParticleSimulationSpace> {
-    using T = Engine::ParticleSimulationSpace;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Local, "Local"},
-        {T::World, "World"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Engine::ParticleStopAction> {
-    using T = Engine::ParticleStopAction;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::None, "None"},
-        {T::Disable, "Disable"},
-        {T::Destroy, "Destroy"},
-    }};
-};

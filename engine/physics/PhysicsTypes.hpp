@@ -47,9 +47,9 @@ struct RaycastHit2D {
     explicit operator bool() const { return Collider() != nullptr; }
 };
 
-enum class ForceMode2D { Force, Impulse };
+PIXELRUN_ENUM(ForceMode2D, int, Force, Impulse)
 
-enum class BodyType { Dynamic, Kinematic, Static };
+PIXELRUN_ENUM(BodyType, int, Dynamic, Kinematic, Static)
 
 struct ContactPoint2D {
     Vec2 point;
@@ -89,20 +89,3 @@ public:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::BodyType> {
-    using T = Engine::BodyType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::Dynamic, "Dynamic"},
-        {T::Kinematic, "Kinematic"},
-        {T::Static, "Static"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Engine::ForceMode2D> {
-    using T = Engine::ForceMode2D;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Force, "Force"},
-        {T::Impulse, "Impulse"},
-    }};
-};

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The kind of device the game runs on.
-enum class DeviceType : int32_t { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+PIXELRUN_ENUM(DeviceType, int32_t, Unknown = 0, Handheld = 1, Console = 2, Desktop = 3)
 
 /// The kind of this device, from the platform: phones and tablets are handheld.
 DeviceType CurrentDeviceType();
@@ -17,11 +17,3 @@ DeviceType CurrentDeviceType();
 std::string DeviceModel();
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::DeviceType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::DeviceType>, 4> entries{
-        {{Engine::DeviceType::Unknown, "Unknown"},
-         {Engine::DeviceType::Handheld, "Handheld"},
-         {Engine::DeviceType::Console, "Console"},
-         {Engine::DeviceType::Desktop, "Desktop"}}};
-};

@@ -12,7 +12,7 @@ namespace Engine {
 
 class Font;
 
-enum class TextAlignment {
+PIXELRUN_ENUM(TextAlignment, int,
     TopLeft,
     Top,
     TopRight,
@@ -21,8 +21,8 @@ enum class TextAlignment {
     Right,
     BottomLeft,
     Bottom,
-    BottomRight,
-};
+    BottomRight
+)
 
 /// The rectangle and rules a text is laid out in.
 struct LayoutSettings {
@@ -94,18 +94,3 @@ void DrawText(const TextLayout& layout, const ParsedText& text, Font& font, Text
               const Color& color, int maxVisibleCharacters, int extraOffsetY = 0);
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::TextAlignment> {
-    using T = Engine::TextAlignment;
-    static constexpr std::array<Engine::EnumEntry<T>, 9> entries{{
-        {T::TopLeft, "TopLeft"},
-        {T::Top, "Top"},
-        {T::TopRight, "TopRight"},
-        {T::Left, "Left"},
-        {T::Center, "Center"},
-        {T::Right, "Right"},
-        {T::BottomLeft, "BottomLeft"},
-        {T::Bottom, "Bottom"},
-        {T::BottomRight, "BottomRight"},
-    }};
-};

@@ -14,7 +14,7 @@ class AnimationCurve;
 /// overshoot amount, 1.70158 by default), Elastic swings around the end (amplitude and period),
 /// Bounce bounces on the end. `Default` is the library's default, OutQuad, for a tween, and the
 /// timeline as it is (Linear) for a sequence.
-enum class Ease : uint8_t {
+PIXELRUN_ENUM(Ease, uint8_t,
     Default,
     Linear,
     InSine,
@@ -46,8 +46,8 @@ enum class Ease : uint8_t {
     InOutBack,
     InBounce,
     OutBounce,
-    InOutBounce,
-};
+    InOutBounce
+)
 
 /// The ease a tween takes when none is set.
 constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -73,25 +73,3 @@ EaseFunction FunctionOf(Ease ease, float overshoot = kDefaultOvershoot, float pe
 }  // namespace Easing
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::Ease> {
-    using E = Engine::Ease;
-    static constexpr std::array<Engine::EnumEntry<E>, 32> entries{{
-        {E::Default, "Default"},       {E::Linear, "Linear"},
-        {E::InSine, "InSine"},         {E::OutSine, "OutSine"},
-        {E::InOutSine, "InOutSine"},   {E::InQuad, "InQuad"},
-        {E::OutQuad, "OutQuad"},       {E::InOutQuad, "InOutQuad"},
-        {E::InCubic, "InCubic"},       {E::OutCubic, "OutCubic"},
-        {E::InOutCubic, "InOutCubic"}, {E::InQuart, "InQuart"},
-        {E::OutQuart, "OutQuart"},     {E::InOutQuart, "InOutQuart"},
-        {E::InQuint, "InQuint"},       {E::OutQuint, "OutQuint"},
-        {E::InOutQuint, "InOutQuint"}, {E::InExpo, "InExpo"},
-        {E::OutExpo, "OutExpo"},       {E::InOutExpo, "InOutExpo"},
-        {E::InCirc, "InCirc"},         {E::OutCirc, "OutCirc"},
-        {E::InOutCirc, "InOutCirc"},   {E::InElastic, "InElastic"},
-        {E::OutElastic, "OutElastic"}, {E::InOutElastic, "InOutElastic"},
-        {E::InBack, "InBack"},         {E::OutBack, "OutBack"},
-        {E::InOutBack, "InOutBack"},   {E::InBounce, "InBounce"},
-        {E::OutBounce, "OutBounce"},   {E::InOutBounce, "InOutBounce"},
-    }};
-};

@@ -15,7 +15,7 @@
 namespace Engine {
 
 /// What a tween animation drives.
-enum class TweenAnimationType : uint8_t {
+PIXELRUN_ENUM(TweenAnimationType, uint8_t,
     Move,       // the object's position to endValue
     LocalMove,  // its local position
     Rotate,     // its rotation about z to endFloat degrees
@@ -31,8 +31,8 @@ enum class TweenAnimationType : uint8_t {
     PunchRotation,  // by endFloat degrees
     ShakePosition,  // endValue is the strength (vibrato, randomness, fadeOut, snapping)
     ShakeScale,
-    ShakeRotation,  // endFloat is the strength
-};
+    ShakeRotation  // endFloat is the strength
+)
 
 /// A tween prepared in scene data: what it drives, to which value, how long and with which ease,
 /// played when the object starts (autoPlay) or when asked. It keeps its tween after the tween
@@ -103,25 +103,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::TweenAnimationType> {
-    using T = Engine::TweenAnimationType;
-    static constexpr std::array<Engine::EnumEntry<T>, 16> entries{{
-        {T::Move, "Move"},
-        {T::LocalMove, "LocalMove"},
-        {T::Rotate, "Rotate"},
-        {T::LocalRotate, "LocalRotate"},
-        {T::Scale, "Scale"},
-        {T::Color, "Color"},
-        {T::Fade, "Fade"},
-        {T::AnchorPosition, "AnchorPosition"},
-        {T::Fill, "Fill"},
-        {T::Size, "Size"},
-        {T::PunchPosition, "PunchPosition"},
-        {T::PunchScale, "PunchScale"},
-        {T::PunchRotation, "PunchRotation"},
-        {T::ShakePosition, "ShakePosition"},
-        {T::ShakeScale, "ShakeScale"},
-        {T::ShakeRotation, "ShakeRotation"},
-    }};
-};

@@ -15,13 +15,13 @@ namespace Engine {
 /// element. Each component type that has one registers how it is read and written, so that the
 /// tween library (and the tween animation component) serve types it does not know, such as
 /// those of the user-interface canvas.
-enum class TweenProperty : uint8_t {
+PIXELRUN_ENUM(TweenProperty, uint8_t,
     Color,             // r, g, b, a
     Alpha,             // a float; a type without one fades through its Color
     AnchoredPosition,  // x, y
     FillAmount,        // a float, 0..1
-    Size,              // x, y
-};
+    Size              // x, y
+)
 
 class TweenProperties {
 public:
@@ -63,13 +63,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::TweenProperty> {
-    static constexpr std::array<Engine::EnumEntry<Engine::TweenProperty>, 5> entries{{
-        {Engine::TweenProperty::Color, "Color"},
-        {Engine::TweenProperty::Alpha, "Alpha"},
-        {Engine::TweenProperty::AnchoredPosition, "AnchoredPosition"},
-        {Engine::TweenProperty::FillAmount, "FillAmount"},
-        {Engine::TweenProperty::Size, "Size"},
-    }};
-};

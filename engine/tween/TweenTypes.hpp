@@ -11,28 +11,28 @@
 namespace Engine {
 
 /// How a tween with several loops plays each loop after the first.
-enum class LoopType : uint8_t {
+PIXELRUN_ENUM(LoopType, uint8_t,
     Restart,      // from the start again
     Yoyo,         // every second loop backwards, from the end to the start
-    Incremental,  // from where the last loop ended, by the same change again
-};
+    Incremental  // from where the last loop ended, by the same change again
+)
 
 /// The line a path tween follows through its points.
-enum class PathType : uint8_t {
+PIXELRUN_ENUM(PathType, uint8_t,
     Linear,      // straight segments from point to point
-    CatmullRom,  // a smooth curve through every point
-};
+    CatmullRom  // a smooth curve through every point
+)
 
 /// Whether a path moves in depth too. SideScroller2D keeps the object's own z and measures and
 /// faces in the screen plane; Full3D follows the points' z as well. Either way a path that
 /// orients its object turns it about z (the only rotation of our transforms).
-enum class PathMode : uint8_t { Full3D, SideScroller2D };
+PIXELRUN_ENUM(PathMode, uint8_t, Full3D, SideScroller2D)
 
 /// How a rotation tween to an absolute angle turns.
-enum class RotateMode : uint8_t {
+PIXELRUN_ENUM(RotateMode, uint8_t,
     Shortest,  // the short way round (at most half a turn)
-    Literal,   // through every degree between the two numbers (720 turns twice)
-};
+    Literal   // through every degree between the two numbers (720 turns twice)
+)
 
 /// Up to four numbers that a tween drives: a float (x), a 2D or 3D vector, or a colour (r, g,
 /// b, a). Tweens interpolate them channel by channel.
@@ -110,29 +110,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <> struct Engine::EnumInfo<Engine::LoopType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::LoopType>, 3> entries{{
-        {Engine::LoopType::Restart, "Restart"},
-        {Engine::LoopType::Yoyo, "Yoyo"},
-        {Engine::LoopType::Incremental, "Incremental"},
-    }};
-};
-template <> struct Engine::EnumInfo<Engine::PathType> {
-    static constexpr std::array<Engine::EnumEntry<Engine::PathType>, 2> entries{{
-        {Engine::PathType::Linear, "Linear"},
-        {Engine::PathType::CatmullRom, "CatmullRom"},
-    }};
-};
-template <> struct Engine::EnumInfo<Engine::PathMode> {
-    static constexpr std::array<Engine::EnumEntry<Engine::PathMode>, 2> entries{{
-        {Engine::PathMode::Full3D, "Full3D"},
-        {Engine::PathMode::SideScroller2D, "SideScroller2D"},
-    }};
-};
-template <> struct Engine::EnumInfo<Engine::RotateMode> {
-    static constexpr std::array<Engine::EnumEntry<Engine::RotateMode>, 2> entries{{
-        {Engine::RotateMode::Shortest, "Shortest"},
-        {Engine::RotateMode::Literal, "Literal"},
-    }};
-};

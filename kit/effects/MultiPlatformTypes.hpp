@@ -12,12 +12,12 @@
 namespace Stridekit::Extras {
 
 /// What a MultiPlatformEnabler does with the targets of the conditions that match.
-enum class MultiPlatformEnablerType : int32_t {
+PIXELRUN_ENUM(MultiPlatformEnablerType, int32_t,
     ENABLE_FIRST_MATCH = 0,
     ENABLE_ALL_MATCHES = 1,
     DISABLE_FIRST_MATCH = 2,
-    DISABLE_ALL_MATCHES = 3,
-};
+    DISABLE_ALL_MATCHES = 3
+)
 
 /// A test of the device the game runs on, and the object it concerns. It matches when
 /// forceMatch is set, or when every test in use passes: the device kind, the platform, the
@@ -50,11 +50,3 @@ struct MultiPlatformEnablerCondition {
 };
 
 }  // namespace Stridekit::Extras
-
-template <> struct Engine::EnumInfo<Stridekit::Extras::MultiPlatformEnablerType> {
-    using T = Stridekit::Extras::MultiPlatformEnablerType;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{{T::ENABLE_FIRST_MATCH, "ENABLE_FIRST_MATCH"},
-                                                                  {T::ENABLE_ALL_MATCHES, "ENABLE_ALL_MATCHES"},
-                                                                  {T::DISABLE_FIRST_MATCH, "DISABLE_FIRST_MATCH"},
-                                                                  {T::DISABLE_ALL_MATCHES, "DISABLE_ALL_MATCHES"}}};
-};

@@ -7,7 +7,7 @@
 namespace Stridekit {
 
 /// How a tweener reaches its end: at once, at an even pace, or easing in and out.
-enum class TweenMode : int32_t { SNAP = 0, LINEAR = 1, EASE_IN_OUT = 2 };
+PIXELRUN_ENUM(TweenMode, int32_t, SNAP = 0, LINEAR = 1, EASE_IN_OUT = 2)
 
 /// Maps the fraction of a tween's time that has passed (0..1) to the fraction of the way done.
 using EasingFunction = float (*)(float t);
@@ -26,10 +26,3 @@ struct Easing {
 float TweenerDeltaTime(bool useGameTime);
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::TweenMode> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::TweenMode>, 3> entries{
-        {{Stridekit::TweenMode::SNAP, "SNAP"},
-         {Stridekit::TweenMode::LINEAR, "LINEAR"},
-         {Stridekit::TweenMode::EASE_IN_OUT, "EASE_IN_OUT"}}};
-};

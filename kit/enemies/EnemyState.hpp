@@ -9,7 +9,7 @@ namespace Stridekit {
 /// What an enemy is doing. DAMAGED and DEAD are entered through damage and played by the death
 /// movement; FALLING is set by the enemy itself; every other state is chosen by a decision
 /// component or by game code.
-enum class EnemyState : int32_t {
+PIXELRUN_ENUM(EnemyState, int32_t,
     DEFAULT = 0,
     HITTING = 1,
     ATTACKING = 2,
@@ -22,24 +22,7 @@ enum class EnemyState : int32_t {
     FALLING = 9,
     CHARGING = 10,
     HIDING = 11,
-    FLYING = 12,
-};
+    FLYING = 12
+)
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::EnemyState> {
-    using S = Stridekit::EnemyState;
-    static constexpr std::array<Engine::EnumEntry<S>, 13> entries{{{S::DEFAULT, "DEFAULT"},
-                                                                   {S::HITTING, "HITTING"},
-                                                                   {S::ATTACKING, "ATTACKING"},
-                                                                   {S::SHOOTING, "SHOOTING"},
-                                                                   {S::GUARD, "GUARD"},
-                                                                   {S::PATROL, "PATROL"},
-                                                                   {S::FLEE, "FLEE"},
-                                                                   {S::DAMAGED, "DAMAGED"},
-                                                                   {S::DEAD, "DEAD"},
-                                                                   {S::FALLING, "FALLING"},
-                                                                   {S::CHARGING, "CHARGING"},
-                                                                   {S::HIDING, "HIDING"},
-                                                                   {S::FLYING, "FLYING"}}};
-};

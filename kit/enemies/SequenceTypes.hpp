@@ -17,7 +17,7 @@ namespace Stridekit {
 class EnemyMovement;
 
 /// What ends a state of a sequence-driven enemy.
-enum class EnemyStateExitType : int32_t {
+PIXELRUN_ENUM(EnemyStateExitType, int32_t,
     TIMER = 0,
     MOVE_COMPLETE = 1,
     TIMER_PLUS_RANDOM = 2,
@@ -27,11 +27,11 @@ enum class EnemyStateExitType : int32_t {
     LOST_PLAYER_TARGET = 6,
     TARGET_WITHIN_RANGE = 7,
     NONE = 8,
-    ALWAYS = 9,
-};
+    ALWAYS = 9
+)
 
 /// What ends a phase of a sequence-driven enemy.
-enum class EnemyPhaseExitType : int32_t {
+PIXELRUN_ENUM(EnemyPhaseExitType, int32_t,
     TIMER = 0,
     NUMBER_OF_LOOPS = 1,
     TIMER_PLUS_RANDOM = 2,
@@ -40,8 +40,8 @@ enum class EnemyPhaseExitType : int32_t {
     SENSE_PLAYER = 5,
     LOST_PLAYER_TARGET = 6,
     TARGET_WITHIN_RANGE = 7,
-    NONE = 8,
-};
+    NONE = 8
+)
 
 /// One state of a phase: the movement that runs while it is current and the rule that ends it.
 /// With `gotoState` 0 or more it is a goto state instead, which jumps to (`gotoPhase`,
@@ -111,30 +111,3 @@ public:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::EnemyStateExitType> {
-    using T = Stridekit::EnemyStateExitType;
-    static constexpr std::array<Engine::EnumEntry<T>, 10> entries{{{T::TIMER, "TIMER"},
-                                                                   {T::MOVE_COMPLETE, "MOVE_COMPLETE"},
-                                                                   {T::TIMER_PLUS_RANDOM, "TIMER_PLUS_RANDOM"},
-                                                                   {T::NUMBER_OF_HITS, "NUMBER_OF_HITS"},
-                                                                   {T::HEALTH_PERCENTAGE, "HEALTH_PERCENTAGE"},
-                                                                   {T::SENSE_PLAYER, "SENSE_PLAYER"},
-                                                                   {T::LOST_PLAYER_TARGET, "LOST_PLAYER_TARGET"},
-                                                                   {T::TARGET_WITHIN_RANGE, "TARGET_WITHIN_RANGE"},
-                                                                   {T::NONE, "NONE"},
-                                                                   {T::ALWAYS, "ALWAYS"}}};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::EnemyPhaseExitType> {
-    using T = Stridekit::EnemyPhaseExitType;
-    static constexpr std::array<Engine::EnumEntry<T>, 9> entries{{{T::TIMER, "TIMER"},
-                                                                  {T::NUMBER_OF_LOOPS, "NUMBER_OF_LOOPS"},
-                                                                  {T::TIMER_PLUS_RANDOM, "TIMER_PLUS_RANDOM"},
-                                                                  {T::NUMBER_OF_HITS, "NUMBER_OF_HITS"},
-                                                                  {T::HEALTH_PERCENTAGE, "HEALTH_PERCENTAGE"},
-                                                                  {T::SENSE_PLAYER, "SENSE_PLAYER"},
-                                                                  {T::LOST_PLAYER_TARGET, "LOST_PLAYER_TARGET"},
-                                                                  {T::TARGET_WITHIN_RANGE, "TARGET_WITHIN_RANGE"},
-                                                                  {T::NONE, "NONE"}}};
-};

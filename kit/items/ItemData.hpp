@@ -10,7 +10,7 @@
 namespace Stridekit {
 
 /// What kind of thing an item is.
-enum class ItemClass : int32_t { NONE = 0, STACKABLE = 1, SINGLE = 2, POWER_UP = 4, KEY = 8 };
+PIXELRUN_ENUM(ItemClass, int32_t, NONE = 0, STACKABLE = 1, SINGLE = 2, POWER_UP = 4, KEY = 8)
 
 /// An inventory as stored: the stackable types held with their counts (two parallel lists, in
 /// order of first addition) and the single items held, in order of collection.
@@ -48,12 +48,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::ItemClass> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::ItemClass>, 5> entries{
-        {{Stridekit::ItemClass::NONE, "NONE"},
-         {Stridekit::ItemClass::STACKABLE, "STACKABLE"},
-         {Stridekit::ItemClass::SINGLE, "SINGLE"},
-         {Stridekit::ItemClass::POWER_UP, "POWER_UP"},
-         {Stridekit::ItemClass::KEY, "KEY"}}};
-};

@@ -10,7 +10,7 @@
 namespace Stridekit::Extras {
 
 /// Which of the audio manager's volumes an item changes.
-enum class VolumeType : int32_t { MUSIC = 0, SFX = 1 };
+PIXELRUN_ENUM(VolumeType, int32_t, MUSIC = 0, SFX = 1)
 
 /// Changes the music or the sound-effect volume by `increment` with right and left (or to a
 /// pip's volume when the player points at it); the audio manager clamps and stores it.
@@ -43,8 +43,3 @@ private:
 };
 
 }  // namespace Stridekit::Extras
-
-template <> struct Engine::EnumInfo<Stridekit::Extras::VolumeType> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::Extras::VolumeType>, 2> entries{
-        {{Stridekit::Extras::VolumeType::MUSIC, "MUSIC"}, {Stridekit::Extras::VolumeType::SFX, "SFX"}}};
-};

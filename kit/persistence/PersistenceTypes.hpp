@@ -11,13 +11,13 @@
 namespace Stridekit {
 
 /// How a remembered on/off state is applied to its scene object.
-enum class PersistableObjectType : int32_t {
+PIXELRUN_ENUM(PersistableObjectType, int32_t,
     ACTIVATE_DEACTIVATE = 0,
     DESTROY = 1,
     SEND_MESSAGE = 2,
     PLATFORM = 3,
-    DOOR = 4,
-};
+    DOOR = 4
+)
 
 struct PersistableObjectTypeExtensions {
     /// The help text the editor shows for the value; "No information available." for others.
@@ -45,12 +45,3 @@ struct PersistableObjectData {
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::PersistableObjectType> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::PersistableObjectType>, 5> entries{
-        {{Stridekit::PersistableObjectType::ACTIVATE_DEACTIVATE, "ACTIVATE_DEACTIVATE"},
-         {Stridekit::PersistableObjectType::DESTROY, "DESTROY"},
-         {Stridekit::PersistableObjectType::SEND_MESSAGE, "SEND_MESSAGE"},
-         {Stridekit::PersistableObjectType::PLATFORM, "PLATFORM"},
-         {Stridekit::PersistableObjectType::DOOR, "DOOR"}}};
-};

@@ -19,7 +19,7 @@ class SceneObject;
 namespace Stridekit {
 
 /// What a responder does (the action vocabulary of responders and power-ups).
-enum class EventResponseType : int32_t {
+PIXELRUN_ENUM(EventResponseType, int32_t,
     DEBUG_LOG = 0,
     SEND_MESSSAGE = 1,
     ACTIVATE_OBJECT = 2,
@@ -75,7 +75,7 @@ enum class EventResponseType : int32_t {
     SWIM_SURFACE = 52,
     ACTIVATE_ITEM = 53,
     DEACTIVATE_ITEM = 54
-};
+)
 
 struct EventResponseExtensions {
     /// The action's place in the editor's menu ("Other/" + number for a value not listed).
@@ -126,62 +126,3 @@ struct EventResponse {
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::EventResponseType> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::EventResponseType>, 55> entries{
-        {{Stridekit::EventResponseType::DEBUG_LOG, "DEBUG_LOG"},
-         {Stridekit::EventResponseType::SEND_MESSSAGE, "SEND_MESSSAGE"},
-         {Stridekit::EventResponseType::ACTIVATE_OBJECT, "ACTIVATE_OBJECT"},
-         {Stridekit::EventResponseType::DEACTIVATE_OBJECT, "DEACTIVATE_OBJECT"},
-         {Stridekit::EventResponseType::ENABLE_BEHAVIOUR, "ENABLE_BEHAVIOUR"},
-         {Stridekit::EventResponseType::DISABLE_BEHAVIOUR, "DISABLE_BEHAVIOUR"},
-         {Stridekit::EventResponseType::OVERRIDE_ANIMATON, "OVERRIDE_ANIMATON"},
-         {Stridekit::EventResponseType::CLEAR_ANIMATION_OVERRIDE, "CLEAR_ANIMATION_OVERRIDE"},
-         {Stridekit::EventResponseType::PLAY_PARTICLES, "PLAY_PARTICLES"},
-         {Stridekit::EventResponseType::PAUSE_PARTICLES, "PAUSE_PARTICLES"},
-         {Stridekit::EventResponseType::SWITCH_SPRITE, "SWITCH_SPRITE"},
-         {Stridekit::EventResponseType::PLAY_SFX, "PLAY_SFX"},
-         {Stridekit::EventResponseType::PLAY_SONG, "PLAY_SONG"},
-         {Stridekit::EventResponseType::STOP_SONG, "STOP_SONG"},
-         {Stridekit::EventResponseType::MAKE_INVULNERABLE, "MAKE_INVULNERABLE"},
-         {Stridekit::EventResponseType::MAKE_VULNERABLE, "MAKE_VULNERABLE"},
-         {Stridekit::EventResponseType::LEVEL_COMPLETE, "LEVEL_COMPLETE"},
-         {Stridekit::EventResponseType::LOAD_SCENE, "LOAD_SCENE"},
-         {Stridekit::EventResponseType::LOCK, "LOCK"},
-         {Stridekit::EventResponseType::UNLOCK, "UNLOCK"},
-         {Stridekit::EventResponseType::RESPAWN, "RESPAWN"},
-         {Stridekit::EventResponseType::SET_ACTIVE_RESPAWN, "SET_ACTIVE_RESPAWN"},
-         {Stridekit::EventResponseType::START_EFFECT, "START_EFFECT"},
-         {Stridekit::EventResponseType::FLIP_GRAVITY, "FLIP_GRAVITY"},
-         {Stridekit::EventResponseType::SPECIAL_MOVE_ANIMATION, "SPECIAL_MOVE_ANIMATION"},
-         {Stridekit::EventResponseType::START_SWIM, "START_SWIM"},
-         {Stridekit::EventResponseType::STOP_SWIM, "STOP_SWIM"},
-         {Stridekit::EventResponseType::ADD_SCORE, "ADD_SCORE"},
-         {Stridekit::EventResponseType::RESET_SCORE, "RESET_SCORE"},
-         {Stridekit::EventResponseType::PLAY_ANIMATION, "PLAY_ANIMATION"},
-         {Stridekit::EventResponseType::STOP_ANIMATION, "STOP_ANIMATION"},
-         {Stridekit::EventResponseType::ADD_LIVES, "ADD_LIVES"},
-         {Stridekit::EventResponseType::UPDATE_MAX_HEALTH, "UPDATE_MAX_HEALTH"},
-         {Stridekit::EventResponseType::SET_MAX_HEALTH, "SET_MAX_HEALTH"},
-         {Stridekit::EventResponseType::UPDATE_MAX_LIVES, "UPDATE_MAX_LIVES"},
-         {Stridekit::EventResponseType::SET_MAX_LIVES, "SET_MAX_LIVES"},
-         {Stridekit::EventResponseType::UPDATE_ITEM_MAX, "UPDATE_ITEM_MAX"},
-         {Stridekit::EventResponseType::SET_ITEM_MAX, "SET_ITEM_MAX"},
-         {Stridekit::EventResponseType::SET_TAGGED_PROPERTY, "SET_TAGGED_PROPERTY"},
-         {Stridekit::EventResponseType::ADD_TO_TAGGED_PROPERTY, "ADD_TO_TAGGED_PROPERTY"},
-         {Stridekit::EventResponseType::MULTIPLY_TAGGED_PROPERTY, "MULTIPLY_TAGGED_PROPERTY"},
-         {Stridekit::EventResponseType::SPAWN_ITEM, "SPAWN_ITEM"},
-         {Stridekit::EventResponseType::ADD_VELOCITY, "ADD_VELOCITY"},
-         {Stridekit::EventResponseType::SET_VELOCITY, "SET_VELOCITY"},
-         {Stridekit::EventResponseType::SET_DEPTH, "SET_DEPTH"},
-         {Stridekit::EventResponseType::POWER_UP, "POWER_UP"},
-         {Stridekit::EventResponseType::RESET_POWER_UP, "RESET_POWER_UP"},
-         {Stridekit::EventResponseType::COLLECT_ITEM, "COLLECT_ITEM"},
-         {Stridekit::EventResponseType::CONSUME_ITEM, "CONSUME_ITEM"},
-         {Stridekit::EventResponseType::HEAL, "HEAL"},
-         {Stridekit::EventResponseType::DAMAGE, "DAMAGE"},
-         {Stridekit::EventResponseType::KILL, "KILL"},
-         {Stridekit::EventResponseType::SWIM_SURFACE, "SWIM_SURFACE"},
-         {Stridekit::EventResponseType::ACTIVATE_ITEM, "ACTIVATE_ITEM"},
-         {Stridekit::EventResponseType::DEACTIVATE_ITEM, "DEACTIVATE_ITEM"}}};
-};

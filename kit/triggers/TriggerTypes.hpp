@@ -21,7 +21,7 @@ class TriggerCombiner;
 
 /// What a trigger does to one receiver when it fires or leaves. The values are powers of two,
 /// but a receiver row holds exactly one; a combined value does nothing.
-enum class TriggerActionType : int32_t {
+PIXELRUN_ENUM(TriggerActionType, int32_t,
     NOTHING = 0,
     SEND_MESSAGE = 1,
     ACTIVATE_PLATFORM = 2,
@@ -36,8 +36,8 @@ enum class TriggerActionType : int32_t {
     CLOSE_DOOR = 1024,
     ACTIVATE_SPAWN_POINT = 2048,
     PLAY_ANIMATION = 4096,
-    FORWARD = 8192,
-};
+    FORWARD = 8192
+)
 
 /// One receiver of a trigger with its enter and leave actions. `platform`, `cameraZone` and
 /// `combiner` are taken from the receiver's components when the trigger starts.
@@ -69,22 +69,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::TriggerActionType> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::TriggerActionType>, 15> entries{
-        {{Stridekit::TriggerActionType::NOTHING, "NOTHING"},
-         {Stridekit::TriggerActionType::SEND_MESSAGE, "SEND_MESSAGE"},
-         {Stridekit::TriggerActionType::ACTIVATE_PLATFORM, "ACTIVATE_PLATFORM"},
-         {Stridekit::TriggerActionType::DEACTIVATE_PLATFORM, "DEACTIVATE_PLATFORM"},
-         {Stridekit::TriggerActionType::ACTIVATE_OBJECT, "ACTIVATE_OBJECT"},
-         {Stridekit::TriggerActionType::DEACTIVATE_OBJECT, "DEACTIVATE_OBJECT"},
-         {Stridekit::TriggerActionType::CHANGE_CAMERA_ZONE, "CHANGE_CAMERA_ZONE"},
-         {Stridekit::TriggerActionType::SWITCH_SPRITE, "SWITCH_SPRITE"},
-         {Stridekit::TriggerActionType::SHOW_DIALOG, "SHOW_DIALOG"},
-         {Stridekit::TriggerActionType::HIDE_DIALOG, "HIDE_DIALOG"},
-         {Stridekit::TriggerActionType::OPEN_DOOR, "OPEN_DOOR"},
-         {Stridekit::TriggerActionType::CLOSE_DOOR, "CLOSE_DOOR"},
-         {Stridekit::TriggerActionType::ACTIVATE_SPAWN_POINT, "ACTIVATE_SPAWN_POINT"},
-         {Stridekit::TriggerActionType::PLAY_ANIMATION, "PLAY_ANIMATION"},
-         {Stridekit::TriggerActionType::FORWARD, "FORWARD"}}};
-};

@@ -14,7 +14,7 @@ template <class T> class TypeBuilder;
 namespace Brem {
 
 /// The character sets of keyboards.
-enum class KeyboardCharset : int { ASCII = 0, Japanese = 1, Korean = 2, ChineseSimplify = 3, Cyrillic = 4 };
+PIXELRUN_ENUM(KeyboardCharset, int, ASCII = 0, Japanese = 1, Korean = 2, ChineseSimplify = 3, Cyrillic = 4)
 
 /// Per keyboard character set, the characters its keys give (empty when the asset is made).
 class KeyboardDistributionData : public Engine::DataAsset {
@@ -25,12 +25,3 @@ public:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::KeyboardCharset> {
-    using T = Brem::KeyboardCharset;
-    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{{T::ASCII, "ASCII"},
-                                                                  {T::Japanese, "Japanese"},
-                                                                  {T::Korean, "Korean"},
-                                                                  {T::ChineseSimplify, "ChineseSimplify"},
-                                                                  {T::Cyrillic, "Cyrillic"}}};
-};

@@ -19,7 +19,7 @@ class ILocalizationService;
 }
 
 /// How much a balloon message matters: a message never replaces a more important one that shows.
-enum class ChatImportances : int { Undefined = 0, Signpost = 1, NPC = 2, ChatHero = 3, BackdoorMaster = 4 };
+PIXELRUN_ENUM(ChatImportances, int, Undefined = 0, Signpost = 1, NPC = 2, ChatHero = 3, BackdoorMaster = 4)
 
 /// A message's identity: 128 random bits.
 struct ChatGuid {
@@ -106,12 +106,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ChatImportances> {
-    using T = Brem::ChatImportances;
-    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{{T::Undefined, "Undefined"},
-                                                                  {T::Signpost, "Signpost"},
-                                                                  {T::NPC, "NPC"},
-                                                                  {T::ChatHero, "ChatHero"},
-                                                                  {T::BackdoorMaster, "BackdoorMaster"}}};
-};

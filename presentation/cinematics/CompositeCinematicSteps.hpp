@@ -64,7 +64,7 @@ private:
 };
 
 /// When a parallel step is done for the manager.
-enum class ParallelStepEndingCondition : int { Undefined = 0, All = 1, Any = 2, TriggerOnly = 3 };
+PIXELRUN_ENUM(ParallelStepEndingCondition, int, Undefined = 0, All = 1, Any = 2, TriggerOnly = 3)
 
 /// Plays its sub-steps at the same time and ends by its condition. Each sub-step is updated
 /// until it reports done; every sub-step gets its end when the parallel step ends. With
@@ -99,9 +99,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ParallelStepEndingCondition> {
-    using T = Brem::ParallelStepEndingCondition;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
-        {{T::Undefined, "Undefined"}, {T::All, "All"}, {T::Any, "Any"}, {T::TriggerOnly, "TriggerOnly"}}};
-};

@@ -79,7 +79,7 @@ private:
     std::shared_ptr<Services::IInputService> input_;
 };
 
-enum class ComponentAction : int { Undefined = 0, Enable = 1, Disable = 2 };
+PIXELRUN_ENUM(ComponentAction, int, Undefined = 0, Enable = 1, Disable = 2)
 
 /// Enables or disables the listed components (Undefined leaves them as they are).
 class EnableComponentCinematicStep : public CinematicStepBase {
@@ -221,9 +221,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ComponentAction> {
-    using T = Brem::ComponentAction;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Undefined, "Undefined"}, {T::Enable, "Enable"}, {T::Disable, "Disable"}}};
-};

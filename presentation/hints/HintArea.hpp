@@ -16,11 +16,11 @@ class Chronometer;
 class HintArea : public TriggerArea {
 public:
     /// When the count starts.
-    enum class HintAreaStartingAt {
+    PIXELRUN_NESTED_ENUM(HintAreaStartingAt, int,
         Deactivated = 0,           ///< only through StartCounting() (bound in the scene)
         OnStart = 1,               ///< on the area's first frame
-        OnEndInitalCinematic = 2,  ///< when the wake-up text is done
-    };
+        OnEndInitalCinematic = 2  ///< when the wake-up text is done
+    )
 
     float maxTimeToDisplayHint = 0;
     HintAreaStartingAt startCountingAt = HintAreaStartingAt::Deactivated;
@@ -42,9 +42,3 @@ protected:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::HintArea::HintAreaStartingAt> {
-    using T = Brem::HintArea::HintAreaStartingAt;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Deactivated, "Deactivated"}, {T::OnStart, "OnStart"}, {T::OnEndInitalCinematic, "OnEndInitalCinematic"}}};
-};

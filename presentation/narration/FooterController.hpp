@@ -23,7 +23,7 @@ class NarrativeInteractionOptionsController;
 /// pointer only once it has faded in.
 class FooterController : public Engine::Component {
 public:
-    enum class FooterElements { PlayerInteraction = 0, Options = 1 };
+    PIXELRUN_NESTED_ENUM(FooterElements, int, PlayerInteraction = 0, Options = 1)
 
     /// The prompt label's localize component.
     Engine::Handle<Engine::Localize> playerInteractionMessajeKey;
@@ -59,9 +59,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::FooterController::FooterElements> {
-    using T = Brem::FooterController::FooterElements;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{
-        {{T::PlayerInteraction, "PlayerInteraction"}, {T::Options, "Options"}}};
-};

@@ -21,7 +21,7 @@ namespace Brem {
 /// video inside a level, played, paused, resumed and stopped from outside.
 class SlidesPlayer : public Engine::Component {
 public:
-    enum class States { Stop = 0, Playing = 1, Paused = 2 };
+    PIXELRUN_NESTED_ENUM(States, int, Stop = 0, Playing = 1, Paused = 2)
 
     /// Raised when the clip has ended while playing, after the picture is hidden.
     MulticastEvent<> OnFinished;
@@ -60,9 +60,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::SlidesPlayer::States> {
-    using T = Brem::SlidesPlayer::States;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Stop, "Stop"}, {T::Playing, "Playing"}, {T::Paused, "Paused"}}};
-};

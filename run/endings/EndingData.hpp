@@ -13,12 +13,12 @@
 namespace Brem {
 
 /// When an ending's skin is put on the hero.
-enum class ChangeSkinModes : int {
+PIXELRUN_ENUM(ChangeSkinModes, int,
     None = 0,          ///< the ending changes no skin
     BeforeEnding = 1,  ///< the ending scene puts it on before the ending is shown
     OnNewGame = 2,     ///< the next run puts it on when it starts
-    OnLoadScreen = 3,  ///< the loading screen or the gallery puts it on before the next run
-};
+    OnLoadScreen = 3  ///< the loading screen or the gallery puts it on before the next run
+)
 
 /// One ending's record: whether it can be reached, its place in the catalogue, what it does to
 /// the next run (skin, name, days, points) and how the ending scene shows it. Authored in the
@@ -80,11 +80,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ChangeSkinModes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::ChangeSkinModes>, 4> entries{
-        {{Brem::ChangeSkinModes::None, "None"},
-         {Brem::ChangeSkinModes::BeforeEnding, "BeforeEnding"},
-         {Brem::ChangeSkinModes::OnNewGame, "OnNewGame"},
-         {Brem::ChangeSkinModes::OnLoadScreen, "OnLoadScreen"}}};
-};

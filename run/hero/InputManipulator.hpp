@@ -13,7 +13,7 @@ class Input;
 namespace Brem {
 
 /// Whether the player controls the hero: yes, not for a while, or not any more.
-enum class HeroInputState : int { Enabled = 0, Disabled = 1, Blocked = 2 };
+PIXELRUN_ENUM(HeroInputState, int, Enabled = 0, Disabled = 1, Blocked = 2)
 
 /// The gate between the player and the hero's character. Temporary disables (a pick-up, a
 /// knock-back, an item in use) are counted so that nested ones end in the right order: control
@@ -55,9 +55,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::HeroInputState> {
-    using T = Brem::HeroInputState;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Enabled, "Enabled"}, {T::Disabled, "Disabled"}, {T::Blocked, "Blocked"}}};
-};

@@ -17,7 +17,7 @@ namespace Brem {
 class Hero;
 
 /// The hero's environment effects.
-enum class ParticlesType : int { Undefined = 0, Blood = 1, SplashWater = 2, InWater = 3, SplashLava = 4, InLava = 5 };
+PIXELRUN_ENUM(ParticlesType, int, Undefined = 0, Blood = 1, SplashWater = 2, InWater = 3, SplashLava = 4, InLava = 5)
 
 /// An environment effect turns on or off (the level's particle areas raise it as the hero enters
 /// and leaves them).
@@ -52,13 +52,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ParticlesType> {
-    using T = Brem::ParticlesType;
-    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{{T::Undefined, "Undefined"},
-                                                                  {T::Blood, "Blood"},
-                                                                  {T::SplashWater, "SplashWater"},
-                                                                  {T::InWater, "InWater"},
-                                                                  {T::SplashLava, "SplashLava"},
-                                                                  {T::InLava, "InLava"}}};
-};

@@ -17,7 +17,7 @@ class Collider2D;
 namespace Brem {
 
 /// Which trigger callbacks of an area lead to its actions.
-enum class TriggerType : int { EnterAndExit = 0, Stay = 1 };
+PIXELRUN_ENUM(TriggerType, int, EnterAndExit = 0, Stay = 1)
 
 /// A volume the hero walks into: the base of ending triggers, cinematic, hint, narration and
 /// ambience areas and many level objects. It turns the trigger callbacks of its own 2D collider
@@ -62,9 +62,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::TriggerType> {
-    using T = Brem::TriggerType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{
-        {{T::EnterAndExit, "EnterAndExit"}, {T::Stay, "Stay"}}};
-};

@@ -32,7 +32,7 @@ using RequirementList = std::vector<std::shared_ptr<ITriggerRequirement>>;
 /// A fixed property of this build.
 class BuildModeRequirement : public ITriggerRequirement {
 public:
-    enum class ModeTags : int {
+    PIXELRUN_NESTED_ENUM(ModeTags, int,
         DebugMode = 0,
         ArcadeMode = 1,
         NotArcade = 2,
@@ -41,7 +41,7 @@ public:
         NotChineseOnly = 5,
         IiRcadePlatform = 6,
         NotIiRcadePlatform = 7
-    };
+    )
     ModeTags mode = ModeTags::DebugMode;
 
     bool CheckRequirement() override;
@@ -197,15 +197,3 @@ public:
 void RegisterTriggerRequirementTypes();
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::BuildModeRequirement::ModeTags> {
-    using T = Brem::BuildModeRequirement::ModeTags;
-    static constexpr std::array<Engine::EnumEntry<T>, 8> entries{{{T::DebugMode, "DebugMode"},
-                                                                  {T::ArcadeMode, "ArcadeMode"},
-                                                                  {T::NotArcade, "NotArcade"},
-                                                                  {T::SteamEnabled, "SteamEnabled"},
-                                                                  {T::ChineseOnly, "ChineseOnly"},
-                                                                  {T::NotChineseOnly, "NotChineseOnly"},
-                                                                  {T::IiRcadePlatform, "IiRcadePlatform"},
-                                                                  {T::NotIiRcadePlatform, "NotIiRcadePlatform"}}};
-};

@@ -14,17 +14,17 @@ namespace Brem::Services::Bootstrapper {
 
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Bootstrapper"};
 
-enum class DatabaseType { Memory = 0, Standard = 1, NinSwitch = 2 };
-enum class OptionsType { Standalone = 0, Console = 1 };
-enum class AchievementsType { Dummy = 0, Steam = 1, GOG = 2, Android = 3, AndroidFree = 4, IOS = 5 };
-enum class ModType { Dummy = 0, Steam = 1 };
-enum class StreamerType { Dummy = 0, Twitch = 1 };
-enum class VirtualKeyboardType { Dummy = 0, Switch = 1 };
-enum class ControllerConectionPopupType { None = 0, Switch = 1 };
-enum class HeroSkinsType { Standard = 0, Modeable = 1 };
-enum class SceneProviderType { Standard = 0, ArcadeMode = 1 };
+PIXELRUN_ENUM(DatabaseType, int, Memory = 0, Standard = 1, NinSwitch = 2)
+PIXELRUN_ENUM(OptionsType, int, Standalone = 0, Console = 1)
+PIXELRUN_ENUM(AchievementsType, int, Dummy = 0, Steam = 1, GOG = 2, Android = 3, AndroidFree = 4, IOS = 5)
+PIXELRUN_ENUM(ModType, int, Dummy = 0, Steam = 1)
+PIXELRUN_ENUM(StreamerType, int, Dummy = 0, Twitch = 1)
+PIXELRUN_ENUM(VirtualKeyboardType, int, Dummy = 0, Switch = 1)
+PIXELRUN_ENUM(ControllerConectionPopupType, int, None = 0, Switch = 1)
+PIXELRUN_ENUM(HeroSkinsType, int, Standard = 0, Modeable = 1)
+PIXELRUN_ENUM(SceneProviderType, int, Standard = 0, ArcadeMode = 1)
 /// Where the analytics custom events go: nowhere, or a file in the data folder.
-enum class AnalyticsSinkType { None = 0, LocalFile = 1 };
+PIXELRUN_ENUM(AnalyticsSinkType, int, None = 0, LocalFile = 1)
 
 /// The game mode of an edition: which scene flow it uses.
 class GameModeData : public Engine::DataAsset {
@@ -125,88 +125,3 @@ struct Constants {
 void RegisterBootstrapperTypes();
 
 }  // namespace Brem::Services::Bootstrapper
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::AchievementsType> {
-    using T = Brem::Services::Bootstrapper::AchievementsType;
-    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{
-        {T::Dummy, "Dummy"},
-        {T::Steam, "Steam"},
-        {T::GOG, "GOG"},
-        {T::Android, "Android"},
-        {T::AndroidFree, "AndroidFree"},
-        {T::IOS, "IOS"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ControllerConectionPopupType> {
-    using T = Brem::Services::Bootstrapper::ControllerConectionPopupType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::None, "None"},
-        {T::Switch, "Switch"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::DatabaseType> {
-    using T = Brem::Services::Bootstrapper::DatabaseType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::Memory, "Memory"},
-        {T::Standard, "Standard"},
-        {T::NinSwitch, "NinSwitch"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::HeroSkinsType> {
-    using T = Brem::Services::Bootstrapper::HeroSkinsType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Standard, "Standard"},
-        {T::Modeable, "Modeable"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::ModType> {
-    using T = Brem::Services::Bootstrapper::ModType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Dummy, "Dummy"},
-        {T::Steam, "Steam"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::OptionsType> {
-    using T = Brem::Services::Bootstrapper::OptionsType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Standalone, "Standalone"},
-        {T::Console, "Console"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::SceneProviderType> {
-    using T = Brem::Services::Bootstrapper::SceneProviderType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Standard, "Standard"},
-        {T::ArcadeMode, "ArcadeMode"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::AnalyticsSinkType> {
-    using T = Brem::Services::Bootstrapper::AnalyticsSinkType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::None, "None"},
-        {T::LocalFile, "LocalFile"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::StreamerType> {
-    using T = Brem::Services::Bootstrapper::StreamerType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Dummy, "Dummy"},
-        {T::Twitch, "Twitch"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Bootstrapper::VirtualKeyboardType> {
-    using T = Brem::Services::Bootstrapper::VirtualKeyboardType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Dummy, "Dummy"},
-        {T::Switch, "Switch"},
-    }};
-};

@@ -8,7 +8,7 @@
 
 namespace Brem::Services {
 
-enum class GameplayArenaZoneSpawningType { Infinite = 0, FPSControlled = 1, MaxEnemies = 2 };
+PIXELRUN_ENUM(GameplayArenaZoneSpawningType, int, Infinite = 0, FPSControlled = 1, MaxEnemies = 2)
 
 /// The minion arena's spawn rule of an edition. The start-up reads only `spawningBehaviour`;
 /// the limits belong to the arena's rules.
@@ -26,12 +26,3 @@ public:
 };
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::GameplayArenaZoneSpawningType> {
-    using T = Brem::Services::GameplayArenaZoneSpawningType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::Infinite, "Infinite"},
-        {T::FPSControlled, "FPSControlled"},
-        {T::MaxEnemies, "MaxEnemies"},
-    }};
-};

@@ -43,13 +43,13 @@ struct ButtonLayout {
 };
 
 /// Keyboard key layouts (stored as their numbers).
-enum class KeyboardTypes : int { ZX = 0, WX = 1, VX = 2, WASD = 3, ZY = 4 };
+PIXELRUN_ENUM(KeyboardTypes, int, ZX = 0, WX = 1, VX = 2, WASD = 3, ZY = 4)
 /// Gamepad button layouts (stored as their numbers).
-enum class JoystickTypes : int { TypeA = 0, TypeB = 1, TypeC = 2, TypeD = 3 };
+PIXELRUN_ENUM(JoystickTypes, int, TypeA = 0, TypeB = 1, TypeC = 2, TypeD = 3)
 /// How the streamer mode picks a raffle winner.
-enum class RaffleMode : int { Random = 0, First = 1, Currency = 2 };
+PIXELRUN_ENUM(RaffleMode, int, Random = 0, First = 1, Currency = 2)
 /// The volume groups; each name is also the mixer's volume parameter of the group.
-enum class AudioGroups : int { Master = 0, FX = 1, Music = 2 };
+PIXELRUN_ENUM(AudioGroups, int, Master = 0, FX = 1, Music = 2)
 
 /// Player input actions over the input-mapping layer.
 class IInputService {
@@ -247,8 +247,8 @@ public:
 };
 
 /// How the on-screen touch controls are laid out.
-enum class UIInputMode : int { Bottom = 0, Transparent = 1, Gamepad = 2 };
-enum class UIInputAnimation : int { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
+PIXELRUN_ENUM(UIInputMode, int, Bottom = 0, Transparent = 1, Gamepad = 2)
+PIXELRUN_ENUM(UIInputAnimation, int, Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3)
 
 /// The on-screen touch controls.
 class IUIInputService {
@@ -325,51 +325,3 @@ public:
 };
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::KeyboardTypes> {
-    using T = Brem::Services::KeyboardTypes;
-    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{
-        {{T::ZX, "ZX"}, {T::WX, "WX"}, {T::VX, "VX"}, {T::WASD, "WASD"}, {T::ZY, "ZY"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::JoystickTypes> {
-    using T = Brem::Services::JoystickTypes;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
-        {{T::TypeA, "TypeA"}, {T::TypeB, "TypeB"}, {T::TypeC, "TypeC"}, {T::TypeD, "TypeD"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::RaffleMode> {
-    using T = Brem::Services::RaffleMode;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Random, "Random"}, {T::First, "First"}, {T::Currency, "Currency"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::AudioGroups> {
-    using T = Brem::Services::AudioGroups;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Master, "Master"}, {T::FX, "FX"}, {T::Music, "Music"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::UIInputMode> {
-    using T = Brem::Services::UIInputMode;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Bottom, "Bottom"}, {T::Transparent, "Transparent"}, {T::Gamepad, "Gamepad"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::UIInputType> {
-    using T = Brem::Services::UIInputType;
-    static constexpr bool flags = true;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::Pause, "Pause"}, {T::Controls, "Controls"}, {T::All, "All"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::UIInputAnimation> {
-    using T = Brem::Services::UIInputAnimation;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
-        {{T::Hide, "Hide"}, {T::Show, "Show"}, {T::FadeIn, "FadeIn"}, {T::FadeOut, "FadeOut"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::UIInputFunctionality> {
-    using T = Brem::Services::UIInputFunctionality;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{{T::Enable, "Enable"}, {T::Disable, "Disable"}}};
-};

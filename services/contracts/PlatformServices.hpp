@@ -86,7 +86,7 @@ public:
 };
 
 /// Where a hero skin comes from: built in, or made by players.
-enum class SkinSourceType : int { Unlockable = 0, Created = 1, Subscribed = 2, Unsubscribed = 3 };
+PIXELRUN_ENUM(SkinSourceType, int, Unlockable = 0, Created = 1, Subscribed = 2, Unsubscribed = 3)
 
 /// Sprite name to sprite: what a skin puts in place of the hero's sprites of the same names.
 using SpriteDictionary = std::map<std::string, Engine::SpriteRef>;
@@ -324,7 +324,7 @@ public:
 };
 
 /// The steps of the first-time-user funnel.
-enum class FTUXEventTypes : int {
+PIXELRUN_ENUM(FTUXEventTypes, int,
     Undefined = 0,
     StartGame = 1,
     LoadGame = 2,
@@ -337,11 +337,11 @@ enum class FTUXEventTypes : int {
     EndingReached = 9,
     GalleryLoaded = 10,
     PressPlayInGallery = 11
-};
+)
 
 /// What the funnel knows of this launch: not asked yet, asking the database, the first launch
 /// (the funnel runs) or a later one (it does not).
-enum class FTUXPlayerDataStates : int { Undefined = 0, RetrievingData = 1, FirstTime = 2, NotFirstTime = 3 };
+PIXELRUN_ENUM(FTUXPlayerDataStates, int, Undefined = 0, RetrievingData = 1, FirstTime = 2, NotFirstTime = 3)
 
 /// A first-time-user funnel step happened.
 struct E_FTUX {
@@ -363,35 +363,3 @@ public:
 };
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::SkinSourceType> {
-    using T = Brem::Services::SkinSourceType;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{{T::Unlockable, "Unlockable"},
-                                                                  {T::Created, "Created"},
-                                                                  {T::Subscribed, "Subscribed"},
-                                                                  {T::Unsubscribed, "Unsubscribed"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::FTUXEventTypes> {
-    using T = Brem::Services::FTUXEventTypes;
-    static constexpr std::array<Engine::EnumEntry<T>, 12> entries{{{T::Undefined, "Undefined"},
-                                                                   {T::StartGame, "StartGame"},
-                                                                   {T::LoadGame, "LoadGame"},
-                                                                   {T::LoadingScreenLoaded, "LoadingScreenLoaded"},
-                                                                   {T::GameplayLoaded, "GameplayLoaded"},
-                                                                   {T::LeaveBed, "LeaveBed"},
-                                                                   {T::EnterThroneRoom, "EnterThroneRoom"},
-                                                                   {T::PickupItem, "PickupItem"},
-                                                                   {T::UseItem, "UseItem"},
-                                                                   {T::EndingReached, "EndingReached"},
-                                                                   {T::GalleryLoaded, "GalleryLoaded"},
-                                                                   {T::PressPlayInGallery, "PressPlayInGallery"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::FTUXPlayerDataStates> {
-    using T = Brem::Services::FTUXPlayerDataStates;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{{{T::Undefined, "Undefined"},
-                                                                  {T::RetrievingData, "RetrievingData"},
-                                                                  {T::FirstTime, "FirstTime"},
-                                                                  {T::NotFirstTime, "NotFirstTime"}}};
-};

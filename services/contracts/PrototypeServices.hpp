@@ -12,7 +12,7 @@ inline const Engine::TypeNamespace kTypeNamespace{"Proto"};
 
 /// The prototype mini-game's endings. The names also serve as the ids of the secondary goals
 /// that reaching them counts for.
-enum class EndingTypes : int {
+PIXELRUN_ENUM(EndingTypes, int,
     None = 0,
     Anvil = 1,
     Stairs = 2,
@@ -23,23 +23,9 @@ enum class EndingTypes : int {
     LavaPit = 7,
     Cliff = 8,
     PrincessNoEquipment = 9
-};
+)
 
 }  // namespace Proto
-
-template <> struct Engine::EnumInfo<Proto::EndingTypes> {
-    static constexpr std::array<Engine::EnumEntry<Proto::EndingTypes>, 10> entries{
-        {{Proto::EndingTypes::None, "None"},
-         {Proto::EndingTypes::Anvil, "Anvil"},
-         {Proto::EndingTypes::Stairs, "Stairs"},
-         {Proto::EndingTypes::Princess, "Princess"},
-         {Proto::EndingTypes::Dragon, "Dragon"},
-         {Proto::EndingTypes::Treasure, "Treasure"},
-         {Proto::EndingTypes::Fishing, "Fishing"},
-         {Proto::EndingTypes::LavaPit, "LavaPit"},
-         {Proto::EndingTypes::Cliff, "Cliff"},
-         {Proto::EndingTypes::PrincessNoEquipment, "PrincessNoEquipment"}}};
-};
 
 namespace Brem::Services {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EnumNames.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/SceneEvent.hpp"
@@ -106,7 +107,7 @@ struct E_DialogueFinished {
     static constexpr bool ByReference = true;
 };
 
-enum class ChildManagerIDs { UICanvas = 0 };
+PIXELRUN_ENUM(ChildManagerIDs, int, UICanvas = 0)
 
 /// Moves an object under the child manager of `id` at a sibling index (class record).
 struct E_PlaceChild {

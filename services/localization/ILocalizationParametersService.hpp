@@ -10,7 +10,7 @@ namespace Brem::Services {
 
 /// The characters whose names texts show. The name (lower case for the three characters) is
 /// also the per-slot storage id and completes the default-name term.
-enum class LocalizationParameterKeys : int { Undefined = 0, hero = 1, princess = 2, villain = 3 };
+PIXELRUN_ENUM(LocalizationParameterKeys, int, Undefined = 0, hero = 1, princess = 2, villain = 3)
 
 /// The per-slot character names put into texts as HERO_NAME, PRINCESS_NAME and VILLAIN_NAME.
 class ILocalizationParametersService {
@@ -34,11 +34,5 @@ public:
 };
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::LocalizationParameterKeys> {
-    using T = Brem::Services::LocalizationParameterKeys;
-    static constexpr std::array<Engine::EnumEntry<T>, 4> entries{
-        {{T::Undefined, "Undefined"}, {T::hero, "hero"}, {T::princess, "princess"}, {T::villain, "villain"}}};
-};
 
 namespace Brem {}  // namespace Brem

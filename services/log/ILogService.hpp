@@ -8,7 +8,7 @@
 
 namespace Brem::Services {
 
-enum class LogLevel { Debug = 0, Info = 1, Notice = 2, Warning = 3, Error = 4 };
+PIXELRUN_ENUM(LogLevel, int, Debug = 0, Info = 1, Notice = 2, Warning = 3, Error = 4)
 
 /// The level's title in a line: its name in capitals ("DEBUG" ... "ERROR").
 std::string_view LogLevelTitle(LogLevel level);
@@ -89,14 +89,3 @@ public:
 };
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::LogLevel> {
-    using T = Brem::Services::LogLevel;
-    static constexpr std::array<Engine::EnumEntry<T>, 5> entries{{
-        {T::Debug, "Debug"},
-        {T::Info, "Info"},
-        {T::Notice, "Notice"},
-        {T::Warning, "Warning"},
-        {T::Error, "Error"},
-    }};
-};

@@ -9,7 +9,7 @@
 
 namespace Brem::Services {
 
-enum class LogProviderType { Engine = 0, InFile = 1 };
+PIXELRUN_ENUM(LogProviderType, int, Engine = 0, InFile = 1)
 
 /// Which log an edition uses: its minimum level, whether it also writes a file, the file's name
 /// without extension (in the application's data folder), and the lowest level the terminal shows
@@ -33,11 +33,3 @@ public:
 void RegisterLogTypes();
 
 }  // namespace Brem::Services
-
-template <> struct Engine::EnumInfo<Brem::Services::LogProviderType> {
-    using T = Brem::Services::LogProviderType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::Engine, "Engine"},
-        {T::InFile, "InFile"},
-    }};
-};

@@ -10,7 +10,7 @@
 namespace Brem::Services {
 
 /// The roles a scene plays in the game's flow.
-enum class SceneTypes : int {
+PIXELRUN_ENUM(SceneTypes, int,
     Undefined = 0,      // no scene, or a scene outside the model
     InitialScreen = 1,  // first-screen panels
     Title = 2,          // title screen with the save slots
@@ -19,12 +19,12 @@ enum class SceneTypes : int {
     Gameplay = 5,       // a run
     Ending = 6,         // ending scene
     WhistleOfTime = 7,  // between-runs respawn screen
-    ProtoLoading = 8,   // loading scene of the prototype mini-game
-};
+    ProtoLoading = 8   // loading scene of the prototype mini-game
+)
 
 /// The scene families: the main game and the prototype mini-game. A role can exist in both,
 /// with different scene assets.
-enum class SceneFamilies : int { Main = 0, Prototype = 1 };
+PIXELRUN_ENUM(SceneFamilies, int, Main = 0, Prototype = 1)
 
 /// A scene's identity in the flow: its family and role.
 struct SceneData {
@@ -57,26 +57,6 @@ template <> struct std::hash<Brem::Services::SceneData> {
     size_t operator()(const Brem::Services::SceneData& s) const noexcept {
         return std::hash<int>{}(static_cast<int>(s.family)) * 31u + std::hash<int>{}(static_cast<int>(s.type));
     }
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::SceneTypes> {
-    using T = Brem::Services::SceneTypes;
-    static constexpr std::array<Engine::EnumEntry<T>, 9> entries{{
-        {T::Undefined, "Undefined"},
-        {T::InitialScreen, "InitialScreen"},
-        {T::Title, "Title"},
-        {T::Galery, "Galery"},
-        {T::Loading, "Loading"},
-        {T::Gameplay, "Gameplay"},
-        {T::Ending, "Ending"},
-        {T::WhistleOfTime, "WhistleOfTime"},
-        {T::ProtoLoading, "ProtoLoading"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::SceneFamilies> {
-    using T = Brem::Services::SceneFamilies;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{{T::Main, "Main"}, {T::Prototype, "Prototype"}}};
 };
 
 namespace Brem {}  // namespace Brem

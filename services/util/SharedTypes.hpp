@@ -11,7 +11,7 @@ namespace Brem {
 
 /// The endings: 0 none, 1 to 99 the ordinary endings, 100 the final ending and 101 the closing
 /// thank-you ending. The number is the ending's identity in saves and localization terms.
-enum class EndingTypes : int {
+PIXELRUN_ENUM(EndingTypes, int,
     None = 0,
     PickupAnvil = 1,
     CrushedByOwnStuff = 2,
@@ -114,10 +114,10 @@ enum class EndingTypes : int {
     SacrificeEveryItem = 99,
     UltimateEnding = 100,
     ThankYouForPlaying = 101
-};
+)
 
 /// The kinds of carried item; the lower-cased name completes the term "items/" + name.
-enum class ItemTypes : int {
+PIXELRUN_ENUM(ItemTypes, int,
     None = 0,
     Sword = 1,
     Boomerang = 2,
@@ -148,10 +148,10 @@ enum class ItemTypes : int {
     SuperSword = 27,
     Prototype = 28,
     Pellowin = 29
-};
+)
 
 /// The story milestones stored per slot.
-enum class MilestoneTypes : int {
+PIXELRUN_ENUM(MilestoneTypes, int,
     None = 0,
     KillOrvel = 1,
     KillIlket = 2,
@@ -168,14 +168,14 @@ enum class MilestoneTypes : int {
     PickSwordFromGuardCorpse = 13,
     HundrethGateOpened = 14,
     Placeholder = 15
-};
+)
 
 /// The colour palettes; Default is the default colour grading and is never registered.
-enum class PaletteTypes : int { Default = 0, GreenBoy = 1, Spectre = 2, Outline = 3, Pala8 = 4, Upwell = 5 };
+PIXELRUN_ENUM(PaletteTypes, int, Default = 0, GreenBoy = 1, Spectre = 2, Outline = 3, Pala8 = 4, Upwell = 5)
 
 /// The built-in hero skins. Endings give them, the skins service puts them on; the name is
 /// part of the skin's sprite folder and of its display name's term.
-enum class HeroSkinTypes : int {
+PIXELRUN_ENUM(HeroSkinTypes, int,
     Normal = 0,
     Bald = 1,
     Boulder = 2,
@@ -232,242 +232,18 @@ enum class HeroSkinTypes : int {
     Zarezedi = 53,
     Egg = 54,
     Flattened = 55
-};
+)
 
 namespace Services {
 
 /// The killable developer characters; their names, lower-cased, complete the term
 /// "parameters/developers/" + name.
-enum class Developer { Orvel = 0, Quessan = 1, Tobrek = 2, Ferrow = 3, Ilket = 4 };
+PIXELRUN_ENUM(Developer, int, Orvel = 0, Quessan = 1, Tobrek = 2, Ferrow = 3, Ilket = 4)
 
 /// Groups of on-screen touch controls, and switching them on or off.
-enum class UIInputType : int { Pause = 1, Controls = 2, All = 3 };
-enum class UIInputFunctionality : int { Enable = 0, Disable = 1 };
+PIXELRUN_FLAGS_ENUM(UIInputType, int, Pause = 1, Controls = 2, All = 3)
+PIXELRUN_ENUM(UIInputFunctionality, int, Enable = 0, Disable = 1)
 
 }  // namespace Services
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::EndingTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::EndingTypes>, 102> entries{
-        {{Brem::EndingTypes::None, "None"},
-         {Brem::EndingTypes::PickupAnvil, "PickupAnvil"},
-         {Brem::EndingTypes::CrushedByOwnStuff, "CrushedByOwnStuff"},
-         {Brem::EndingTypes::DestroyAllPots, "DestroyAllPots"},
-         {Brem::EndingTypes::StabDragon, "StabDragon"},
-         {Brem::EndingTypes::FindTreasure, "FindTreasure"},
-         {Brem::EndingTypes::FindFishingRod, "FindFishingRod"},
-         {Brem::EndingTypes::FallIntoLava, "FallIntoLava"},
-         {Brem::EndingTypes::JumpOffTheCliff, "JumpOffTheCliff"},
-         {Brem::EndingTypes::HugBoulder, "HugBoulder"},
-         {Brem::EndingTypes::DigIntoBottomlessPit, "DigIntoBottomlessPit"},
-         {Brem::EndingTypes::FaultyCannonShot, "FaultyCannonShot"},
-         {Brem::EndingTypes::CaughtByOwnBomb, "CaughtByOwnBomb"},
-         {Brem::EndingTypes::RoastedByDragon, "RoastedByDragon"},
-         {Brem::EndingTypes::HugDragon, "HugDragon"},
-         {Brem::EndingTypes::TakePrincessBackToTown, "TakePrincessBackToTown"},
-         {Brem::EndingTypes::KidnapPrincess, "KidnapPrincess"},
-         {Brem::EndingTypes::TakeTheDayOff, "TakeTheDayOff"},
-         {Brem::EndingTypes::StabElder, "StabElder"},
-         {Brem::EndingTypes::HugDarkLord, "HugDarkLord"},
-         {Brem::EndingTypes::JumpIntoPiranhaLake, "JumpIntoPiranhaLake"},
-         {Brem::EndingTypes::ElevatorCrush, "ElevatorCrush"},
-         {Brem::EndingTypes::FallIntoSpikes, "FallIntoSpikes"},
-         {Brem::EndingTypes::LeapOfFaithFromTheMountain, "LeapOfFaithFromTheMountain"},
-         {Brem::EndingTypes::AirDuctsAccident, "AirDuctsAccident"},
-         {Brem::EndingTypes::SacrificePrincess, "SacrificePrincess"},
-         {Brem::EndingTypes::StabBoulder, "StabBoulder"},
-         {Brem::EndingTypes::WaterfallsBottom, "WaterfallsBottom"},
-         {Brem::EndingTypes::WrongLever, "WrongLever"},
-         {Brem::EndingTypes::ClimbMountain, "ClimbMountain"},
-         {Brem::EndingTypes::DarkStoneToAltar, "DarkStoneToAltar"},
-         {Brem::EndingTypes::JumpOffTheBalcony, "JumpOffTheBalcony"},
-         {Brem::EndingTypes::ShootCannonballToCastle, "ShootCannonballToCastle"},
-         {Brem::EndingTypes::ShootCannonballToShop, "ShootCannonballToShop"},
-         {Brem::EndingTypes::ShootCannonballToTown, "ShootCannonballToTown"},
-         {Brem::EndingTypes::FallWithPrincessToAnvilPit, "FallWithPrincessToAnvilPit"},
-         {Brem::EndingTypes::StabGuard, "StabGuard"},
-         {Brem::EndingTypes::HugPrincess, "HugPrincess"},
-         {Brem::EndingTypes::HugElder, "HugElder"},
-         {Brem::EndingTypes::HugShopkeeper, "HugShopkeeper"},
-         {Brem::EndingTypes::HugGuard, "HugGuard"},
-         {Brem::EndingTypes::RescueCat, "RescueCat"},
-         {Brem::EndingTypes::StabPrincess, "StabPrincess"},
-         {Brem::EndingTypes::JumpOffTheBalconyWithPrincess, "JumpOffTheBalconyWithPrincess"},
-         {Brem::EndingTypes::KilledByDarkLord, "KilledByDarkLord"},
-         {Brem::EndingTypes::StabDarkLord, "StabDarkLord"},
-         {Brem::EndingTypes::GiveDarkStoneToDarkLord, "GiveDarkStoneToDarkLord"},
-         {Brem::EndingTypes::DragonWithFireTrinket, "DragonWithFireTrinket"},
-         {Brem::EndingTypes::MakeBabiesWithPrincess, "MakeBabiesWithPrincess"},
-         {Brem::EndingTypes::DatePrincessAndDragon, "DatePrincessAndDragon"},
-         {Brem::EndingTypes::StabShopKeeper, "StabShopKeeper"},
-         {Brem::EndingTypes::KillTheKing, "KillTheKing"},
-         {Brem::EndingTypes::HugTheKing, "HugTheKing"},
-         {Brem::EndingTypes::KilledByMinion, "KilledByMinion"},
-         {Brem::EndingTypes::HugMinion, "HugMinion"},
-         {Brem::EndingTypes::FaceDarkLordWithShield, "FaceDarkLordWithShield"},
-         {Brem::EndingTypes::FallIntoWaterfallWithPrincess, "FallIntoWaterfallWithPrincess"},
-         {Brem::EndingTypes::DragonWithShield, "DragonWithShield"},
-         {Brem::EndingTypes::DragonWithShieldAndFireTrinket, "DragonWithShieldAndFireTrinket"},
-         {Brem::EndingTypes::EatenByFakePrincess, "EatenByFakePrincess"},
-         {Brem::EndingTypes::ShotgunFakePrincess, "ShotgunFakePrincess"},
-         {Brem::EndingTypes::KillAllDevsHell, "KillAllDevsHell"},
-         {Brem::EndingTypes::TakePrincessToBed, "TakePrincessToBed"},
-         {Brem::EndingTypes::PlaceBombUnderCastle, "PlaceBombUnderCastle"},
-         {Brem::EndingTypes::StabMinionMultipleTimes, "StabMinionMultipleTimes"},
-         {Brem::EndingTypes::HarakiriSuicide, "HarakiriSuicide"},
-         {Brem::EndingTypes::SelfDestructFortress, "SelfDestructFortress"},
-         {Brem::EndingTypes::ShootPrincessToTown, "ShootPrincessToTown"},
-         {Brem::EndingTypes::HundredMinionsMassacre, "HundredMinionsMassacre"},
-         {Brem::EndingTypes::WrongLever2, "WrongLever2"},
-         {Brem::EndingTypes::KilledByDarkArenaMinion, "KilledByDarkArenaMinion"},
-         {Brem::EndingTypes::GetIntoThePipe, "GetIntoThePipe"},
-         {Brem::EndingTypes::DarkLordComicStash, "DarkLordComicStash"},
-         {Brem::EndingTypes::FakePrincessInsideChest, "FakePrincessInsideChest"},
-         {Brem::EndingTypes::DesertEnd, "DesertEnd"},
-         {Brem::EndingTypes::ViriFaceplant, "ViriFaceplant"},
-         {Brem::EndingTypes::MultipleDesertJumps, "MultipleDesertJumps"},
-         {Brem::EndingTypes::GetIntoBigChest, "GetIntoBigChest"},
-         {Brem::EndingTypes::TakePrincessToLonksHouse, "TakePrincessToLonksHouse"},
-         {Brem::EndingTypes::EnterTheChimney, "EnterTheChimney"},
-         {Brem::EndingTypes::DontKillMinions, "DontKillMinions"},
-         {Brem::EndingTypes::TakeChickenToDarkAltar, "TakeChickenToDarkAltar"},
-         {Brem::EndingTypes::BreakSpaceTimeContinuum, "BreakSpaceTimeContinuum"},
-         {Brem::EndingTypes::SwimIntoTheOcean, "SwimIntoTheOcean"},
-         {Brem::EndingTypes::FeedTheMimic, "FeedTheMimic"},
-         {Brem::EndingTypes::StayInTheWater, "StayInTheWater"},
-         {Brem::EndingTypes::FindAlienLarvae, "FindAlienLarvae"},
-         {Brem::EndingTypes::AboardPirateShip, "AboardPirateShip"},
-         {Brem::EndingTypes::CrushedAtUltimateDoor, "CrushedAtUltimateDoor"},
-         {Brem::EndingTypes::KillAllFairies, "KillAllFairies"},
-         {Brem::EndingTypes::OverhealByFairies, "OverhealByFairies"},
-         {Brem::EndingTypes::KillChicken, "KillChicken"},
-         {Brem::EndingTypes::HugChicken, "HugChicken"},
-         {Brem::EndingTypes::TakePrincessToDarkAltar, "TakePrincessToDarkAltar"},
-         {Brem::EndingTypes::GetIntoTheCloud, "GetIntoTheCloud"},
-         {Brem::EndingTypes::TriggerTrollSpikes, "TriggerTrollSpikes"},
-         {Brem::EndingTypes::StayAfk, "StayAfk"},
-         {Brem::EndingTypes::PrincessToDesertGate, "PrincessToDesertGate"},
-         {Brem::EndingTypes::FeedTheKing, "FeedTheKing"},
-         {Brem::EndingTypes::SacrificeEveryItem, "SacrificeEveryItem"},
-         {Brem::EndingTypes::UltimateEnding, "UltimateEnding"},
-         {Brem::EndingTypes::ThankYouForPlaying, "ThankYouForPlaying"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::ItemTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::ItemTypes>, 30> entries{
-        {{Brem::ItemTypes::None, "None"},           {Brem::ItemTypes::Sword, "Sword"},
-         {Brem::ItemTypes::Boomerang, "Boomerang"}, {Brem::ItemTypes::Bomb, "Bomb"},
-         {Brem::ItemTypes::Shovel, "Shovel"},       {Brem::ItemTypes::Bag, "Bag"},
-         {Brem::ItemTypes::Hook, "Hook"},           {Brem::ItemTypes::PhishingRod, "PhishingRod"},
-         {Brem::ItemTypes::Anvil, "Anvil"},         {Brem::ItemTypes::Gem, "Gem"},
-         {Brem::ItemTypes::Shield, "Shield"},       {Brem::ItemTypes::Princess, "Princess"},
-         {Brem::ItemTypes::Pizza, "Pizza"},         {Brem::ItemTypes::LavaTrinket, "LavaTrinket"},
-         {Brem::ItemTypes::Nuke, "Nuke"},           {Brem::ItemTypes::MrHugs, "MrHugs"},
-         {Brem::ItemTypes::DarkStone, "DarkStone"}, {Brem::ItemTypes::Strawberry, "Strawberry"},
-         {Brem::ItemTypes::Shotgun, "Shotgun"},     {Brem::ItemTypes::Whistle, "Whistle"},
-         {Brem::ItemTypes::MyPhone, "MyPhone"},     {Brem::ItemTypes::Hint, "Hint"},
-         {Brem::ItemTypes::Chicken, "Chicken"},     {Brem::ItemTypes::XrayGoogles, "XrayGoogles"},
-         {Brem::ItemTypes::TetraGem, "TetraGem"},   {Brem::ItemTypes::Map, "Map"},
-         {Brem::ItemTypes::Compass, "Compass"},     {Brem::ItemTypes::SuperSword, "SuperSword"},
-         {Brem::ItemTypes::Prototype, "Prototype"}, {Brem::ItemTypes::Pellowin, "Pellowin"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::MilestoneTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::MilestoneTypes>, 16> entries{
-        {{Brem::MilestoneTypes::None, "None"},
-         {Brem::MilestoneTypes::KillOrvel, "KillOrvel"},
-         {Brem::MilestoneTypes::KillIlket, "KillIlket"},
-         {Brem::MilestoneTypes::KillTobrek, "KillTobrek"},
-         {Brem::MilestoneTypes::KillFerrow, "KillFerrow"},
-         {Brem::MilestoneTypes::KillPradek, "KillPradek"},
-         {Brem::MilestoneTypes::CannonUsed, "CannonUsed"},
-         {Brem::MilestoneTypes::KillAllCats, "KillAllCats"},
-         {Brem::MilestoneTypes::GotEarthGem, "GotEarthGem"},
-         {Brem::MilestoneTypes::GotWindGem, "GotWindGem"},
-         {Brem::MilestoneTypes::GotWaterGem, "GotWaterGem"},
-         {Brem::MilestoneTypes::GotFireGem, "GotFireGem"},
-         {Brem::MilestoneTypes::GotPrototype, "GotPrototype"},
-         {Brem::MilestoneTypes::PickSwordFromGuardCorpse, "PickSwordFromGuardCorpse"},
-         {Brem::MilestoneTypes::HundrethGateOpened, "HundrethGateOpened"},
-         {Brem::MilestoneTypes::Placeholder, "Placeholder"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::PaletteTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::PaletteTypes>, 6> entries{
-        {{Brem::PaletteTypes::Default, "Default"},
-         {Brem::PaletteTypes::GreenBoy, "GreenBoy"},
-         {Brem::PaletteTypes::Spectre, "Spectre"},
-         {Brem::PaletteTypes::Outline, "Outline"},
-         {Brem::PaletteTypes::Pala8, "Pala8"},
-         {Brem::PaletteTypes::Upwell, "Upwell"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::HeroSkinTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::HeroSkinTypes>, 56> entries{
-        {{Brem::HeroSkinTypes::Normal, "Normal"},
-         {Brem::HeroSkinTypes::Bald, "Bald"},
-         {Brem::HeroSkinTypes::Boulder, "Boulder"},
-         {Brem::HeroSkinTypes::Brother, "Brother"},
-         {Brem::HeroSkinTypes::Cousin, "Cousin"},
-         {Brem::HeroSkinTypes::Dark, "Dark"},
-         {Brem::HeroSkinTypes::Devil, "Devil"},
-         {Brem::HeroSkinTypes::Hat, "Hat"},
-         {Brem::HeroSkinTypes::Minion, "Minion"},
-         {Brem::HeroSkinTypes::Naked, "Naked"},
-         {Brem::HeroSkinTypes::Old, "Old"},
-         {Brem::HeroSkinTypes::OtherCousin, "OtherCousin"},
-         {Brem::HeroSkinTypes::Plumber, "Plumber"},
-         {Brem::HeroSkinTypes::Queen, "Queen"},
-         {Brem::HeroSkinTypes::Ninja, "Ninja"},
-         {Brem::HeroSkinTypes::Young, "Young"},
-         {Brem::HeroSkinTypes::Boneless, "Boneless"},
-         {Brem::HeroSkinTypes::Zubra, "Zubra"},
-         {Brem::HeroSkinTypes::Morsk, "Morsk"},
-         {Brem::HeroSkinTypes::Santa, "Santa"},
-         {Brem::HeroSkinTypes::Fat, "Fat"},
-         {Brem::HeroSkinTypes::Hypoxia, "Hypoxia"},
-         {Brem::HeroSkinTypes::Pirate, "Pirate"},
-         {Brem::HeroSkinTypes::Cook, "Cook"},
-         {Brem::HeroSkinTypes::Chicken, "Chicken"},
-         {Brem::HeroSkinTypes::Vexhollow, "Vexhollow"},
-         {Brem::HeroSkinTypes::Alien, "Alien"},
-         {Brem::HeroSkinTypes::SuperDark, "SuperDark"},
-         {Brem::HeroSkinTypes::Drubin, "Drubin"},
-         {Brem::HeroSkinTypes::Hobo, "Hobo"},
-         {Brem::HeroSkinTypes::Zombie, "Zombie"},
-         {Brem::HeroSkinTypes::Injured, "Injured"},
-         {Brem::HeroSkinTypes::Burnt, "Burnt"},
-         {Brem::HeroSkinTypes::Ash, "Ash"},
-         {Brem::HeroSkinTypes::Mafia, "Mafia"},
-         {Brem::HeroSkinTypes::Impaled, "Impaled"},
-         {Brem::HeroSkinTypes::Tidewalker, "Tidewalker"},
-         {Brem::HeroSkinTypes::Spiked, "Spiked"},
-         {Brem::HeroSkinTypes::Eyeless, "Eyeless"},
-         {Brem::HeroSkinTypes::Yabbit, "Yabbit"},
-         {Brem::HeroSkinTypes::Conjoined, "Conjoined"},
-         {Brem::HeroSkinTypes::Lonkette, "Lonkette"},
-         {Brem::HeroSkinTypes::Anvil, "Anvil"},
-         {Brem::HeroSkinTypes::Mimic, "Mimic"},
-         {Brem::HeroSkinTypes::Super, "Super"},
-         {Brem::HeroSkinTypes::Beauty, "Beauty"},
-         {Brem::HeroSkinTypes::Kitten, "Kitten"},
-         {Brem::HeroSkinTypes::Vantrel, "Vantrel"},
-         {Brem::HeroSkinTypes::Hennick, "Hennick"},
-         {Brem::HeroSkinTypes::Scaleborn, "Scaleborn"},
-         {Brem::HeroSkinTypes::OstraVell, "OstraVell"},
-         {Brem::HeroSkinTypes::Plexor, "Plexor"},
-         {Brem::HeroSkinTypes::Placeholder, "Placeholder"},
-         {Brem::HeroSkinTypes::Zarezedi, "Zarezedi"},
-         {Brem::HeroSkinTypes::Egg, "Egg"},
-         {Brem::HeroSkinTypes::Flattened, "Flattened"}}};
-};
-
-template <> struct Engine::EnumInfo<Brem::Services::Developer> {
-    static constexpr std::array<Engine::EnumEntry<Brem::Services::Developer>, 5> entries{
-        {{Brem::Services::Developer::Orvel, "Orvel"},
-         {Brem::Services::Developer::Quessan, "Quessan"},
-         {Brem::Services::Developer::Tobrek, "Tobrek"},
-         {Brem::Services::Developer::Ferrow, "Ferrow"},
-         {Brem::Services::Developer::Ilket, "Ilket"}}};
-};

@@ -39,14 +39,14 @@ public:
 };
 
 /// How a value is compared with another.
-enum class ComparatorType : int {
+PIXELRUN_ENUM(ComparatorType, int,
     Equals = 0,
     LessThan = 1,
     MoreThan = 2,
     NotEquals = 3,
     MoreThanEquals = 4,
     LessThanEquals = 5
-};
+)
 
 class ComparatorUtils {
 public:
@@ -114,13 +114,3 @@ public:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ComparatorType> {
-    using T = Brem::ComparatorType;
-    static constexpr std::array<Engine::EnumEntry<T>, 6> entries{{{T::Equals, "Equals"},
-                                                                  {T::LessThan, "LessThan"},
-                                                                  {T::MoreThan, "MoreThan"},
-                                                                  {T::NotEquals, "NotEquals"},
-                                                                  {T::MoreThanEquals, "MoreThanEquals"},
-                                                                  {T::LessThanEquals, "LessThanEquals"}}};
-};

@@ -14,7 +14,7 @@ class ILogService;
 }
 
 /// The kinds of custom event; the event's name is the value's name.
-enum class AnalyticsEvents : int { EndingUnlocked = 0, FTUX = 1, PlayerStatus = 2 };
+PIXELRUN_ENUM(AnalyticsEvents, int, EndingUnlocked = 0, FTUX = 1, PlayerStatus = 2)
 
 /// Sends the game's custom events through the engine's analytics layer, to whatever sink the
 /// edition chose, and logs each one.
@@ -37,9 +37,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::AnalyticsEvents> {
-    using T = Brem::AnalyticsEvents;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::EndingUnlocked, "EndingUnlocked"}, {T::FTUX, "FTUX"}, {T::PlayerStatus, "PlayerStatus"}}};
-};

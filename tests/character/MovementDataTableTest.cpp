@@ -17,16 +17,7 @@
 #include "support/EngineFixture.hpp"
 
 namespace TableTest {
-enum class Gait : int32_t { WALK = 0, TROT = 1, GALLOP = 2 };
-}  // namespace TableTest
-
-template <> struct Engine::EnumInfo<TableTest::Gait> {
-    using T = TableTest::Gait;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::WALK, "WALK"}, {T::TROT, "TROT"}, {T::GALLOP, "GALLOP"}}};
-};
-
-namespace TableTest {
+PIXELRUN_ENUM(Gait, int32_t, WALK = 0, TROT = 1, GALLOP = 2)
 
 using namespace Stridekit;
 

@@ -8,24 +8,11 @@
 
 namespace {
 
-enum class Weather { Sunny = 0, Rainy = 3 };
+PIXELRUN_ENUM(Weather, int, Sunny = 0, Rainy = 3)
 enum class Unnamed { A, B };
-enum class Sides : unsigned { None = 0, Left = 1, Right = 2, Top = 4, All = 7 };
+PIXELRUN_FLAGS_ENUM(Sides, unsigned, None = 0, Left = 1, Right = 2, Top = 4, All = 7)
 
 }  // namespace
-
-template <> struct Engine::EnumInfo<Weather> {
-    static constexpr std::array<Engine::EnumEntry<Weather>, 2> entries{
-        {{Weather::Sunny, "Sunny"}, {Weather::Rainy, "Rainy"}}};
-};
-template <> struct Engine::EnumInfo<Sides> {
-    static constexpr bool flags = true;
-    static constexpr std::array<Engine::EnumEntry<Sides>, 5> entries{{{Sides::None, "None"},
-                                                                      {Sides::Left, "Left"},
-                                                                      {Sides::Right, "Right"},
-                                                                      {Sides::Top, "Top"},
-                                                                      {Sides::All, "All"}}};
-};
 
 namespace {
 

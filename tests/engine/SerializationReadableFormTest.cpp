@@ -16,14 +16,9 @@
 
 namespace {
 
-enum class Season { Spring = 0, Autumn = 2 };
+PIXELRUN_ENUM(Season, int, Spring = 0, Autumn = 2)
 
 }  // namespace
-
-template <> struct Engine::EnumInfo<Season> {
-    static constexpr std::array<Engine::EnumEntry<Season>, 2> entries{
-        {{Season::Spring, "Spring"}, {Season::Autumn, "Autumn"}}};
-};
 
 namespace {
 

@@ -23,7 +23,7 @@ namespace Brem {
 struct Damage;
 
 /// How a fired switch changes its look.
-enum class SwitchEffect : int { None = 0, VerticalFlip = 1, Squash = 2 };
+PIXELRUN_ENUM(SwitchEffect, int, None = 0, VerticalFlip = 1, Squash = 2)
 
 /// A lever or button of the level: walking into it or hitting it fires it once, which sends
 /// "Activate_" to what it is wired to. It is spent until it recycles: after `timeToRecycle`
@@ -76,9 +76,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::SwitchEffect> {
-    using T = Brem::SwitchEffect;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{
-        {{T::None, "None"}, {T::VerticalFlip, "VerticalFlip"}, {T::Squash, "Squash"}}};
-};

@@ -32,7 +32,7 @@ class ISceneService;
 
 /// What a condition does to the object: active while true, active while false, or (with the
 /// object's own rules) destroyed.
-enum class ProgressAlterationType : int { DisplayIfTrue = 0, HideIfTrue = 1, DestroyIfTrue = 2 };
+PIXELRUN_ENUM(ProgressAlterationType, int, DisplayIfTrue = 0, HideIfTrue = 1, DestroyIfTrue = 2)
 
 /// The object's active state from one condition: the condition for DisplayIfTrue and
 /// DestroyIfTrue, its negation for HideIfTrue.
@@ -196,11 +196,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::ProgressAlterationType> {
-    static constexpr std::array<Engine::EnumEntry<Brem::ProgressAlterationType>, 3> entries{{
-        {Brem::ProgressAlterationType::DisplayIfTrue, "DisplayIfTrue"},
-        {Brem::ProgressAlterationType::HideIfTrue, "HideIfTrue"},
-        {Brem::ProgressAlterationType::DestroyIfTrue, "DestroyIfTrue"},
-    }};
-};

@@ -30,7 +30,7 @@ public:
 /// goal "progressionId" ("id" names the component itself there).
 class MilestoneProgressionManager : public Engine::Component {
 public:
-    enum class MessageType : int { None = 0, TreasureText = 1, Narration = 2 };
+    PIXELRUN_NESTED_ENUM(MessageType, int, None = 0, TreasureText = 1, Narration = 2)
 
     std::string id;
     MessageType messageOnUnlock = MessageType::TreasureText;
@@ -62,12 +62,3 @@ public:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::MilestoneProgressionManager::MessageType> {
-    using T = Brem::MilestoneProgressionManager::MessageType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::None, "None"},
-        {T::TreasureText, "TreasureText"},
-        {T::Narration, "Narration"},
-    }};
-};

@@ -22,8 +22,3 @@ protected:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::Services::ChildManagerIDs> {
-    using T = Brem::Services::ChildManagerIDs;
-    static constexpr std::array<Engine::EnumEntry<T>, 1> entries{{{T::UICanvas, "UICanvas"}}};
-};

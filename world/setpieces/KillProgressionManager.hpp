@@ -13,7 +13,7 @@ namespace Brem {
 /// it shows its message (again on every later call).
 class KillProgressionManager : public Engine::Component, public Services::IKillProgressionManager {
 public:
-    enum class MessageType : int { None = 0, TreasureText = 1, Narration = 2 };
+    PIXELRUN_NESTED_ENUM(MessageType, int, None = 0, TreasureText = 1, Narration = 2)
 
     MessageType messageOnUnlock = MessageType::TreasureText;
     /// The banner's hold time; -1 for its own.
@@ -32,12 +32,3 @@ protected:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::KillProgressionManager::MessageType> {
-    using T = Brem::KillProgressionManager::MessageType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::None, "None"},
-        {T::TreasureText, "TreasureText"},
-        {T::Narration, "Narration"},
-    }};
-};

@@ -13,10 +13,10 @@ namespace Stridekit {
 class ICharacterHealth;
 
 /// What starts a warp of the teleport jump.
-enum class TeleportJumpControlType : int32_t {
+PIXELRUN_ENUM(TeleportJumpControlType, int32_t,
     JUMP_BUTTON = 0,    ///< a press of the jump button
-    ACTION_BUTTON = 1,  ///< a press of the action button `actionButton`
-};
+    ACTION_BUTTON = 1  ///< a press of the action button `actionButton`
+)
 
 /// Short warps instead of a jump: each press warps the character at warpSpeed over warpDistance
 /// in the aimed direction (the facing direction when nothing is aimed), up to maxWarpCount
@@ -81,11 +81,3 @@ protected:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::TeleportJumpControlType> {
-    using T = Stridekit::TeleportJumpControlType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::JUMP_BUTTON, "JUMP_BUTTON"},
-        {T::ACTION_BUTTON, "ACTION_BUTTON"},
-    }};
-};

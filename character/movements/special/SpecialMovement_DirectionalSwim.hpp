@@ -9,11 +9,11 @@
 namespace Stridekit {
 
 /// How a directional swimmer makes its strokes.
-enum class DirectionalSwimType : int32_t {
+PIXELRUN_ENUM(DirectionalSwimType, int32_t,
     AUTO_STROKE = 0,
     JUMP_TO_STROKE = 1,
-    SWIM_PLUS_STROKE = 2,
-};
+    SWIM_PLUS_STROKE = 2
+)
 
 /// The description the configuration shows for a swim type.
 const char* GetDescription(DirectionalSwimType type);
@@ -73,12 +73,3 @@ protected:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::DirectionalSwimType> {
-    using T = Stridekit::DirectionalSwimType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::AUTO_STROKE, "AUTO_STROKE"},
-        {T::JUMP_TO_STROKE, "JUMP_TO_STROKE"},
-        {T::SWIM_PLUS_STROKE, "SWIM_PLUS_STROKE"},
-    }};
-};

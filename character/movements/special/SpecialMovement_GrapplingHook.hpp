@@ -21,20 +21,20 @@ enum class GrapplingHookState : int32_t {
     SLINGSHOT = 4,
 };
 
-enum class GrapplingHookControlType : int32_t {
+PIXELRUN_ENUM(GrapplingHookControlType, int32_t,
     /// The rope reels the character in by itself once the hook holds.
     AUTO_RETRACT = 0,
     /// Up reels in.
     UP_ONLY = 1,
     /// Up reels in, down lets rope out (up to the maximum distance).
-    UP_AND_DOWN = 2,
-};
+    UP_AND_DOWN = 2
+)
 
-enum class GrapplingHookSlowDownType : int32_t {
+PIXELRUN_ENUM(GrapplingHookSlowDownType, int32_t,
     NONE = 0,
     /// The swing loses drag × speed per second.
-    DRAG = 1,
-};
+    DRAG = 1
+)
 
 /// Fires a hook along the character's aimer (or forwards and up without one) with the action
 /// button. Where it holds, the character swings on the rope under the movement's own gravity;
@@ -130,20 +130,3 @@ private:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::GrapplingHookControlType> {
-    using T = Stridekit::GrapplingHookControlType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::AUTO_RETRACT, "AUTO_RETRACT"},
-        {T::UP_ONLY, "UP_ONLY"},
-        {T::UP_AND_DOWN, "UP_AND_DOWN"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::GrapplingHookSlowDownType> {
-    using T = Stridekit::GrapplingHookSlowDownType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::NONE, "NONE"},
-        {T::DRAG, "DRAG"},
-    }};
-};

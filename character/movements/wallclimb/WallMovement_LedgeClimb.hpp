@@ -13,17 +13,17 @@
 namespace Stridekit {
 
 /// How a ledge is found on the wall the character touches.
-enum class LedgeDetectionType : int32_t {
+PIXELRUN_ENUM(LedgeDetectionType, int32_t,
     NONE = 0,         ///< no ledges are grabbed
     BOX = 1,          ///< the top corner of a box-shaped wall
-    CIRCLE_CAST = 2,  ///< the top corner of a wall of any shape
-};
+    CIRCLE_CAST = 2  ///< the top corner of a wall of any shape
+)
 
 /// How the space above a ledge is checked.
-enum class GapDetectionType : int32_t {
+PIXELRUN_ENUM(GapDetectionType, int32_t,
     NONE = 0,
-    RAYCAST_SIDE_COLLIDERS = 1,  ///< the highest side ray on the wall's side must touch nothing
-};
+    RAYCAST_SIDE_COLLIDERS = 1  ///< the highest side ray on the wall's side must touch nothing
+)
 
 /// Grabs the top corner of a wall while falling past it, hangs there, climbs up onto it (up, or
 /// towards the wall) or lets go: straight down with down held, pushed off by dismountOffset
@@ -101,20 +101,3 @@ protected:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::GapDetectionType> {
-    using T = Stridekit::GapDetectionType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::NONE, "NONE"},
-        {T::RAYCAST_SIDE_COLLIDERS, "RAYCAST_SIDE_COLLIDERS"},
-    }};
-};
-
-template <> struct Engine::EnumInfo<Stridekit::LedgeDetectionType> {
-    using T = Stridekit::LedgeDetectionType;
-    static constexpr std::array<Engine::EnumEntry<T>, 3> entries{{
-        {T::NONE, "NONE"},
-        {T::BOX, "BOX"},
-        {T::CIRCLE_CAST, "CIRCLE_CAST"},
-    }};
-};

@@ -13,7 +13,7 @@ namespace Stridekit {
 class AirMovement;
 
 /// What makes a wall jump.
-enum class WallJumpControlType : int32_t { JUMP_ONLY = 0, DIRECTION_ONLY = 1 };
+PIXELRUN_ENUM(WallJumpControlType, int32_t, JUMP_ONLY = 0, DIRECTION_ONLY = 1)
 
 /// Slides down the walls it touches and jumps away from them; after a jump it only moves away
 /// from the wall (steered by the default air movement) until it falls. A jump pressed while
@@ -77,11 +77,3 @@ protected:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::WallJumpControlType> {
-    using T = Stridekit::WallJumpControlType;
-    static constexpr std::array<Engine::EnumEntry<T>, 2> entries{{
-        {T::JUMP_ONLY, "JUMP_ONLY"},
-        {T::DIRECTION_ONLY, "DIRECTION_ONLY"},
-    }};
-};

@@ -10,7 +10,7 @@
 namespace Stridekit {
 
 /// Where a snapper is in its rise and retreat.
-enum class SnapperState : int32_t { IDLE = 0, CHARGING = 1, RETRACTING = 2 };
+PIXELRUN_ENUM(SnapperState, int32_t, IDLE = 0, CHARGING = 1, RETRACTING = 2)
 
 /// Rises by `moveRange` at `speed` when it sees a character straight above it within
 /// `sightRange`, and retreats at `retractSpeed` once the character is gone (or, with
@@ -64,10 +64,3 @@ protected:
 };
 
 }  // namespace Stridekit
-
-template <> struct Engine::EnumInfo<Stridekit::SnapperState> {
-    static constexpr std::array<Engine::EnumEntry<Stridekit::SnapperState>, 3> entries{
-        {{Stridekit::SnapperState::IDLE, "IDLE"},
-         {Stridekit::SnapperState::CHARGING, "CHARGING"},
-         {Stridekit::SnapperState::RETRACTING, "RETRACTING"}}};
-};
