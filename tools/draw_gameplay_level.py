@@ -625,11 +625,9 @@ def bounce_dummy():
         "components": [
             {"type": "Rigidbody2D", "gravityScale": 3, "angularDrag": 1},
             {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.5]},
-            {"type": "SpriteRenderer", "id": 1,
+            {"type": "SpriteRenderer",
              "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16], "pivot": [0.5, 0],
                         "name": art.hero_frame_name("Hurt", 0)}, "sortingOrder": 10},
-            # It shows the hero: in the skin he wears.
-            {"type": "SkinComponent", "skinnedSpriteRenderers": [1]},
         ],
     }
 
