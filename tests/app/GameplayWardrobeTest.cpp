@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameStart.hpp"
+#include "PlayedLevel.hpp"
 #include "WakeUp.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
@@ -66,6 +67,24 @@ TEST_F(GameplayWardrobe, TheHeroWalksUpOpensItPutsOnTheNextSkinAndClosesIt) {
     Let(KeyCode::RightArrow);
     EXPECT_GT(At().x, standing.x + 1) << "the hero walks on";
     EXPECT_EQ(Skins().Current().HeroSkinTypesID(), HeroSkinTypes::Bald) << "in the skin he chose";
+}
+
+// The test level's hero is dressed the same way.
+class TestLevelSkin : public TestSupport::PlayedLevel {};
+
+TEST_F(TestLevelSkin, TheTestLevelsHeroWearsTheSkinPutOn) {
+    auto skins = Core::Get<IHeroSkinsService>();
+    SpriteRenderer* art = world->Find("Hero")->GetComponentInChildren<SpriteRenderer>();
+    Step();
+    const SpriteRef normal = art->sprite;
+    ASSERT_TRUE(normal);
+    skins->Set(HeroSkinTypes::Plumber);
+    Step();
+    EXPECT_NE(art->sprite, normal);
+    EXPECT_EQ(art->sprite, skins->Current().Sprites()->at(art->sprite->name));
+    Press(KeyCode::RightArrow, 20);
+    EXPECT_EQ(art->sprite, skins->Current().Sprites()->at(art->sprite->name)) << "walking frames too";
+    EXPECT_NE(art->sprite->name, "Viri_Stand");
 }
 
 }  // namespace
