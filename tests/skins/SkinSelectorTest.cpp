@@ -9,6 +9,7 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "menus/frontend/GlobalCanvasProvider.hpp"
 #include "services/events/EventRecords.hpp"
 #include "skins/SkinsTypes.hpp"
@@ -89,6 +90,7 @@ TEST_F(SkinSelector, OpeningListsTheSkinsCentresTheCurrentOneAfterAFrameAndSaysS
     EXPECT_FLOAT_EQ(RowX(), Row().scrollSelection.GetPosition(2));
     EXPECT_EQ(Worn(), 12u) << "the current skin stays on";
     EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelected(), &Row().Owner()) << "the row has the focus";
+    EXPECT_TRUE(Row().highlight.Get()->Owner().ActiveSelf()) << "and shows its highlight";
     EXPECT_EQ(Panel().heroTitle.Get()->text, Skins().Current().Name());
 }
 
@@ -117,6 +119,20 @@ TEST_F(SkinSelector, MovesPutEachSkinOnAndStopAtBothEnds) {
     EXPECT_EQ(Stored<std::uint64_t>("heroSkinSelected", 999), 12u) << "kept in the slot";
     Move(Engine::MoveDirection::Up);
     EXPECT_EQ(Row().CurrentSelected, 2) << "up does nothing";
+}
+
+TEST_F(SkinSelector, PressingASlotPutsItsSkinOnAndSlidesTheRowToIt) {
+    Selector().TryDisplay();
+    Step(30);
+    HeroSlot* slot = Panel().List()->Slots()[2].Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Owner().Name(), slot->Data.Name()) << "a slot is named after its skin";
+    Engine::PointerEventData press(Engine::EventSystem::Current());
+    slot->OnPointerDown(press);
+    Step(30);
+    EXPECT_EQ(Worn(), 12u);
+    EXPECT_EQ(Row().CurrentSelected, 2);
+    EXPECT_FLOAT_EQ(RowX(), Row().scrollSelection.GetPosition(2));
 }
 
 TEST_F(SkinSelector, ASkinUnlockedWhileOpenGetsASlotAtTheEndOfTheRow) {
