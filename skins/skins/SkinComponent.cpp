@@ -16,19 +16,20 @@ void SkinComponent::Describe(Engine::TypeBuilder<SkinComponent>& t) {
         .Field("skinnedImages", &SkinComponent::skinnedImages);
 }
 
-std::shared_ptr<Services::IHeroSkinsService>& SkinComponent::SkinService() {
-    static std::shared_ptr<Services::IHeroSkinsService> service;
+std::weak_ptr<Services::IHeroSkinsService>& SkinComponent::SkinService() {
+    static std::weak_ptr<Services::IHeroSkinsService> service;
     return service;
 }
 
 void SkinComponent::Awake() {
-    SkinService() = Core::Get<Services::IHeroSkinsService>();
+    auto service = Core::Get<Services::IHeroSkinsService>();
+    SkinService() = service;
     heroSkinDicctionary_ = SelectSprites();
     Engine::Handle<SkinComponent> self(this);
-    spritesToken_ = SkinService()->AddOnSpritesChange([self](const Services::SpriteDictionary& sprites) {
+    spritesToken_ = service->AddOnSpritesChange([self](const Services::SpriteDictionary& sprites) {
         if (SkinComponent* component = self.Get()) component->OnHeroSpritesChange(sprites);
     });
-    registeredWith_ = SkinService();
+    registeredWith_ = service;
 }
 
 void SkinComponent::Start() { progression_ = Core::Get<Services::IProgressionService>(); }
@@ -41,14 +42,15 @@ void SkinComponent::OnDestroy() {
 void SkinComponent::OnHeroSpritesChange(const Services::SpriteDictionary& sprites) { heroSkinDicctionary_ = sprites; }
 
 std::optional<Services::SpriteDictionary> SkinComponent::SelectSprites() const {
-    if (skinnableType != SkinnableTypes::Hero || !SkinService()) return std::nullopt;
-    const Services::SkinDataInfo current = SkinService()->Current();
+    auto service = SkinService().lock();
+    if (skinnableType != SkinnableTypes::Hero || !service) return std::nullopt;
+    const Services::SkinDataInfo current = service->Current();
     if (const Services::SpriteDictionary* sprites = current.Sprites()) return *sprites;
     return std::nullopt;
 }
 
 void SkinComponent::LoadDebugSkin() {
-    if (SkinService()) SkinService()->Set(debugSkinType);
+    if (auto service = SkinService().lock()) service->Set(debugSkinType);
 }
 
 namespace {

@@ -52,8 +52,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// One reference shared by every skin component, looked up when any of them wakes.
-    static std::shared_ptr<Services::IHeroSkinsService>& SkinService();
+    /// One reference shared by every skin component, looked up when any of them wakes (weak:
+    /// the container owns the service).
+    static std::weak_ptr<Services::IHeroSkinsService>& SkinService();
 
     std::shared_ptr<Services::IProgressionService> progression_;
     std::optional<Services::SpriteDictionary> heroSkinDicctionary_;
