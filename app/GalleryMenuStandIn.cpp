@@ -51,8 +51,10 @@ void GalleryMenuStandIn::Update() {
         auto selector = Brem::Core::Get<SkinSelectorService>();
         if (selector->Active() && Engine::Input::GetButtonDown("Cancel")) selector->TryHide();
         if (!selector->Active()) {
+            // The gallery's cell takes the focus again, as after the options menu.
             skinsOpen_ = false;
             skinsClosedFrame_ = Engine::Time::FrameCount();
+            selected_ = false;
         }
         return;
     }
