@@ -10,6 +10,7 @@
 #include "run/gallery/EndingsGridController.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 #include "services/scenes/ISceneService.hpp"
@@ -45,6 +46,19 @@ void GalleryMenuStandIn::Update() {
     // The options menu takes the keys while it is open, and in the frame it closed in (its
     // apply button was just submitted); then the gallery's cell takes the focus again.
     if (Brem::OptionsMenuOpener::IsOpen() || Engine::Time::FrameCount() == optionsClosedFrame_) return;
+    // The skin selector takes the arrows while it is open; the cancel key closes it.
+    if (skinsOpen_) {
+        auto selector = Brem::Core::Get<SkinSelectorService>();
+        if (selector->Active() && Engine::Input::GetButtonDown("Cancel")) selector->TryHide();
+        if (!selector->Active()) {
+            // The gallery's cell takes the focus again, as after the options menu.
+            skinsOpen_ = false;
+            skinsClosedFrame_ = Engine::Time::FrameCount();
+            selected_ = false;
+        }
+        return;
+    }
+    if (Engine::Time::FrameCount() == skinsClosedFrame_) return;
     // Once the grid has its cells, the ending last replayed is selected again (the gallery is a
     // new scene after the replay), else the first cell.
     if (!selected_) {
@@ -74,7 +88,11 @@ void GalleryMenuStandIn::Update() {
         PlayGame();
     else if (Engine::Input::GetKeyDown(Engine::KeyCode::O))
         OpenOptions();
+    else if (Engine::Input::GetKeyDown(Engine::KeyCode::C))
+        OpenSkins();
 }
+
+void GalleryMenuStandIn::OpenSkins() { skinsOpen_ = Brem::Core::Get<SkinSelectorService>()->TryDisplay(); }
 
 void GalleryMenuStandIn::OpenOptions() {
     Brem::OptionsMenuOpener::Open([self = Engine::Handle<GalleryMenuStandIn>(this)] {

@@ -11,7 +11,8 @@ namespace App {
 /// closes the screen and leaves the gallery into the next run; the view-only gallery calls it
 /// by itself. In the interactive gallery (a slot with endings, or back from a replay) the first
 /// cell is selected (back from a replay, the replayed ending's), the arrows move between cells, the submit key (Return, or the controller's
-/// bottom button) replays the selected unlocked ending and Space or P starts the next run.
+/// bottom button) replays the selected unlocked ending, Space or P starts the next run, O opens the
+/// options and C the skin selector.
 class GalleryMenuStandIn : public Engine::Component {
 public:
     Engine::Handle<Brem::GalleryController> galleryController;
@@ -20,6 +21,8 @@ public:
     void PlayGame();
     /// Opens the options menu over the gallery.
     void OpenOptions();
+    /// Opens the skin selector over the gallery (C); the cancel key closes it.
+    void OpenSkins();
     /// The ending the gallery last replayed (None once the gallery came back to it).
     static Brem::EndingTypes& ReplayedEnding();
 
@@ -37,6 +40,8 @@ private:
     bool transitioning_ = false;
     bool selected_ = false;
     int64_t optionsClosedFrame_ = -1;
+    bool skinsOpen_ = false;
+    int64_t skinsClosedFrame_ = -1;
 };
 
 }  // namespace App

@@ -40,6 +40,7 @@
 #include "skins/streamer/TwitchService.hpp"
 #include "skins/mods/DummyModProvider.hpp"
 #include "skins/mods/SteamModProvider.hpp"
+#include "skins/selector/SkinSelectorProvider.hpp"
 #include "skins/skins/HeroSkinsModProvider.hpp"
 #include "skins/skins/HeroSkinsProvider.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
@@ -228,7 +229,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<AnalyticsBremProvider>())
         .Add(Make<BremProviderInterface<IEndingService, EndingProvider>>())
         .Add(Make<SceneBremProvider>())
-        .Add(Make<BremProviderClass<Later::SkinSelectorService>>())
+        .Add(Make<BremProviderInterface<SkinSelectorService, SkinSelectorProvider>>())
         .Add(Make<BremProviderInterface<IKilledDevsService, KilledDevsProvider>>())
         .Add(Make<CardGameEventBremProvider>());
 }

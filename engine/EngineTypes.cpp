@@ -13,6 +13,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/SpriteSheetAsset.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/render/TilemapRenderer.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -32,6 +33,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Component<TilemapRenderer, Renderer>("TilemapRenderer");
     TypeRegistry::Component<LineRenderer, Renderer>("LineRenderer");
     TypeRegistry::Asset<Material>("Material");
+    TypeRegistry::Asset<SpriteSheetAsset>("SpriteSheetAsset");
     TypeRegistry::Component<MeshFilter>("MeshFilter");
 }
 

@@ -545,6 +545,10 @@ def gameplay_hero():
         # The cannon's hold on the hero: a stand-in hops into the cannon while the hero is hidden.
         {"type": "HeroLaunchable", "dummy": 51},
     ]
+    # The stand-in that hops into a cannon wears the hero's skin too.
+    for c in hero["components"]:
+        if c["type"] == "SkinComponent":
+            c["skinnedSpriteRenderers"] = c["skinnedSpriteRenderers"] + [52]
     # The super form's blade rides on the art, which turns with the hero; it is off until a slash.
     for child in hero["children"]:
         if child["name"] == "Art":
@@ -563,8 +567,9 @@ def gameplay_hero():
         {"name": "Items", "position": [0, 0]},
         # The hero's stand-in for the hop into a cannon: its airborne frame, hidden until loaded.
         {"name": "Cannon Dummy", "id": 51, "active": False,
-         "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Hero/Hero.png",
-                                                               "rect": [0, 64, 16, 16], "pivot": [0.5, 0]},
+         "components": [{"type": "SpriteRenderer", "id": 52,
+                         "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 64, 16, 16], "pivot": [0.5, 0],
+                                    "name": art.hero_frame_name("Airborne", 0)},
                          "sortingOrder": 4}]},
         {"name": "Exclamation", "id": 40, "active": False, "position": [0, 2.4],
          "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Exclamation.png",
@@ -620,8 +625,9 @@ def bounce_dummy():
         "components": [
             {"type": "Rigidbody2D", "gravityScale": 3, "angularDrag": 1},
             {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.5]},
-            {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16],
-                                                  "pivot": [0.5, 0]}, "sortingOrder": 10},
+            {"type": "SpriteRenderer",
+             "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16], "pivot": [0.5, 0],
+                        "name": art.hero_frame_name("Hurt", 0)}, "sortingOrder": 10},
         ],
     }
 

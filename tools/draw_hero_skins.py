@@ -5,9 +5,11 @@ Every skin is the hero's own sheet (from draw_test_level_art.py) painted anew, s
 sit exactly where the hero's do and replace them by name. Everything is made here in code, so
 running the script again gives the same files. Only the standard library is used. It writes:
 
-- data/Sprites/Skins/Hero/<Skin>/Hero.png: one sheet per built-in skin, laid out like the hero's;
-- data/Sprites/Skins/Hero/Model.png: the model sheet, the hero's frames in grey, the layout that a
-  user-made skin's sheet must have (its size is checked before a downloaded sheet is used);
+- data/Sprites/Skins/Hero/<Skin>/Hero.png: one sheet per built-in skin, laid out like the hero's,
+  and Hero.json beside it, the sheet cut into the hero's frames under the hero's frame names;
+- data/Sprites/Skins/Hero/Model.png and Model.json: the model sheet, the hero's frames in grey, cut
+  the same way; its frames' names and rectangles are the layout that a user-made skin's sheet is
+  cut by (and its size is checked before a downloaded sheet is used);
 - data/Localization/Skins/<code>.txt: the skins' display names ("ui/options/skin/viri/<skin>").
 """
 import colorsys
@@ -100,9 +102,21 @@ def placeholder(c, fx, fy):
     return hero.hexc(0x9A9AA6 if (fx + fy) % 2 else 0x6E6E7A)
 
 
+def cut(folder, name):
+    """The sheet asset of a picture laid out like the hero's sheet: one named sprite per frame."""
+    image = "/".join(["Sprites", "Skins", "Hero"] + ([folder] if folder else []) + [name + ".png"])
+    sprites = []
+    for row, (animation, _, _, frames, _) in enumerate(hero.hero_animations()):
+        for col in range(len(frames)):
+            sprites.append({"image": image, "rect": [col * hero.FRAME, row * hero.FRAME, hero.FRAME, hero.FRAME],
+                            "pivot": [0.5, 0], "name": hero.hero_frame_name(animation, col)})
+    hero.write_json(os.path.join(SKINS_ART, folder, name + ".json"), {"type": "SpriteSheetAsset", "sprites": sprites})
+
+
 def main():
     sheet = hero_sheet()
     hero.save(SKINS_ART, "Model", recoloured(sheet, grey))
+    cut("", "Model")
     for index, (name, _) in enumerate(SKINS):
         if name == "Normal":
             art = sheet
@@ -111,6 +125,7 @@ def main():
         else:
             art = recoloured(sheet, shifted(index))
         hero.save(os.path.join(SKINS_ART, name), "Hero", art)
+        cut(name, "Hero")
     os.makedirs(NAMES, exist_ok=True)
     for code, pick, title in (("en", lambda s: english(s[0]), "English"), ("es", lambda s: s[1], "Spanish")):
         lines = ["# %s names of the hero's built-in skins. One \"term = text\" line each." % title, ""]

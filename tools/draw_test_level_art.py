@@ -703,6 +703,13 @@ def write_json(path, value, compact_keys=()):
         f.write(text + "\n")
 
 
+def hero_frame_name(animation, index):
+    """The name a hero frame is known by: a skin swaps the hero's sprites by these names, so every
+    skin sheet names its frames the same way (tools/draw_hero_skins.py). The first standing frame
+    is "Viri_Stand", the skins' preview."""
+    return "Viri_Stand" if (animation, index) == ("Idle", 0) else "Viri_%s_%d" % (animation, index)
+
+
 def draw_hero():
     animations = hero_animations()
     columns = max(len(a[3]) for a in animations)
@@ -717,7 +724,7 @@ def draw_hero():
             "frameRate": rate,
             "loop": loop,
             "frames": [{"image": "Sprites/Hero/Hero.png", "rect": [col * FRAME, row * FRAME, FRAME, FRAME],
-                        "pivot": [0.5, 0]} for col in range(len(frames))],
+                        "pivot": [0.5, 0], "name": hero_frame_name(name, col)} for col in range(len(frames))],
         }
         if name in STEP_EVENTS:
             clip["events"] = [{"time": t, "functionName": "PlayFootstep"} for t in STEP_EVENTS[name]]

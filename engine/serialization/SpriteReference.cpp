@@ -102,10 +102,10 @@ SpriteRef MakeSprite(const JsonValue& v, const Where& where) {
     for (const JsonValue::Member& m : v.GetObject()) {
         const std::string& k = m.first;
         bool known = k == "pivot" || k == "pixelsPerUnit" ||
-                     (hasImage ? (k == "image" || k == "rect") : (k == "solid" || k == "size"));
+                     (hasImage ? (k == "image" || k == "rect" || k == "name") : (k == "solid" || k == "size"));
         if (!known)
             Fail(where.Member(k).Text(), hasImage
-                                             ? "not a member of an image sprite (image, rect, pivot, pixelsPerUnit)"
+                                             ? "not a member of an image sprite (image, rect, name, pivot, pixelsPerUnit)"
                                              : "not a member of a solid sprite (solid, size, pivot, pixelsPerUnit)");
     }
     Vec2 pivot{0.5f, 0.5f};
@@ -149,8 +149,15 @@ SpriteRef MakeSprite(const JsonValue& v, const Where& where) {
                                                   std::to_string(image->Width()) + "x" +
                                                   std::to_string(image->Height()) + " image");
     }
-    return Sprites::FromImage(std::move(image), rect, pivot, ppu,
-                              std::filesystem::path(v.Find("image")->GetString()).stem().string());
+    // A sprite is named after its picture's file unless it has a name of its own (the frames of
+    // one sheet that are swapped by name).
+    std::string name = std::filesystem::path(v.Find("image")->GetString()).stem().string();
+    if (const JsonValue* it = v.Find("name")) {
+        if (!it->IsString() || it->GetString().empty())
+            Fail(where.Member("name").Text(), "a sprite's name is a non-empty string");
+        name = it->GetString();
+    }
+    return Sprites::FromImage(std::move(image), rect, pivot, ppu, std::move(name));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "run/gallery/EndingsGridController.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
-#include "services/contracts/Pending.hpp"
 #include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/events/Events.hpp"
@@ -78,7 +77,7 @@ void GalleryController::Awake() {
         });
     if (Engine::Button* characters = charactersButton.Get())
         characters->onClick.AddListener([this] {
-            Core::Get<Pending::SkinSelectorService>()->TryDisplay();
+            Core::Get<SkinSelectorService>()->TryDisplay();
             SetCanvasGroupOn(false);
         });
     Events::Subscribe<E_SkinSelectionClosed>(&Owner(), std::function<void()>([this] {

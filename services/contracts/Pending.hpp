@@ -26,16 +26,11 @@ inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 /// Until the touch controls exist, an edition that asks for them gets none.
 class UIInputProvider : public DummyUIInputProvider {};
 
-// Skins, mods, streamer mode and platform services; the skin selector is registered by class.
+// Skins, mods, streamer mode and platform services.
 class SkinJailProvider : public ISkinJailService {};
 class CardGameCampaignProvider : public ICardGameCampaignService {
 public:
     Developer FirstKilledDeveloper() const override { return Developer::Quessan; }
-};
-class SkinSelectorService {
-public:
-    /// Shows the skin selector when it is hidden.
-    void TryDisplay() {}
 };
 
 // Prototype mini-game.

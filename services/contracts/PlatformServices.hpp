@@ -168,6 +168,19 @@ public:
 /// Raised when the skin selector closes.
 struct E_SkinSelectionClosed {};
 
+/// The skin selector: an overlay panel on the global canvas with a row of the available skins;
+/// moving through the row puts each skin on at once.
+class SkinSelectorService {
+public:
+    virtual ~SkinSelectorService() = default;
+    /// Whether the panel is shown.
+    virtual bool Active() = 0;
+    /// Shows the panel; false (and nothing changes) when it is already shown.
+    virtual bool TryDisplay() = 0;
+    /// Hides the panel; false (and nothing changes) when it is already hidden.
+    virtual bool TryHide() = 0;
+};
+
 /// One emote of a chat message: its picture and the characters of the message it stands for.
 struct EmoteData {
     int id = 0;

@@ -1,10 +1,12 @@
 #include "skins/skins/SkinLazyCollection.hpp"
 
+#include <exception>
 #include <random>
 #include <stdexcept>
 
+#include "engine/Console.hpp"
 #include "services/container/Core.hpp"
-#include "skins/skins/SkinSheet.hpp"
+#include "skins/skins/HeroSpriteSheetUtils.hpp"
 
 namespace Brem {
 
@@ -39,10 +41,17 @@ std::shared_ptr<Services::SkinData> SkinLazyCollection::AddItem(SkinDictionary& 
     data->owner = item->owner;
     data->item = item;
     if (!item->spritesheetTex.Value()) {
-        data->sprites = SkinSheet::Placeholder();
+        data->sprites = HeroSpriteSheetUtils::Instance().PlaceholderSpriteSheet;
         std::weak_ptr<Services::SkinData> weak = data;
         item->spritesheetTex.onValueChanged.Add([weak](const Texture2D& texture) {
-            if (auto skin = weak.lock()) skin->sprites = SkinSheet::Cut(texture);
+            auto skin = weak.lock();
+            if (!skin) return;
+            // A texture that cannot be cut leaves the skin on the placeholder.
+            try {
+                skin->sprites = HeroSpriteSheetUtils::Instance().CreateSpriteSheet(texture);
+            } catch (const std::exception& e) {
+                Engine::Console::Warning("Skin " + skin->name + " keeps the placeholder: " + e.what());
+            }
         });
     }
     dictionary.Set(data->ID, data);

@@ -7,7 +7,7 @@
 #include "engine/Console.hpp"
 #include "run/endings/EndingData.hpp"
 #include "services/container/Core.hpp"
-#include "skins/skins/SkinSheet.hpp"
+#include "skins/skins/HeroSpriteSheetUtils.hpp"
 
 namespace Brem {
 
@@ -37,7 +37,7 @@ UnlockableSkinCollection::UnlockableSkinCollection() {
         auto data = std::make_shared<Services::SkinData>();
         data->ID = id;
         data->name = localization->GetLocalizedString(Term(skin));
-        data->sprites = SkinSheet::LoadFolder(Format(SKIN_PATH_FORMAT, EnumUtils<HeroSkinTypes>::ToString(skin)));
+        data->sprites = HeroSpriteSheetUtils::LoadSheets(Format(SKIN_PATH_FORMAT, EnumUtils<HeroSkinTypes>::ToString(skin)));
         dictionary.Set(id, std::move(data));
     }
     progression = Core::Get<Services::IProgressionService>();

@@ -128,7 +128,7 @@ const std::vector<std::string>& ServicesInOrder() {
         "Brem.Services.IAnalyticsService",
         "Brem.Services.IEndingService",
         "Brem.Services.ISceneService",
-        "Brem.Services.Pending.SkinSelectorService",
+        "Brem.Services.SkinSelectorService",
         "Brem.Services.IKilledDevsService",
         "Brem.Services.ICardGameCampaignService",
     };
@@ -323,7 +323,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
     };
     for (const auto& [lookup, expected] : cases) EXPECT_EQ(lookup(), *expected) << expected->name();
     EXPECT_NE(Core::Get<GameplayArenaZoneService>(), nullptr);
-    EXPECT_NE(Core::Get<Later::SkinSelectorService>(), nullptr);
+    EXPECT_NE(Core::Get<SkinSelectorService>(), nullptr);
     EXPECT_NE(Core::Get<ISaveSlotService>(), nullptr);
 }
 

@@ -20,13 +20,21 @@
 #include "run/gallery/EndingGridLayoutScaler.hpp"
 #include "run/gallery/EndingsGridController.hpp"
 #include "run/gallery/GalleryController.hpp"
-#include "services/contracts/Pending.hpp"
+#include "services/contracts/PlatformServices.hpp"
 
 namespace {
 
 using namespace Brem;
 using namespace Brem::Services;
 using RunTests::RunFixture;
+
+// A skin selector that never opens.
+class NoSkinSelector : public SkinSelectorService {
+public:
+    bool Active() override { return false; }
+    bool TryDisplay() override { return false; }
+    bool TryHide() override { return false; }
+};
 
 // The gallery as its scene builds it: an overlay canvas with the gallery, its header and panel
 // texts, a viewport holding the grid, and the grid's template cell with its parts.
@@ -39,7 +47,7 @@ protected:
         Core::Provide<ISlotOptionsService>([] { return std::make_shared<RunTests::FixedSlotOptions>(); });
         Core::Provide<IEndingService>([] { return std::make_shared<EndingProvider>(); });
         Core::Provide<IOptionsService>([] { return std::make_shared<RunTests::DefaultOptions>(); });
-        Core::Provide<Pending::SkinSelectorService>([] { return std::make_shared<Pending::SkinSelectorService>(); });
+        Core::Provide<SkinSelectorService>([] { return std::make_shared<NoSkinSelector>(); });
         camera.Listen(listener);
         GalleryMenu::SetPlayGame([this] { nextRunAt.push_back(Seconds()); });
         scenes->current = {SceneFamilies::Main, SceneTypes::Galery};

@@ -45,8 +45,8 @@ TEST_F(HeroSkinsService, SetStoresTheSkinAndSourceAndAnnouncesItsSpritesOnce) {
     EXPECT_EQ(Stored<std::uint64_t>("heroSkinSelected", 999), Id(HeroSkinTypes::Plumber));
     EXPECT_EQ(Stored<int>("heroSkinSource", -1), 0);
     ASSERT_EQ(changes, 1);
-    ASSERT_TRUE(lastSprites.count("Hero_0")) << "the skin's sheet is cut into the hero's sprite names";
-    EXPECT_EQ(lastSprites.at("Hero_0"), Skins().Current().Sprites()->at("Hero_0"));
+    ASSERT_TRUE(lastSprites.count("Viri_Stand")) << "the skin's sheet is cut into the hero's sprite names";
+    EXPECT_EQ(lastSprites.at("Viri_Stand"), Skins().Current().Sprites()->at("Viri_Stand"));
 }
 
 TEST_F(HeroSkinsService, SuperFormsChangeTheSpritesButStoreNothing) {

@@ -7,8 +7,8 @@
 
 #include "HeroSkinsFixture.hpp"
 #include "ScriptedMods.hpp"
+#include "skins/skins/HeroSpriteSheetUtils.hpp"
 #include "skins/skins/SkinLazyCollection.hpp"
-#include "skins/skins/SkinSheet.hpp"
 #include "skins/skins/UnlockableSkinCollection.hpp"
 #include "skins/skins/UnsubscribedSkinsCollection.hpp"
 
@@ -82,7 +82,7 @@ TEST_F(BuiltInSkins, EveryBuiltInSkinHasItsArtAndName) {
     for (HeroSkinTypes skin : EnumUtils<HeroSkinTypes>::GetValues()) {
         const auto found = Skins().Find(skin);
         ASSERT_TRUE(found.IsResolved()) << EnumUtils<HeroSkinTypes>::ToString(skin);
-        EXPECT_EQ(found.Value().Sprites()->size(), SkinSheet::Placeholder().size()) << found.Value().Name();
+        EXPECT_EQ(found.Value().Sprites()->size(), HeroSpriteSheetUtils::Instance().PlaceholderSpriteSheet.size()) << found.Value().Name();
         EXPECT_EQ(found.Value().Name().find("ui/options"), std::string::npos) << "a translated name";
     }
 }
@@ -167,7 +167,7 @@ TEST_F(LateContentService, RequestsWaitForTheFirstLoad) {
     EXPECT_EQ(skins.Value()[0].Owner(), "Author 2");
     EXPECT_EQ(count.Value(), 2);
     EXPECT_EQ(service->downloads, (std::vector<std::uint64_t>{10, 12}));
-    EXPECT_EQ(*skins.Value()[0].Sprites(), SkinSheet::Placeholder()) << "the placeholder until the sheet arrives";
+    EXPECT_EQ(*skins.Value()[0].Sprites(), HeroSpriteSheetUtils::Instance().PlaceholderSpriteSheet) << "the placeholder until the sheet arrives";
 }
 
 TEST_F(LateContentService, AFailedLoadHandsItsErrorToTheWaitingRequestsAndLoadsAgainLater) {
@@ -304,8 +304,8 @@ TEST_F(LateContentService, AUserMadeSkinsArrivingSheetReachesTheHero) {
     auto sheet = std::make_shared<Engine::Image>(64, 224, Engine::Color32(200, 10, 10));
     item->spritesheetTex = Texture2D(sheet);
     EXPECT_EQ(changes, 1);
-    ASSERT_TRUE(last.count("Hero_0"));
-    EXPECT_EQ(last.at("Hero_0")->texture, sheet);
+    ASSERT_TRUE(last.count("Viri_Stand"));
+    EXPECT_EQ(last.at("Viri_Stand")->texture, sheet);
 }
 
 }  // namespace

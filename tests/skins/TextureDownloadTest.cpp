@@ -13,7 +13,7 @@
 #include "ScriptedMods.hpp"
 #include "skins/mods/CharacterModItem.hpp"
 #include "skins/mods/TextureUtils.hpp"
-#include "skins/skins/SkinSheet.hpp"
+#include "skins/skins/HeroSpriteSheetUtils.hpp"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(TextureDownload, AUserMadeSkinsDownloadedSheetDressesTheHero) {
     ScriptedMods::Answer(mods->publishedQueries, {item});
     ScriptedMods::Answer(mods->installedQueries, {});
     Skins().Set(SkinDataInfo(SkinSourceType::Created, 40));
-    EXPECT_EQ(*Skins().Current().Sprites(), SkinSheet::Placeholder()) << "the placeholder while the sheet loads";
+    EXPECT_EQ(*Skins().Current().Sprites(), HeroSpriteSheetUtils::Instance().PlaceholderSpriteSheet) << "the placeholder while the sheet loads";
 
     SpriteDictionary dressed;
     Skins().AddOnSpritesChange([&](const SpriteDictionary& sprites) { dressed = sprites; });
@@ -163,8 +163,8 @@ TEST_F(TextureDownload, AUserMadeSkinsDownloadedSheetDressesTheHero) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_TRUE(dressed.count("Hero_0"));
-    EXPECT_EQ(dressed.at("Hero_0")->PixelAt(0, 0), Engine::Color32(250, 200, 20));
+    ASSERT_TRUE(dressed.count("Viri_Stand"));
+    EXPECT_EQ(dressed.at("Viri_Stand")->PixelAt(0, 0), Engine::Color32(250, 200, 20));
     EXPECT_NE(item->previewTex.Value(), nullptr);
 }
 
