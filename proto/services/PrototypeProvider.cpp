@@ -1,5 +1,7 @@
 #include "proto/services/PrototypeProvider.hpp"
 
+#include "engine/SceneObject.hpp"
+
 #include "proto/menus/PauseController.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GlobalUpdate.hpp"
@@ -37,7 +39,12 @@ PrototypeProvider::~PrototypeProvider() {
 
 bool PrototypeProvider::Loaded() const { return scenes_->CurrentScene().family == SceneFamilies::Prototype; }
 
-PauseController* PrototypeProvider::Pause() const { return pause_.Get(); }
+PauseController* PrototypeProvider::Pause() const {
+    // A popup whose destruction is under way (it goes at the end of the frame) is gone already.
+    PauseController* popup = pause_.Get();
+    if (!popup || popup->IsDestroyRequested() || popup->Owner().IsDestroyRequested()) return nullptr;
+    return popup;
+}
 
 void PrototypeProvider::SetPause(PauseController* popup) {
     pause_ = Engine::Handle<PauseController>(popup);
