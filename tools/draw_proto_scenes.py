@@ -22,6 +22,9 @@ TEXTS = {
         "proto/reset": "Reset",
         "proto/loading": "Loading...",
         "proto/room": "Nothing here yet.",
+        "proto/controls": "Jump with {0}, act with {1}.",
+        "general/jump": "jump",
+        "general/action": "action",
         "proto/ending": "The end",
     },
     "es": {
@@ -35,6 +38,9 @@ TEXTS = {
         "proto/reset": "Reiniciar",
         "proto/loading": "Cargando...",
         "proto/room": "Aun no hay nada aqui.",
+        "proto/controls": "Salta con {0}, actua con {1}.",
+        "general/jump": "saltar",
+        "general/action": "actuar",
         "proto/ending": "Fin",
     },
 }
@@ -107,8 +113,11 @@ def common():
     ]
 
 
-def camera(transition):
+def camera(transition, bottom_margin=False):
     components = [{"type": "Camera", "backgroundColor": BACKDROP}]
+    if bottom_margin:
+        # The picture keeps the touch controls' share of the screen free in their bottom layout.
+        components.append({"type": "CameraBottomMargin"})
     if transition:
         components.append({"type": "ScreenTransition", "style": "Fade", "startClosed": True})
     return {"name": "Main Camera", "position": [0, 0, -10], "components": components}
@@ -187,10 +196,50 @@ def room():
         block("Left Wall", (-11.5, 0), (1, 10), dark), block("Right Wall", (11.5, 0), (1, 10), dark)]}
 
 
+def steps():
+    """Three stone steps at the room's right; each rounds the corners that no other step touches."""
+    def stone(name, x, y):
+        return {"name": name, "position": [x, y], "components": [
+            {"type": "SpriteRenderer", "sprite": {"solid": [120, 132, 110, 255], "size": [8, 8]}, "sortingOrder": 1},
+            {"type": "BoxCollider2D", "size": [1, 1]},
+            {"type": "Proto.RoundedCorners"}]}
+    return {"name": "Steps", "children": [stone("Step 1", 7.5, -4.5), stone("Step 2", 8.5, -4.5),
+                                          stone("Step 3", 8.5, -3.5), stone("Lone Stone", 4.5, -1.5)]}
+
+
+def speech():
+    """The bubble at the top of the screen, with its line, and a sign that names the controls."""
+    bubble = {"name": "Bubble", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -6], "sizeDelta": [220, 18]},
+        {"type": "UIImage", "color": [0.11, 0.17, 0.13, 1]},
+        {"type": "Proto.ChatManager", "lineRenderer": "Bubble Line", "text": "Canvas/Bubble/Text"}],
+        "children": [{"name": "Text", "components": [
+            stretch(), {"type": "TextLabel", "text": "", "alignment": "Center", "wordWrap": False,
+                        "color": list(INK)}]}]}
+    banner = {"name": "Banner", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 8], "sizeDelta": [200, 16]},
+        {"type": "TextLabel", "text": "", "alignment": "Center", "wordWrap": False, "color": [1, 0.84, 0.4, 1]},
+        {"type": "Proto.TreasureTextManager", "text": "Canvas/Banner"}]}
+    line = {"name": "Bubble Line", "components": [{"type": "LineRenderer", "color": list(INK)}]}
+    sign = {"name": "Controls Sign", "position": [-6, -5], "components": [
+        {"type": "SpriteRenderer", "sprite": {"solid": [150, 110, 70, 255], "size": [8, 10], "pivot": [0.5, 0]},
+         "sortingOrder": 1},
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [3, 2], "offset": [0, 1]},
+        {"type": "Proto.DisplayControlsChat", "localizedTextToDisplay": "proto/controls",
+         "platformRequirementForButtons": {"platforms": ["Linux", "Windows", "MacOS"]}}]}
+    return [bubble, banner], [line, sign]
+
+
 def gameplay_scene():
+    ui, world = speech()
     canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-        text("Room Text", "proto/room", (0.5, 0.5), (200, 14), color=DIM)]}
-    return {"objects": common() + [camera(False), room(), canvas, pause_popup()]}
+        text("Room Text", "proto/room", (0.5, 0.5), (200, 14), color=DIM)] + ui}
+    panel = {"name": "Game Panel", "components": [{"type": "Proto.GamePanel", "bottomMargin": "Main Camera",
+                                                    "camera": "Main Camera"}]}
+    return {"objects": common() + [camera(False, bottom_margin=True), room(), steps()] + world +
+            [canvas, panel, pause_popup()]}
 
 
 def ending_scene():

@@ -5,6 +5,7 @@
 #include "GameStart.hpp"
 #include "WakeUp.hpp"
 #include "character/common/TimeManager.hpp"
+#include "engine/Console.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Transform.hpp"
@@ -13,9 +14,11 @@
 #include "engine/camera/ScreenTransition.hpp"
 #include "engine/render/Camera.hpp"
 #include "run/endings/EndingData.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "proto/menus/MainMenuOptions.hpp"
 #include "proto/menus/PauseController.hpp"
+#include "proto/screen/RoundedCorners.hpp"
 #include "proto/services/PrototypeProvider.hpp"
 #include "run/gallery/GalleryController.hpp"
 #include "services/container/Core.hpp"
@@ -115,6 +118,50 @@ TEST_F(PrototypeEntry, FromTheGalleryPausesResumesAndExitsBackToTheSameGalleryAn
     EXPECT_FALSE(proto->Loaded());
 }
 
+TEST_F(PrototypeEntry, PlayLeadsToTheRoomWhosePauseResetsToTheOpenTitleWithTheClockRunning) {
+    scenes->GoToGallery(false);
+    Step(3);
+    TakeService();
+    proto->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle && TitleOpen(); }, 10));
+    Press(KeyCode::Return);  // Play is selected
+    console.Clear();
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type == SceneTypes::Gameplay; }, 3));
+    EXPECT_EQ(scenes->CurrentScene().family, SceneFamilies::Prototype) << "the prototype's own gameplay scene";
+    Step(3);
+    EXPECT_FALSE(console.Contains(ConsoleLevel::Error, "")) << "the room loads and starts cleanly";
+
+    // The room's stones round the corners that no other stone or the floor touches.
+    struct Stone {
+        const char* path;
+        int mask;
+    };
+    for (const Stone& s : {Stone{"Steps/Step 1", 1}, Stone{"Steps/Step 2", 0}, Stone{"Steps/Step 3", 5},
+                           Stone{"Steps/Lone Stone", 9}}) {
+        SceneObject* stone = world->Find(s.path);
+        ASSERT_NE(stone, nullptr) << s.path;
+        EXPECT_EQ(stone->GetComponent<Proto::RoundedCorners>()->maskID, s.mask) << s.path;
+    }
+
+    Press(KeyCode::P);
+    Step();
+    Proto::PauseController* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->Paused());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+    // Down twice to Reset, then submit.
+    Press(KeyCode::DownArrow);
+    Step();
+    Press(KeyCode::DownArrow);
+    Step();
+    ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &popup->resetButton->Owner());
+    Press(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle; }, 3));
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+    Step(2);
+    EXPECT_TRUE(TitleOpen()) << "back from a reset the title shows without the transition";
+}
+
 TEST_F(PrototypeEntry, TheConsoleInTheSpringsClosesTheScreenThenUnlocksItsMilestoneAndLoadsThePrototype) {
     Core::Provide<IEndingService>([] { return std::make_shared<TestSupport::RecordingEndings>(); });
     ASSERT_TRUE(LoadGameplay());
@@ -139,8 +186,9 @@ TEST_F(PrototypeEntry, TheConsoleInTheSpringsClosesTheScreenThenUnlocksItsMilest
     StepSeconds(4.5f);
     EXPECT_FALSE(progression->IsMilestoneUnlocked(MilestoneTypes::GotPrototype)) << "before the delay";
     EXPECT_EQ(scenes->CurrentScene().family, SceneFamilies::Main);
-    bool unlockedBeforeClosed = false;
+    bool unlockedBeforeClosed = false, familyLeftMainInTheRun = false;
     const bool loading = StepUntil([&] {
+        if (world->Find("Level World") && scenes->SceneFamily() != SceneFamilies::Main) familyLeftMainInTheRun = true;
         if (progression->IsMilestoneUnlocked(MilestoneTypes::GotPrototype) && world->Find("Level World")) {
             auto* camera = Camera::Main();
             auto* transition = camera ? camera->GetComponent<ScreenTransition>() : nullptr;
@@ -150,6 +198,7 @@ TEST_F(PrototypeEntry, TheConsoleInTheSpringsClosesTheScreenThenUnlocksItsMilest
     }, 5);
     ASSERT_TRUE(loading) << "the screen closed and the prototype's loading scene came";
     EXPECT_FALSE(unlockedBeforeClosed) << "the milestone waits for the closed screen";
+    EXPECT_FALSE(familyLeftMainInTheRun) << "the loading scene changes the family, not the run";
     EXPECT_TRUE(progression->IsMilestoneUnlocked(MilestoneTypes::GotPrototype));
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle; }, 10));
     EXPECT_TRUE(proto->Loaded());
