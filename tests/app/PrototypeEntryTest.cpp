@@ -15,6 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "run/endings/EndingData.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "proto/menus/MainMenuOptions.hpp"
 #include "proto/menus/PauseController.hpp"
@@ -22,6 +23,7 @@
 #include "proto/services/PrototypeProvider.hpp"
 #include "run/gallery/GalleryController.hpp"
 #include "services/container/Core.hpp"
+#include "services/contracts/MenuServices.hpp"
 #include "services/contracts/PrototypeServices.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/ISaveSlotService.hpp"
@@ -149,9 +151,21 @@ TEST_F(PrototypeEntry, PlayLeadsToTheRoomWhosePauseResetsToTheOpenTitleWithTheCl
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->Paused());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
-    // Down twice to Reset, then submit.
+    // Options opens the options menu over the popup; the pause key then only closes the menu.
+    auto options = Core::Get<IOptionsService>();
     Press(KeyCode::DownArrow);
     Step();
+    ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &popup->optionsButton->Owner());
+    Press(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return options->IsDisplayed(); }, 1));
+    EXPECT_FALSE(popup->canvasGroup->interactable) << "the popup rests under the options menu";
+    Press(KeyCode::P);
+    ASSERT_TRUE(StepUntil([&] { return !options->IsDisplayed(); }, 2));
+    Step(3);
+    EXPECT_TRUE(popup->Paused()) << "the popup stays open";
+    EXPECT_TRUE(popup->canvasGroup->interactable) << "and takes the keys again";
+    ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &popup->optionsButton->Owner());
+    // Down to Reset, then submit.
     Press(KeyCode::DownArrow);
     Step();
     ASSERT_EQ(EventSystem::Current()->CurrentSelected(), &popup->resetButton->Owner());
