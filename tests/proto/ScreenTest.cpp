@@ -10,6 +10,11 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/platform/PlatformId.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "proto/ProtoTypes.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextLabel.hpp"
@@ -300,6 +305,27 @@ TEST_F(ProtoScreen, TheMaskCutsOnlyTheRoundedCornersOutOfTheTile) {
     const Engine::SpriteRef alone = Proto::RoundedCorners::Masked(tile, 9);
     for (auto [x, y] : {std::pair{0, 0}, {7, 0}, {0, 7}, {7, 7}}) EXPECT_EQ(alone->PixelAt(x, y).a, 0);
     EXPECT_EQ(Proto::RoundedCorners::Masked(tile, 0), tile) << "nothing to round";
+}
+
+// --- the full-picture pass ----------------------------------------------------------------------
+
+TEST_F(ProtoScreen, ThePicturePassTintsTheCamerasPictureThroughItsMaterial) {
+    Brem::RegisterPresentationTypes();
+    Proto::RegisterProtoTypes();
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find("Proto.PostprocessStep");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("material"), nullptr) << "scenes give the pass its material";
+
+    auto* render = world->AddSystem<Engine::RenderSystem>();
+    Engine::SceneObject* cam = world->CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<Engine::Camera>();
+    camera->backgroundColor = Engine::Color32{200, 100, 40, 255}.ToColor();
+    auto* pass = cam->AddComponent<Proto::PostprocessStep>();
+    auto material = std::make_shared<Engine::Material>();
+    material->color = {1, 0.5f, 0, 1};
+    pass->material = material;
+    render->Render(*world);
+    EXPECT_EQ(render->GetFramebuffer().GetImage().GetPixel(10, 10), (Engine::Color32{200, 50, 0, 255}));
 }
 
 // --- small aids ----------------------------------------------------------------------------------
