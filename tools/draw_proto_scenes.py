@@ -13,7 +13,7 @@ ROOT = content.OUT
 TEXTS = {
     "en": {
         "proto/title": "PROTOTYPE",
-        "proto/subtitle": "an early build, found in an old console",
+        "proto/subtitle": "found in an old console",
         "proto/play": "Play",
         "proto/exit": "Exit",
         "proto/pause": "Pause",
@@ -29,7 +29,7 @@ TEXTS = {
     },
     "es": {
         "proto/title": "PROTOTIPO",
-        "proto/subtitle": "una version temprana, hallada en una consola vieja",
+        "proto/subtitle": "hallado en una consola vieja",
         "proto/play": "Jugar",
         "proto/exit": "Salir",
         "proto/pause": "Pausa",
@@ -113,8 +113,10 @@ def common():
     ]
 
 
-def camera(transition, bottom_margin=False):
+def camera(transition, bottom_margin=False, size=None):
     components = [{"type": "Camera", "backgroundColor": BACKDROP}]
+    if size:
+        components[0]["orthographicSize"] = size
     if bottom_margin:
         # The picture keeps the touch controls' share of the screen free in their bottom layout.
         components.append({"type": "CameraBottomMargin"})
@@ -172,7 +174,7 @@ def title_scene():
     canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
                                                {"type": "CanvasRaycaster"}], "children": [
         text("Title", "proto/title", (0.5, 1), (200, 16), (0, -40)),
-        text("Subtitle", "proto/subtitle", (0.5, 1), (300, 14), (0, -58), color=DIM),
+        text("Subtitle", "proto/subtitle", (0.5, 1), (240, 14), (0, -58), color=DIM),
         menu,
         {"name": "Fader", "components": [stretch(), {"type": "UIImage", "color": [0, 0, 0, 1]},
                                          {"type": "CanvasGroup", "alpha": 0, "interactable": False,
@@ -190,7 +192,7 @@ def room():
             {"type": "SpriteRenderer", "sprite": {"solid": color, "size": [size[0] * 8, size[1] * 8]},
              "sortingOrder": 0},
             {"type": "BoxCollider2D", "size": list(size)}]}
-    stone, dark = [70, 96, 78, 255], [46, 64, 52, 255]
+    stone, dark = [0.27, 0.38, 0.31, 1], [0.18, 0.25, 0.2, 1]
     return {"name": "Room", "children": [
         block("Floor", (0, -5.5), (24, 1), stone), block("Ceiling", (0, 5.5), (24, 1), dark),
         block("Left Wall", (-11.5, 0), (1, 10), dark), block("Right Wall", (11.5, 0), (1, 10), dark)]}
@@ -200,7 +202,7 @@ def steps():
     """Three stone steps at the room's right; each rounds the corners that no other step touches."""
     def stone(name, x, y):
         return {"name": name, "position": [x, y], "components": [
-            {"type": "SpriteRenderer", "sprite": {"solid": [120, 132, 110, 255], "size": [8, 8]}, "sortingOrder": 1},
+            {"type": "SpriteRenderer", "sprite": {"solid": [0.47, 0.52, 0.43, 1], "size": [8, 8]}, "sortingOrder": 1},
             {"type": "BoxCollider2D", "size": [1, 1]},
             {"type": "Proto.RoundedCorners"}]}
     return {"name": "Steps", "children": [stone("Step 1", 7.5, -4.5), stone("Step 2", 8.5, -4.5),
@@ -224,7 +226,7 @@ def speech():
         {"type": "Proto.TreasureTextManager", "text": "Canvas/Banner"}]}
     line = {"name": "Bubble Line", "components": [{"type": "LineRenderer", "color": list(INK)}]}
     sign = {"name": "Controls Sign", "position": [-6, -5], "components": [
-        {"type": "SpriteRenderer", "sprite": {"solid": [150, 110, 70, 255], "size": [8, 10], "pivot": [0.5, 0]},
+        {"type": "SpriteRenderer", "sprite": {"solid": [0.59, 0.43, 0.27, 1], "size": [8, 10], "pivot": [0.5, 0]},
          "sortingOrder": 1},
         {"type": "BoxCollider2D", "isTrigger": True, "size": [3, 2], "offset": [0, 1]},
         {"type": "Proto.DisplayControlsChat", "localizedTextToDisplay": "proto/controls",
@@ -238,7 +240,7 @@ def gameplay_scene():
         text("Room Text", "proto/room", (0.5, 0.5), (200, 14), color=DIM)] + ui}
     panel = {"name": "Game Panel", "components": [{"type": "Proto.GamePanel", "bottomMargin": "Main Camera",
                                                     "camera": "Main Camera"}]}
-    return {"objects": common() + [camera(False, bottom_margin=True), room(), steps()] + world +
+    return {"objects": common() + [camera(False, bottom_margin=True, size=6.75), room(), steps()] + world +
             [canvas, panel, pause_popup()]}
 
 

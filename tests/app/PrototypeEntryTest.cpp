@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "GameStart.hpp"
 #include "WakeUp.hpp"
@@ -13,6 +16,7 @@
 #include "engine/World.hpp"
 #include "engine/camera/ScreenTransition.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "run/endings/EndingData.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -57,6 +61,14 @@ protected:
         SceneObject* camera = world->Find("Main Camera");
         auto* transition = camera ? camera->GetComponent<ScreenTransition>() : nullptr;
         return transition && transition->IsOpen();
+    }
+
+    /// With PIXELRUN_SHOT_DIR set, keeps the picture of the screen.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIXELRUN_SHOT_DIR");
+        if (!dir) return;
+        systems.render->Render(*world);
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / (name + ".png"));
     }
 
     std::shared_ptr<ISceneService> scenes;
@@ -126,6 +138,7 @@ TEST_F(PrototypeEntry, PlayLeadsToTheRoomWhosePauseResetsToTheOpenTitleWithTheCl
     TakeService();
     proto->Initialize();
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle && TitleOpen(); }, 10));
+    Shot("prototype-title");
     Press(KeyCode::Return);  // Play is selected
     console.Clear();
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type == SceneTypes::Gameplay; }, 3));
@@ -145,12 +158,15 @@ TEST_F(PrototypeEntry, PlayLeadsToTheRoomWhosePauseResetsToTheOpenTitleWithTheCl
         EXPECT_EQ(stone->GetComponent<Proto::RoundedCorners>()->maskID, s.mask) << s.path;
     }
 
+    Shot("prototype-room");
     Press(KeyCode::P);
     Step();
     Proto::PauseController* popup = Popup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->Paused());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+    Step(40);
+    Shot("prototype-pause");
     // Options opens the options menu over the popup; the pause key then only closes the menu.
     auto options = Core::Get<IOptionsService>();
     Press(KeyCode::DownArrow);
