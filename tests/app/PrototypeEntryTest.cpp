@@ -212,8 +212,10 @@ TEST_F(PrototypeEntry, TheConsoleInTheSpringsClosesTheScreenThenUnlocksItsMilest
     const bool switchedOn = StepUntil([&] { return loader->ActiveSelf(); }, 3);
     Let(KeyCode::RightArrow);
     ASSERT_TRUE(switchedOn) << "walking up to the console switches it on";
+    Step(60);
+    Shot("springs-console");
 
-    StepSeconds(4.5f);
+    StepSeconds(3.5f);
     EXPECT_FALSE(progression->IsMilestoneUnlocked(MilestoneTypes::GotPrototype)) << "before the delay";
     EXPECT_EQ(scenes->CurrentScene().family, SceneFamilies::Main);
     bool unlockedBeforeClosed = false, familyLeftMainInTheRun = false;
