@@ -43,6 +43,7 @@
 #include "skins/selector/SkinSelectorProvider.hpp"
 #include "skins/skins/HeroSkinsModProvider.hpp"
 #include "skins/skins/HeroSkinsProvider.hpp"
+#include "proto/services/PrototypeProvider.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
 
@@ -199,7 +200,7 @@ void ProviderList::AddTo(Services::Bootstrapper::Bootstrapper& b) {
         .Add(Make<BremProviderInterface<IInputService, RemapInputProvider>>())
         .Add(Make<BremProviderInterface<IResourceService, ResourceProvider>>())
         .Add(Make<BremProviderInterface<IGlobalCanvasService, GlobalCanvasProvider>>())
-        .Add(Make<BremProviderInterface<IPrototypeService, Later::PrototypeProvider>>())
+        .Add(Make<BremProviderInterface<IPrototypeService, Proto::Services::PrototypeProvider>>())
         .Add(Make<BremProviderInterface<IGameplaySceneService, GameplaySceneService>>())
         .Add(Make<BremProviderClass<EngineService>>())
         .Add(Make<BremProviderClass<FPSCounter>>())

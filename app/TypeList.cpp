@@ -18,6 +18,7 @@
 #include "skins/platform/PlatformTypes.hpp"
 #include "skins/streamer/StreamerTypes.hpp"
 #include "skins/SkinsTypes.hpp"
+#include "proto/ProtoTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/cinematics/CinematicTypes.hpp"
 #include "presentation/narration/NarrationTypes.hpp"
@@ -76,6 +77,7 @@ void RegisterAllTypes() {
     Brem::RegisterSpriteModTypes();
     Brem::RegisterStreamerTypes();
     Brem::RegisterSkinsTypes();
+    Proto::RegisterProtoTypes();
     RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();

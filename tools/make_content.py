@@ -31,6 +31,7 @@ SCRIPTS = [
     "draw_whistle_screen.py",
     "draw_options_menu.py",
     "draw_skin_art.py",
+    "draw_proto_scenes.py",
     "make_luts.py",
     "make_music.py",
     "copy_font.py",

@@ -19,6 +19,12 @@ void ScreenTransition::PlayExit() {
     delay_ = std::max(0.0f, delayExit);
 }
 
+void ScreenTransition::Clear() {
+    Stop();
+    amount_ = 0;
+    lastPhase_ = Phase::Entering;
+}
+
 void ScreenTransition::PlayEnter() {
     phase_ = lastPhase_ = Phase::Entering;
     delay_ = std::max(0.0f, delayEnter);

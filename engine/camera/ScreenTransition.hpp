@@ -40,6 +40,8 @@ public:
     void PlayEnter();
     /// Stops where it is; no callback runs.
     void Stop();
+    /// Stops and uncovers the picture at once; no callback runs.
+    void Clear();
 
     /// How much of the picture is covered, as drawn (0 open, 1 closed).
     float Cover() const;

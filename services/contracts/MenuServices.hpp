@@ -262,6 +262,11 @@ public:
     virtual bool RemoveOnDataChanged(EventToken token) = 0;
     virtual void Animate(UIInputType type, UIInputAnimation animation) = 0;
     virtual void SetFunctionality(UIInputType type, UIInputFunctionality functionality) = 0;
+    /// The share of the screen's height that the controls take at the bottom in the bottom mode.
+    virtual float ControlsScreenProportion() const { return 0; }
+    /// The registered touch input source's pause button went down this frame (false while no
+    /// source is registered).
+    virtual bool PauseButtonDown() const { return false; }
 };
 
 /// The null touch controls of editions without screen controls: not available, nothing to

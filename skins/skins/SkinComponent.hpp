@@ -20,7 +20,7 @@ class UIImage;
 namespace Brem {
 
 /// What a skin component dresses.
-enum class SkinnableTypes : int { Hero = 0 };
+PIXELRUN_ENUM(SkinnableTypes, int, Hero = 0)
 
 /// Dresses the hero's renderers and images in the current skin: every frame, in the late step
 /// (after the animators have chosen the frame's sprites), each shown sprite is replaced by the skin's sprite of the same
@@ -63,8 +63,3 @@ private:
 };
 
 }  // namespace Brem
-
-template <> struct Engine::EnumInfo<Brem::SkinnableTypes> {
-    static constexpr std::array<Engine::EnumEntry<Brem::SkinnableTypes>, 1> entries{
-        {{Brem::SkinnableTypes::Hero, "Hero"}}};
-};

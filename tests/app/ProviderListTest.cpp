@@ -20,6 +20,7 @@
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
 #include "menus/options/SlotOptionsProvider.hpp"
 #include "menus/options/StandaloneOptionsProvider.hpp"
+#include "proto/services/PrototypeProvider.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
@@ -307,7 +308,7 @@ TEST_F(ProviderListTest, StepsThatIgnoreTheEditionBuildTheirOneImplementation) {
         {Built<IInputService>, &typeid(RemapInputProvider)},
         {Built<IResourceService>, &typeid(ResourceProvider)},
         {Built<IGlobalCanvasService>, &typeid(GlobalCanvasProvider)},
-        {Built<IPrototypeService>, &typeid(Later::PrototypeProvider)},
+        {Built<IPrototypeService>, &typeid(Proto::Services::PrototypeProvider)},
         {Built<IGameplaySceneService>, &typeid(GameplaySceneService)},
         {Built<IMainDatabaseOptionsService>, &typeid(MainDatabaseOptionsProvider)},
         {Built<ISlotOptionsService>, &typeid(SlotOptionsProvider)},

@@ -78,6 +78,9 @@ TEST_F(ShippedScenes, TheServiceMovesThroughEveryRoleOfTheShippedModel) {
         SCOPED_TRACE(step.asset);
         console.Clear();
         scenes.SetSceneFamily(step.family);
+        // The prototype's loading scene switches the game's own scene flow to its family; the
+        // way back out of the prototype switches it back.
+        Core::Get<ISceneService>()->SetSceneFamily(step.family);
         scenes.GoTo(step.role);
         Step();
         EXPECT_EQ(world->ActiveScene().name, step.asset);

@@ -16,9 +16,10 @@ tools/draw_gameplay_level.py gathers them region by region, in the order of REGI
 A new region goes into REGIONS at its place from left to right; a thing that spans the whole level
 (the camera, the music, the final journey) stays in tools/draw_gameplay_level.py.
 """
-from gameplay_level import start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, lever_hall
+from gameplay_level import (start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console,
+                            lever_hall)
 
-REGIONS = [start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, lever_hall]
+REGIONS = [start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console, lever_hall]
 
 
 def gather(name):
