@@ -262,6 +262,8 @@ public:
     virtual bool RemoveOnDataChanged(EventToken token) = 0;
     virtual void Animate(UIInputType type, UIInputAnimation animation) = 0;
     virtual void SetFunctionality(UIInputType type, UIInputFunctionality functionality) = 0;
+    /// The player is moving and resizing the controls (the pause button does nothing then).
+    virtual bool AdjustmentMode() const { return false; }
 };
 
 /// The null touch controls of editions without screen controls: not available, nothing to

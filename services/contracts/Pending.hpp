@@ -36,6 +36,10 @@ class SkinSelectorService {
 public:
     /// Shows the skin selector when it is hidden.
     void TryDisplay() {}
+    /// Hides the skin selector when it is shown; whether it did.
+    bool TryHide() { return false; }
+    /// The skin selector is shown.
+    bool IsDisplayed() const { return false; }
 };
 
 // Prototype mini-game.

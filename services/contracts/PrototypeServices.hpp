@@ -47,6 +47,8 @@ namespace Brem::Services {
 class IPrototypeService {
 public:
     virtual ~IPrototypeService() = default;
+    /// Enters the mini-game: its scene family and its loading scene.
+    virtual void Initialize() {}
 };
 
 }  // namespace Brem::Services
