@@ -102,7 +102,8 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<MainMenuDirector>("MainMenuDirector");
 
     // Small interface pieces.
-    TypeRegistry::Component<UITimer>("UITimer");
+    // The kit has a timer of its own under the short name.
+    TypeRegistry::Component<UITimer>("Brem.UITimer");
     TypeRegistry::Component<UITransitionFX>("UITransitionFX");
     TypeRegistry::Component<UrlButton>("UrlButton");
     TypeRegistry::Component<UrlOpenerBehaviour>("UrlOpenerBehaviour");

@@ -89,7 +89,11 @@ void PauseMenuController::Awake() {
 }
 
 void PauseMenuController::Start() {
-    if (HintList* list = hintList.Get()) list->Setup();
+    HintList* list = hintList.Get();
+    if (!list) return;
+    // The hints page is a template of its own; its back button comes back to this menu.
+    if (!list->controller) list->controller = Engine::Handle<IPauseMenuController>(this);
+    list->Setup();
 }
 
 bool PauseMenuController::Available() const {
