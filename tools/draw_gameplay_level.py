@@ -851,6 +851,7 @@ def level_scene():
                                       "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     objects.append(run_hud())
+    objects.extend(pause_menu.pizza_timer_objects())
     objects.extend(pause_menu.pause_menu_objects())
     return {"objects": objects}
 

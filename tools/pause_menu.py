@@ -3,6 +3,8 @@
 - pause_menu_objects(): the scene's objects of the menu: its canvas (over the HUD and the
   narration, under the options menu) with the popup of continue, options, hints and exit, the
   progress texts, the map section and the self-destruction button; and the hints page.
+- pizza_timer_objects(): the countdown of the pizza's spoil time, a pie under the hearts that
+  the pizza's pick-up starts and its cancel hides.
 - write_texts(): data/Localization/Pause/<code>.txt, the menu's texts in each language.
 
 The run director opens the menu on the pause button; its references here are name paths from
@@ -146,3 +148,16 @@ def pause_menu_objects():
                              {"type": "CanvasRaycaster"}],
               "children": [controller, menu]}
     return [canvas, {"template": "UI/HintsPage", "name": "HintsCanvas"}]
+
+
+def pizza_timer_objects():
+    pie = {"name": "Pizza Timer", "components": [
+        rect((0, 1), (4, -14), (10, 10), (0, 1)),
+        {"type": "UIImage", "color": [0.2, 0.12, 0.08, 0.8], "raycastTarget": False},
+        {"type": "Brem.UITimer", "timerImage": "Pizza Timer Canvas/Pizza Timer/Fill"}],
+        "children": [{"name": "Fill", "components": [
+            stretch(), {"type": "UIImage", "color": [1, 0.72, 0.25, 1], "raycastTarget": False,
+                        "fillMethod": "Radial360", "fillOrigin": "Top"}]}]}
+    return [{"name": "Pizza Timer Canvas",
+             "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 31}],
+             "children": [pie]}]

@@ -12,13 +12,17 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIImage.hpp"
 #include "menus/options/OptionSelectable.hpp"
 #include "menus/pause/HaraKiriButton.hpp"
 #include "menus/pause/PauseMenuController.hpp"
+#include "menus/ui/UITimer.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/MenuServices.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace {
@@ -113,6 +117,24 @@ TEST_F(PauseMenuPlay, APausedRunKeepsStillThroughTheOptionsAndGoesOnWhereItWas) 
     Let(KeyCode::RightArrow);
     EXPECT_GT(At().x, where.x + 1) << "and walks on";
     EXPECT_EQ(row->optionSelectedText->text, lowered) << "the volume chosen stays";
+}
+
+TEST_F(PauseMenuPlay, ThePizzasSpoilTimeEmptiesItsPieInAMinute) {
+    SceneObject* canvas = world->Find("Pizza Timer Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Transform* timer = canvas->GetTransform().Find("Pizza Timer");
+    ASSERT_NE(timer, nullptr);
+    SceneObject* o = &timer->Owner();
+    EXPECT_FALSE(o->ActiveSelf()) << "hidden until a pizza is picked";
+    auto* fill = timer->Find("Fill")->Owner().GetComponent<UIImage>();
+    Events::Trigger<E_UITimer_SetTime>(E_UITimer_SetTime{-1});
+    StepSeconds(30);
+    EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.01f);
+    StepSeconds(31);
+    EXPECT_EQ(fill->FillAmount(), 0);
+    Events::Trigger<E_UITimer_Hide>();
+    EXPECT_FALSE(o->ActiveSelf());
 }
 
 }  // namespace
