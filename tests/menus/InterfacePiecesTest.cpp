@@ -25,6 +25,7 @@
 #include "menus/ui/UITransitionFX.hpp"
 #include "menus/ui/UrlButton.hpp"
 #include "services/container/Core.hpp"
+#include "run/endings/EndingData.hpp"
 #include "services/contracts/NullRunServices.hpp"
 #include "services/contracts/Pending.hpp"
 #include "services/events/EventProvider.hpp"
@@ -288,13 +289,20 @@ public:
     }
 };
 
+/// A slot whose last run unlocked no ending.
+class NoLastEnding : public DummyProgressionProvider {
+public:
+    const EndingData& EndingUnlockedInLastRun() const override { return none; }
+    EndingData none;
+};
+
 class MainMenuDirectorTest : public InterfaceFixture {
 protected:
     MainMenuDirectorTest() {
         Core::Provide<ISceneService>([s = scenes] { return s; });
         Core::Provide<IInputService>([k = keys] { return k; });
         Core::Provide<IOptionsService>([o = options] { return o; });
-        Core::Provide<IProgressionService>([] { return std::make_shared<DummyProgressionProvider>(); });
+        Core::Provide<IProgressionService>([] { return std::make_shared<NoLastEnding>(); });
         Core::Provide<ISessionService>([] { return std::make_shared<DummySessionProvider>(); });
         Core::Provide<Pending::SkinSelectorService>([] { return std::make_shared<Pending::SkinSelectorService>(); });
         Engine::SceneObject* watcher = world->CreateObject("Watcher");
@@ -332,6 +340,10 @@ protected:
     std::shared_ptr<GalleryScenes> scenes = std::make_shared<GalleryScenes>();
     std::shared_ptr<MenuKeys> keys = std::make_shared<MenuKeys>();
     std::shared_ptr<GalleryOptions> options = std::make_shared<GalleryOptions>();
+    void TearDown() override {
+        for (const Engine::ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, Engine::ConsoleLevel::Error) << e.text;
+    }
+
     MainMenuDirector* menu = nullptr;
     int closes = 0;
     bool blocked = true;

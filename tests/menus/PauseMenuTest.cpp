@@ -17,6 +17,8 @@
 #include "menus/pause/HaraKiriButton.hpp"
 #include "menus/pause/InsideGameTime.hpp"
 #include "menus/pause/PauseMenuController.hpp"
+#include "menus/pause/ProgressText.hpp"
+#include "engine/text/TextLabel.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/NullRunServices.hpp"
 #include "services/events/EventProvider.hpp"
@@ -317,6 +319,82 @@ TEST_F(PauseMenuTest, APauseWithoutTheSwordKeepsTheSelfDestructionHidden) {
     Run(0.6f);
     EXPECT_FALSE(menu->haraKiriButton->Owner().ActiveSelf());
     EXPECT_FALSE(menu->haraKiriButton->AvailableToDisplay());
+}
+
+// --- The progress percentage ---
+
+/// A slot's progress that the test moves.
+class MovingProgress : public DummyProgressionProvider {
+public:
+    int value = 40;
+    MulticastEvent<int> changed;
+    int ProgressionValue() const override { return value; }
+    EventToken AddOnProgressionValueChanged(std::function<void(int)> l) override { return changed.Add(std::move(l)); }
+    bool RemoveOnProgressionValueChanged(EventToken t) override { return changed.Remove(t); }
+    void Move(int to) {
+        value = to;
+        changed.Invoke(to);
+    }
+};
+
+class ProgressTextTest : public TestSupport::EngineFixture {
+protected:
+    ProgressTextTest() {
+        Core::Reset();
+        Engine::RegisterEngineTypes();
+        RegisterMenusTypes();
+        Core::Provide<IProgressionService>([p = progress] { return p; });
+        Engine::SceneObject* o = world->CreateObject("Progress");
+        o->SetActive(false);
+        o->AddComponent<Engine::RectTransform>();
+        total = o->AddComponent<Engine::TextLabel>();
+        total->color = Engine::Color(0.5f, 0.5f, 1, 1);
+        Engine::SceneObject* g = world->CreateObject("Gain");
+        g->GetTransform().SetParent(&o->GetTransform(), false);
+        g->AddComponent<Engine::RectTransform>()->SetAnchoredPosition({0, 4});
+        gain = g->AddComponent<Engine::TextLabel>();
+        text = o->AddComponent<ProgressText>();
+        text->endingsUnlocked = total;
+        text->addPercentajeText = gain;
+        text->addPercentajeFinalPosition = 20;
+        text->animationTime = 1;
+        text->colorStayTime = 0.5f;
+        o->SetActive(true);
+        Step();
+    }
+    ~ProgressTextTest() override {
+        world.reset();
+        Core::Reset();
+    }
+
+    std::shared_ptr<MovingProgress> progress = std::make_shared<MovingProgress>();
+    Engine::TextLabel* total = nullptr;
+    Engine::TextLabel* gain = nullptr;
+    ProgressText* text = nullptr;
+};
+
+TEST_F(ProgressTextTest, AGainRisesAboveTheNewValueAndTheColourComesBack) {
+    EXPECT_EQ(total->text, "40%");
+    progress->Move(45);
+    EXPECT_EQ(total->text, "45%");
+    EXPECT_EQ(gain->text, "+5%");
+    EXPECT_EQ(total->color, Engine::Color::White());
+    Step(static_cast<int>(1.0f / dt));
+    EXPECT_NEAR(gain->Owner().GetComponent<Engine::RectTransform>()->AnchoredPosition().y, 20, 0.01f);
+    EXPECT_NEAR(gain->color.a, 0, 0.01f) << "faded by the end of the rise";
+    Step(static_cast<int>(0.6f / dt));
+    EXPECT_EQ(total->color, Engine::Color(0.5f, 0.5f, 1, 1));
+    EXPECT_EQ(text->PreviousValue(), 45);
+}
+
+TEST_F(ProgressTextTest, ALossOrTheSameValueShowsNothingNew) {
+    for (int to : {40, 30}) {
+        SCOPED_TRACE(to);
+        progress->Move(to);
+        EXPECT_EQ(total->text, "40%");
+        EXPECT_TRUE(gain->text.empty());
+        EXPECT_EQ(text->PreviousValue(), to) << "the next gain counts from here";
+    }
 }
 
 }  // namespace
