@@ -3,6 +3,25 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/Button.hpp"
+#include "menus/frontend/MainMenuDirector.hpp"
+#include "menus/pause/HaraKiriButton.hpp"
+#include "menus/pause/PauseMenuController.hpp"
+#include "menus/pause/PauseMenuElement.hpp"
+#include "menus/pause/PauseProgressionInfoController.hpp"
+#include "menus/pause/ProgressStar.hpp"
+#include "menus/pause/ProgressText.hpp"
+#include "menus/ui/AnimateImage.hpp"
+#include "menus/ui/ButtonContentPusher.hpp"
+#include "menus/ui/CanvasFlash.hpp"
+#include "menus/ui/FitImageToSpriteSize.hpp"
+#include "menus/ui/ImageBuildSwitcher.hpp"
+#include "menus/ui/PointerOcculter.hpp"
+#include "menus/ui/RaycasterDisablerOnPointerHidden.hpp"
+#include "menus/ui/SpamButtonTween.hpp"
+#include "menus/ui/UITimer.hpp"
+#include "menus/ui/UITransitionFX.hpp"
+#include "menus/ui/UrlButton.hpp"
+#include "menus/ui/UrlOpener.hpp"
 #include "menus/frontend/LanguageSelectable.hpp"
 #include "menus/frontend/PopupController.hpp"
 #include "menus/frontend/PopupPanel.hpp"
@@ -69,6 +88,36 @@ void RegisterMenusTypes() {
     // Pop-ups.
     TypeRegistry::Component<PopupPanel>("PopupPanel");
     TypeRegistry::Component<PopupController>("PopupController");
+
+    // The pause menu and the progress displays.
+    TypeRegistry::Component<PauseMenuController>("PauseMenuController");
+    TypeRegistry::Component<HaraKiriButton>("HaraKiriButton");
+    TypeRegistry::Component<PauseMenuElement>("PauseMenuElement");
+    TypeRegistry::Component<PauseMainElement, PauseMenuElement>("PauseMainElement");
+    TypeRegistry::Component<PauseProgressionInfoController>("PauseProgressionInfoController");
+    TypeRegistry::Component<ProgressText>("ProgressText");
+    TypeRegistry::Component<ProgressStar>("ProgressStar");
+
+    // The gallery's menu.
+    TypeRegistry::Component<MainMenuDirector>("MainMenuDirector");
+
+    // Small interface pieces.
+    // The kit has a timer of its own under the short name.
+    TypeRegistry::Component<UITimer>("Brem.UITimer");
+    TypeRegistry::Component<UITransitionFX>("UITransitionFX");
+    TypeRegistry::Component<UrlButton>("UrlButton");
+    TypeRegistry::Component<UrlOpenerBehaviour>("UrlOpenerBehaviour");
+    Engine::Messages::Register<UrlOpenerBehaviour>("OpenUrl", &UrlOpenerBehaviour::OpenUrl);
+    TypeRegistry::Component<UrlOpener>("UrlOpener");
+    TypeRegistry::Component<ButtonContentPusher, Engine::Button>("ButtonContentPusher");
+    TypeRegistry::Component<CanvasFlash>("CanvasFlash");
+    TypeRegistry::Component<RaycasterDisablerOnPointerHidden>("RaycasterDisablerOnPointerHidden");
+    TypeRegistry::Component<FitImageToSpriteSize>("FitImageToSpriteSize");
+    TypeRegistry::Record<ImageBuildSwitcher::PlatformImage>("ImageBuildSwitcher.PlatformImage");
+    TypeRegistry::Component<ImageBuildSwitcher>("ImageBuildSwitcher");
+    TypeRegistry::Component<SpamButtonTween>("SpamButtonTween");
+    TypeRegistry::Component<PointerOcculter>("PointerOcculter");
+    TypeRegistry::Component<AnimateImage>("AnimateImage");
 }
 
 }  // namespace Brem

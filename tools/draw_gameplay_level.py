@@ -31,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
+import pause_menu  # noqa: E402
 import gameplay_level as regions  # noqa: E402
 from gameplay_level import caves, lever_hall, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
@@ -748,7 +749,7 @@ def level_scene():
         # The director comes before the camera in the file; its first frame still comes after the
         # camera control's, by their execution orders, so the run's opening finds the camera ready.
         {"name": "GameplayDirector",
-         "components": [{"type": "GameplayDirector", "input": "Hero"},
+         "components": [{"type": "GameplayDirector", "input": "Hero", "pauseMenu": pause_menu.CONTROLLER},
                         {"type": "FTUXComponent", "eventType": "GameplayLoaded"},
                         {"type": "GameplayEventBootstrapper"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
@@ -856,6 +857,8 @@ def level_scene():
                                       "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     objects.append(run_hud())
+    objects.extend(pause_menu.pizza_timer_objects())
+    objects.extend(pause_menu.pause_menu_objects())
     return {"objects": objects}
 
 
@@ -1085,6 +1088,7 @@ def main():
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
     for path, template in lever_hall.templates().items():
         art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
+    pause_menu.write_texts(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
         f.write(dump_scene(level_scene()))

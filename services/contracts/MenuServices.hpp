@@ -267,6 +267,8 @@ public:
     /// The registered touch input source's pause button went down this frame (false while no
     /// source is registered).
     virtual bool PauseButtonDown() const { return false; }
+    /// The player is moving and resizing the controls (the pause button does nothing then).
+    virtual bool AdjustmentMode() const { return false; }
 };
 
 /// The null touch controls of editions without screen controls: not available, nothing to

@@ -5,6 +5,7 @@
 // manager of each kind, which registers itself when it wakes.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace Engine {
 class SceneObject;
+class Sprite;
 class Tilemap;
 }  // namespace Engine
 
@@ -46,6 +48,23 @@ private:
         static Engine::Handle<Engine::Component> slot;
         return slot;
     }
+};
+
+/// The pause menu's map: places the hero's, the marked ending's, the gems' and the jails'
+/// markers over the level's picture. The map's component (on the pause menu's map section)
+/// implements it; the pause menu refreshes it each time it opens.
+class IMinimapController : public Engine::Component {
+public:
+    virtual void Refresh() = 0;
+};
+
+/// The level's map picture, baked beforehand from its tilemaps (one per level scene).
+class IMinimapManager {
+public:
+    virtual ~IMinimapManager() = default;
+    static IMinimapManager* Instance() { return SceneSingleton<IMinimapManager>::Instance(); }
+    /// The picture the pause menu shows under the markers.
+    virtual std::shared_ptr<const Engine::Sprite> MinimapSprite() const = 0;
 };
 
 /// The level's tiles: the solid ground, the removable (diggable) tilemap, and the cells of it

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "GameStart.hpp"
+#include "WakeUp.hpp"
+#include "app/GameSystems.hpp"
+#include "character/core/Character.hpp"
+#include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/text/TextLabel.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "menus/options/OptionSelectable.hpp"
+#include "menus/pause/HaraKiriButton.hpp"
+#include "menus/pause/PauseMenuController.hpp"
+#include "menus/ui/UITimer.hpp"
+#include "run/gameplay/GameplayDirector.hpp"
+#include "run/hero/Hero.hpp"
+#include "services/container/Core.hpp"
+#include "services/contracts/MenuServices.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace {
+
+using namespace Engine;
+using namespace Brem;
+using namespace Brem::Services;
+
+// The shipped gameplay scene as the executable runs it, on a new slot, paused and resumed with
+// the game's keys at 60 frames a second.
+class PauseMenuPlay : public TestSupport::PlayedGameplay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
+        ASSERT_TRUE(LoadGameplay());
+        Step();
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
+        SceneObject* o = world->Find("PauseCanvas/PauseMenu");
+        ASSERT_NE(o, nullptr);
+        menu = o->GetComponent<PauseMenuController>();
+        ASSERT_NE(menu, nullptr);
+    }
+    SceneObject* Selected() const {
+        EventSystem* system = EventSystem::Current();
+        return system ? system->CurrentSelected() : nullptr;
+    }
+    IOptionsService& Options() { return *Core::Get<IOptionsService>(); }
+
+    PauseMenuController* menu = nullptr;
+};
+
+TEST_F(PauseMenuPlay, APausedRunKeepsStillThroughTheOptionsAndGoesOnWhereItWas) {
+    Place({12, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Sword); }, 6));
+    Let(KeyCode::RightArrow);
+    StepSeconds(1);
+
+    Press(KeyCode::P);
+    StepSeconds(0.7f);
+    ASSERT_TRUE(menu->Paused());
+    EXPECT_TRUE(menu->pauseMenu->ActiveSelf());
+    EXPECT_EQ(Selected(), &menu->continuePlayingButton->Owner());
+    EXPECT_TRUE(menu->haraKiriButton->Owner().ActiveSelf()) << "the hero carries the sword";
+    EXPECT_FALSE(menu->mapSection->ActiveSelf()) << "no map yet";
+    TextLabel* time = world->Find("PauseCanvas/Menu/Popup/Progress/Time")->GetComponent<TextLabel>();
+    EXPECT_EQ(time->text.size(), std::string("000:00:00").size()) << time->text;
+    const Vec2 where = At();
+    const float runTime = GameplayDirector::CurrentRunTime();
+
+    // Down to the options and into them; the music one step down.
+    Press(KeyCode::DownArrow);
+    Step(2);
+    ASSERT_EQ(Selected(), &menu->optionsButton->Owner());
+    Press(KeyCode::Return);
+    StepSeconds(0.7f);
+    ASSERT_TRUE(Options().IsDisplayed());
+    for (int i = 0; i < 5; ++i) {
+        Press(KeyCode::DownArrow);
+        Step(10);
+    }
+    ASSERT_NE(Selected(), nullptr);
+    ASSERT_EQ(Selected()->Name(), "Music");
+    auto* row = Selected()->GetComponent<OptionSelectable>();
+    ASSERT_NE(row, nullptr);
+    const std::string music = row->optionSelectedText->text;
+    Press(KeyCode::LeftArrow);
+    Step(10);
+    const std::string lowered = row->optionSelectedText->text;
+    EXPECT_NE(lowered, music) << "the music one step down";
+
+    // The pause key closes only the options; the menu waits on its options button.
+    Press(KeyCode::P);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Options().IsDisplayed());
+    EXPECT_TRUE(menu->Paused());
+    EXPECT_EQ(Selected(), &menu->optionsButton->Owner());
+    // Arrows pressed while paused move no hero.
+    Press(KeyCode::RightArrow, 20);
+    EXPECT_NEAR(At().x, where.x, 1e-4f);
+    EXPECT_NEAR(At().y, where.y, 1e-4f);
+    EXPECT_NEAR(GameplayDirector::CurrentRunTime(), runTime, 1e-4f);
+
+    Press(KeyCode::P);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(menu->Paused());
+    EXPECT_FALSE(menu->pauseMenu->ActiveSelf());
+    EXPECT_NEAR(At().x, where.x, 1e-4f) << "the hero is where the pause left him";
+    EXPECT_GT(GameplayDirector::CurrentRunTime(), runTime);
+    Hold(KeyCode::RightArrow);
+    StepSeconds(0.5f);
+    Let(KeyCode::RightArrow);
+    EXPECT_GT(At().x, where.x + 1) << "and walks on";
+    EXPECT_EQ(row->optionSelectedText->text, lowered) << "the volume chosen stays";
+}
+
+TEST_F(PauseMenuPlay, ThePizzasSpoilTimeEmptiesItsPieInAMinute) {
+    SceneObject* canvas = world->Find("Pizza Timer Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Transform* timer = canvas->GetTransform().Find("Pizza Timer");
+    ASSERT_NE(timer, nullptr);
+    SceneObject* o = &timer->Owner();
+    EXPECT_FALSE(o->ActiveSelf()) << "hidden until a pizza is picked";
+    auto* fill = timer->Find("Fill")->Owner().GetComponent<UIImage>();
+    Events::Trigger<E_UITimer_SetTime>(E_UITimer_SetTime{-1});
+    StepSeconds(30);
+    EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.01f);
+    StepSeconds(31);
+    EXPECT_EQ(fill->FillAmount(), 0);
+    Events::Trigger<E_UITimer_Hide>();
+    EXPECT_FALSE(o->ActiveSelf());
+}
+
+}  // namespace
