@@ -30,6 +30,7 @@ SCRIPTS = [
     "draw_saving_indicator_art.py",
     "draw_whistle_screen.py",
     "draw_options_menu.py",
+    "draw_front_end.py",
     "make_luts.py",
     "make_music.py",
     "copy_font.py",
