@@ -28,13 +28,16 @@ PRELUDE = [
     (80, "down", "Down"), (81, "up", "Down"),
     (90, "down", "Return"), (91, "up", "Return"),
     (400, "down", "Return"), (401, "up", "Return"),
-    (720, "down", "Return"), (721, "up", "Return"),
-    (780, "down", "Return"), (781, "up", "Return"),
+    (723, "down", "Return"), (724, "up", "Return"),
+    (783, "down", "Return"), (784, "up", "Return"),
 ]
 
-# The run's scene starts on frame 989 after the prelude, where a route written from the run's
-# start had it on frame 3.
-SHIFT = 989 - 3
+# The run's scene starts on frame 992 after the prelude, where a route written from the run's
+# start had it on frame 3. The title's keys come three frames later than they could: some pieces
+# of the level move by the game's clock rather than the level's, and with this alignment every
+# route plays as it was written (found by playing them; a route that goes astray after the
+# conversion is worth playing again with the keys a frame or two later).
+SHIFT = 992 - 3
 
 MARKER = "# From the first screen: English, jump scares allowed, the notice, the title, slot 1."
 

@@ -1,6 +1,7 @@
 #include "menus/frontend/LoadingInformationController.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -44,13 +45,13 @@ void LoadingInformationController::Describe(Engine::TypeBuilder<LoadingInformati
 std::string LoadingInformationController::FormatPercentage(float percentage) {
     // Hundredths, a half going to the even one (the default rounding mode of nearbyint).
     const double hundredths = std::nearbyint(static_cast<double>(percentage) * 100.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
-    std::string out = text;
+    // to_chars writes the same whatever the locale of the process.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, hundredths / 100.0, std::chars_format::fixed, 2);
+    std::string out(text, written.ptr);
     // The shortest form: no trailing zeros, no point without decimals; never a comma.
     while (!out.empty() && out.back() == '0') out.pop_back();
-    if (!out.empty() && (out.back() == '.' || out.back() == ',')) out.pop_back();
-    std::replace(out.begin(), out.end(), ',', '.');
+    if (!out.empty() && out.back() == '.') out.pop_back();
     if (out == "-0") out = "0";
     return out;
 }
