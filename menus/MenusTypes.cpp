@@ -3,6 +3,7 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/Button.hpp"
+#include "menus/frontend/ChineseHealthAndSafety.hpp"
 #include "menus/frontend/FlagCellController.hpp"
 #include "menus/frontend/InitialScreenDirector.hpp"
 #include "menus/frontend/LanguagePresenters.hpp"
@@ -10,10 +11,12 @@
 #include "menus/frontend/LoadingDirector.hpp"
 #include "menus/frontend/LoadingInformationController.hpp"
 #include "menus/frontend/LoadingScreen.hpp"
+#include "menus/frontend/PartnerLogoShow.hpp"
 #include "menus/frontend/SavePanelController.hpp"
 #include "menus/frontend/SaveSlotController.hpp"
 #include "menus/frontend/SavingWarningTextController.hpp"
 #include "menus/frontend/ScreamerWarningTextController.hpp"
+#include "menus/frontend/StoreLogoShow.hpp"
 #include "menus/frontend/TitleDirector.hpp"
 #include "menus/frontend/TitleVersionDisplay.hpp"
 #include "menus/frontend/LanguageSelectable.hpp"
@@ -84,6 +87,9 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<PopupController>("PopupController");
     // The front end: first screens, title, save slots and loading screen.
     TypeRegistry::Record<InitialScreenPanel>("InitialScreenPanel");
+    TypeRegistry::Component<ChineseHealthAndSafety>("ChineseHealthAndSafety");
+    TypeRegistry::Component<PartnerLogoShow>("PartnerLogoShow");
+    TypeRegistry::Component<StoreLogoShow>("StoreLogoShow");
     TypeRegistry::Component<InitialScreenDirector>("InitialScreenDirector");
     TypeRegistry::Component<SavingWarningTextController>("SavingWarningTextController");
     TypeRegistry::Component<ScreamerWarningTextController>("ScreamerWarningTextController");

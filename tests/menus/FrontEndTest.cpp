@@ -17,11 +17,13 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "menus/frontend/ChineseHealthAndSafety.hpp"
 #include "menus/frontend/InitialScreenDirector.hpp"
 #include "menus/frontend/LoadingDirector.hpp"
 #include "menus/frontend/LoadingInformationController.hpp"
 #include "menus/frontend/LoadingScreen.hpp"
 #include "menus/frontend/SaveSlotController.hpp"
+#include "menus/frontend/StoreLogoShow.hpp"
 #include "menus/frontend/TitleDirector.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/contracts/NullRunServices.hpp"
@@ -40,6 +42,7 @@ using namespace Brem::Services;
 class FrontEndScenes : public ISceneService {
 public:
     int toTitle = 0;
+    int toInitialScreen = 0;
     int startGame = 0;
     std::string loadedScene = "Scenes/Next";
     EventToken AddOnSceneChanged(std::function<void(SceneData)>) override { return 0; }
@@ -53,7 +56,7 @@ public:
         return std::make_shared<SceneAsyncLoader>(loadedScene);
     }
     void GoTo(SceneTypes) override {}
-    void GoToInitialScreen() override {}
+    void GoToInitialScreen() override { ++toInitialScreen; }
     void GoToTitle() override { ++toTitle; }
     void GoToGallery(bool) override {}
     void GoToGameplayAsync() override {}
@@ -221,6 +224,43 @@ TEST_F(FirstScreens, AQuestionDueWithoutAPanelIsSkipped) {
     EXPECT_TRUE(director->ContainsState(InitialScreenState::ScreamersPreventSelection));
     InitialScreenDirector::TryShowNextPanel();
     EXPECT_EQ(shown, (std::vector<std::string>{"LangSelect", "SavingWarning"}));
+}
+
+// --- splash screens ------------------------------------------------------------------------------
+
+TEST_F(FrontEndTest, TheHealthNoticeFadesInStaysAndFadesOutThenTheFirstScreensCome) {
+    Engine::SceneObject* o = Inactive("Notice");
+    o->AddComponent<Engine::RectTransform>();
+    auto* image = o->AddComponent<Engine::UIImage>();
+    o->AddComponent<ChineseHealthAndSafety>()->text = image;
+    o->SetActive(true);
+    Step(2);
+    EXPECT_LT(image->color.a, 0.2f) << "it starts transparent";
+    Step(60);
+    EXPECT_FLOAT_EQ(image->color.a, 1) << "shown after half a second";
+    Step(230);
+    EXPECT_EQ(sceneFlow->toInitialScreen, 0) << "it stays four seconds and fades out over half a second";
+    Step(20);
+    EXPECT_EQ(sceneFlow->toInitialScreen, 1);
+    EXPECT_FLOAT_EQ(image->color.a, 0);
+}
+
+TEST_F(FrontEndTest, TheStoreLogoLeavesForTheSecondSceneOfTheBuildListWhenItsBackdropIsDone) {
+    AddScene("Scenes/Second", [](Engine::World& w) { w.CreateObject("Second"); });
+    ASSERT_EQ(world->BuildList().at(1), "Scenes/Second");
+    Engine::SceneObject* o = Inactive("Store");
+    o->AddComponent<Engine::RectTransform>();
+    auto* backdrop = o->AddComponent<StoreLogoShow>();
+    Engine::SceneObject* bg = world->CreateObject("BG", &o->GetTransform());
+    backdrop->BG = bg->AddComponent<Engine::UIImage>();
+    Engine::SceneObject* logo = world->CreateObject("Logo", &o->GetTransform());
+    backdrop->Logo = logo->AddComponent<Engine::UIImage>();
+    o->SetActive(true);
+    Step(3 * 60);
+    EXPECT_NE(world->ActiveScene().name, "Scenes/Second");
+    // 1.4 + 1.2 + 1.4 seconds.
+    Step(60 + 10);
+    EXPECT_EQ(world->ActiveScene().name, "Scenes/Second");
 }
 
 // --- title ---------------------------------------------------------------------------------------
