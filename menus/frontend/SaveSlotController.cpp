@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "menus/frontend/SavePanelController.hpp"
 #include "menus/frontend/TitleDirector.hpp"
 #include "run/progression/ProgressionUtils.hpp"
 #include "services/container/Core.hpp"
@@ -267,6 +268,13 @@ void SaveSlotController::DeleteSlot(int slotNumber) {
     deleting_ = true;
     isEmpty_ = true;
     saveService_->RemoveSlot(slotNumber);
+    // The current slot would come back with the next write into it (a text speed or a name
+    // changed in the options gives it a save time again): the slot that never saves becomes the
+    // current one until the player chooses a slot.
+    if (saveService_->CurrentSlot() == slotNumber)
+        if (auto* panel = Owner().GetComponentInParent<SavePanelController>())
+            if (SaveSlotController* extra = panel->slotWithoutSave.Get(); extra && extra != this)
+                saveService_->SetCurrentSlot(extra->Slot());
     Setup(slotNumber);
     Engine::Transform& transform = Owner().GetTransform();
     transform.SetLocalScale({0, 0, 1});

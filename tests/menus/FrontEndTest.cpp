@@ -22,6 +22,7 @@
 #include "menus/frontend/LoadingDirector.hpp"
 #include "menus/frontend/LoadingInformationController.hpp"
 #include "menus/frontend/LoadingScreen.hpp"
+#include "menus/frontend/SavePanelController.hpp"
 #include "menus/frontend/SaveSlotController.hpp"
 #include "menus/frontend/StoreLogoShow.hpp"
 #include "menus/frontend/TitleDirector.hpp"
@@ -447,7 +448,6 @@ TEST_F(SaveSlot, AFilledSlotShowsItsNumberAndNameAndIsErasedAfterTenSecondsOfHol
     EXPECT_FALSE(SlotHasData()) << "ten seconds erase the slot";
     EXPECT_TRUE(slot->IsEmpty());
     EXPECT_GE(frontInput->stops, 1);
-    EXPECT_EQ(Core::Get<ISaveSlotService>()->CurrentSlot(), 0);
     EXPECT_EQ(shake->AnchoredPosition().x, 0) << "at rest once erased";
 }
 
@@ -486,6 +486,46 @@ TEST_F(SaveSlot, ChoosingAnEmptySlotStartsANewGameThatCountsItsPlayTime) {
     slot->DeleteSlot(0);
     button->onClick.Invoke();
     EXPECT_EQ(progression->timeAttack, (std::vector<bool>{true}));
+}
+
+TEST_F(FrontEndTest, AnErasedCurrentSlotIsNotBroughtBackByAnOptionsWriteAndAnotherSlotStaysCurrent) {
+    auto slots = Core::Get<ISaveSlotService>();
+    for (int n : {0, 1}) slots->Save<std::string>(n, "hero", "Tarn");
+    Engine::SceneObject* panelObject = Inactive("Panel");
+    auto* panel = panelObject->AddComponent<SavePanelController>();
+    std::vector<SaveSlotController*> buttons;
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* s = world->CreateObject("Slot", &panelObject->GetTransform());
+        s->AddComponent<Engine::RectTransform>();
+        buttons.push_back(s->AddComponent<SaveSlotController>());
+    }
+    Engine::SceneObject* extraObject = world->CreateObject("No Save");
+    auto* extra = extraObject->AddComponent<SaveSlotController>();
+    extra->isSaveableSlot = false;
+    panel->slotWithoutSave = extra;
+    panelObject->SetActive(true);
+    Step();
+    auto empty = [&](int slot) {
+        bool e = false;
+        slots->IsSlotEmpty(slot).Then([&](bool v) { e = v; });
+        return e;
+    };
+    struct Case {
+        int current, erased;
+        bool currentMoves;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, false}, {0, 0, true}}) {
+        SCOPED_TRACE(c.current);
+        slots->Save<std::string>(c.erased, "hero", "Tarn");
+        slots->SetCurrentSlot(c.current);
+        buttons[static_cast<size_t>(c.erased)]->DeleteSlot(c.erased);
+        EXPECT_TRUE(empty(c.erased));
+        EXPECT_EQ(slots->CurrentSlot(), c.currentMoves ? extra->Slot() : c.current);
+        // What the options menu does when the text speed changes.
+        slots->Save<float>(slots->CurrentSlot(), "textSpeedScale", 2.0f);
+        EXPECT_TRUE(empty(c.erased)) << "the erased slot stays empty";
+        Step(70);  // the slot's grow-back ends
+    }
 }
 
 // --- loading -------------------------------------------------------------------------------------
