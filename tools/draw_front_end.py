@@ -119,6 +119,7 @@ TEXTS = {
         "ui/firstscreens/saving": "The game saves by itself. Do not turn it off while the pizza shows.",
         "ui/title/pressstart": "Press Enter",
         "ui/title/options": "Options",
+        "ui/title/herotool": "Skin tool",
         "ui/title/newgame": "New game",
         "ui/title/nosave": "Play without saving",
         "ui/title/quit": "Leave the game?",
@@ -141,6 +142,7 @@ TEXTS = {
         "ui/firstscreens/saving": "El juego guarda solo. No lo apagues mientras se ve la pizza.",
         "ui/title/pressstart": "Pulsa Intro",
         "ui/title/options": "Opciones",
+        "ui/title/herotool": "Editor de aspectos",
         "ui/title/newgame": "Partida nueva",
         "ui/title/nosave": "Jugar sin guardar",
         "ui/title/quit": "¿Salir del juego?",
@@ -375,7 +377,7 @@ def title_scene():
                                               "heroToolButton": "Canvas/Controls/SavePanel/Hero Tool"}],
              "children": slots},
             extra,
-            button("Hero Tool", ids, "ui/title/options", (120, -80), active=False),
+            button("Hero Tool", ids, "ui/title/herotool", (120, -80), active=False),
         ]}
     logo_object = {"name": "Logo", "components": [
         rect(CENTRE, CENTRE, (0, 30), (LOGO_W, LOGO_H)), image("Logo"),
