@@ -1,10 +1,8 @@
 #include "app/TypeList.hpp"
 
 #include "app/Breakable.hpp"
-#include "app/FirstScreenStart.hpp"
 #include "app/GalleryMenuStandIn.hpp"
 #include "app/LevelRupee.hpp"
-#include "app/LoadingScreenStandIn.hpp"
 #include "app/SuperFormShrine.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
@@ -38,8 +36,6 @@ namespace {
 // The executable's stand-ins for the menus that are not built yet.
 void RegisterMenuStandInTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
-    TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
     TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
 }
 

@@ -23,6 +23,11 @@ std::uint32_t Repeatable::Seed() {
     return std::random_device{}();
 }
 
+std::uint32_t Repeatable::IndependentSeed(std::uint32_t salt) {
+    if (State().on) return salt;
+    return std::random_device{}();
+}
+
 Repeatable::TimePoint Repeatable::Now() {
     if (!State().on) return std::chrono::system_clock::now();
     const auto since = std::chrono::duration<double>(Time::UnscaledTimeSinceStart());

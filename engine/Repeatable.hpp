@@ -15,6 +15,10 @@ public:
 
     /// A seed for a new generator.
     static std::uint32_t Seed();
+    /// A seed for a generator whose numbers only change how things look, never the play (the
+    /// saving indicator's display time). A repeatable play gives it `salt` and takes nothing from
+    /// the sequence, so whether and when such a generator is made changes no other seed.
+    static std::uint32_t IndependentSeed(std::uint32_t salt);
     /// The date and time of day as the game sees it.
     static TimePoint Now();
 

@@ -3,7 +3,23 @@
 #include "engine/Messages.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/ui/Button.hpp"
+#include "menus/frontend/ChineseHealthAndSafety.hpp"
+#include "menus/frontend/FlagCellController.hpp"
+#include "menus/frontend/InitialScreenDirector.hpp"
+#include "menus/frontend/LanguagePresenters.hpp"
+#include "menus/frontend/LanguageSelectionController.hpp"
+#include "menus/frontend/LoadingDirector.hpp"
+#include "menus/frontend/LoadingInformationController.hpp"
+#include "menus/frontend/LoadingScreen.hpp"
 #include "menus/frontend/MainMenuDirector.hpp"
+#include "menus/frontend/PartnerLogoShow.hpp"
+#include "menus/frontend/SavePanelController.hpp"
+#include "menus/frontend/SaveSlotController.hpp"
+#include "menus/frontend/SavingWarningTextController.hpp"
+#include "menus/frontend/ScreamerWarningTextController.hpp"
+#include "menus/frontend/StoreLogoShow.hpp"
+#include "menus/frontend/TitleDirector.hpp"
+#include "menus/frontend/TitleVersionDisplay.hpp"
 #include "menus/pause/HaraKiriButton.hpp"
 #include "menus/pause/PauseMenuController.hpp"
 #include "menus/pause/PauseMenuElement.hpp"
@@ -118,6 +134,32 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<SpamButtonTween>("SpamButtonTween");
     TypeRegistry::Component<PointerOcculter>("PointerOcculter");
     TypeRegistry::Component<AnimateImage>("AnimateImage");
+    // The front end: first screens, title, save slots and loading screen.
+    TypeRegistry::Record<InitialScreenPanel>("InitialScreenPanel");
+    TypeRegistry::Component<ChineseHealthAndSafety>("ChineseHealthAndSafety");
+    TypeRegistry::Component<PartnerLogoShow>("PartnerLogoShow");
+    TypeRegistry::Component<StoreLogoShow>("StoreLogoShow");
+    TypeRegistry::Component<InitialScreenDirector>("InitialScreenDirector");
+    TypeRegistry::Component<SavingWarningTextController>("SavingWarningTextController");
+    TypeRegistry::Component<ScreamerWarningTextController>("ScreamerWarningTextController");
+    Engine::Messages::Register<ScreamerWarningTextController>("ActivateScreamers",
+                                                              &ScreamerWarningTextController::ActivateScreamers);
+    Engine::Messages::Register<ScreamerWarningTextController>("DeactivateScreamers",
+                                                              &ScreamerWarningTextController::DeactivateScreamers);
+    TypeRegistry::Record<LanguageMetadata>("LanguageMetadata");
+    TypeRegistry::Component<LanguageSelectionController>("LanguageSelectionController");
+    TypeRegistry::Component<FlagCellController>("FlagCellController");
+    TypeRegistry::Component<TextLanguageSelectionController>("TextLanguageSelectionController");
+    TypeRegistry::Component<FlagImageController>("FlagImageController");
+    TypeRegistry::Component<TitleDirector>("TitleDirector");
+    TypeRegistry::Component<TitleVersionDisplay>("TitleVersionDisplay");
+    TypeRegistry::Component<SavePanelController>("SavePanelController");
+    Engine::Messages::Register<SavePanelController>("OnToolClosed", &SavePanelController::OnToolClosed);
+    TypeRegistry::Component<SaveSlotController>("SaveSlotController");
+    TypeRegistry::Component<LoadingScreen>("LoadingScreen");
+    Engine::Messages::Register<LoadingScreen>("ShowScene", &LoadingScreen::ShowScene);
+    TypeRegistry::Component<LoadingDirector>("LoadingDirector");
+    TypeRegistry::Component<LoadingInformationController>("LoadingInformationController");
 }
 
 }  // namespace Brem

@@ -32,6 +32,7 @@ SCRIPTS = [
     "draw_options_menu.py",
     "draw_skin_art.py",
     "draw_proto_scenes.py",
+    "draw_front_end.py",
     "make_luts.py",
     "make_music.py",
     "copy_font.py",

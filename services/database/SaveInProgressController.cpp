@@ -67,7 +67,9 @@ private:
 };
 
 float RandomBetween(float min, float max) {
-    static std::mt19937 engine{Engine::Repeatable::Seed()};
+    // Only the display's length: it must not move the seeds of the generators that the play
+    // depends on, whenever the first save of the process is shown.
+    static std::mt19937 engine{Engine::Repeatable::IndependentSeed(0x5a7e1dcau)};
     if (!(max > min)) return min;
     // Both ends count: the upper end is reached by nextafter.
     std::uniform_real_distribution<float> pick(min, std::nextafter(max, max + 1.0f));

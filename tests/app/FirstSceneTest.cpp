@@ -63,21 +63,4 @@ TEST_F(FirstSceneTest, HoldsTheEventControllerAndThePerFrameRegistry) {
     EXPECT_TRUE(Engine::FileSystem::Exists(TempDir() / "GameLog.log")) << "this edition keeps a log file";
 }
 
-TEST_F(FirstSceneTest, TheFirstScreenStartsTheGameOnSlotZeroIntoARunOrTheGallery) {
-    ASSERT_TRUE(
-        GameInitializer::Load(ProviderList::AddTo, Bootstrapper::SelectorEnvironment{{}, [] { return false; }}));
-    auto slots = Core::Get<ISaveSlotService>();
-    slots->SetCurrentSlot(3);
-    world->LoadSceneImmediate(world->BuildList()[0]);
-    Step(2);
-    EXPECT_EQ(slots->CurrentSlot(), 0);
-    EXPECT_EQ(world->ActiveScene().name, "Scenes/Loading") << "an empty slot starts a run";
-
-    Core::Get<IProgressionService>()->UnlockEnding(EndingTypes::HugDragon);
-    world->LoadSceneImmediate(world->BuildList()[0]);
-    Step(2);
-    EXPECT_EQ(world->ActiveScene().name, "Scenes/Galery") << "a slot with an ending opens the gallery";
-    EXPECT_FALSE(Core::Get<ISceneService>()->GalleryOnlyView());
-}
-
 }  // namespace

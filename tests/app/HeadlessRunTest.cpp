@@ -263,15 +263,21 @@ TEST_F(HeadlessRun, AReadOnlyOrFullDataFolderPlaysWithWarningsAndLeavesTheSavesU
 TEST_F(HeadlessRun, ABrokenSceneAfterTheFirstEndsTheRunWithAMessageNamingTheFile) {
     const fs::path broken = TempDir() / "content";
     fs::copy(PIXELRUN_CONTENT_DIR, broken, fs::copy_options::recursive);
-    std::string level = AppTests::ReadFile(broken / "Scenes" / "Gameplay.json");
+    std::string title = AppTests::ReadFile(broken / "Scenes" / "Title.json");
     const std::string type = "\"type\": \"";
-    ASSERT_NE(level.find(type), std::string::npos);
-    level.insert(level.find(type) + type.size(), "NoSuchThing");
-    std::ofstream(broken / "Scenes" / "Gameplay.json", std::ios::trunc) << level;
+    ASSERT_NE(title.find(type), std::string::npos);
+    title.insert(title.find(type) + type.size(), "NoSuchThing");
+    std::ofstream(broken / "Scenes" / "Title.json", std::ios::trunc) << title;
+    // The first screens' answers, after which the title is loaded.
+    const fs::path script = TempDir() / "answers.input";
+    std::ofstream(script) << "# English, OK, jump scares allowed.\n60 down Return\n61 up Return\n70 down Down\n"
+                             "71 up Down\n80 down Down\n81 up Down\n90 down Return\n91 up Return\n"
+                             "400 down Return\n401 up Return\n";
     env["PIXELRUN_CONTENT_DIR"] = broken.string();
-    RunResult r = Run({"--headless", "--frames", "3000", "--data-dir", (TempDir() / "data").string()});
+    RunResult r = Run({"--headless", "--frames", "3000", "--input", script.string(), "--data-dir",
+                       (TempDir() / "data").string()});
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    EXPECT_NE(r.err.find("pixelrun: loading the scene 'Scenes/Gameplay' failed: content/Scenes/Gameplay.json"),
+    EXPECT_NE(r.err.find("pixelrun: loading the scene 'Scenes/Title' failed: content/Scenes/Title.json"),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("NoSuchThing"), std::string::npos) << r.err;

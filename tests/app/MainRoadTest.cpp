@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd.hpp"
 #include "WakeUp.hpp"
 #include "app/GameSystems.hpp"
 #include "app/ProviderList.hpp"
@@ -28,11 +29,13 @@
 #include "presentation/runstart/InitialCinematicReferences.hpp"
 #include "run/finale/CameraEndingPath.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
+#include "menus/frontend/SaveSlotController.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/DatabaseUtils.hpp"
+#include "services/database/ISaveSlotService.hpp"
 #include "services/database/SaveFileFormat.hpp"
 #include "services/scenes/ISceneService.hpp"
 #include "support/EngineFixture.hpp"
@@ -44,7 +47,7 @@ using namespace Brem;
 using namespace Brem::Services;
 
 // The whole road a player takes, over the shipped scenes and real save files in a temporary data
-// folder, at 60 frames a second: the first screen starts slot 0, the loading screen brings the
+// folder, at 60 frames a second: the first screens and the title into slot 1 (save slot 0), the loading screen brings the
 // run, the hero walks into the spikes, the ending scene shows the ending, a key leaves it for the
 // gallery or the next run. A restart is a fresh start-up over the same folder.
 class MainRoad : public TestSupport::EngineFixture {
@@ -93,8 +96,11 @@ protected:
     }
 
     std::string Scene() const { return world->ActiveScene().name; }
-    /// Steps until the scene named is active, at most `seconds` of frames.
+    /// Steps until the scene named is active, at most `seconds` of frames; the first screens and
+    /// the title on the way are played as a player plays them, into the first slot.
     bool ReachScene(const std::string& name, float seconds) {
+        if (name != Scene() && (Scene() == "Scenes/InitialScreen" || Scene() == "Scenes/Title"))
+            if (!AppTests::PlayFrontEnd(*world, systems.input->State().Script(), [this] { Step(); })) return false;
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (Scene() == name) return true;
             Step();
@@ -161,8 +167,9 @@ TEST_F(MainRoad, ARunEndsInTheEndingSceneTheGalleryAndTheNextRunAndTheEndingIsKe
     ASSERT_TRUE(ReachScene("Scenes/Gameplay", 30)) << "the view-only gallery plays the next run, in " << Scene();
 
     // The run itself is brought by the loading screen, which is not a change of scene.
-    EXPECT_EQ(SceneChanges(), (std::vector<std::string>{"Going to Loading scene", "Going to Ending scene",
-                                                        "Going to Galery scene", "Going to Loading scene"}));
+    EXPECT_EQ(SceneChanges(), (std::vector<std::string>{"Going to Title scene", "Going to Loading scene",
+                                                        "Going to Ending scene", "Going to Galery scene",
+                                                        "Going to Loading scene"}));
 
     Restart();
     EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::FallIntoSpikes))
@@ -171,6 +178,36 @@ TEST_F(MainRoad, ARunEndsInTheEndingSceneTheGalleryAndTheNextRunAndTheEndingIsKe
     const auto stored = entries.find("db_Slot_0_unlockedEndingsList");
     ASSERT_NE(stored, entries.end());
     EXPECT_EQ(stored->second, "[" + std::to_string(static_cast<int>(EndingTypes::FallIntoSpikes)) + "]");
+}
+
+TEST_F(MainRoad, AFreshStartAsksTheFirstQuestionsThenSlotTwoPlaysARunToTheGalleryAndTheTitleShowsIt) {
+    ASSERT_EQ(Scene(), "Scenes/InitialScreen");
+    ASSERT_TRUE(AppTests::PlayFrontEnd(*world, systems.input->State().Script(), [this] { Step(); }, 1))
+        << "in " << Scene();
+    EXPECT_EQ(Core::Get<ISaveSlotService>()->CurrentSlot(), 1) << "Right on the title's grid is the second slot";
+    EXPECT_TRUE(Core::Get<IProgressionService>()->IsTimeAttack()) << "a new game counts its play time";
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "through the loading screen, in " << Scene();
+    WalkIntoTheSpikes();
+    EXPECT_EQ(LeaveTheEnding(), "Scenes/Galery");
+
+    Restart();
+    const auto entries = SaveFileFormat::Decode(FileSystem::ReadAllBytes(TempDir() / "data.sav"));
+    EXPECT_NE(entries.find("db_Slot_1_unlockedEndingsList"), entries.end()) << "the ending is in the second slot";
+    EXPECT_EQ(entries.find("db_Slot_0_unlockedEndingsList"), entries.end()) << "and the first slot is still empty";
+    // Everything was answered: the first screen goes straight to the title.
+    Step(2);
+    EXPECT_EQ(Scene(), "Scenes/Title");
+    auto* title = TitleDirector::Instance();
+    ASSERT_NE(title, nullptr);
+    ASSERT_GE(title->saveSlots.size(), 2u);
+    Step(60);
+    SaveSlotController* second = title->saveSlots[1].Get();
+    SaveSlotController* first = title->saveSlots[0].Get();
+    ASSERT_TRUE(second && first);
+    EXPECT_EQ(second->slotNumberText->text, "#2: Tarn");
+    EXPECT_FALSE(second->IsEmpty());
+    EXPECT_NE(second->dateText->text.find(':'), std::string::npos) << "the play time, " << second->dateText->text;
+    EXPECT_TRUE(first->IsEmpty());
 }
 
 TEST_F(MainRoad, AnEndingReachedAgainLeavesForTheNextRunDirectly) {
@@ -352,7 +389,8 @@ TEST_F(MainRoad, TheFinalJourneyPlaysOverTheLevelAndEndsInTheLastEndingInTheSupe
                          "And beyond the cliff, the ones who stood in the way.",
                      }));
     EXPECT_TRUE(Core::Get<IProgressionService>()->IsEndingUnlocked(EndingTypes::UltimateEnding));
-    EXPECT_EQ(SceneChanges(), (std::vector<std::string>{"Going to Loading scene", "Going to Ending scene"}));
+    EXPECT_EQ(SceneChanges(),
+              (std::vector<std::string>{"Going to Title scene", "Going to Loading scene", "Going to Ending scene"}));
 }
 
 }  // namespace

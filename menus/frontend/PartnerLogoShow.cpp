@@ -1,0 +1,37 @@
+#include "menus/frontend/PartnerLogoShow.hpp"
+
+#include "engine/Math.hpp"
+#include "engine/World.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/UIImage.hpp"
+
+
+namespace Brem {
+
+void PartnerLogoShow::Describe(Engine::TypeBuilder<PartnerLogoShow>& t) {
+    t.Field("text", &PartnerLogoShow::text).Field("fadeTime", &PartnerLogoShow::fadeTime).Field("stayTime", &PartnerLogoShow::stayTime);
+}
+
+void PartnerLogoShow::Animate(float fadeStartAt) {
+    Engine::Handle<PartnerLogoShow> self(this);
+    auto then = [self] {
+        if (!self) return;
+        self->GetWorld().LoadScene(2);
+    };
+    Engine::UIImage* image = text.Get();
+    if (!image) {
+        then();
+        return;
+    }
+    Engine::Color c = image->color;
+    c.a = fadeStartAt;
+    image->color = c;
+    Engine::Sequence s = Engine::Tweens::NewSequence();
+    s.Append(Engine::Tweens::Fade(*image, 1, fadeTime));
+    s.AppendInterval(stayTime);
+    s.Append(Engine::Tweens::Fade(*image, 0, fadeTime));
+    s.AppendCallback(then);
+}
+
+}  // namespace Brem

@@ -1,0 +1,12 @@
+#include "menus/frontend/TitleVersionDisplay.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/text/TextLabel.hpp"
+
+namespace Brem {
+
+void TitleVersionDisplay::Start() {
+    if (auto* label = GetComponent<Engine::TextLabel>()) label->SetText("v" + Engine::Application::Version());
+}
+
+}  // namespace Brem
