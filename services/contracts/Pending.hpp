@@ -22,10 +22,6 @@ namespace Brem::Services::Pending {
 
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
-// Menus, options and controls.
-/// Until the touch controls exist, an edition that asks for them gets none.
-class UIInputProvider : public DummyUIInputProvider {};
-
 // Skins, mods, streamer mode and platform services; the skin selector is registered by class.
 class SkinJailProvider : public ISkinJailService {};
 class CardGameCampaignProvider : public ICardGameCampaignService {
