@@ -84,4 +84,17 @@ TEST_F(GameplayTouchControls, ATapOnJumpJumpsAndAFingerHeldOnTheStickWalksTheHer
     EXPECT_GT(At().x, landed.x + 1) << "a second on the right button walks right";
 }
 
+TEST_F(GameplayTouchControls, AFingerSlidingAcrossTheStickTurnsTheHeroRound) {
+    // Short walks near the start: farther right the way-home sign asks its question.
+    const float start = At().x;
+    float right = 0;
+    const std::string script = std::string("1 down touch:0 ") + kRight + "\n20 move touch:0 " + kLeft +
+                               "\n60 up touch:0 " + kLeft + "\n";
+    Play(script, 62, [&](int frame) {
+        if (frame == 20) right = At().x;
+    });
+    EXPECT_GT(right, start + 0.2f) << "walked right";
+    EXPECT_LT(At().x, right - 0.5f) << "the finger slid onto the left button walks him left";
+}
+
 }  // namespace
