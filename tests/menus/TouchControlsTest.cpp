@@ -30,6 +30,10 @@
 #include "menus/touch/UIInputButton.hpp"
 #include "menus/touch/UIInputFunctionalities.hpp"
 #include "menus/touch/UIInputProvider.hpp"
+#include "menus/touch/UIInputAdjustmentMenuButton.hpp"
+#include "menus/touch/UIInputSpriteReplacements.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/Button.hpp"
 #include "menus/touch/UIInputTransparentModeBehaviour.hpp"
 #include "presentation/camera/CameraController.hpp"
 #include "services/contracts/NullRunServices.hpp"
@@ -672,6 +676,130 @@ TEST_F(AdjustmentTest, DraggingAGroupWithAFingerMovesItAlongItsRail) {
     EXPECT_FLOAT_EQ(Limits(axesPanel)->ChildPosition(), 90) << "stopped at the rail's end";
     Fingers().TouchUp(0, start + Engine::Vec2(400, 0));
     Step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchControlsTest, TheAdjustmentMenuButtonsActOnTheService) {
+    auto make = [this](const std::string& name, auto add) {
+        Engine::SceneObject* o = Element(name, nullptr, {0, 0}, {20, 20});
+        o->SetActive(false);
+        o->AddComponent<Engine::UIImage>();
+        auto* button = o->AddComponent<Engine::Button>();
+        add(*o);
+        o->SetActive(true);
+        return button;
+    };
+    Engine::UIImage* icon = Element("Icon", nullptr, {0, 0}, {8, 8})->AddComponent<Engine::UIImage>();
+    const Engine::SpriteRef bottom = Engine::Sprites::Solid(2, 2, Engine::Color32(255, 0, 0, 255));
+    const Engine::SpriteRef transparent = Engine::Sprites::Solid(2, 2, Engine::Color32(0, 255, 0, 255));
+    UIInputAdjustmentModeSwitcher* switcher = nullptr;
+    Engine::Button* activate = make("Activate", [](Engine::SceneObject& o) { o.AddComponent<UIInputAdjustmentActivator>(); });
+    Engine::Button* reset = make("Reset", [](Engine::SceneObject& o) { o.AddComponent<UIInputAdjustmentResetToDefault>(); });
+    Engine::Button* cycle = make("Cycle", [&](Engine::SceneObject& o) {
+        switcher = o.AddComponent<UIInputAdjustmentModeSwitcher>();
+        switcher->image = icon;
+        switcher->modes = {{UIInputMode::Bottom, bottom}, {UIInputMode::Transparent, transparent}};
+    });
+    EXPECT_EQ(icon->sprite, transparent) << "the current mode's icon when it wakes";
+
+    activate->Press();
+    EXPECT_TRUE(service->AdjustmentMode());
+    cycle->Press();
+    EXPECT_EQ(service->Mode(), UIInputMode::Bottom) << "no pad: transparent goes round to bottom";
+    EXPECT_EQ(icon->sprite, bottom);
+    EXPECT_EQ(switcher->CurrentIndex(), 0);
+    UIInputData moved = service->Data();
+    moved.axesPosition = 33;
+    service->SetData(moved);
+    reset->Press();
+    EXPECT_EQ(service->Data(), service->DefaultData());
+    EXPECT_EQ(icon->sprite, transparent);
+
+    // Without touch controls a click does nothing (and the service would refuse).
+    auto dummy = std::make_shared<DummyUIInputProvider>();
+    Core::Provide<IUIInputService>([dummy] { return dummy; });
+    EXPECT_NO_THROW(activate->Press());
+    EXPECT_NO_THROW(cycle->Press());
+}
+
+TEST_F(TouchControlsTest, InGamepadModeATapThatClearsTheSelectionIsUndoneNextFrame) {
+    Engine::SceneObject* keeperObject = world->CreateObject("Keeper");
+    keeperObject->SetActive(false);
+    auto* keeper = keeperObject->AddComponent<SelectionKeeper>();
+    keeperObject->SetActive(true);
+    EXPECT_FALSE(keeper->Enabled()) << "off in the touch modes";
+    service->SetMode(UIInputMode::Gamepad);
+    EXPECT_TRUE(keeper->Enabled());
+    Engine::SceneObject* selected = Element("Selected", nullptr, {0, 60}, {20, 20});
+    selected->AddComponent<Engine::UIImage>();
+    selected->AddComponent<Engine::Button>();
+    eventSystem->SetSelected(selected);
+    Step();
+    Fingers().TouchDown(0, Screen({100, -60}));  // on nothing that can be selected
+    Step();
+    Fingers().TouchUp(0, Screen({100, -60}));
+    Step(2);
+    EXPECT_EQ(eventSystem->CurrentSelected(), selected);
+}
+
+TEST_F(TouchControlsTest, MarkedObjectsHideInGamepadModeAndWithoutTouchControls) {
+    Engine::SceneObject* marked = world->CreateObject("Marked");
+    marked->SetActive(false);
+    marked->AddComponent<UIInputAlterWithGamepad>();
+    marked->SetActive(true);
+    Step();
+    EXPECT_TRUE(marked->ActiveSelf());
+    service->SetMode(UIInputMode::Gamepad);
+    EXPECT_FALSE(marked->ActiveSelf());
+    service->SetMode(UIInputMode::Transparent);
+    EXPECT_TRUE(marked->ActiveSelf());
+
+    auto dummy = std::make_shared<DummyUIInputProvider>();
+    Core::Provide<IUIInputService>([dummy] { return dummy; });
+    Engine::SceneObject* other = world->CreateObject("Other");
+    other->SetActive(false);
+    other->AddComponent<UIInputAlterWithGamepad>();
+    Engine::SceneObject* canvasObject = world->CreateObject("Controls canvas");
+    canvasObject->SetActive(false);
+    canvasObject->AddComponent<UIControlsManager>();
+    other->SetActive(true);
+    canvasObject->SetActive(true);
+    Step();
+    EXPECT_FALSE(other->ActiveSelf());
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+}
+
+TEST_F(TouchControlsTest, APressedButtonShowsItsDownPicture) {
+    BuildControls();
+    Engine::UIImage* image = jump->Owner().GetComponent<Engine::UIImage>();
+    jump->Owner().SetActive(false);
+    auto* swap = jump->Owner().AddComponent<UIInputButtonSpriteReplacement>();
+    swap->button = jump;
+    swap->down = Engine::Sprites::Solid(2, 2, Engine::Color32(255, 0, 0, 255));
+    swap->up = Engine::Sprites::Solid(2, 2, Engine::Color32(0, 0, 255, 255));
+    jump->Owner().SetActive(true);
+    Fingers().TouchDown(0, Screen({120, -60}));
+    Step();
+    EXPECT_EQ(image->sprite, swap->down);
+    Fingers().TouchUp(0, Screen({120, -60}));
+    Step();
+    EXPECT_EQ(image->sprite, swap->up);
+}
+
+TEST_F(TouchControlsTest, WithoutItsDefaultLayoutTheServiceIsNotBuilt) {
+    Engine::Application::SetContentPath(TempDir());
+    Engine::Resources::ClearCache();
+    try {
+        UIInputProvider missing;
+        ADD_FAILURE() << "built without its default layout";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Default data not found in resources");
+    }
+    Engine::Application::SetContentPath({});
+    Engine::Resources::ClearCache();
 }
 
 }  // namespace
