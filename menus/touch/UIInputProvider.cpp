@@ -82,6 +82,11 @@ void UIInputProvider::ResetToDefault() { SetData(defaultData_); }
 
 void UIInputProvider::SetInput(UIInput* input) { input_ = Engine::Handle<UIInput>(input); }
 
+bool UIInputProvider::PauseButtonDown() const {
+    UIInput* input = input_.Get();
+    return input && input->PauseButton() == Stridekit::ButtonState::DOWN;
+}
+
 bool UIInputProvider::TryGetInput(UIInput*& input) {
     input = input_.Get();
     return input != nullptr;

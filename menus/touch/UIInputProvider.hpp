@@ -54,6 +54,10 @@ public:
     bool TryGetInput(UIInput*& input) override;
 
     const Services::UIInputData& DefaultData() const { return defaultData_; }
+    /// The top of the controls band as a fraction of the screen height (the current layout's).
+    float ControlsScreenProportion() const { return data_.controlsScreenProportion; }
+    /// The stored touch source's pause button went down this frame (false without a source).
+    bool PauseButtonDown() const;
 
     MulticastEvent<const Services::UIInputDataChangeEvent&> OnDataChanged;
 

@@ -192,9 +192,22 @@ TEST_F(TouchControlsTest, AFingerOnAButtonReadsDownThenHeldThenUpInTheFramesItHa
     EXPECT_EQ(reader->frames.back().run, B::DOWN);
     EXPECT_TRUE(source->AnyKey());
     EXPECT_EQ(source->ActionButton(), B::NONE) << "the on-screen action reaches the game only as Run";
+    EXPECT_FALSE(service->PauseButtonDown());
     Fingers().TouchUp(1, Screen({80, -60}));
     Step(2);
     EXPECT_FALSE(source->AnyKey());
+}
+
+TEST_F(TouchControlsTest, TheServiceTellsThePauseButtonsPressInTheFrameItCame) {
+    BuildControls();
+    pause->SetPressed(true);
+    EXPECT_TRUE(service->PauseButtonDown());
+    Step();
+    EXPECT_FALSE(service->PauseButtonDown()) << "held, no longer down";
+    UIInputData data = service->Data();
+    data.controlsScreenProportion = 0.3f;
+    service->SetData(data);
+    EXPECT_FLOAT_EQ(service->ControlsScreenProportion(), 0.3f);
 }
 
 TEST_F(TouchControlsTest, APressAndReleaseWithinOneFrameStillReadsDownThenUp) {
