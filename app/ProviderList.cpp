@@ -13,6 +13,7 @@
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
 #include "menus/options/SlotOptionsProvider.hpp"
 #include "menus/options/StandaloneOptionsProvider.hpp"
+#include "menus/touch/UIInputProvider.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
 #include "run/optional/OptionalProgressionProvider.hpp"
@@ -62,7 +63,7 @@ namespace Later = Services::Pending;
 class UIInputBremProvider : public BremProvider<IUIInputService> {
 public:
     std::shared_ptr<IUIInputService> GetInstance(const std::shared_ptr<Data>& data) override {
-        if (RequireData(data).usesScreenControls) return std::make_shared<Later::UIInputProvider>();
+        if (RequireData(data).usesScreenControls) return std::make_shared<UIInputProvider>();
         return std::make_shared<DummyUIInputProvider>();
     }
 };

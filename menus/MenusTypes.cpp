@@ -60,6 +60,21 @@
 #include "menus/options/OptionsLoader.hpp"
 #include "menus/options/OptionsMenuOpener.hpp"
 #include "menus/options/ResolutionOptionSelectable.hpp"
+#include "menus/touch/GamePanel.hpp"
+#include "menus/touch/UIControlsAdjustmentController.hpp"
+#include "menus/touch/UIControlsAnchorLimit.hpp"
+#include "menus/touch/UIControlsHorizontalAdjustment.hpp"
+#include "menus/touch/UIControlsLimits.hpp"
+#include "menus/touch/UIInput.hpp"
+#include "menus/touch/UIInputAdjustmentMenuButton.hpp"
+#include "menus/touch/UIInputAnimations.hpp"
+#include "menus/touch/UIInputAxis.hpp"
+#include "menus/touch/UIInputButton.hpp"
+#include "menus/touch/UIInputFunctionalities.hpp"
+#include "menus/touch/UIInputProvider.hpp"
+#include "menus/touch/UIInputRequirements.hpp"
+#include "menus/touch/UIInputSpriteReplacements.hpp"
+#include "menus/touch/UIInputTransparentModeBehaviour.hpp"
 
 namespace Brem {
 
@@ -160,6 +175,44 @@ void RegisterMenusTypes() {
     Engine::Messages::Register<LoadingScreen>("ShowScene", &LoadingScreen::ShowScene);
     TypeRegistry::Component<LoadingDirector>("LoadingDirector");
     TypeRegistry::Component<LoadingInformationController>("LoadingInformationController");
+    // The on-screen touch controls.
+    TypeRegistry::Record<Services::UIInputData>("UIInputData");
+    TypeRegistry::Asset<UIInputDataScriptableObject>("UIInputDataScriptableObject");
+    TypeRegistry::Record<UIInputModeRequirement, ITriggerRequirement>("UIInputModeRequirement");
+    TypeRegistry::Record<UIInputAvailableRequirement, ITriggerRequirement>("UIInputAvailableRequirement");
+    TypeRegistry::Record<UIInputAdjustmentActivated, ITriggerRequirement>("UIInputAdjustmentActivated");
+    TypeRegistry::Component<UIInputButton, Engine::Button>("UIInputButton");
+    TypeRegistry::Component<UIInputAxis>("UIInputAxis");
+    TypeRegistry::Component<UIInput>("UIInput");
+    TypeRegistry::Component<UIInputButtonSpriteReplacement>("UIInputButtonSpriteReplacement");
+    TypeRegistry::Component<UIInputAxisSpriteReplacement>("UIInputAxisSpriteReplacement");
+    TypeRegistry::Component<TouchButtonSpriteReplacement, Stridekit::TouchButton>("TouchButtonSpriteReplacement");
+    TypeRegistry::Component<TouchAxisSpriteReplacement>("TouchAxisSpriteReplacement");
+    TypeRegistry::Component<UIControlsAnimations>("UIControlsAnimations");
+    TypeRegistry::Component<UIPauseAnimations>("UIPauseAnimations");
+    TypeRegistry::Component<UIControlsFunctionalities>("UIControlsFunctionalities");
+    TypeRegistry::Record<UIInputInactivityDetector>("UIInputInactivityDetector");
+    TypeRegistry::Component<UIPauseFunctionalities>("UIPauseFunctionalities");
+    TypeRegistry::Asset<UIInputTransparentModeData>("UIInputTransparentModeData");
+    TypeRegistry::Component<UIInputTransparentModeBehaviour>("UIInputTransparentModeBehaviour");
+    TypeRegistry::Component<UIInputAlterWithGamepad>("UIInputAlterWithGamepad");
+    TypeRegistry::Component<UIControlsLimits>("UIControlsLimits");
+    TypeRegistry::Component<UIControlsAnchorLimit>("UIControlsAnchorLimit");
+    TypeRegistry::Component<UIControlsPanelController>("UIControlsPanelController");
+    TypeRegistry::Component<UIControlsAdjustmentController>("UIControlsAdjustmentController");
+    TypeRegistry::Component<UIDragDetector>("UIDragDetector");
+    TypeRegistry::Component<UIControlsHorizontalAdjustment>("UIControlsHorizontalAdjustment");
+    TypeRegistry::Component<UIInputAdjustmentActivator>("UIInputAdjustmentActivator");
+    TypeRegistry::Component<UIInputAdjustmentResetToDefault>("UIInputAdjustmentResetToDefault");
+    TypeRegistry::Record<ModeSprites>("ModeSprites");
+    TypeRegistry::Component<UIInputAdjustmentModeSwitcher>("UIInputAdjustmentModeSwitcher");
+    TypeRegistry::Component<UIInputAdjustmentHighlightOnEvent>("UIInputAdjustmentHighlightOnEvent");
+    TypeRegistry::Component<UIControlsManager>("UIControlsManager");
+    TypeRegistry::Component<GamePanel>("GamePanel");
+    TypeRegistry::Component<GameViewPanel>("GameViewPanel");
+    TypeRegistry::Component<MultiInputInstaller>("MultiInputInstaller");
+    TypeRegistry::Component<SelectionKeeper>("SelectionKeeper");
+    TypeRegistry::Component<PanelInsideBoundsMaintainer>("PanelInsideBoundsMaintainer");
 }
 
 }  // namespace Brem

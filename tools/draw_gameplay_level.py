@@ -532,10 +532,23 @@ def gameplay_hero():
             # after the time an ending's hand-over takes.
             c["deathActions"] = [{"actionType": "RESPAWN", "delay": 3}]
             c["gameOverActions"] = [{"actionType": "RELOAD_SCENE", "delay": 3}]
+    # The hero reads the keys and pads, then the on-screen touch controls (put last by the
+    # installer), through one combined input.
+    for c in hero["components"]:
+        if c["type"] == "Character":
+            c["input"] = 60
+    wrapper = next(i for i, c in enumerate(hero["components"]) if c["type"] == "RemapInputWrapper")
+    hero["components"].insert(wrapper, {"type": "MultiInput", "id": 60, "inputs": [2]})
+    hero["components"] += [
+        {"type": "UIInput", "jumpButton": TOUCH_PATH + "/Controls/Buttons/Jump",
+         "actionButton": TOUCH_PATH + "/Controls/Buttons/Action", "pauseButton": TOUCH_PATH + "/Pause",
+         "horizontalAxis": TOUCH_PATH + "/Controls/Axes"},
+        {"type": "MultiInputInstaller"},
+    ]
     hero["components"] += [
         {"type": "BoxCollider2D", "id": 30, "isTrigger": True, "size": [0.7, 1.7], "offset": [0, 0.9]},
         {"type": "AutomaticInput", "id": 31},
-        {"type": "Hero", "manualInput": 2, "automaticInput": 31, "exclamationMark": 40,
+        {"type": "Hero", "manualInput": 60, "automaticInput": 31, "exclamationMark": 40,
          "hurtParticles": "Characters/Hero/HurtParticles", "blockParticles": "Characters/Hero/HurtParticles",
          "itemCollectedParticles": 41, "bounceDummyTemplate": "Characters/Hero/BounceDummy",
          "SuperBounceDummyTemplate": "Characters/Hero/BounceDummy",
@@ -564,6 +577,9 @@ def gameplay_hero():
             for sound in child["children"]:
                 if sound["name"] == "Jump":
                     sound["components"].insert(0, {"type": "AudioSource", "id": 45, "playOnAwake": False})
+    # The on-screen controls that the hero's touch input reads: a screen canvas of their own, in
+    # the hero's file so that the touch input can name its buttons.
+    hero["children"].append(touch_controls())
     hero["children"] += [
         {"name": "Items", "position": [0, 0]},
         # The hero's stand-in for the hop into a cannon: its airborne frame, hidden until loaded.
@@ -859,7 +875,58 @@ def level_scene():
     objects.append(run_hud())
     objects.extend(pause_menu.pizza_timer_objects())
     objects.extend(pause_menu.pause_menu_objects())
+    objects.append({"name": "Game Panel", "components": [{"type": "GamePanel", "zonePanelHeight": 0}]})
     return {"objects": objects}
+
+
+# --- the on-screen touch controls ----------------------------------------------------------------
+
+TOUCH_NAME = "Touch Controls"
+# Paths in the hero's file start at its root object.
+TOUCH_PATH = "Hero/" + TOUCH_NAME
+
+
+def touch_controls():
+    """The edition's on-screen controls over the game: the stick (left, right) in the bottom left
+    corner, the action and jump buttons in the bottom right one, the pause button under the
+    hearts. Over the HUD (30), under the balloons (40) and the narration box (50). The canvas is
+    shown only on an edition with touch controls; in transparent mode it is faint while the hero
+    is played and more visible after a second without input."""
+    def rect(anchor, position, size):
+        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(anchor),
+                "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+    def button(name, position):
+        return {"name": name, "components": [
+            rect((0, 0), position, (24, 24)),
+            {"type": "UIImage", "color": [1, 1, 1, 0.6]},
+            {"type": "UIInputButton", "transition": "None", "navigation": {"mode": "None"}}]}
+
+    axes = {"name": "Axes", "components": [
+        rect((0, 0), (6, 6), (56, 24)),
+        {"type": "UIInputAxis", "negative": TOUCH_PATH + "/Controls/Axes/Left",
+         "positive": TOUCH_PATH + "/Controls/Axes/Right"}],
+        "children": [button("Left", (0, 0)), button("Right", (32, 0))]}
+    buttons = {"name": "Buttons", "components": [rect((1, 0), (-6, 6), (56, 24))],
+               "children": [button("Action", (0, 0)), button("Jump", (32, 0))]}
+    controls = {"name": "Controls", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "CanvasGroup"},
+        {"type": "UIControlsAnimations", "axes": TOUCH_PATH + "/Controls/Axes",
+         "buttons": TOUCH_PATH + "/Controls/Buttons"},
+        {"type": "UIControlsFunctionalities"},
+        {"type": "UIInputAlterWithGamepad"}],
+        "children": [axes, buttons]}
+    pause = {"name": "Pause", "components": [
+        rect((0, 1), (4, -16), (16, 16)),
+        {"type": "UIImage", "color": [1, 1, 1, 0.6]},
+        {"type": "UIInputButton", "transition": "None", "navigation": {"mode": "None"}},
+        {"type": "UIPauseAnimations"},
+        {"type": "UIPauseFunctionalities", "inactivityDetector": {"time": 2}}]}
+    return {"name": TOUCH_NAME, "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 35}, {"type": "CanvasRaycaster"},
+        {"type": "CanvasGroup"}, {"type": "UIInputTransparentModeBehaviour"}, {"type": "UIControlsManager"}],
+        "children": [controls, pause]}
 
 
 # --- the run's HUD -------------------------------------------------------------------------------

@@ -13,6 +13,9 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kPadPrefix = "pad:";
+constexpr std::string_view kTouchPrefix = "touch:";
+// SDL's finger ids are 64 bits; a script names fewer fingers than any screen has.
+constexpr int kMaxFinger = 9;
 // A script is a few thousand lines at most; a bigger file is not a script.
 constexpr std::uint64_t kMaxScriptBytes = std::uint64_t{16} << 20;
 
@@ -41,6 +44,33 @@ std::string Quoted(std::string_view s) {
     return out + "'";
 }
 
+bool ReadFraction(std::string_view text, float& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size() && out >= 0 && out <= 1;
+}
+
+// "touch:N X Y" after its prefix into `e`; the reason when it is not one.
+std::string ReadTouch(std::string_view rest, InputScriptEvent& e) {
+    const std::string_view finger = Word(rest);
+    const std::string_view x = Word(rest);
+    const std::string_view y = Word(rest);
+    auto [p, ec] = std::from_chars(finger.data(), finger.data() + finger.size(), e.finger);
+    if (finger.empty() || ec != std::errc{} || p != finger.data() + finger.size() || e.finger < 0 ||
+        e.finger > kMaxFinger)
+        return "the finger " + Quoted(finger) + " is not a whole number from 0 to " + std::to_string(kMaxFinger);
+    if (!ReadFraction(x, e.x) || !ReadFraction(y, e.y) || !rest.empty())
+        return "a touch needs its place as two fractions of the window from 0 to 1: 'touch:N X Y'";
+    e.touch = true;
+    return {};
+}
+
+std::string Fraction(float v) {
+    char buffer[32];
+    auto [p, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc{} ? std::string(buffer, p) : "0";
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
@@ -56,16 +86,22 @@ InputScript InputScript::Parse(std::string_view text) {
         const std::string_view frameText = Word(line);
         const std::string_view way = Word(line);
         const std::string_view name = line;  // the rest: key names may hold a blank ("Left Shift")
-        if (way != "down" && way != "up")
+        if (way != "down" && way != "up" && way != "move")
             throw InputScriptError(number, "expected 'FRAME down NAME' or 'FRAME up NAME'");
         InputScriptEvent e;
         e.line = number;
-        e.down = way == "down";
+        e.down = way != "up";
+        e.move = way == "move";
         auto [p, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), e.frame);
         if (ec != std::errc{} || p != frameText.data() + frameText.size() || e.frame < 0)
             throw InputScriptError(number, "the frame " + Quoted(frameText) + " is not a whole number of at least 0");
         if (name.empty()) throw InputScriptError(number, "no key or button after '" + std::string(way) + "'");
-        if (name.starts_with(kPadPrefix)) {
+        if (e.move && !name.starts_with(kTouchPrefix))
+            throw InputScriptError(number, "only a finger moves: 'FRAME move touch:N X Y'");
+        if (name.starts_with(kTouchPrefix)) {
+            if (std::string why = ReadTouch(name.substr(kTouchPrefix.size()), e); !why.empty())
+                throw InputScriptError(number, why);
+        } else if (name.starts_with(kPadPrefix)) {
             const std::string button(name.substr(kPadPrefix.size()));
             const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(button.c_str());
             if (b == SDL_CONTROLLER_BUTTON_INVALID)
@@ -100,6 +136,9 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 }
 
 std::string InputScript::Line(const InputScriptEvent& e) {
+    if (e.touch)
+        return std::to_string(e.frame) + (e.move ? " move " : e.down ? " down " : " up ") + std::string(kTouchPrefix) +
+               std::to_string(e.finger) + " " + Fraction(e.x) + " " + Fraction(e.y);
     std::string name;
     if (e.pad) {
         const char* b = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.code));

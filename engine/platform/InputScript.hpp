@@ -8,13 +8,18 @@
 
 namespace Engine {
 
-/// One line of an input script: a key or controller button going down or up at a world frame.
+/// One line of an input script: a key or controller button going down or up at a world frame,
+/// or a finger touching, moving on or leaving the screen.
 struct InputScriptEvent {
     int64_t frame = 0;  // world frames (fixed steps of 1/60 s) from 0 at the first frame
     bool down = true;
     bool pad = false;  // a game-controller button instead of a keyboard key
     int32_t code = 0;  // SDL's key code, or SDL's controller button
     int line = 0;      // where it stood in its file (0 when it was made in code)
+    bool touch = false;  // a finger on the touch screen instead of a key or button
+    bool move = false;   // the finger moved (`down` then says nothing)
+    int finger = 0;      // which finger, 0 and up
+    float x = 0, y = 0;  // where, as fractions of the window from its top left corner (0 to 1)
 };
 
 /// A line of a script that cannot be played, with its number (0 when the file itself is wrong).
@@ -35,10 +40,16 @@ private:
 ///     52 up Z
 ///     300 down pad:a
 ///
+///     600 down touch:0 0.9 0.85
+///     604 move touch:0 0.8 0.85
+///     610 up touch:0 0.8 0.85
+///
 /// One event a line, `FRAME down NAME` or `FRAME up NAME`; NAME is a key as SDL names keys
 /// ("Return", "Space", "Left", "Left Shift", "Z") or `pad:` and a controller button as SDL names
-/// them ("pad:a", "pad:dpleft"). Blank lines and lines starting with `#` are skipped; frames never
-/// go back.
+/// them ("pad:a", "pad:dpleft"). A finger is `touch:N X Y` (finger N, 0 and up, at X and Y as
+/// fractions of the window's width and height from its top left corner, as a touch screen reports
+/// them); it goes `down`, `move`s and goes `up`. Blank lines and lines starting with `#` are
+/// skipped; frames never go back. Touches are played, not recorded.
 class InputScript {
 public:
     /// Reads a script; InputScriptError naming the first line that is malformed, names an unknown

@@ -61,10 +61,20 @@ void SdlEvents::SetDueTime(double seconds) {
 void SdlEvents::ClearDueTime() { hasDue_ = false; }
 
 namespace {
+// The touch screen that scripted fingers come from.
+constexpr SDL_TouchID kScriptedTouchDevice = 0x5C41;
+
 SDL_Event ToSdl(const InputScriptEvent& e, int32_t padInstance) {
     SDL_Event ev;
     SDL_zero(ev);
-    if (e.pad) {
+    if (e.touch) {
+        ev.type = e.move ? SDL_FINGERMOTION : e.down ? SDL_FINGERDOWN : SDL_FINGERUP;
+        ev.tfinger.touchId = kScriptedTouchDevice;
+        ev.tfinger.fingerId = e.finger;
+        ev.tfinger.x = e.x;
+        ev.tfinger.y = e.y;
+        ev.tfinger.pressure = e.down ? 1.0f : 0.0f;
+    } else if (e.pad) {
         ev.type = e.down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
         ev.cbutton.which = padInstance;
         ev.cbutton.button = static_cast<Uint8>(e.code);

@@ -1,5 +1,6 @@
 #include "presentation/narration/NarrativeInteractionOptionsController.hpp"
 
+#include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
@@ -70,7 +71,10 @@ void NarrativeInteractionOptionsController::DisableAllOptions() {
 void NarrativeInteractionOptionsController::SelectFirst() {
     if (!Owner().ActiveInHierarchy()) return;
     Services::IUIInputService& touch = UIInput();
-    if (touch.Available() && touch.Mode() != Services::UIInputMode::Gamepad) return;
+    // Fingers answer by tapping an option. The same edition is played with keys and pads too,
+    // which can only move a selection that exists: the first option takes it unless a finger is
+    // on the screen.
+    if (touch.Available() && touch.Mode() != Services::UIInputMode::Gamepad && Engine::Input::TouchCount() > 0) return;
     if (options.empty()) return;
     NarrativeInteractionOptionElementController* first = options.front().Get();
     if (!first) return;

@@ -32,7 +32,7 @@ public:
     /// Shows one element per entry (the hero's input is disabled while options are offered).
     void Setup(const std::vector<Services::NarrationInteractionData>& entries);
     /// Gives the first element the selection, where options are chosen with keys or a
-    /// controller (not where the screen's touch controls are the pointer).
+    /// controller (not while a finger on the screen's touch controls is the pointer).
     void SelectFirst();
     void DisableAllOptions();
     /// Hides every element from index `from` to the end.

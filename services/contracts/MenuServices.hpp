@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Json.hpp"
 #include "engine/render/Screen.hpp"
 #include "services/container/BootstrapperUtils.hpp"
 #include "services/container/MulticastEvent.hpp"
@@ -246,41 +248,126 @@ public:
     virtual void Hide() {}
 };
 
-/// How the on-screen touch controls are laid out.
+/// How the on-screen touch controls are laid out (stored as its number).
 PIXELRUN_ENUM(UIInputMode, int, Bottom = 0, Transparent = 1, Gamepad = 2)
 PIXELRUN_ENUM(UIInputAnimation, int, Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3)
 
-/// The on-screen touch controls.
-class IUIInputService {
-public:
-    virtual ~IUIInputService() = default;
-    /// The edition has on-screen touch controls.
-    virtual bool Available() const = 0;
-    virtual UIInputMode Mode() const = 0;
-    /// Raised on every change of the layout or mode, on reset and on load.
-    virtual EventToken AddOnDataChanged(std::function<void()> listener) = 0;
-    virtual bool RemoveOnDataChanged(EventToken token) = 0;
-    virtual void Animate(UIInputType type, UIInputAnimation animation) = 0;
-    virtual void SetFunctionality(UIInputType type, UIInputFunctionality functionality) = 0;
-    /// The share of the screen's height that the controls take at the bottom in the bottom mode.
-    virtual float ControlsScreenProportion() const { return 0; }
-    /// The registered touch input source's pause button went down this frame (false while no
-    /// source is registered).
-    virtual bool PauseButtonDown() const { return false; }
-    /// The player is moving and resizing the controls (the pause button does nothing then).
-    virtual bool AdjustmentMode() const { return false; }
+/// The layout of the on-screen controls that the player chose: the control mode, the mode to
+/// come back to after a stored gamepad mode, the two groups' positions along their rails (canvas
+/// units) and the top of the controls band as a fraction of the screen height. Stored under
+/// "mobileControlsData" as a JSON object of these members in this order.
+struct UIInputData {
+    UIInputMode mode = UIInputMode::Bottom;
+    UIInputMode modeFallback = UIInputMode::Bottom;
+    float axesPosition = 0;
+    float buttonsPosition = 0;
+    float controlsScreenProportion = 0;
+
+    bool operator==(const UIInputData&) const = default;
+    size_t Hash() const {
+        size_t h = std::hash<int>{}(static_cast<int>(mode));
+        const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<int>{}(static_cast<int>(modeFallback)));
+        mix(std::hash<float>{}(axesPosition));
+        mix(std::hash<float>{}(buttonsPosition));
+        mix(std::hash<float>{}(controlsScreenProportion));
+        return h;
+    }
+
+    template <class B> static void Describe(B& t) {
+        t.Field("mode", &UIInputData::mode)
+            .Field("modeFallback", &UIInputData::modeFallback)
+            .Field("axesPosition", &UIInputData::axesPosition)
+            .Field("buttonsPosition", &UIInputData::buttonsPosition)
+            .Field("controlsScreenProportion", &UIInputData::controlsScreenProportion);
+    }
 };
 
-/// The null touch controls of editions without screen controls: not available, nothing to
-/// show, never changes.
+/// What the change listeners of the layout are told: the record just written (as written) and
+/// whether it equals the default layout.
+struct UIInputDataChangeEvent {
+    bool isDefaultData = false;
+    UIInputData data;
+};
+
+/// What the null touch controls answer to everything but their availability and layout.
+inline constexpr const char* kUIInputNotAvailable = "UIInput is not available on this platform";
+
+}  // namespace Brem::Services
+
+namespace Brem {
+class UIInput;
+}
+
+namespace Brem::Services {
+
+/// The on-screen touch controls: their layout record (kept in the options file), the scene's touch
+/// input source, the adjustment mode, and the show/fade/enable requests relayed to the scene as
+/// events. Callers test Available before anything else.
+class IUIInputService {
+public:
+    using DataChangedListener = std::function<void(const UIInputDataChangeEvent&)>;
+    virtual ~IUIInputService() = default;
+    /// Raised on every write of the layout, reset and load included.
+    virtual EventToken AddOnDataChanged(DataChangedListener listener) = 0;
+    /// For listeners that only need to know that something changed.
+    EventToken AddOnDataChanged(std::function<void()> listener) {
+        if (!listener) return 0;
+        return AddOnDataChanged(DataChangedListener([l = std::move(listener)](const UIInputDataChangeEvent&) { l(); }));
+    }
+    virtual bool RemoveOnDataChanged(EventToken token) = 0;
+    /// The edition has on-screen touch controls.
+    virtual bool Available() const = 0;
+    /// The scene's touch input source (kept until another scene installs its own).
+    virtual void SetInput(UIInput* input) { (void)input; }
+    virtual UIInputMode Mode() const = 0;
+    virtual void SetMode(UIInputMode mode) { (void)mode; }
+    virtual UIInputData Data() const { return {}; }
+    virtual void SetData(const UIInputData& data) { (void)data; }
+    virtual bool AdjustmentMode() const { return false; }
+    virtual void SetAdjustmentMode(bool active) { (void)active; }
+    /// Bottom, Transparent, Gamepad, Bottom...; Gamepad only while a controller is connected.
+    virtual void NextMode() {}
+    virtual void Animate(UIInputType type, UIInputAnimation animation) = 0;
+    virtual void SetFunctionality(UIInputType type, UIInputFunctionality functionality) = 0;
+    virtual void ResetToDefault() {}
+    /// The stored touch source, when there is one whose object still exists.
+    virtual bool TryGetInput(UIInput*& input) {
+        input = nullptr;
+        return false;
+    }
+    /// The top of the controls band as a fraction of the screen height (the current layout's).
+    virtual float ControlsScreenProportion() const { return Data().controlsScreenProportion; }
+    /// The stored touch source's pause button went down this frame (false without a source).
+    virtual bool PauseButtonDown() const { return false; }
+};
+
+/// The null touch controls of editions without screen controls: not available, an all-zero
+/// layout that ignores writes; everything else is a mistake of the caller (it should have tested
+/// Available) and throws std::logic_error.
 class DummyUIInputProvider : public IUIInputService {
 public:
+    EventToken AddOnDataChanged(DataChangedListener listener) override { return onDataChanged_.Add(std::move(listener)); }
+    using IUIInputService::AddOnDataChanged;
+    bool RemoveOnDataChanged(EventToken token) override { return onDataChanged_.Remove(token); }
     bool Available() const override { return false; }
-    UIInputMode Mode() const override { return UIInputMode::Bottom; }
-    EventToken AddOnDataChanged(std::function<void()>) override { return 0; }
-    bool RemoveOnDataChanged(EventToken) override { return false; }
-    void Animate(UIInputType, UIInputAnimation) override {}
-    void SetFunctionality(UIInputType, UIInputFunctionality) override {}
+    void SetInput(UIInput*) override { NotAvailable(); }
+    UIInputMode Mode() const override { NotAvailable(); }
+    void SetMode(UIInputMode) override { NotAvailable(); }
+    UIInputData Data() const override { return {}; }
+    void SetData(const UIInputData&) override {}
+    bool AdjustmentMode() const override { return false; }
+    void SetAdjustmentMode(bool) override { NotAvailable(); }
+    void NextMode() override { NotAvailable(); }
+    void Animate(UIInputType, UIInputAnimation) override { NotAvailable(); }
+    void SetFunctionality(UIInputType, UIInputFunctionality) override { NotAvailable(); }
+    void ResetToDefault() override { NotAvailable(); }
+    bool TryGetInput(UIInput*&) override { NotAvailable(); }
+
+private:
+    [[noreturn]] static void NotAvailable() { throw std::logic_error(kUIInputNotAvailable); }
+    // Takes subscriptions and never raises them.
+    MulticastEvent<const UIInputDataChangeEvent&> onDataChanged_;
 };
 
 /// The gallery menu around the endings gallery, a scene component of the menus. The gallery
@@ -332,3 +419,52 @@ public:
 };
 
 }  // namespace Brem::Services
+
+
+
+
+
+
+
+
+
+/// The stored form of the touch layout: its five members in order, the modes as their numbers.
+/// Members missing from the text keep their defaults; a mode no layout has, or a member of the
+/// wrong kind, makes the text unreadable.
+template <> struct Engine::JsonCodec<Brem::Services::UIInputData> {
+    using Data = Brem::Services::UIInputData;
+    static Engine::JsonValue ToJson(const Data& d) {
+        JsonValue o = JsonValue::Object();
+        o.Set("mode", JsonCodec<Brem::Services::UIInputMode>::ToJson(d.mode));
+        o.Set("modeFallback", JsonCodec<Brem::Services::UIInputMode>::ToJson(d.modeFallback));
+        o.Set("axesPosition", JsonCodec<float>::ToJson(d.axesPosition));
+        o.Set("buttonsPosition", JsonCodec<float>::ToJson(d.buttonsPosition));
+        o.Set("controlsScreenProportion", JsonCodec<float>::ToJson(d.controlsScreenProportion));
+        return o;
+    }
+    static Data FromJson(const Engine::JsonValue& json) {
+        Data d;
+        if (json.IsNull()) return d;
+        if (json.GetKind() != JsonValue::Kind::Object) JsonDetail::Mismatch(json, Name());
+        TakeMode(json, "mode", d.mode);
+        TakeMode(json, "modeFallback", d.modeFallback);
+        TakeFloat(json, "axesPosition", d.axesPosition);
+        TakeFloat(json, "buttonsPosition", d.buttonsPosition);
+        TakeFloat(json, "controlsScreenProportion", d.controlsScreenProportion);
+        return d;
+    }
+    static std::string Name() { return "UIInputData"; }
+
+private:
+    static void TakeMode(const JsonValue& o, const char* name, Brem::Services::UIInputMode& field) {
+        const JsonValue* member = o.Find(name);
+        if (!member) return;
+        const int value = JsonCodec<int>::FromJson(*member);
+        if (value < 0 || value > static_cast<int>(Brem::Services::UIInputMode::Gamepad))
+            throw JsonError(std::string("no control mode ") + std::to_string(value) + " for " + name);
+        field = static_cast<Brem::Services::UIInputMode>(value);
+    }
+    static void TakeFloat(const JsonValue& o, const char* name, float& field) {
+        if (const JsonValue* member = o.Find(name)) field = JsonCodec<float>::FromJson(*member);
+    }
+};

@@ -20,10 +20,6 @@ namespace Brem::Services::Pending {
 
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
-// Menus, options and controls.
-/// Until the touch controls exist, an edition that asks for them gets none.
-class UIInputProvider : public DummyUIInputProvider {};
-
 // Skins, mods, streamer mode and platform services.
 class SkinJailProvider : public ISkinJailService {};
 class CardGameCampaignProvider : public ICardGameCampaignService {

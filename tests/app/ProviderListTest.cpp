@@ -20,6 +20,7 @@
 #include "menus/options/MainDatabaseOptionsProvider.hpp"
 #include "menus/options/SlotOptionsProvider.hpp"
 #include "menus/options/StandaloneOptionsProvider.hpp"
+#include "menus/touch/UIInputProvider.hpp"
 #include "proto/services/PrototypeProvider.hpp"
 #include "run/endings/EndingProvider.hpp"
 #include "run/gameplay/GameplaySceneService.hpp"
@@ -195,7 +196,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
          Built<ILogService>, typeid(InFileLog), ""},
         {"console log", [](Data&) {}, Built<ILogService>, typeid(EngineEditorLog), ""},
         {"screen controls", [](Data& d) { d.usesScreenControls = true; }, Built<IUIInputService>,
-         typeid(Later::UIInputProvider), ""},
+         typeid(UIInputProvider), ""},
         {"no screen controls", [](Data&) {}, Built<IUIInputService>, typeid(DummyUIInputProvider), ""},
         {"console controller pop-up",
          [](Data& d) { d.controllerConectionPopupProvider = ControllerConectionPopupType::Switch; },

@@ -72,6 +72,12 @@ TEST(InputScript, RefusesTheFirstLineItCannotPlayWithItsNumber) {
         {"10 down Z\n20 up Z\n15 down X\n", 3, "frame 15 comes after frame 20"},
         // SDL knows it, the game reads no such key: it would be dropped on the way in.
         {"1 down AudioPlay\n", 1, "unknown key"},
+        {"1 move Z\n", 1, "only a finger moves"},
+        {"1 down touch:x 0.5 0.5\n", 1, "the finger 'x' is not a whole number"},
+        {"1 down touch:10 0.5 0.5\n", 1, "from 0 to 9"},
+        {"1 down touch:0 1.5 0.5\n", 1, "two fractions of the window"},
+        {"1 down touch:0 0.5\n", 1, "two fractions of the window"},
+        {"1 down touch:0 0.5 0.5 0.5\n", 1, "two fractions of the window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,6 +105,24 @@ TEST(InputScript, AnEventsLineReadsBackAsTheSameEvent) {
     }
     EXPECT_EQ(InputScript::Line(s.Events()[0]), "3 down Left Shift");
     EXPECT_EQ(InputScript::Line(s.Events()[2]), "5 down pad:dpleft");
+}
+
+TEST(InputScript, ReadsFingersThatGoDownMoveAndGoUpAndWritesThemBack) {
+    const InputScript s = InputScript::Parse("600 down touch:0 0.9 0.85\n604 move touch:0 0.75 0.85\n610 up touch:1 0 1\n");
+    const auto& e = s.Events();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_TRUE(e[0].touch && e[0].down && !e[0].move);
+    EXPECT_EQ(e[0].finger, 0);
+    EXPECT_FLOAT_EQ(e[0].x, 0.9f);
+    EXPECT_FLOAT_EQ(e[0].y, 0.85f);
+    EXPECT_TRUE(e[1].touch && e[1].move);
+    EXPECT_FLOAT_EQ(e[1].x, 0.75f);
+    EXPECT_TRUE(e[2].touch && !e[2].down && !e[2].move);
+    EXPECT_EQ(e[2].finger, 1);
+    EXPECT_FALSE(s.UsesPad());
+    EXPECT_EQ(InputScript::Line(e[0]), "600 down touch:0 0.9 0.85");
+    EXPECT_EQ(InputScript::Line(e[1]), "604 move touch:0 0.75 0.85");
+    EXPECT_EQ(InputScript::Line(e[2]), "610 up touch:1 0 1");
 }
 
 TEST(InputScript, AFileThatCannotBeReadIsRefusedWithoutALine) {

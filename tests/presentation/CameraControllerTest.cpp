@@ -204,13 +204,13 @@ TEST_F(CameraControllerTest, RefreshCentresTheRigOnItsTargets) {
 TEST_F(CameraControllerTest, TouchLayoutChangesRefreshTheRigWhileTouchControlsExist) {
     for (bool available : {false, true}) {
         uiInput->available = available;
-        uiInput->dataChanged.Invoke();  // nothing listens before the camera wakes
+        uiInput->dataChanged.Invoke({});  // nothing listens before the camera wakes
         BuildCamera(false);
         rig->horizontalSmoothness = 5;
         Step();
         target->GetTransform().SetPosition({30, 5, 0});
         Step();
-        uiInput->dataChanged.Invoke();
+        uiInput->dataChanged.Invoke({});
         EXPECT_EQ(std::fabs(cameraObject->GetTransform().Position().x - 30) < 1e-3, available)
             << "available " << available;
         EXPECT_EQ(uiInput->dataChanged.Count(), available ? 1u : 0u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Input.hpp"
+
 #include <string>
 #include <vector>
 
@@ -182,19 +184,24 @@ TEST_F(NarrationBoxTest, SecuentialOptionsWaitForAChoiceWhichRunsItsActionAndVan
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(NarrationBoxTest, TheFirstOptionTakesTheSelectionUnlessTouchControlsPointAtThem) {
+TEST_F(NarrationBoxTest, TheFirstOptionTakesTheSelectionUnlessAFingerOnTheTouchControlsPointsAtThem) {
+    Engine::InputSystem* input = world->AddSystem<Engine::InputSystem>();
     const struct {
         bool available;
         Brem::Services::UIInputMode mode;
+        bool finger;
         bool selected;
-    } cases[] = {{false, Brem::Services::UIInputMode::Bottom, true},
-                 {true, Brem::Services::UIInputMode::Gamepad, true},
-                 {true, Brem::Services::UIInputMode::Bottom, false},
-                 {true, Brem::Services::UIInputMode::Transparent, false}};
+    } cases[] = {{false, Brem::Services::UIInputMode::Bottom, true, true},
+                 {true, Brem::Services::UIInputMode::Gamepad, true, true},
+                 {true, Brem::Services::UIInputMode::Bottom, true, false},
+                 {true, Brem::Services::UIInputMode::Transparent, true, false},
+                 // Keys and pads play the touch edition too: nothing else could select an option.
+                 {true, Brem::Services::UIInputMode::Transparent, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode) + (c.available ? 10 : 0));
+        SCOPED_TRACE(static_cast<int>(c.mode) + (c.available ? 10 : 0) + (c.finger ? 100 : 0));
         touch->available = c.available;
         touch->mode = c.mode;
+        if (c.finger) input->State().Script().TouchDown(0, {5, 5});
         Engine::EventSystem::Current()->ClearSelection();
         auto request = Request("Pick one");
         request->narrationInteraction = std::make_shared<Brem::Services::OptionInteraction>(
@@ -203,6 +210,7 @@ TEST_F(NarrationBoxTest, TheFirstOptionTakesTheSelectionUnlessTouchControlsPoint
         Narrate(request);
         Step(60);
         EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelected() == &Option(0).Owner(), c.selected);
+        if (c.finger) input->State().Script().TouchUp(0, {5, 5});
         Events::Trigger<Brem::Services::E_VanishNarration>();
         Step(60);
     }

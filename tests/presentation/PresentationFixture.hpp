@@ -31,12 +31,13 @@ namespace PresentationTests {
 class FakeUIInput : public Brem::Services::IUIInputService {
 public:
     bool available = false;
-    Brem::MulticastEvent<> dataChanged;
+    Brem::MulticastEvent<const Brem::Services::UIInputDataChangeEvent&> dataChanged;
     bool Available() const override { return available; }
     Brem::Services::UIInputMode Mode() const override { return Brem::Services::UIInputMode::Bottom; }
-    Brem::EventToken AddOnDataChanged(std::function<void()> listener) override {
+    Brem::EventToken AddOnDataChanged(DataChangedListener listener) override {
         return dataChanged.Add(std::move(listener));
     }
+    using IUIInputService::AddOnDataChanged;
     bool RemoveOnDataChanged(Brem::EventToken token) override { return dataChanged.Remove(token); }
     void Animate(Brem::Services::UIInputType, Brem::Services::UIInputAnimation) override {}
     void SetFunctionality(Brem::Services::UIInputType, Brem::Services::UIInputFunctionality) override {}

@@ -119,12 +119,13 @@ public:
     bool pauseDown = false;
     Brem::Services::UIInputMode mode = Brem::Services::UIInputMode::Bottom;
     float proportion = 0.25f;
-    Brem::MulticastEvent<> dataChanged;
+    Brem::MulticastEvent<const Brem::Services::UIInputDataChangeEvent&> dataChanged;
     bool Available() const override { return available; }
     Brem::Services::UIInputMode Mode() const override { return mode; }
     float ControlsScreenProportion() const override { return proportion; }
     bool PauseButtonDown() const override { return pauseDown; }
-    Brem::EventToken AddOnDataChanged(std::function<void()> l) override { return dataChanged.Add(std::move(l)); }
+    Brem::EventToken AddOnDataChanged(DataChangedListener l) override { return dataChanged.Add(std::move(l)); }
+    using DummyUIInputProvider::AddOnDataChanged;
     bool RemoveOnDataChanged(Brem::EventToken t) override { return dataChanged.Remove(t); }
 };
 

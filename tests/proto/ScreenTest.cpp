@@ -109,7 +109,7 @@ TEST_F(GamePanelFit, FollowsLayoutChangesAndStopsTheCameraWhileTheControlsAreAdj
     Proto::GamePanel* panel = MakePanel();
     EXPECT_FLOAT_EQ(margin->VerticalOffset(), 0);
     touch->mode = UIInputMode::Bottom;
-    touch->dataChanged.Invoke();
+    touch->dataChanged.Invoke(Brem::Services::UIInputDataChangeEvent{});
     EXPECT_NEAR(margin->VerticalOffset(), 0.305f, 1e-6);
 
     Brem::Services::E_UIInputAdjustmentModeChanged adjusting;

@@ -51,6 +51,7 @@ class TouchControls : public DummyUIInputProvider {
 public:
     bool available = false;
     bool Available() const override { return available; }
+    UIInputMode Mode() const override { return UIInputMode::Bottom; }
 };
 
 class ScreamerOption : public IMainDatabaseOptionsService {
