@@ -32,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, lever_hall, start  # noqa: E402
+from gameplay_level import caves, lever_hall, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -511,6 +511,7 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "BedSleeping", bed(True))
     caves.draw_art(LEVEL_ART)
     lever_hall.draw_art(LEVEL_ART)
+    sanctuary.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
