@@ -6,7 +6,7 @@ shopkeeper, the janitor and a developer, each with its own talk and fates); the 
 the fairies' glade, where five fairies fly their figures; the mimic in the princess's shape
 behind its grate, out once the shotgun is picked up; the dragon, that carries a hero who jumps on
 its back over the glade and sets him down further on; the dark region with the sacrifice altar
-and its emblem, and the transformation altar's gems beside it; the tornado of time that sweeps
+and its emblem, and the transformation altar beside it; the tornado of time that sweeps
 the screen when time turns back. The far end is walled for now."""
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, C, trigger_box
@@ -41,8 +41,7 @@ DRAGON_FLIGHT_TIME = 4
 DRAGON_LANDING = (685, 0.5)
 DARK_REGION = (688, 716)            # (x0, x1) of the dark background's polygon
 SACRIFICE_ALTAR_X = 700
-EMBLEM_MARKERS = 3
-GEMS = [706, 707, 708, 709]         # the transformation altar's gems, lying before it
+EMBLEM_MARKERS = 1                  # one sacrifice fills the emblem
 TRANSFORMATION_ALTAR_X = 712
 TORNADO_Y = 2
 
@@ -181,8 +180,9 @@ def mimic(L):
                             "delegates": {"calls": [{"target": MIMIC_ID, "method": "GetSick"},
                                                     {"target": MIMIC_ID, "method": "Chomp"}]}}])
     triggers = {"name": "Mimic Triggers", "id": MIMIC_TRIGGERS_ID, "active": False, "children": [chomp]}
-    grate = {"name": "Mimic Grate", "id": MIMIC_GRATE_ID, "layer": L["Ground"], "position": [MIMIC_GRATE_X, 0],
-             "components": [{"type": "BoxCollider2D", "size": [0.8, 3], "offset": [0, 1.5]},
+    # The grate stands before the mimic's nook; the way along the floor passes in front of it.
+    grate = {"name": "Mimic Grate", "id": MIMIC_GRATE_ID, "layer": L["Triggers"], "position": [MIMIC_GRATE_X, 0],
+             "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 3], "offset": [0, 1.5]},
                             image("Grate", (0.5, 0), 3), {"type": "BreakableBlock"}]}
     body = {"name": "Fake Princess", "id": MIMIC_ID, "layer": L["Triggers"], "position": [MIMIC_X, 0],
             "components": [trigger_box((1, 2), (0, 1)), image("Mimic", order=2),
@@ -204,22 +204,27 @@ def mimic(L):
 
 def dragon(L):
     """The dragon: a hero jumping onto its back rides it along its flight; after the ride it is a
-    character like the others."""
+    character like the others. Its body (a child, so that walking into it is no ride) passes the
+    hits it takes on to the dragon."""
     x, y = DRAGON
-    return {"name": "Dragon", "id": DRAGON_ID, "layer": L["Triggers"], "position": [x, y],
+    prompt = {"name": "Ride Prompt", "position": [0, 3.4], "components": [image("HintDot", (0.5, 0.5), 5)]}
+    body = {"name": "Body", "layer": L["Triggers"],
             "components": [{"type": "BoxCollider2D", "id": DRAGON_KILL_ID, "isTrigger": True, "size": [3, 2],
                             "offset": [0, 1]},
+                           image("Dragon", order=1),
+                           {"type": "MirrorDamageMessage", "mirrorTarget": DRAGON_ID}]}
+    return {"name": "Dragon", "id": DRAGON_ID, "layer": L["Triggers"], "position": [x, y],
+            "components": [{"type": "BoxCollider2D", "id": DRAGON_TRIGGER_ID, "isTrigger": True, "size": [2, 0.6],
+                            "offset": [0, 2.6]},
                            {"type": "NPC", "npcType": "Dragon", "hugEndingType": "HugDragon",
-                            "stabEndingType": "StabDragon", "lookAtCharacter": False},
+                            "stabEndingType": "StabDragon", "lookAtCharacter": False,
+                            "canHugThroughObstacles": True},
                            {"type": "TweenPath", "id": DRAGON_PATH_ID, "autoPlay": False, "pathType": "CatmullRom",
                             "duration": DRAGON_FLIGHT_TIME, "waypoints": [[px, py, 0] for px, py in DRAGON_FLIGHT]},
                            {"type": "DragonRide", "tweenPath": DRAGON_PATH_ID, "rideTrigger": DRAGON_TRIGGER_ID,
                             "killCollider": DRAGON_KILL_ID, "heroLandPoint": DRAGON_LAND_ID,
                             "rideOffset": [0, 2.2, 0]}],
-            "children": [{"name": "Saddle Glow", "components": [image("Dragon", order=1)]},
-                         {"name": "Back", "layer": L["Triggers"], "components": [
-                             {"type": "BoxCollider2D", "id": DRAGON_TRIGGER_ID, "isTrigger": True, "size": [2, 0.6],
-                              "offset": [0, 2.6]}]}]}
+            "children": [prompt, body]}
 
 
 def dark_region(L):
@@ -254,9 +259,6 @@ def altars(L):
 def tornado(L):
     return {"name": "Tornado Of Time", "id": TORNADO_ID, "position": [WEST, TORNADO_Y],
             "components": [image("TornadoOfTime", (0.5, 0.5), 30), {"type": "TornadoOfTime"}]}
-
-
-LOOSE_ITEMS = [("TetraGem", x, 0) for x in GEMS]
 
 
 def world(L):
