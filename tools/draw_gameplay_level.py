@@ -910,9 +910,11 @@ def run_start_block():
          "actionList": {"calls": [{"target": director, "method": "SetNewRunName"},
                                   {"target": director, "method": "SetInitialCinematicEnded"}]}},
     ]
+    # The time tornado brings the hero back: where it passes him he appears, and his pedestal goes
+    # out (the respawn is used up; another needs the whistle blown again).
     respawn = [
         {"type": "DelayCinematicStep", "delay": 0.5},
-        {"type": "HideHeroCinematicStep", "hide": False},
+        {"type": "TornadoOfTimeCinematicStep"},
         {"type": "DelayCinematicStep", "delay": 0.3},
     ]
     return [

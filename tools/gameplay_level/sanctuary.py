@@ -229,13 +229,17 @@ def dragon(L):
 
 def dark_region(L):
     """The dark background over the altars: a polygon clear of the floor (the controller answers
-    any collider that enters it), and the dark sky it fades in."""
+    any collider that enters it), and the dark sky it fades in. The polygon leaves a notch around
+    the sacrifice altar's trigger, which also answers any collider: touching it, the region would
+    start a ceremony whenever the hero came into the scene carrying something."""
     x0, x1 = DARK_REGION
+    a0, a1, top = SACRIFICE_ALTAR_X - 0.7, SACRIFICE_ALTAR_X + 0.7, 2.1
     sky = {"name": "Dark Sky", "position": [(x0 + x1) / 2, 4],
            "components": [image("DarkSky", (0.5, 0.5), -30, color=[1, 1, 1, 0])], "scale": [x1 - x0 + 20, 40, 1], "id": DARK_SKY_ID}
     region = {"name": "Dark Region", "id": DARK_BG_ID, "layer": L["Triggers"],
               "components": [{"type": "PolygonCollider2D", "isTrigger": True,
-                              "points": [[x0, 0.3], [x1, 0.3], [x1, TOP], [x0, TOP]]},
+                              "points": [[x0, 0.3], [a0, 0.3], [a0, top], [a1, top], [a1, 0.3], [x1, 0.3],
+                                         [x1, TOP], [x0, TOP]]},
                              {"type": "DarkBgController", "backgroundSprite": DARK_SKY_ID}]}
     return [sky, region]
 

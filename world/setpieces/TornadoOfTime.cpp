@@ -38,7 +38,12 @@ void TornadoOfTime::Start() {
 void TornadoOfTime::OnActivateTornado(const Services::E_ActivateTornado& e) {
     Engine::Camera* cam = camera.Get();
     if (!cam) cam = Engine::Camera::Main();
-    if (!cam) return;
+    if (!cam) {
+        // Nothing to sweep across: whoever waits for the tornado is not left waiting.
+        if (e.tornadoOnPointAction) e.tornadoOnPointAction();
+        if (e.tornadoEndedAction) e.tornadoEndedAction();
+        return;
+    }
     const float startX = cam->ScreenToWorldPoint({0, 0, 0}).x - offset;
     const float endX =
         cam->ScreenToWorldPoint({static_cast<float>(cam->PixelRect().width), 0, 0}).x + offset;
