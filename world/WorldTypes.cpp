@@ -103,6 +103,7 @@
 #include "world/setpieces/TornadoOfTime.hpp"
 #include "world/setpieces/DarkBgController.hpp"
 #include "world/setpieces/SacrificeAltar.hpp"
+#include "world/setpieces/SuperViriTransformationTrigger.hpp"
 #include "world/characters/NPC.hpp"
 #include "world/characters/NPCDeadDetector.hpp"
 #include "world/characters/NPCExplossion.hpp"
@@ -191,6 +192,9 @@ void RegisterCharacterTypes() {
     Messages::Register<DragonRide>("FaceToRight", &DragonRide::FaceToRight);
     TypeRegistry::Component<SacrificeAltar>("SacrificeAltar");
     Messages::Register<SacrificeAltar>("Activate_", &SacrificeAltar::Activate_);
+    TypeRegistry::Component<SuperViriTransformationTrigger>("SuperViriTransformationTrigger");
+    TypeRegistry::Component<SuperViriAttackCinematicTrigger>("SuperViriAttackCinematicTrigger");
+    Messages::Register<SuperViriAttackCinematicTrigger>("OnDamage", &SuperViriAttackCinematicTrigger::OnDamage);
     TypeRegistry::Component<TornadoOfTime>("TornadoOfTime");
     Messages::Register<TornadoOfTime>("ActivateTornado", &TornadoOfTime::ActivateTornado);
     TypeRegistry::Component<DarkBgController>("DarkBgController");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "world/setpieces/DarkBgController.hpp"
 #include "world/setpieces/SacrificeAltar.hpp"
 #include "world/setpieces/TornadoOfTime.hpp"
+#include "world/setpieces/SuperViriTransformationTrigger.hpp"
+#include "character/input/AutomaticInput.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
 
 namespace {
 
@@ -371,6 +375,102 @@ TEST_F(FakePrincessTest, AHugWithTheHugItemBurstsTheMimicAndBreaksTheGrate) {
     EXPECT_TRUE(Core::Get<Services::IOptionalProgressionService>()->IsUnlocked("HUG_THE_MIMIC"));
     EXPECT_FALSE(grateBlock->Owner().GetComponent<Engine::BoxCollider2D>()->Enabled()) << "the grate broke";
     EXPECT_TRUE(Endings().empty());
+}
+
+/// A requirement the test switches.
+class SwitchedRequirement : public ITriggerRequirement {
+public:
+    bool holds = false;
+    bool CheckRequirement() override { return holds; }
+};
+
+class TransformationAltar : public SetPieces {
+protected:
+    SuperViriTransformationTrigger* MakeAltar(float x, std::shared_ptr<ITriggerRequirement> requirement = {}) {
+        SceneObject* o = TriggerAt("Transformation Altar", {x, 1.2f}, {0.4f, 2});
+        world->BeginBatch();
+        auto* altar = o->AddComponent<SuperViriTransformationTrigger>();
+        altar->triggerRequirement = std::move(requirement);
+        world->EndBatch();
+        Step();
+        return altar;
+    }
+    int SuperSkinsSet() const { return static_cast<int>(std::count(skins->set.begin(), skins->set.end(), HeroSkinTypes::Super)); }
+    /// Steps until the routine ends, noting each step's first frame and the automatic keys held.
+    void RunToTheEnd(SuperViriTransformationTrigger* altar) {
+        for (int frame = 0; frame < 60 * 80 && altar->Step() < 17; ++frame) {
+            if (steps.empty() || steps.back() != altar->Step()) steps.push_back(altar->Step());
+            keys.push_back(automatic->currentKey);
+            Step();
+        }
+    }
+    std::vector<int> steps;
+    std::vector<Stridekit::AutomaticInputKey> keys;
+};
+
+TEST_F(TransformationAltar, AHeroExactlyAtTheAltarSkipsBothWalksAndTurnsSuperOnce) {
+    PlaceHero(8);
+    const float x = hero->GetTransform().Position().x;
+    SuperViriTransformationTrigger* altar = MakeAltar(x);
+    Step();
+    ASSERT_TRUE(altar->used);
+    RunToTheEnd(altar);
+    ASSERT_EQ(altar->Step(), 17) << "the routine ends";
+    // Steps 1, 2 and 3 may pass within one frame; none comes out of order or twice.
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_EQ(std::adjacent_find(steps.begin(), steps.end()), steps.end());
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), Stridekit::AutomaticInputKey::Left), 0) << "no walk left";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), Stridekit::AutomaticInputKey::Right), 0) << "no walk right";
+    EXPECT_TRUE(hero->isSuperViri);
+    EXPECT_EQ(SuperSkinsSet(), 1);
+    EXPECT_NEAR(hero->GetTransform().Position().y, SuperViriTransformationTrigger::DropHeight, 0.05f)
+        << "dropped to the scene's bottom";
+    EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    EXPECT_FALSE(director->PauseDisabled());
+    altar->OnTriggerEnter2D(*heroObject->GetComponent<Engine::BoxCollider2D>());
+    Step();
+    EXPECT_EQ(SuperSkinsSet(), 1) << "once per scene";
+}
+
+TEST_F(TransformationAltar, AHeroRightOfTheAltarIsWalkedToItsMiddle) {
+    PlaceHero(11);
+    SuperViriTransformationTrigger* altar = MakeAltar(10.5f);
+    Step();
+    for (int frame = 0; frame < 60 * 10 && altar->Step() < 4; ++frame) {
+        keys.push_back(automatic->currentKey);
+        Step();
+    }
+    ASSERT_EQ(altar->Step(), 4);
+    EXPECT_GT(std::count(keys.begin(), keys.end(), Stridekit::AutomaticInputKey::Left), 0);
+    EXPECT_NEAR(hero->GetTransform().Position().x, 10.5f, 0.5f);
+    EXPECT_FALSE(hero->isSuperViri) << "not before the fusion";
+}
+
+TEST_F(TransformationAltar, AnEntryWhileTheRequirementFailsLeavesTheAltarReady) {
+    auto requirement = std::make_shared<SwitchedRequirement>();
+    SuperViriTransformationTrigger* altar = MakeAltar(6, requirement);
+    PlaceHero(6);
+    Step();
+    EXPECT_FALSE(altar->used);
+    PlaceHero(2);
+    requirement->holds = true;
+    PlaceHero(6);
+    Step();
+    EXPECT_TRUE(altar->used);
+}
+
+TEST_F(TransformationAltar, TheAttackCinematicAnswersOnlyTheSuperSwordAndOnlyOnce) {
+    SceneObject* o = TriggerAt("Attack Trigger", {20, 1.2f}, {1, 2});
+    world->BeginBatch();
+    auto* cinematic = o->AddComponent<CinematicManager>();
+    auto* trigger = o->AddComponent<SuperViriAttackCinematicTrigger>();
+    world->EndBatch();
+    Step();
+    ASSERT_EQ(trigger->cinematic.Get(), cinematic);
+    o->SendMessage("OnDamage", std::any(Hit(ItemTypes::Sword)));
+    EXPECT_TRUE(o->GetComponent<Engine::BoxCollider2D>()->Enabled());
+    o->SendMessage("OnDamage", std::any(Hit(ItemTypes::SuperSword)));
+    EXPECT_FALSE(o->GetComponent<Engine::BoxCollider2D>()->Enabled());
 }
 
 }  // namespace
