@@ -32,7 +32,7 @@ FOLK = [
     ("Bridge Minion", 612, "BridgeMinion", "Minion", None, "balloons/npc/bridgeminion", None, None, None, None,
      None),
 ]
-FAIRIES = [(626, 4.5)] * 5          # one start point, five phases drawn at random
+FAIRIES = [(627, 1.6)] * 5          # one start point, five phases drawn at random; low enough to reach
 MIMIC_X = 640
 MIMIC_GRATE_X = 643
 DRAGON = (652, 0)
@@ -169,7 +169,7 @@ def character(name, x, kind, picture, tint, talk, hug, stab, shotgun, milestone,
 def fairy(i, x, y, L):
     return {"name": "Fairy %d" % (i + 1), "layer": L["Triggers"], "position": [x, y],
             "components": [image("Fairy", (0.5, 0.5), 6), trigger_box((0.6, 0.6)),
-                           {"type": "Fairy", "width": 6, "height": 2.5, "speed": 0.8}]}
+                           {"type": "Fairy", "width": 4, "height": 1.2, "speed": 1.5}]}
 
 
 def mimic(L):
