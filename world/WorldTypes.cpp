@@ -103,6 +103,7 @@
 #include "world/setpieces/TornadoOfTime.hpp"
 #include "world/setpieces/DarkBgController.hpp"
 #include "world/setpieces/SacrificeAltar.hpp"
+#include "world/setpieces/SacrificeEveryItemLogic.hpp"
 #include "world/setpieces/SuperViriTransformationTrigger.hpp"
 #include "world/characters/NPC.hpp"
 #include "world/characters/NPCDeadDetector.hpp"
@@ -192,6 +193,7 @@ void RegisterCharacterTypes() {
     Messages::Register<DragonRide>("FaceToRight", &DragonRide::FaceToRight);
     TypeRegistry::Component<SacrificeAltar>("SacrificeAltar");
     Messages::Register<SacrificeAltar>("Activate_", &SacrificeAltar::Activate_);
+    TypeRegistry::Component<SacrificeEveryItemLogic>("SacrificeEveryItemLogic");
     TypeRegistry::Component<SuperViriTransformationTrigger>("SuperViriTransformationTrigger");
     TypeRegistry::Component<SuperViriAttackCinematicTrigger>("SuperViriAttackCinematicTrigger");
     Messages::Register<SuperViriAttackCinematicTrigger>("OnDamage", &SuperViriAttackCinematicTrigger::OnDamage);

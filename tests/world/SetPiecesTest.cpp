@@ -25,6 +25,8 @@
 #include "world/damage/BreakableBlock.hpp"
 #include "world/setpieces/DarkBgController.hpp"
 #include "world/setpieces/SacrificeAltar.hpp"
+#include "world/setpieces/SacrificeEveryItemLogic.hpp"
+#include "engine/tween/TweenAnimation.hpp"
 #include "world/setpieces/TornadoOfTime.hpp"
 #include "world/setpieces/SuperViriTransformationTrigger.hpp"
 #include "character/input/AutomaticInput.hpp"
@@ -471,6 +473,42 @@ TEST_F(TransformationAltar, TheAttackCinematicAnswersOnlyTheSuperSwordAndOnlyOnc
     EXPECT_TRUE(o->GetComponent<Engine::BoxCollider2D>()->Enabled());
     o->SendMessage("OnDamage", std::any(Hit(ItemTypes::SuperSword)));
     EXPECT_FALSE(o->GetComponent<Engine::BoxCollider2D>()->Enabled());
+}
+
+TEST_F(SetPieces, ThePresentationSacrificesEachSpriteOnceInItsStepsAndRestsAtTheEnd) {
+    using States = SacrificeEveryItemLogic::SacrificeItemStates;
+    SceneObject* o = world->CreateObject("Sacrifice Every Item");
+    SceneObject* item = world->CreateObject("Item", &o->GetTransform());
+    world->BeginBatch();
+    auto* renderer = item->AddComponent<Engine::SpriteRenderer>();
+    auto* logic = o->AddComponent<SacrificeEveryItemLogic>();
+    logic->sacrificeSpriteRenderer = Engine::Handle<Engine::SpriteRenderer>(renderer);
+    for (States step : {States::GoToInside, States::Sacrifice, States::GoToOutside, States::Wait, States::End}) {
+        SceneObject* s = world->CreateObject("Step", &o->GetTransform());
+        s->SetActive(false);
+        auto* animation = s->AddComponent<Engine::TweenAnimation>();
+        animation->animationType = Engine::TweenAnimationType::Scale;
+        animation->endValue = {1, 1, 1};
+        animation->duration = 0.25;
+        animation->autoPlay = false;
+        logic->sacrificeSteps[step] = Engine::Handle<Engine::TweenAnimation>(animation);
+    }
+    for (int i = 0; i < 2; ++i)
+        logic->spritesToSacrifice.push_back(Engine::Sprites::Solid(1, 1, {200, 40, 40, 255}, {0.5f, 0.5f}, "Item"));
+    world->EndBatch();
+    std::vector<States> seen;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (seen.empty() || seen.back() != logic->currentStep) seen.push_back(logic->currentStep);
+        Step();
+    }
+    const std::vector<States> expected = {States::GoToInside, States::Sacrifice,  States::GoToOutside,
+                                          States::Wait,       States::GoToInside, States::Sacrifice,
+                                          States::GoToOutside, States::Wait,      States::GoToInside,
+                                          States::End};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(logic->spritesToSacrifice.empty());
+    EXPECT_FLOAT_EQ(renderer->GetTransform().LocalScale().x, 0) << "the last sprite is gone again";
+    EXPECT_TRUE(logic->sacrificeSteps[States::End]->Owner().ActiveSelf());
 }
 
 }  // namespace
