@@ -17,6 +17,9 @@
 #include "world/characters/Fairy.hpp"
 #include "world/characters/NPC.hpp"
 #include "world/characters/NPCDeadDetector.hpp"
+#include "world/characters/DummyBouncer.hpp"
+#include "world/interactables/TreasureChest.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
 
 namespace {
 
@@ -265,6 +268,78 @@ TEST_F(Characters, TwoFairiesFlyTheirFigureOutOfPhase) {
     const Vec3 start = a->startPosition;
     EXPECT_NEAR(a->GetPathPoint(0).x, start.x + 6, 1e-4f);
     EXPECT_NEAR(a->GetPathPoint(3.14159265f / 6).y, start.y + 3, 1e-3f) << "sin(3 p) peaks at p = pi / 6";
+}
+
+TEST_F(Characters, TwoKillsInSlowMotionEndAtNormalSpeedWithTheFirstEnding) {
+    NPC* first = MakeNPC(5);
+    first->stabEndingType = EndingTypes::StabElder;
+    NPC* second = MakeNPC(9);
+    second->stabEndingType = EndingTypes::StabGuard;
+    first->OnDamage(Hit(ItemTypes::Sword));
+    StepSeconds(2);
+    second->OnDamage(Hit(ItemTypes::Sword));
+    Step();
+    // The first slow motion goes on setting the scale until it ends; the second one, started
+    // from where the first had brought it, ends at 1 too.
+    EXPECT_LT(world->GetTime().timeScale, 1);
+    StepSeconds(NPC::SlowMotionTime + 1.5f);
+    EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1);
+    EXPECT_EQ(Endings(), std::vector<EndingTypes>{EndingTypes::StabElder}) << "a run ends one way";
+}
+
+class Thief : public Characters {
+protected:
+    ThiefMinion* MakeThief(SceneObject* item, SceneObject* replaced) {
+        SceneObject* o = world->CreateObject("Thief");
+        world->BeginBatch();
+        auto* thief = o->AddComponent<ThiefMinion>();
+        thief->itemToSteal = Engine::Handle<SceneObject>(item);
+        if (replaced) thief->minionsToReplace.push_back(Engine::Handle<SceneObject>(replaced));
+        world->EndBatch();
+        Step(2);
+        return thief;
+    }
+    TreasureChest* MakeChest(bool open) {
+        SceneObject* o = TriggerAt("Chest", {12, 1}, {1, 1});
+        world->BeginBatch();
+        o->AddComponent<Engine::SpriteRenderer>();
+        auto* chest = o->AddComponent<TreasureChest>();
+        chest->content = std::make_shared<Engine::ObjectTemplate>();
+        world->EndBatch();
+        Step();
+        if (open) chest->Open();
+        return chest;
+    }
+};
+
+TEST_F(Thief, AThiefWhoseChestIsOpenAlreadyVanishes) {
+    TreasureChest* chest = MakeChest(true);
+    SceneObject* guard = world->CreateObject("Guard Minion");
+    MakeThief(&chest->Owner(), guard);
+    EXPECT_EQ(world->Find("Thief"), nullptr);
+    EXPECT_NE(world->Find("Guard Minion"), nullptr);
+}
+
+TEST_F(Thief, AThiefEmptiesAClosedChestAndTakesTheGuardsPlace) {
+    TreasureChest* chest = MakeChest(false);
+    SceneObject* guard = world->CreateObject("Guard Minion");
+    MakeThief(&chest->Owner(), guard);
+    EXPECT_TRUE(chest->isOpen);
+    EXPECT_EQ(chest->content, nullptr) << "nothing rises out of it";
+    EXPECT_NE(world->Find("Thief"), nullptr);
+    EXPECT_EQ(world->Find("Guard Minion"), nullptr);
+}
+
+TEST_F(Thief, AThiefTakesALooseItemButNotOneTheHeroCarries) {
+    SceneObject* loose = world->CreateObject("Loose Item");
+    MakeThief(loose, nullptr);
+    EXPECT_EQ(world->Find("Loose Item"), nullptr);
+    EXPECT_NE(world->Find("Thief"), nullptr);
+    CharacterItem* sword = Give(ItemTypes::Sword);
+    world->DestroyImmediate(world->Find("Thief"));
+    MakeThief(&sword->Owner(), nullptr);
+    EXPECT_EQ(world->Find("Thief"), nullptr);
+    EXPECT_TRUE(hero->HasItem(ItemTypes::Sword));
 }
 
 }  // namespace
