@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import pause_menu  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, lever_hall, start  # noqa: E402
+from gameplay_level import caves, lever_hall, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -512,6 +512,7 @@ def draw_level_pieces():
     art.save(LEVEL_ART, "BedSleeping", bed(True))
     caves.draw_art(LEVEL_ART)
     lever_hall.draw_art(LEVEL_ART)
+    sanctuary.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -985,9 +986,11 @@ def run_start_block():
          "actionList": {"calls": [{"target": director, "method": "SetNewRunName"},
                                   {"target": director, "method": "SetInitialCinematicEnded"}]}},
     ]
+    # The time tornado brings the hero back: where it passes him he appears, and his pedestal goes
+    # out (the respawn is used up; another needs the whistle blown again).
     respawn = [
         {"type": "DelayCinematicStep", "delay": 0.5},
-        {"type": "HideHeroCinematicStep", "hide": False},
+        {"type": "TornadoOfTimeCinematicStep"},
         {"type": "DelayCinematicStep", "delay": 0.3},
     ]
     return [

@@ -100,6 +100,18 @@
 #include "world/setpieces/PermanentShake.hpp"
 #include "world/setpieces/Platform.hpp"
 #include "world/setpieces/UltimateDoor.hpp"
+#include "world/setpieces/TornadoOfTime.hpp"
+#include "world/setpieces/DarkBgController.hpp"
+#include "world/setpieces/SacrificeAltar.hpp"
+#include "world/setpieces/SacrificeEveryItemLogic.hpp"
+#include "world/setpieces/SuperViriTransformationTrigger.hpp"
+#include "world/characters/NPC.hpp"
+#include "world/characters/NPCDeadDetector.hpp"
+#include "world/characters/NPCExplossion.hpp"
+#include "world/characters/DummyBouncer.hpp"
+#include "world/characters/Fairy.hpp"
+#include "world/characters/FakePrincess.hpp"
+#include "world/characters/DragonRide.hpp"
 #include "world/setpieces/HouseLevelManager.hpp"
 #include "world/setpieces/SpecialTransparentCover.hpp"
 #include "world/setpieces/TilemapCoversManager.hpp"
@@ -151,6 +163,46 @@ void RegisterBreakingTypes() {
     Messages::Register<CorpseSpawner>("OnDamage", &CorpseSpawner::OnDamage);
     Messages::Register<CorpseSpawner>("Break", &CorpseSpawner::Break);
     TypeRegistry::Component<SuperViriHeadbutts>("SuperViriHeadbutts");
+}
+
+// The level's characters, their fates in the run, the fairies, and the tornado and the dark
+// background of the presentation.
+void RegisterCharacterTypes() {
+    using Engine::Messages;
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<NPC>("NPC");
+    Messages::Register<NPC>("OnDamage", &NPC::OnDamage);
+    Messages::Register<NPC>("Kill", &NPC::Kill);
+    TypeRegistry::Component<NPCDeadDetector>("NPCDeadDetector");
+    Messages::Register<NPCDeadDetector>("OnKill", &NPCDeadDetector::OnKill);
+    TypeRegistry::Component<NPCDeadActivator>("NPCDeadActivator");
+    TypeRegistry::Component<NPCExplossion>("NPCExplossion");
+    TypeRegistry::Component<DummyBouncer>("DummyBouncer");
+    TypeRegistry::Component<ThiefMinion>("ThiefMinion");
+    TypeRegistry::Component<Fairy>("Fairy");
+    Messages::Register<Fairy>("OnDamage", &Fairy::OnDamage);
+    Messages::Register<Fairy>("OnHugStart", &Fairy::OnHugStart);
+    Messages::Register<Fairy>("OnHugEnd", &Fairy::OnHugEnd);
+    TypeRegistry::Component<FakePrincess>("FakePrincess");
+    Messages::Register<FakePrincess>("OnHugStart", &FakePrincess::OnHugStart);
+    Messages::Register<FakePrincess>("OnHugEnd", &FakePrincess::OnHugEnd);
+    Messages::Register<FakePrincess>("GetSick", &FakePrincess::GetSick);
+    Messages::Register<FakePrincess>("Chomp", &FakePrincess::Chomp);
+    TypeRegistry::Component<DragonRide>("DragonRide");
+    Messages::Register<DragonRide>("FixLookPosition", &DragonRide::FixLookPosition);
+    Messages::Register<DragonRide>("FaceToRight", &DragonRide::FaceToRight);
+    TypeRegistry::Component<SacrificeAltar>("SacrificeAltar");
+    Messages::Register<SacrificeAltar>("Activate_", &SacrificeAltar::Activate_);
+    TypeRegistry::Component<SacrificeEveryItemLogic>("SacrificeEveryItemLogic");
+    TypeRegistry::Component<SuperViriTransformationTrigger>("SuperViriTransformationTrigger");
+    TypeRegistry::Component<SuperViriAttackCinematicTrigger>("SuperViriAttackCinematicTrigger");
+    Messages::Register<SuperViriAttackCinematicTrigger>("OnDamage", &SuperViriAttackCinematicTrigger::OnDamage);
+    TypeRegistry::Component<TornadoOfTime>("TornadoOfTime");
+    Messages::Register<TornadoOfTime>("ActivateTornado", &TornadoOfTime::ActivateTornado);
+    TypeRegistry::Component<DarkBgController>("DarkBgController");
+    Messages::Register<DarkBgController>("SetDarkBg", &DarkBgController::SetDarkBg);
+    Messages::Register<DarkBgController>("SetLightBg", &DarkBgController::SetLightBg);
+    Messages::Register<DarkBgController>("ForceBgUpdate", &DarkBgController::ForceBgUpdate);
 }
 
 // Doors, platforms and the end of the world, and the dark lord's lair and the chickens.
@@ -329,6 +381,7 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<LeversHint>("LeversHint");
     Messages::Register<LeversHint>("Activate_", &LeversHint::Activate_);
     TypeRegistry::Component<HuggableMinion>("HuggableMinion");
+    RegisterCharacterTypes();
 
     // What the surroundings do to the hero: lava, wind, springs, water, thorns, hidden paths.
     TypeRegistry::Component<LavaArea, TriggerArea>("LavaArea");

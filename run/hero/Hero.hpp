@@ -237,7 +237,7 @@ public:
     void Block();
 
     // --- the super form ---
-    enum class GoreParticles { human = 0, minion = 1 };
+    PIXELRUN_NESTED_ENUM(GoreParticles, int, human = 0, minion = 1)
     /// The larger, slower, invulnerable form, until the run ends; nothing when already on.
     void TransformIntoSuperViri();
     /// The super form's dark-lord variant (the super form first, when it is not on yet).

@@ -96,7 +96,7 @@ TEST_F(GameplayScreen, ARespawnRunGivesTheHeroToThePlayerOnlyAfterTheScreenHasOp
     // The player holds the arrow from the first frame: the hero walks once he is the player's.
     Hold(KeyCode::RightArrow);
     int openAt = -1, walksAt = -1;
-    for (int frame = 1; frame <= 3 * 60 && walksAt < 0; ++frame) {
+    for (int frame = 1; frame <= 8 * 60 && walksAt < 0; ++frame) {
         Step();
         if (openAt < 0 && transition->IsOpen()) openAt = frame;
         if (At().x > 30.1f) walksAt = frame;
@@ -106,10 +106,11 @@ TEST_F(GameplayScreen, ARespawnRunGivesTheHeroToThePlayerOnlyAfterTheScreenHasOp
     EXPECT_LE(openAt, 26);
     ASSERT_GE(walksAt, 0) << "the respawn gives the hero back";
     EXPECT_GT(walksAt, openAt) << "not while the screen is opening";
-    // The respawn cinematic shows him again and hands him over after 0.8 s (48 frames); his first
-    // steps take a few frames to get going.
-    EXPECT_GE(walksAt, 48);
-    EXPECT_LE(walksAt, 56);
+    // The respawn cinematic brings him back in the time tornado: half a second, the tornado's sweep
+    // from the screen's left edge to him, and 0.3 s more before he is handed over.
+    // Without the tornado that would be 0.8 s (48 frames) and a few frames to get going.
+    EXPECT_GT(walksAt, 56) << "not before the tornado has reached him";
+    EXPECT_LE(walksAt, 48 + 5 * 60 + 8) << "at the latest after the whole sweep";
 }
 
 TEST_F(GameplayScreen, ACloseMarkedBlockedKeepsTheScreenClosedForTheRestOfTheScene) {

@@ -276,10 +276,10 @@ TEST_F(MainRoad, AFreshRunWakesTheHeroInHisBedWithTheDayAndGivesHimControlOnceHe
 TEST_F(MainRoad, AWhistleRespawnComesBackTwiceThroughTheBetweenRunsScreenAndTheThirdTimeEndsInTheBlackHole) {
     ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "in " << Scene();
     ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
-    // A whistle pedestal a little way on, used as the hero passes it.
-    GameplayDirector::SetRespawnPoint({30, 0}, 4);
     for (int pass = 1; pass <= 3; ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass));
+        // A whistle pedestal a little way on, used as the hero passes it (each respawn uses it up).
+        GameplayDirector::SetRespawnPoint({30, 0}, 4);
         WalkIntoTheSpikes();
         ASSERT_EQ(LeaveTheEnding(), "Scenes/WhistleOfTime") << "the respawn leads to the between-runs screen";
         if (pass == 3) break;

@@ -1,4 +1,5 @@
-"""The lever hall (x 430 to 570), walled at both ends and reached only by cannon: the workshop's
+"""The lever hall (x 430 to 570), walled at its west end, open to the sanctuary at its east end and
+reached only by cannon: the workshop's
 town cannon lands the hero right of the hall's three levers, the castle cannon beside that landing
 takes him back to their left, by the troll spikes' nook.
 
@@ -38,8 +39,9 @@ GROUND = [(WEST + 2, BOTTOM, PLANK_PIT[0], 0),
           (TILE_PIT[0], BOTTOM, TILE_PIT[1], PIT_FLOOR),
           (TILE_PIT[1], BOTTOM, DRAW_PIT[0], 0),
           (DRAW_PIT[0], BOTTOM, DRAW_PIT[1], PIT_FLOOR), (DRAW_PIT[1], BOTTOM, HATCH_PIT[0], 0),
-          (HATCH_PIT[0], BOTTOM, HATCH_PIT[1], PIT_FLOOR), (HATCH_PIT[1], BOTTOM, EAST - 2, 0)]
-WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
+          (HATCH_PIT[0], BOTTOM, HATCH_PIT[1], PIT_FLOOR), (HATCH_PIT[1], BOTTOM, EAST, 0)]
+# The east end is open: the sanctuary lies beyond it.
+WALLS = [(WEST, BOTTOM, WEST + 2, TOP)]
 TILE_BRIDGES = [(TILE_PIT[0], -1, TILE_PIT[1], 0)]
 LOOSE_ITEMS = [("Bag", BAG_X, 0)]
 
