@@ -394,6 +394,7 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<PatrolWaypoint>("PatrolWaypoint");
     RegisterBreakingTypes();
     RegisterMovingPieceTypes();
+    RegisterArenaBossAndMinimapTypes();
 }
 
 }  // namespace Brem
