@@ -24,6 +24,14 @@
 #include "world/boss/DarkestMinionAttacks.hpp"
 #include "world/boss/DarkestMinionDamageStates.hpp"
 #include "world/boss/DarkestMinionHitBox.hpp"
+#include "world/minimap/MinimapController.hpp"
+#include "world/minimap/MinimapJail.hpp"
+#include "world/minimap/MinimapManager.hpp"
+#include "engine/render/Tilemap.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "run/endings/EndingPositionMarker.hpp"
+#include "world/interactables/GemMarker.hpp"
 
 namespace Brem {
 
@@ -57,6 +65,11 @@ void RegisterArenaBossAndMinimapTypes() {
     TypeRegistry::Component<DarkestMinionAnimations>("DarkestMinionAnimations");
     Messages::Register<DarkestMinionAnimations>("PlayFootstep", &DarkestMinionAnimations::PlayFootstep);
     TypeRegistry::Component<DarkestMinionHitBox>("DarkestMinionHitBox");
+
+    TypeRegistry::Record<MinimapManager::PaintBucketPoint>("MinimapManager.PaintBucketPoint");
+    TypeRegistry::Component<MinimapManager>("MinimapManager");
+    TypeRegistry::Component<MinimapController>("MinimapController");
+    TypeRegistry::Component<MinimapJail>("MinimapJail");
 }
 
 }  // namespace Brem
