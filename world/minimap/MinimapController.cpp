@@ -77,7 +77,8 @@ void MinimapController::PutHero(Hero& hero) {
         if (const Engine::SpriteRenderer* sprite = hero.Sprite()) image->sprite = sprite->sprite;
     Engine::RectTransform* mark = heroMark.Get();
     if (!mark) return;
-    mark->GetTransform().SetLocalScale({hero.GetTransform().LocalScale().x, 1, 1});
+    // The hero's art may be mirrored below its object: the facing counts it in.
+    mark->GetTransform().SetLocalScale({hero.FacingScaleX() < 0 ? -1.0f : 1.0f, 1, 1});
     PlaceMarker(*mark, hero.GetTransform().Position());
 }
 
