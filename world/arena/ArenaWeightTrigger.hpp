@@ -1,16 +1,13 @@
 #pragma once
+#include "engine/SceneObject.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/camera/CameraTypes.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
-
-namespace Engine {
-class AudioSource;
-class ParticleSystem;
-class SceneObject;
-}  // namespace Engine
 
 namespace Brem {
 

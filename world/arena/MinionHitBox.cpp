@@ -101,10 +101,18 @@ void MinionHitBox::BounceOff(Engine::Collider2D& attacker) {
     // The minion (and this box with it) is off: the wait runs on the attacker's object.
     Engine::SceneObject& host = attacker.Owner();
     auto* dummy = host.AddComponent<DummyBehaviour>();
-    dummy->StartRoutine(WaitForLanding(Engine::Handle<Engine::SceneObject>(copy)));
+    dummy->StartRoutine(WaitForLanding(Engine::Handle<Engine::SceneObject>(copy), Engine::Handle<DummyBehaviour>(dummy)));
 }
 
-Engine::Routine MinionHitBox::WaitForLanding(Engine::Handle<Engine::SceneObject> copy) {
+Engine::Routine MinionHitBox::WaitForLanding(Engine::Handle<Engine::SceneObject> copy,
+                                             Engine::Handle<DummyBehaviour> host) {
+    // The host goes with the wait, so that bounces leave nothing behind on the attacker.
+    struct RemoveHost {
+        Engine::Handle<DummyBehaviour> host;
+        ~RemoveHost() {
+            if (DummyBehaviour* h = host.Get()) h->GetWorld().Destroy(h);
+        }
+    } removeHost{host};
     Engine::Handle<MinionHitBox> self(this);
     Engine::Handle<Engine::SceneObject> minion(Minion());
     const double restoreAt = Engine::Time::TimeSinceStart() + maxBounceTime;

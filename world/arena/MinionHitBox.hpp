@@ -52,7 +52,7 @@ private:
     /// The minion's own object (the enemy's, else the box's parent).
     Engine::SceneObject* Minion() const;
     Engine::Routine AttackPose();
-    Engine::Routine WaitForLanding(Engine::Handle<Engine::SceneObject> copy);
+    Engine::Routine WaitForLanding(Engine::Handle<Engine::SceneObject> copy, Engine::Handle<DummyBehaviour> host);
 };
 
 }  // namespace Brem

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/serialization/ObjectTemplate.hpp"
 #include <memory>
 
 #include "engine/Component.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
-
-namespace Engine {
-class ObjectTemplate;
-}
 
 namespace Brem {
 

@@ -1,15 +1,12 @@
 #pragma once
+#include "engine/SceneObject.hpp"
+#include "engine/serialization/ObjectTemplate.hpp"
 #include <map>
 #include <memory>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
-
-namespace Engine {
-class ObjectTemplate;
-class SceneObject;
-}  // namespace Engine
 
 namespace Brem {
 
