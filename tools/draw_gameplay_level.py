@@ -1077,8 +1077,9 @@ def main():
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
-    for path, template in lever_hall.templates().items():
-        art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
+    for region in regions.REGIONS:
+        for path, template in getattr(region, "templates", dict)().items():
+            art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
         f.write(dump_scene(level_scene()))

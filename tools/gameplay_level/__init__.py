@@ -16,9 +16,9 @@ tools/draw_gameplay_level.py gathers them region by region, in the order of REGI
 A new region goes into REGIONS at its place from left to right; a thing that spans the whole level
 (the camera, the music, the final journey) stays in tools/draw_gameplay_level.py.
 """
-from gameplay_level import start, pool, field, cliff, yard, workshop, caves, springs, lever_hall
+from gameplay_level import start, pool, field, cliff, yard, workshop, caves, springs, lever_hall, dark_arena
 
-REGIONS = [start, pool, field, cliff, yard, workshop, caves, springs, lever_hall]
+REGIONS = [start, pool, field, cliff, yard, workshop, caves, springs, lever_hall, dark_arena]
 
 
 def gather(name):
