@@ -13,6 +13,7 @@ WEST, EAST = 720, 900
 HALL_PORTAL = (560, 0)           # on the lever hall's floor, west of its east wall
 ARENA_PORTAL = (725, 0)
 SPAWNERS = [(736, 1), (776, 1)]
+ARENA_ENTRANCE = 729             # walking past it switches the spawners on
 FLOOR_PIT = (748, 764, -4)       # (x0, x1, floor) under the arena's plank floor
 PLANK_WIDTH = 2
 DOOR_X = 790
@@ -33,6 +34,7 @@ MINIMAP_IMAGE = "Sprites/Gameplay/Minimap.png"
 
 (HALL_PORTAL_ID, ARENA_PORTAL_ID, BOSS_ID, BOSS_ART_ID, HURT_BOX_ID, JUMP_HAZARD_ID, DASH_HAZARD_ID,
  LEFT_ID, MIDDLE_ID, RIGHT_ID, TOP_ID, HEARTS_ID, DUMMY_ID, STONE_ID, DEATH_ID, FLOOR_PARTICLES_ID) = range(7201, 7217)
+SPAWNER_IDS = [7221, 7222]
 
 
 def image(name, pivot=(0.5, 0), order=-4, color=None):
@@ -95,12 +97,15 @@ def arena(L):
          "torqueAmount": 50, "shakePreset": {"name": "ArenaCollapse", "strength": [0.3, 0.3], "duration": 0.6},
          "particles": FLOOR_PARTICLES_ID}],
         "children": planks + [dust]}
-    spawners = [{"name": "Spawner %d" % (i + 1), "position": [x, y], "components": [
+    # The spawners wait, switched off, until the hero walks into the room.
+    spawners = [{"name": "Spawner %d" % (i + 1), "id": SPAWNER_IDS[i], "active": False, "position": [x, y], "components": [
         {"type": "MinionSpawner", "minionPrefab": MINION_TEMPLATE, "delayBetweenSpawns": 1}]}
         for i, (x, y) in enumerate(SPAWNERS)]
     door = {"name": "Kill Door", "position": [DOOR_X, 0], "components": [
         image("Gate", order=-5), {"type": "MinionKilledDoor"}]}
-    return {"name": "Minion Arena", "children": [floor] + spawners + [door]}
+    start = art.box("Arena Entrance", L["Triggers"], (ARENA_ENTRANCE, 1), (1, 2), trigger=True,
+                    extra=[{"type": "ActivationArea", "itemsToActivate": SPAWNER_IDS}])
+    return {"name": "Minion Arena", "children": [floor] + spawners + [door, start]}
 
 
 def point(name, ident, x, y):
