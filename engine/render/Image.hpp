@@ -72,8 +72,6 @@ public:
     static Image Decode(std::span<const std::uint8_t> bytes, const std::string& name);
     /// Writes a PNG; ImageError naming the file when it cannot.
     void SavePng(const std::filesystem::path& file) const;
-    /// The bytes of the PNG file of the image; ImageError when it cannot be encoded.
-    std::vector<std::uint8_t> EncodePng() const;
 
 private:
     int width_ = 0, height_ = 0;

@@ -19,14 +19,16 @@ void MinionSpawner::Update() {
     Engine::SceneObject* minion = Engine::Templates::Instantiate(*minionPrefab, at.Parent(), at.Position());
     if (!minion) return;
     minion->GetTransform().SetRotation(0);
-    if (!minion->GetComponent<ArenaMinion>()) minion->AddComponent<ArenaMinion>();
+    auto* tag = minion->GetComponent<ArenaMinion>();
+    if (!tag) tag = minion->AddComponent<ArenaMinion>();
+    tag->arena = arena;
     arena->NotifyEnemySpawned();
 }
 
 void ArenaMinion::OnDestroy() {
     if (reported) return;
     reported = true;
-    if (auto arena = Core::Get<GameplayArenaZoneService>()) arena->NotifyEnemyLost();
+    if (auto counted = arena.lock()) counted->NotifyEnemyLost();
 }
 
 }  // namespace Brem

@@ -7,6 +7,8 @@
 
 namespace Brem {
 
+class GameplayArenaZoneService;
+
 /// Adds a minion of the arena at its place every `delayBetweenSpawns` seconds while the
 /// edition's spawn rule allows; a refused spawn comes as soon as the rule allows it again.
 class MinionSpawner : public Engine::Component {
@@ -30,6 +32,9 @@ class ArenaMinion : public Engine::Component {
 public:
     /// The kill was counted already.
     bool reported = false;
+    /// The arena that counted the spawn (held weakly: the scene may outlive the services at the
+    /// application's end).
+    std::weak_ptr<GameplayArenaZoneService> arena;
 
     static void Describe(Engine::TypeBuilder<ArenaMinion>&) {}
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/SceneObject.hpp"
+#include "engine/render/PngEncoding.hpp"
 #include "engine/render/Tilemap.hpp"
 
 namespace Brem {
@@ -110,6 +111,6 @@ Engine::Image MinimapManager::DrawMapImage() const {
     return picture;
 }
 
-std::vector<std::uint8_t> MinimapManager::DrawMap() { return DrawMapImage().EncodePng(); }
+std::vector<std::uint8_t> MinimapManager::DrawMap() { return Engine::EncodePng(DrawMapImage()); }
 
 }  // namespace Brem
