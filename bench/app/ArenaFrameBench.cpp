@@ -1,6 +1,7 @@
 // Whole frames of the shipped gameplay level as the executable runs it headless, with the dark
 // arena's minion room at its spawn cap: the edition's rule is replaced by the cap of 20 minions
-// alive, the two spawners fill the room, and every minion (a body with its box, its corpse
+// alive, the hero is put in the room (its entrance switches the spawners on), the two spawners
+// fill it, and every minion (a body with its box, its corpse
 // spawner and its attack box) lies on the room's plank floor. Measured: one frame at the cap, and
 // its share of a 60 Hz frame; the benchmark fails when the room never reaches the cap.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
@@ -68,6 +70,10 @@ struct Game {
         world->LoadSceneImmediate("Scenes/Gameplay");
         if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
             throw std::runtime_error("the hero did not get up");
+        // The hero in the room, past its entrance, which switches the spawners on.
+        if (Brem::Hero* hero = Brem::Hero::Instance()) hero->GetTransform().SetPosition({729, 0.1f, 0});
+        for (int i = 0; i < 10; ++i) world->Step(FrameSeconds);
+        if (Brem::Hero* hero = Brem::Hero::Instance()) hero->GetTransform().SetPosition({731, 0.1f, 0});
         auto arena = Brem::Core::Get<Brem::GameplayArenaZoneService>();
         for (int i = 0; i < 60 * 30 && arena->EnemiesAlive() < Cap; ++i) world->Step(FrameSeconds);
         if (arena->EnemiesAlive() < Cap) throw std::runtime_error("the arena never reached its cap");
