@@ -34,7 +34,11 @@ Engine::SceneObject* MinionHitBox::Minion() const {
 }
 
 void MinionHitBox::Init() {
-    EnemyHitBox::Init();
+    // The kit's set-up of a timed box, without its warning: an arena minion is no kit enemy.
+    Hazard::Init();
+    enemy = GetComponentInParent<Stridekit::Enemy>();
+    if (!myCollider.Get()) myCollider = GetComponent<Engine::Collider2D>();
+    SwitchCollider(false);
     Engine::SceneObject* minion = Minion();
     minionRenderer = minion ? minion->GetComponent<Engine::SpriteRenderer>() : nullptr;
     if (!minionRenderer.Get()) minionRenderer = GetComponentInParent<Engine::SpriteRenderer>();
