@@ -1156,8 +1156,9 @@ def main():
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
-    for path, template in lever_hall.templates().items():
-        art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
+    for region in regions.REGIONS:
+        for path, template in getattr(region, "templates", dict)().items():
+            art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
     pause_menu.write_texts(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:

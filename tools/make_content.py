@@ -22,6 +22,7 @@ import content  # noqa: E402
 SCRIPTS = [
     "draw_test_level_art.py",   # first: the gameplay level builds its hero from the test level's
     "draw_gameplay_level.py",
+    "bake_minimap.py",          # after the level: the map is baked from its scene
     "draw_hero_skins.py",       # after the test level: the skins repaint the hero's sheet
     "draw_enemy_art.py",
     "draw_ending_screens.py",

@@ -15,6 +15,11 @@ public:
     static float Range(float from, float to) {
         return std::uniform_real_distribution<float>(from, to)(Engine());
     }
+    /// Uniform among the integers from `from` to `to` - 1 (`from` when the range is empty).
+    static int RangeInt(int from, int to) {
+        if (to <= from) return from;
+        return std::uniform_int_distribution<int>(from, to - 1)(Engine());
+    }
     /// A point inside the unit circle, uniform over its area.
     static Engine::Vec2 InsideUnitCircle() {
         const float angle = Range(0, 6.2831853f);

@@ -447,6 +447,7 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<PatrolWaypoint>("PatrolWaypoint");
     RegisterBreakingTypes();
     RegisterMovingPieceTypes();
+    RegisterArenaBossAndMinimapTypes();
 }
 
 }  // namespace Brem

@@ -235,6 +235,9 @@ public:
     Engine::Sequence Pick(IPickable& pickable, bool disableInput);
     /// The shield's reaction to a blocked hit.
     void Block();
+    /// The reaction to a hurt: hurt particles, and a bounce away from a character or enemy that
+    /// caused it (no health is taken here). Contact boxes that only knock back call it too.
+    void OnHurt(const Stridekit::DamageInfoEventArgs& args);
 
     // --- the super form ---
     PIXELRUN_NESTED_ENUM(GoreParticles, int, human = 0, minion = 1)
@@ -256,7 +259,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnHurt(const Stridekit::DamageInfoEventArgs& args);
     void OnKilled(const Stridekit::DamageInfoEventArgs& args);
     Engine::Routine KnockBack(Engine::Handle<Engine::SceneObject> dummy, double hurtTime);
     Engine::Routine MoveToRoutine(float x, float timeout, Engine::Promise<bool> done);

@@ -299,7 +299,24 @@ public:
 class ISkinJailService {
 public:
     virtual ~ISkinJailService() = default;
+    /// The ids of the jails the level can hold, in order (none by default).
+    virtual std::vector<int> Available() const { return {}; }
+    /// The jail stands in the level now.
+    virtual bool IsSpawned(int /*id*/) const { return false; }
+    /// The jail's place in the level.
+    virtual Engine::Vec2 GetPosition(int /*id*/) const { return {}; }
 };
+
+namespace SkinJailServiceUtils::Messages {
+/// A jail appeared in the level.
+struct E_OnJailSpawned {
+    int id = -1;
+};
+/// A jail was opened (its prisoner freed).
+struct E_OnJailOpened {
+    int id = -1;
+};
+}  // namespace SkinJailServiceUtils::Messages
 
 class DummySkinJailProvider : public ISkinJailService {};
 

@@ -200,4 +200,15 @@ public:
     virtual void SetLightBg() = 0;
 };
 
+/// The map section of the pause menu: the baked picture of the level with the hero, the marked
+/// ending, the gems still in the level and the skin jails on it.
+class IMinimapController {
+public:
+    virtual ~IMinimapController() = default;
+    /// The scene's map section, registered when it wakes; none without one.
+    static IMinimapController* Instance() { return SceneSingleton<IMinimapController>::Instance(); }
+    /// Places the markers again; the pause menu calls it whenever it refreshes its pages.
+    virtual void Refresh() = 0;
+};
+
 }  // namespace Brem::Services

@@ -34,6 +34,7 @@ void GameplayArenaZoneService::NotifyEnemyKilled() {
 void GameplayArenaZoneService::RefreshMassacreState() {
     enemiesKilled_ = 0;
     enemiesSpawned_ = 0;
+    enemiesLost_ = 0;
     enableMassacreEnding_ =
         !Core::Get<Services::IProgressionService>()->IsEndingUnlocked(EndingTypes::HundredMinionsMassacre);
 }

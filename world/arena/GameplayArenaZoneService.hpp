@@ -23,7 +23,7 @@ public:
 
     int massacreThreeshold = 120;
 
-    int EnemiesAlive() const { return enemiesSpawned_ - enemiesKilled_; }
+    int EnemiesAlive() const { return enemiesSpawned_ - enemiesKilled_ - enemiesLost_; }
     int EnemiesKilled() const { return enemiesKilled_; }
     /// The edition's spawn rule allows another minion now.
     bool CanSpawnEnemy() const;
@@ -32,6 +32,9 @@ public:
 
     virtual void NotifyEnemySpawned();
     virtual void NotifyEnemyKilled();
+    /// A spawned minion left the scene without a counted kill: it no longer lives, and it does
+    /// not count for the massacre.
+    void NotifyEnemyLost() { ++enemiesLost_; }
     /// Both counters to 0; the ending is enabled while it is locked.
     void RefreshMassacreState();
 
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<Services::ISceneService> scenes_;
     int enemiesKilled_ = 0;
     int enemiesSpawned_ = 0;
+    int enemiesLost_ = 0;
     bool enableMassacreEnding_ = false;
     EventToken sceneChanged_ = 0;
 };

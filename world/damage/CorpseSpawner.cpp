@@ -13,6 +13,7 @@
 #include "services/events/EventRecords.hpp"
 #include "world/WorldRandom.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
+#include "world/arena/MinionSpawner.hpp"
 
 namespace Brem {
 
@@ -88,8 +89,10 @@ void CorpseSpawner::SpawnCorpse() {
     const Engine::Vec2 up{0, verticalLaunchPower};
     if (corpsePrefab) Throw(*corpsePrefab, at, away * horizontalLaunchPower + up, rotationPower);
     if (weaponPrefab) Throw(*weaponPrefab, at, -away * horizontalLaunchPower + up, rotationPower);
-    if (canTriggerMassacreEnding && lastDamage.WithWeapon())
+    if (CountsKill()) {
+        if (auto* minion = GetComponent<ArenaMinion>()) minion->reported = true;
         if (auto arena = Core::Get<GameplayArenaZoneService>()) arena->NotifyEnemyKilled();
+    }
     GetWorld().Destroy(&Owner());
 }
 

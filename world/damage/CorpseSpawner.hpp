@@ -35,6 +35,8 @@ public:
 
     /// A corpse was spawned (the minion's hit box reads it).
     bool Spawned() const { return spawned_; }
+    /// The hit that spawned the corpse counts as a kill for the arena.
+    bool CountsKill() const { return canTriggerMassacreEnding && lastDamage.WithWeapon(); }
 
     void OnDamage(const Damage& damage);
     /// A hit of no item from the hero (the headbutt, a blast).
