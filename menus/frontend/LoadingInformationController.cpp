@@ -7,6 +7,7 @@
 
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "menus/pause/InsideGameTime.hpp"
 #include "run/endings/EndingData.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/PlatformServices.hpp"
@@ -17,16 +18,6 @@
 namespace Brem {
 
 using namespace Services;
-
-namespace {
-
-std::string WithCount(std::string text, int count) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
-    return text;
-}
-
-}  // namespace
 
 void LoadingInformationController::Describe(Engine::TypeBuilder<LoadingInformationController>& t) {
     t.Field("timeInLastRun", &LoadingInformationController::timeInLastRun)
@@ -63,16 +54,6 @@ std::string LoadingInformationController::WrapPercentage(const std::string& valu
     return std::string("<color=#") + hex + ">" + value + "%</color>";
 }
 
-std::string LoadingInformationController::MinimizedDaysString(int days, const std::string& years,
-                                                              const std::string& months, const std::string& weeks,
-                                                              const std::string& daysText, const std::string& none) {
-    if (days >= 360) return WithCount(years, days / 360);
-    if (days >= 30) return WithCount(months, days / 30);
-    if (days >= 7) return WithCount(weeks, days / 7);
-    if (days >= 1) return WithCount(daysText, days);
-    return none;
-}
-
 void LoadingInformationController::Start() { SetStrings(); }
 
 void LoadingInformationController::SetStrings() {
@@ -91,11 +72,12 @@ void LoadingInformationController::SetStrings() {
                 previous.family == SceneFamilies::Main)
                 text = localization->GetLocalizedString(endingRepeatedTimeKey);
             else
-                text = MinimizedDaysString(last.amountOfDaysPassed, localization->GetLocalizedString(yearsLaterKey),
-                                           localization->GetLocalizedString(monthsLaterKey),
-                                           localization->GetLocalizedString(weeksLaterKey),
-                                           localization->GetLocalizedString(daysLaterKey),
-                                           localization->GetLocalizedString(noDaysKey));
+                text = InsideGameTime::MinimizedDaysString(
+                    last.amountOfDaysPassed, {localization->GetLocalizedString(noDaysKey),
+                                              localization->GetLocalizedString(daysLaterKey),
+                                              localization->GetLocalizedString(weeksLaterKey),
+                                              localization->GetLocalizedString(monthsLaterKey),
+                                              localization->GetLocalizedString(yearsLaterKey)});
         }
         time->SetText(text);
     }

@@ -42,11 +42,6 @@ public:
     static std::string FormatPercentage(float percentage);
     /// "<color=#RRGGBB>{value}%</color>".
     static std::string WrapPercentage(const std::string& value, Engine::Color color);
-    /// The time since the last ending in the largest unit that fits (a year is 360 days, a
-    /// month 30): `years`, `months`, `weeks` or `days` with "{0}" the count, or `none`.
-    static std::string MinimizedDaysString(int days, const std::string& years, const std::string& months,
-                                           const std::string& weeks, const std::string& daysText,
-                                           const std::string& none);
 
 protected:
     void Start() override;

@@ -11,7 +11,6 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/FTUXComponent.hpp"
 #include "services/contracts/MenuServices.hpp"
-#include "services/contracts/Pending.hpp"
 #include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/PrototypeServices.hpp"
 #include "services/contracts/RunServices.hpp"

@@ -18,6 +18,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "menus/frontend/SavePanelController.hpp"
 #include "menus/frontend/TitleDirector.hpp"
+#include "menus/pause/InsideGameTime.hpp"
 #include "run/progression/ProgressionUtils.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/FTUXComponent.hpp"
@@ -94,15 +95,6 @@ std::string SaveSlotController::DateText(SaveTime::LocalTimePoint time) {
                   static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()));
-    return text;
-}
-
-std::string SaveSlotController::PlayTimeText(float seconds) {
-    const double clamped = std::clamp(static_cast<double>(seconds), 0.0, 3599819.0);
-    const long whole = static_cast<long>(clamped);
-    char text[32];
-    std::snprintf(text, sizeof text, "%03ld:%02ld:%02ld", whole / 3600, (whole / 60) % 60,
-                  static_cast<long>(std::fmod(clamped, 60.0)));
     return text;
 }
 
@@ -199,7 +191,7 @@ void SaveSlotController::SetTime() {
         if (timeAttack) {
             me->saveService_->Load<float>(me->slot_, TimePlayingKey, 0.f).Then([self](float seconds) {
                 if (SaveSlotController* s = self.Get())
-                    if (Engine::TextLabel* date = s->dateText.Get()) date->SetText(PlayTimeText(seconds));
+                    if (Engine::TextLabel* date = s->dateText.Get()) date->SetText(InsideGameTime::GetTimeFormat(seconds));
             });
             return;
         }

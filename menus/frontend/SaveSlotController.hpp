@@ -65,8 +65,6 @@ public:
     static std::string AdaptName(const std::string& name, int max);
     /// A local date and time over lines: "12/28/2026\n16:05:09".
     static std::string DateText(Services::SaveTime::LocalTimePoint time);
-    /// Play time as hours in three digits, minutes and seconds in two ("001:02:03").
-    static std::string PlayTimeText(float seconds);
 
 protected:
     void Awake() override;

@@ -55,6 +55,9 @@ private:
 /// implements it; the pause menu refreshes it each time it opens.
 class IMinimapController : public Engine::Component {
 public:
+    /// The scene's map section, registered when it wakes; none without one.
+    static IMinimapController* Instance() { return SceneSingleton<IMinimapController>::Instance(); }
+    /// Places the markers again; the pause menu calls it whenever it refreshes its pages.
     virtual void Refresh() = 0;
 };
 
@@ -198,17 +201,6 @@ public:
     virtual void SetDarkBg() = 0;
     /// Fades it out again (nothing when it is already light).
     virtual void SetLightBg() = 0;
-};
-
-/// The map section of the pause menu: the baked picture of the level with the hero, the marked
-/// ending, the gems still in the level and the skin jails on it.
-class IMinimapController {
-public:
-    virtual ~IMinimapController() = default;
-    /// The scene's map section, registered when it wakes; none without one.
-    static IMinimapController* Instance() { return SceneSingleton<IMinimapController>::Instance(); }
-    /// Places the markers again; the pause menu calls it whenever it refreshes its pages.
-    virtual void Refresh() = 0;
 };
 
 }  // namespace Brem::Services

@@ -24,6 +24,7 @@
 #include "menus/frontend/LoadingScreen.hpp"
 #include "menus/frontend/SavePanelController.hpp"
 #include "menus/frontend/SaveSlotController.hpp"
+#include "menus/pause/InsideGameTime.hpp"
 #include "menus/frontend/StoreLogoShow.hpp"
 #include "menus/frontend/TitleDirector.hpp"
 #include "services/contracts/MenuServices.hpp"
@@ -393,10 +394,10 @@ TEST(SaveSlotTexts, ANameShorterThanTheLimitIsWholeAndOneAsLongOrLongerIsCutWith
 }
 
 TEST(SaveSlotTexts, PlayTimeHasThreeDigitsOfHoursAndTheDateSplitsAtTheSpace) {
-    EXPECT_EQ(SaveSlotController::PlayTimeText(3723.9f), "001:02:03");
-    EXPECT_EQ(SaveSlotController::PlayTimeText(0), "000:00:00");
-    EXPECT_EQ(SaveSlotController::PlayTimeText(-5), "000:00:00");
-    EXPECT_EQ(SaveSlotController::PlayTimeText(4e6f), "999:56:59");
+    EXPECT_EQ(InsideGameTime::GetTimeFormat(3723.9f), "001:02:03");
+    EXPECT_EQ(InsideGameTime::GetTimeFormat(0), "000:00:00");
+    EXPECT_EQ(InsideGameTime::GetTimeFormat(-5), "000:00:00");
+    EXPECT_EQ(InsideGameTime::GetTimeFormat(4e6f), "999:56:59");
     using namespace std::chrono;
     const auto time = local_days{year{2026} / December / 28} + hours{16} + minutes{5} + seconds{9};
     EXPECT_EQ(SaveSlotController::DateText(time), "12/28/2026\n16:05:09");
@@ -566,7 +567,7 @@ TEST(LoadingTimeText, TheTimeSinceTheLastEndingIsInTheLargestUnitThatFits) {
     for (const Case& c : std::vector<Case>{
              {0, "none"}, {-3, "none"}, {1, "1 d"}, {6, "6 d"}, {7, "1 w"}, {29, "4 w"}, {30, "1 m"}, {359, "11 m"},
              {360, "1 y"}, {800, "2 y"}})
-        EXPECT_EQ(LoadingInformationController::MinimizedDaysString(c.days, "{0} y", "{0} m", "{0} w", "{0} d", "none"),
+        EXPECT_EQ(InsideGameTime::MinimizedDaysString(c.days, {"none", "{0} d", "{0} w", "{0} m", "{0} y"}),
                   c.text)
             << c.days;
 }

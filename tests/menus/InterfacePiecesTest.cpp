@@ -27,7 +27,7 @@
 #include "services/container/Core.hpp"
 #include "run/endings/EndingData.hpp"
 #include "services/contracts/NullRunServices.hpp"
-#include "services/contracts/Pending.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/events/EventProvider.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
@@ -296,6 +296,14 @@ public:
     EndingData none;
 };
 
+/// A skin selector that stays closed.
+class ClosedSkinSelector : public SkinSelectorService {
+public:
+    bool Active() override { return false; }
+    bool TryDisplay() override { return false; }
+    bool TryHide() override { return false; }
+};
+
 class MainMenuDirectorTest : public InterfaceFixture {
 protected:
     MainMenuDirectorTest() {
@@ -304,7 +312,7 @@ protected:
         Core::Provide<IOptionsService>([o = options] { return o; });
         Core::Provide<IProgressionService>([] { return std::make_shared<NoLastEnding>(); });
         Core::Provide<ISessionService>([] { return std::make_shared<DummySessionProvider>(); });
-        Core::Provide<Pending::SkinSelectorService>([] { return std::make_shared<Pending::SkinSelectorService>(); });
+        Core::Provide<SkinSelectorService>([] { return std::make_shared<ClosedSkinSelector>(); });
         Engine::SceneObject* watcher = world->CreateObject("Watcher");
         Events::Subscribe<E_CameraTransitionExit>(watcher, [this](const E_CameraTransitionExit& e) {
             ++closes;

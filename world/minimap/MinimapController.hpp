@@ -22,7 +22,7 @@ class Hero;
 /// The pause menu's map: it shows the level's baked picture and places the hero, the marked
 /// ending, the gems still in the level and the jails over it. Markers never touch the map's
 /// edges; gem markers may stand up to 15 % of the width right of it.
-class MinimapController : public Engine::Component, public Services::IMinimapController {
+class MinimapController : public Services::IMinimapController {
 public:
     Engine::Handle<Engine::UIImage> map;
     Engine::Handle<Engine::RectTransform> endingMark;

@@ -35,7 +35,10 @@ void MinimapManager::Describe(Engine::TypeBuilder<MinimapManager>& t) {
         .Field("paintBucketPoints", &MinimapManager::paintBucketPoints);
 }
 
-void MinimapManager::Awake() { instance = this; }
+void MinimapManager::Awake() {
+    instance = this;
+    Services::SceneSingleton<Services::IMinimapManager>::Register(*this);
+}
 
 void MinimapManager::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -8,6 +9,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "services/contracts/WorldServices.hpp"
 
 namespace Engine {
 class Tilemap;
@@ -18,7 +20,7 @@ namespace Brem {
 /// The level's map: it turns world positions into pixels of the baked map picture. The picture
 /// itself is baked beforehand from the level's six tilemaps (DrawMap); the running game only
 /// shows `minimapSprite`.
-class MinimapManager : public Engine::Component {
+class MinimapManager : public Engine::Component, public Services::IMinimapManager {
 public:
     /// A flood fill of the baked picture: the region of `coordinate`'s colour around it turns
     /// `toColor`.
@@ -57,6 +59,8 @@ public:
     static Engine::Vec2 WorldToMapPosition(Engine::Vec2 world);
     /// The baked picture as PNG bytes.
     std::vector<std::uint8_t> DrawMap();
+    /// The baked picture that the pause menu shows under the markers.
+    std::shared_ptr<const Engine::Sprite> MinimapSprite() const override { return minimapSprite; }
     /// The baked picture (rows from the top, like any image).
     Engine::Image DrawMapImage() const;
 
