@@ -17,7 +17,11 @@ LocalizationLexProvider::~LocalizationLexProvider() { library_->RemoveLocalizeLi
 void LocalizationLexProvider::Init() {
     library_->Reload();
     listener_ = library_->AddLocalizeListener([this] {
-        if (onLocalizeEvent.HasHandlers()) onLocalizeEvent.Invoke();
+        if (!onLocalizeEvent.HasHandlers()) return;
+        // A listener may let go of the last holder of this service (a cache reset while the
+        // services start again): it stays alive until its listeners have all been told.
+        const std::shared_ptr<LocalizationLexProvider> keepAlive = weak_from_this().lock();
+        onLocalizeEvent.Invoke();
     });
     LoadLanguage();
 }

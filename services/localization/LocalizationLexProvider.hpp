@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/localization/Localization.hpp"
@@ -8,7 +9,8 @@ namespace Brem::Services {
 
 /// The localization service over the engine's localization tables. The chosen language is kept
 /// as its code under "language" in the main database.
-class LocalizationLexProvider : public ILocalizationService {
+class LocalizationLexProvider : public ILocalizationService,
+                                public std::enable_shared_from_this<LocalizationLexProvider> {
 public:
     static constexpr const char* HintKey = "endings/{0}/hint";
     static constexpr const char* TitleKey = "endings/{0}/title";

@@ -47,12 +47,16 @@ protected:
         std::ostringstream s;
         s << "# The skin selector from the gallery, then the next run.\n";
         auto press = [&](int frame, const char* key) { s << frame << " down " << key << "\n" << frame + 1 << " up " << key << "\n"; };
-        press(200, "C");
-        press(260, "Right");
-        press(320, "Escape");
-        press(380, "Space");
+        // The title (the first screens were answered by the first launch): its prompt, then the
+        // first slot, which has an ending and so opens the gallery.
+        press(100, "Return");
+        press(160, "Return");
+        press(500, "C");
+        press(560, "Right");
+        press(620, "Escape");
+        press(680, "Space");
         // Return now and then until the opening text is written and the hero gets up.
-        for (int f = 500; f < 900; f += 20) press(f, "Return");
+        for (int f = 800; f < 1200; f += 20) press(f, "Return");
         return s.str();
     }
     std::string Entry(const std::string& key) {
@@ -73,7 +77,7 @@ TEST_F(SkinSelectionPlay, ASkinUnlockedByAnEndingAndChosenInTheGalleryIsWornInTh
 
     const fs::path gallery = TempDir() / "gallery.input";
     std::ofstream(gallery, std::ios::binary) << GalleryScript();
-    const AppTests::GameRun run = Play(gallery, "1100");
+    const AppTests::GameRun run = Play(gallery, "1400");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = AppTests::GameLog(data);
     EXPECT_NE(log.find("E_SkinSelectionOpened"), std::string::npos);

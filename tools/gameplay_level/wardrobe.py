@@ -2,7 +2,7 @@
 change skin; left and right put on the previous or next skin, action, run or jump closes it."""
 
 WARDROBE = (27.5, 0)
-WARDROBE_ID, LEFT_ARROW_ID, RIGHT_ARROW_ID = 5701, 5702, 5703
+WARDROBE_ID, LEFT_ARROW_ID, RIGHT_ARROW_ID = 2701, 2702, 2703
 
 
 def world(L):
