@@ -12,9 +12,13 @@ the scene's roots.
 """
 import os
 
+from gameplay_level.common import BOTTOM, TOP, WIDTH
+
 CANVAS = "PauseCanvas"
 MENU = CANVAS + "/Menu"
 POPUP = MENU + "/Popup"
+MAP_IMAGE = POPUP + "/MapSection/MapImage"
+MAP_WIDTH = 96  # the map picture's width on the menu
 CONTROLLER = CANVAS + "/PauseMenu"
 
 TEXTS = {
@@ -111,11 +115,22 @@ def pause_menu_objects():
             # The level's map, shown while the hero carries the map item; its markers are the
             # minimap's.
             {"name": "MapSection", "components": [rect((1, 1), (-8, -22), (100, 70), (1, 1)),
-                                                  {"type": "UIImage", "color": [0, 0, 0, 0.4]}],
+                                                  {"type": "UIImage", "color": [0, 0, 0, 0.4]},
+                                                  {"type": "MinimapController", "map": MAP_IMAGE,
+                                                   "heroMark": MAP_IMAGE + "/HeroMark",
+                                                   "endingMark": MAP_IMAGE + "/EndingMark"}],
              "children": [
                  text("MapTitle", "ui/pause/map", (0, 10), (100, 10), GOLD),
-                 {"name": "MapImage", "components": [stretch(), {"type": "UIImage", "raycastTarget": False,
-                                                                 "preserveAspect": True}]}]},
+                 # The level's picture at its own proportions; the markers stand on it, from its
+                 # lower left corner.
+                 {"name": "MapImage", "components": [
+                     rect((0.5, 0.5), (0, 0), (MAP_WIDTH, MAP_WIDTH * (TOP - BOTTOM) / WIDTH)),
+                     {"type": "UIImage", "raycastTarget": False}],
+                  "children": [
+                      {"name": "EndingMark", "active": False,
+                       "components": [rect((0, 0), (0, 0), (5, 5)), {"type": "UIImage", "color": GOLD}]},
+                      {"name": "HeroMark", "components": [rect((0, 0), (0, 0), (8, 8), (0.5, 0)),
+                                                          {"type": "UIImage", "raycastTarget": False}]}]}]},
             # Shown once the hero carries the sword; it waits outside the panel until then.
             dict(button("HaraKiri", "ui/pause/harakiri", (-8, 6), 60), active=False),
         ]}
@@ -137,6 +152,7 @@ def pause_menu_objects():
         "hintList": "HintsCanvas/HintsPage",
         "canvasGroup": POPUP,
         "mapSection": POPUP + "/MapSection",
+        "minimap": POPUP + "/MapSection",
         "mapImage": POPUP + "/MapSection/MapImage",
         "continuePlayingButton": POPUP + "/Continue",
         "exitButton": POPUP + "/Exit",

@@ -12,6 +12,7 @@
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "menus/options/OptionSelectable.hpp"
 #include "menus/pause/HaraKiriButton.hpp"
@@ -117,6 +118,32 @@ TEST_F(PauseMenuPlay, APausedRunKeepsStillThroughTheOptionsAndGoesOnWhereItWas) 
     Let(KeyCode::RightArrow);
     EXPECT_GT(At().x, where.x + 1) << "and walks on";
     EXPECT_EQ(row->optionSelectedText->text, lowered) << "the volume chosen stays";
+}
+
+TEST_F(PauseMenuPlay, WithTheMapThePauseShowsTheLevelsPictureAndTheHerosMarkWhereHeStands) {
+    // The map lies on the workshop's ledge: the hero is put down beside it and walks into it.
+    Place({217, 4.6f});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Map); }, 3)) << "at " << At().x;
+    Let(KeyCode::RightArrow);
+    Step(10);
+    const float x = At().x;
+
+    Press(KeyCode::P);
+    Step(30);
+    ASSERT_TRUE(menu->mapSection->ActiveInHierarchy());
+    SceneObject* image = world->Find("PauseCanvas/Menu/Popup/MapSection/MapImage");
+    ASSERT_NE(image, nullptr);
+    const UIImage* picture = image->GetComponent<UIImage>();
+    ASSERT_TRUE(picture && picture->sprite) << "the baked picture of the level";
+    SceneObject* mark = world->Find("PauseCanvas/Menu/Popup/MapSection/MapImage/HeroMark");
+    ASSERT_NE(mark, nullptr);
+    const RectTransform* map = image->GetComponent<RectTransform>();
+    const RectTransform* heroMark = mark->GetComponent<RectTransform>();
+    // The mark stands as far along the picture as the hero along the level (900 wide).
+    EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / 900.0f, 0.01f);
+    EXPECT_NE(mark->GetComponent<UIImage>()->sprite, nullptr) << "the hero's own picture";
+    Press(KeyCode::P);
 }
 
 TEST_F(PauseMenuPlay, ThePizzasSpoilTimeEmptiesItsPieInAMinute) {
