@@ -1,6 +1,7 @@
 #include "menus/frontend/TitleVersionDisplay.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/text/TextLabel.hpp"
 
 namespace Brem {
