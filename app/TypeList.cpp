@@ -2,7 +2,6 @@
 
 #include "app/Breakable.hpp"
 #include "app/FirstScreenStart.hpp"
-#include "app/GalleryMenuStandIn.hpp"
 #include "app/LevelRupee.hpp"
 #include "app/LoadingScreenStandIn.hpp"
 #include "app/SuperFormShrine.hpp"
@@ -40,7 +39,6 @@ void RegisterMenuStandInTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<FirstScreenStart>("FirstScreenStart");
     TypeRegistry::Component<LoadingScreenStandIn>("LoadingScreenStandIn");
-    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
 }
 
 // The gameplay level's stand-ins for the world objects the hero's items act on.

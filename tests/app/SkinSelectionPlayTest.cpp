@@ -47,10 +47,16 @@ protected:
         std::ostringstream s;
         s << "# The skin selector from the gallery, then the next run.\n";
         auto press = [&](int frame, const char* key) { s << frame << " down " << key << "\n" << frame + 1 << " up " << key << "\n"; };
-        press(200, "C");
+        // Play is selected: right twice to the skins' button.
+        press(200, "Right");
+        press(215, "Right");
+        press(230, "Return");
         press(260, "Right");
+        // Closing the selector gives the focus back to the skins' button: left twice to Play.
         press(320, "Escape");
-        press(380, "Space");
+        press(370, "Left");
+        press(385, "Left");
+        press(400, "Return");
         // Return now and then until the opening text is written and the hero gets up.
         for (int f = 500; f < 900; f += 20) press(f, "Return");
         return s.str();
