@@ -296,6 +296,14 @@ public:
     EndingData none;
 };
 
+// No skin selector shown over the menu.
+class HiddenSkinSelector : public SkinSelectorService {
+public:
+    bool Active() override { return false; }
+    bool TryDisplay() override { return false; }
+    bool TryHide() override { return false; }
+};
+
 class MainMenuDirectorTest : public InterfaceFixture {
 protected:
     MainMenuDirectorTest() {
@@ -304,7 +312,7 @@ protected:
         Core::Provide<IOptionsService>([o = options] { return o; });
         Core::Provide<IProgressionService>([] { return std::make_shared<NoLastEnding>(); });
         Core::Provide<ISessionService>([] { return std::make_shared<DummySessionProvider>(); });
-        Core::Provide<Pending::SkinSelectorService>([] { return std::make_shared<Pending::SkinSelectorService>(); });
+        Core::Provide<SkinSelectorService>([] { return std::make_shared<HiddenSkinSelector>(); });
         Engine::SceneObject* watcher = world->CreateObject("Watcher");
         Events::Subscribe<E_CameraTransitionExit>(watcher, [this](const E_CameraTransitionExit& e) {
             ++closes;
