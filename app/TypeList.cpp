@@ -1,7 +1,6 @@
 #include "app/TypeList.hpp"
 
 #include "app/Breakable.hpp"
-#include "app/GalleryMenuStandIn.hpp"
 #include "app/LevelRupee.hpp"
 #include "app/SuperFormShrine.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
@@ -32,12 +31,6 @@
 namespace App {
 
 namespace {
-
-// The executable's stand-ins for the menus that are not built yet.
-void RegisterMenuStandInTypes() {
-    using Engine::TypeRegistry;
-    TypeRegistry::Component<GalleryMenuStandIn>("GalleryMenuStandIn");
-}
 
 // The gameplay level's stand-ins for the world objects the hero's items act on.
 void RegisterItemTargetStandInTypes() {
@@ -74,7 +67,6 @@ void RegisterAllTypes() {
     Brem::RegisterStreamerTypes();
     Brem::RegisterSkinsTypes();
     Proto::RegisterProtoTypes();
-    RegisterMenuStandInTypes();
     RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();
 }

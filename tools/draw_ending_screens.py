@@ -290,6 +290,55 @@ def ui_parts():
     big.rect(0, 0, w, h, hexc(0x1B1B24, 200))
     big.frame(0, 0, w, h, hexc(0xE9D8B4))
     parts["GalleryPanel"] = big
+    parts.update(menu_icons())
+    return parts
+
+
+def menu_icons():
+    """The gallery menu's buttons: a small framed tile each, with its sign in paper colours."""
+    ink = hexc(0xE9D8B4)
+    dark = hexc(0x8C6F5A)
+    parts = {}
+    tile = Canvas(MENU_BUTTON[0], MENU_BUTTON[1])
+    tile.rect(0, 0, MENU_BUTTON[0], MENU_BUTTON[1], hexc(0xFFFFFF))
+    tile.frame(0, 0, MENU_BUTTON[0], MENU_BUTTON[1], hexc(0xB89A6A))
+    parts["MenuButton"] = tile
+    play = Canvas(10, 10)
+    for i, x in enumerate(range(2, 9)):
+        play.rect(x, 5 - (8 - i) // 2, 1, 8 - i, ink)
+    parts["IconPlay"] = play
+    # An old console with its screen.
+    proto = Canvas(10, 10)
+    proto.rect(1, 2, 8, 7, ink)
+    proto.rect(2, 3, 6, 3, hexc(0x3A6B4A))
+    proto.rect(2, 7, 2, 1, dark)
+    proto.rect(6, 7, 1, 1, dark)
+    parts["IconPrototype"] = proto
+    # A shirt on its hanger.
+    skins = Canvas(10, 10)
+    skins.rect(4, 0, 2, 1, ink)
+    skins.rect(1, 2, 8, 2, ink)
+    skins.rect(3, 4, 4, 5, ink)
+    skins.rect(4, 2, 2, 1, dark)
+    parts["IconSkins"] = skins
+    # A cog.
+    cog = Canvas(10, 10)
+    cog.disc(5, 5, 3.6, ink)
+    for (x, y) in [(4, 0), (4, 8), (0, 4), (8, 4)]:
+        cog.rect(x, y, 2, 2, ink)
+    cog.disc(5, 5, 1.4, hexc(0x1B1B24))
+    parts["IconOptions"] = cog
+    # A door left open.
+    door = Canvas(10, 10)
+    door.frame(1, 0, 7, 10, ink)
+    door.rect(2, 1, 4, 9, dark)
+    door.rect(4, 5, 1, 1, ink)
+    parts["IconExit"] = door
+    # Stands where the buttons are when the gallery is only looked at.
+    ribbon = Canvas(MENU_BUTTON[1], MENU_BUTTON[1])
+    ribbon.disc(MENU_BUTTON[1] // 2, MENU_BUTTON[1] // 2, 2.6, hexc(0x6B7684))
+    ribbon.put(MENU_BUTTON[1] // 2 - 1, MENU_BUTTON[1] // 2 - 1, hexc(0xC3CCD5))
+    parts["MenuNail"] = ribbon
     return parts
 
 
@@ -372,6 +421,11 @@ GALLERY_COLUMNS = 5
 GALLERY_GRID_WIDTH = 160
 GALLERY_PANEL = (148, 156)
 GOLD = [1, 0.89, 0.48, 1]
+# The gallery menu's row of buttons, above the panel at the top right.
+MENU_BUTTON = (20, 16)
+MENU_SPACING = 3
+MENU_BUTTONS = [("Play", "IconPlay"), ("Prototype", "IconPrototype"), ("Skins", "IconSkins"),
+                ("Options", "IconOptions"), ("Exit", "IconExit")]
 
 
 def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
@@ -551,7 +605,7 @@ def gallery_scene():
                       {"name": "Hint", "components": [rect((0, 1), (0, 1), (0, 1)),
                                                       label(alignment=TOP_LEFT, color=CREAM)]},
                   ]},
-                 # The keys of the gallery menu's stand-in.
+                 # The keys that the buttons do not show.
                  {"name": "Help", "components": [rect((0, 0), (1, 0), (0.5, 0), (0, 4), (-8, 32)),
                                                  label(alignment=BOTTOM_LEFT, color=[0.7, 0.7, 0.75, 1]),
                                                  {"type": "Localize", "term": "gallery/help"}]},
@@ -567,8 +621,41 @@ def gallery_scene():
                        {"type": "FadeAtStart"},
                        {"type": "CameraController"}],
     }
-    menu = {"name": "GalleryMenu", "components": [{"type": "GalleryMenuStandIn", "galleryController": "Canvas"}]}
+    canvas["components"][-1].update({"optionsButton": "Canvas/Menu/Options", "charactersButton": "Canvas/Menu/Skins"})
+    canvas["children"] += gallery_menu()
+    menu = {"name": "GalleryMenu",
+            "components": [{"type": "MainMenuDirector", "galleryController": "Canvas", "canvasGroup": "Canvas",
+                            "playButton": "Canvas/Menu/Play", "playProtoButton": "Canvas/Menu/Prototype",
+                            "exitButton": "Canvas/Menu/Exit", "rightPanel": "Canvas/Menu",
+                            "leftMargin": "Canvas/LeftMargin", "rightMargin": "Canvas/RightMargin"}]}
     return {"objects": common() + [camera, canvas, menu]}
+
+
+def gallery_menu():
+    """The row of the gallery menu's buttons, and the nails that stand in their place when the
+    gallery is only looked at. Left and right move along the row; the other ways lead into the grid."""
+    w, h = MENU_BUTTON
+    width = len(MENU_BUTTONS) * w + (len(MENU_BUTTONS) - 1) * MENU_SPACING
+    buttons = []
+    for i, (name, icon) in enumerate(MENU_BUTTONS):
+        buttons.append({
+            "name": name,
+            "components": [rect((0, 0.5), (0, 0.5), (0, 0.5), (i * (w + MENU_SPACING), 0), (w, h)),
+                           image("MenuButton"),
+                           {"type": "Button", "transition": "ColorTint",
+                            "colors": {"normalColor": [0.11, 0.11, 0.14, 0.85],
+                                       "highlightedColor": [0.35, 0.28, 0.2, 1],
+                                       "pressedColor": [0.55, 0.45, 0.3, 1],
+                                       "selectedColor": [0.55, 0.42, 0.16, 1],
+                                       "disabledColor": [0.1, 0.1, 0.1, 0.6], "fadeDuration": 0}}],
+            "children": [{"name": "Icon", "components": [rect((0.5, 0.5), (0.5, 0.5), size=(10, 10)),
+                                                         image(icon, raycastTarget=False)]}],
+        })
+    row = {"name": "Menu", "components": [rect((1, 1), (1, 1), (1, 1), (-4, -2), (width, h))], "children": buttons}
+    nail = lambda name, x: {"name": name, "active": False,
+                            "components": [rect((1, 1), (1, 1), (1, 1), (x, -2), (h, h)),
+                                           image("MenuNail", raycastTarget=False)]}
+    return [row, nail("LeftMargin", -4 - width + h), nail("RightMargin", -4)]
 
 
 def write_scenes():

@@ -126,7 +126,15 @@ void GalleryController::Start() {
     endingsUnlockedSequence_ = Engine::Tweens::NewSequence();
     endingsUnlockedSequence_.SetTarget(this);
     endingsUnlockedCounter_ = 0;
-    if (EndingsGridController* grid = scrollController.Get()) grid->FillEndingsGrid(progression_->GetAllEndings());
+    if (EndingsGridController* grid = scrollController.Get()) {
+        grid->FillEndingsGrid(progression_->GetAllEndings());
+        // Back from a replay the player goes on from the ending he chose rather than from the
+        // menu's first button.
+        EndingCellController* replayed = ReplayedEnding() == EndingTypes::None ? nullptr : grid->GetCell(ReplayedEnding());
+        if (replayed && !onlyView_ && replayed->Owner().ActiveInHierarchy())
+            StartRoutine(SelectNextFrame(Engine::Handle<Engine::SceneObject>(&replayed->Owner())));
+        ReplayedEnding() = EndingTypes::None;
+    }
     endingsUnlockedSequence_.OnComplete([this] {
         if (onlyView_) StartRoutine(PlayNextRunAfterDelay());
     });
@@ -197,9 +205,15 @@ void GalleryController::SetEndingToPlay() {
 
 void GalleryController::DeselectEnding() { endingToPlay_ = EndingTypes::None; }
 
+EndingTypes& GalleryController::ReplayedEnding() {
+    static EndingTypes replayed = EndingTypes::None;
+    return replayed;
+}
+
 void GalleryController::PlayEnding() {
     if (playingEnding_ || endingToPlay_ == EndingTypes::None) return;
     playingEnding_ = true;
+    ReplayedEnding() = endingToPlay_;
     EndingCinematicConfiguration configuration;
     configuration.ending = endingToPlay_;
     configuration.skippable = true;

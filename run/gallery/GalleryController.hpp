@@ -86,6 +86,9 @@ public:
     CellStatus StatusSelected() const { return statusSelected_; }
     bool PlayingEnding() const { return playingEnding_; }
     int EndingsUnlockedCounter() const { return endingsUnlockedCounter_; }
+    /// The ending this gallery last replayed, kept across the replay's scenes: the gallery it
+    /// comes back to selects its cell once (None when nothing waits).
+    static EndingTypes& ReplayedEnding();
     /// The view-only form: shown straight after a run's ending.
     bool OnlyView() const { return onlyView_; }
     const Engine::Sequence& EndingsUnlockedSequence() const { return endingsUnlockedSequence_; }

@@ -5,20 +5,25 @@
 #include <string>
 
 #include "GameStart.hpp"
-#include "app/GalleryMenuStandIn.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/Framebuffer.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "run/endings/EndingData.hpp"
 #include "run/gallery/EndingCellController.hpp"
 #include "run/gallery/EndingsGridController.hpp"
+#include "menus/frontend/MainMenuDirector.hpp"
 #include "run/gallery/GalleryController.hpp"
 #include "services/container/Core.hpp"
+#include "services/contracts/MenuServices.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/contracts/RunServices.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
 #include "services/database/ISaveSlotService.hpp"
 #include "services/scenes/ISceneService.hpp"
 
@@ -60,6 +65,7 @@ protected:
             progression->UnlockEnding(ending->endingType);
             session->SetDiscovered(ending->endingType);
         }
+        GalleryController::ReplayedEnding() = EndingTypes::None;
         world->LoadSceneImmediate("Scenes/Galery");
         Step(3);
         SceneObject* canvas = world->Find("Canvas");
@@ -71,6 +77,21 @@ protected:
         panel = world->Find("Canvas/Panel");
         ASSERT_NE(help, nullptr);
         ASSERT_NE(panel, nullptr);
+    }
+    /// Presses a key for a frame and lets the game take it.
+    void Tap(KeyCode key, int after = 2) {
+        Keys().PressKey(key);
+        Step();
+        Keys().ReleaseKey(key);
+        Step(after);
+    }
+    SceneObject* Selected() const { return EventSystem::Current()->CurrentSelected(); }
+    /// From the menu's Play (selected as the gallery opens) left into the grid; the cell reached.
+    EndingCellController* IntoTheGrid() {
+        EXPECT_EQ(Selected(), world->Find("Canvas/Menu/Play")) << "the gallery opens on Play";
+        Tap(KeyCode::LeftArrow);
+        SceneObject* selected = Selected();
+        return selected ? selected->GetComponent<EndingCellController>() : nullptr;
     }
     Image Picture() {
         systems.render->Render(*world);
@@ -125,6 +146,8 @@ TEST_F(GalleryScreen, EveryEndingsTitleAndHintShowWholeInsideThePanelFrameAndCle
 }  // namespace
 namespace {
 
+constexpr int GalleryColumns = 5;
+
 // The grid scrolls by whole rows: no row shows cut at the grid's top or bottom edge.
 TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLastShowingWholeRows) {
     const int height = Picture().Height();
@@ -147,11 +170,18 @@ TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast
     for (const auto& [ending, cell] : gallery->scrollController->Cells())
         if (cell->Owner().Name() == "Cell" + std::to_string(count)) last = &cell->Owner();
     ASSERT_NE(last, nullptr);
-    // The gallery selects its first cell; the arrows walk down the grid, looked at after each.
+    ASSERT_NE(IntoTheGrid(), nullptr) << "left of the menu lies the grid";
+    // The arrows walk down the grid to the last row, then along it (right of the last column
+    // lies the menu), looked at after each.
+    const int lastRow = static_cast<int>(count - 1) / GalleryColumns;
     for (int i = 0; i < 40 && EventSystem::Current()->CurrentSelected() != last; ++i) {
-        Keys().PressKey(i % 2 ? KeyCode::DownArrow : KeyCode::RightArrow);
+        const int at = std::stoi(EventSystem::Current()->CurrentSelected()->Name().substr(4));
+        const KeyCode key = (at - 1) / GalleryColumns < lastRow       ? KeyCode::DownArrow
+                            : at < static_cast<int>(count) ? KeyCode::RightArrow
+                                                           : KeyCode::LeftArrow;
+        Keys().PressKey(key);
         Step();
-        Keys().ReleaseKey(i % 2 ? KeyCode::DownArrow : KeyCode::RightArrow);
+        Keys().ReleaseKey(key);
         Step(20);
         Picture();
         SceneObject* selected = EventSystem::Current()->CurrentSelected();
@@ -166,30 +196,138 @@ TEST_F(GalleryScreen, TheGridScrollsToTheEndingsChosenWithTheArrowsDownToTheLast
 }
 
 TEST_F(GalleryScreen, BackFromAReplayTheReplayedEndingIsSelectedAgain) {
-    App::GalleryMenuStandIn::ReplayedEnding() = EndingTypes::None;
-    SceneObject* first = EventSystem::Current()->CurrentSelected();
-    ASSERT_NE(first, nullptr) << "the gallery selects its first cell";
-    Keys().PressKey(KeyCode::RightArrow);
-    Step();
-    Keys().ReleaseKey(KeyCode::RightArrow);
-    Step(5);
-    SceneObject* chosen = EventSystem::Current()->CurrentSelected();
-    ASSERT_NE(chosen, first);
+    EndingCellController* cell = IntoTheGrid();
+    ASSERT_NE(cell, nullptr);
+    Tap(KeyCode::DownArrow, 5);
+    SceneObject* chosen = Selected();
+    ASSERT_NE(chosen, &cell->Owner());
+    ASSERT_NE(chosen->GetComponent<EndingCellController>(), nullptr);
     const EndingTypes ending = chosen->GetComponent<EndingCellController>()->Ending();
     Keys().PressKey(KeyCode::Return);
     Step();
     Keys().ReleaseKey(KeyCode::Return);
     ASSERT_TRUE(gallery->PlayingEnding()) << "Return replays the chosen ending";
-    EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), ending);
+    EXPECT_EQ(GalleryController::ReplayedEnding(), ending);
 
     // The replay comes back to a new gallery.
     world->LoadSceneImmediate("Scenes/Galery");
     Step(3);
-    SceneObject* selected = EventSystem::Current()->CurrentSelected();
-    ASSERT_NE(selected, nullptr);
-    ASSERT_NE(selected->GetComponent<EndingCellController>(), nullptr);
-    EXPECT_EQ(selected->GetComponent<EndingCellController>()->Ending(), ending);
-    EXPECT_EQ(App::GalleryMenuStandIn::ReplayedEnding(), EndingTypes::None) << "remembered for one return only";
+    ASSERT_NE(Selected(), nullptr);
+    ASSERT_NE(Selected()->GetComponent<EndingCellController>(), nullptr);
+    EXPECT_EQ(Selected()->GetComponent<EndingCellController>()->Ending(), ending);
+
+    // Remembered for one return only: the next visit opens on Play.
+    world->LoadSceneImmediate("Scenes/Galery");
+    Step(3);
+    EXPECT_EQ(Selected(), world->Find("Canvas/Menu/Play"));
+}
+
+// The menu's buttons as the player reaches them: Play is selected as the gallery opens and the
+// row goes Play, Prototype, Skins, Options, Exit.
+class GalleryMenuKeys : public GalleryScreen {
+protected:
+    void SetUp() override {
+        GalleryScreen::SetUp();
+        if (HasFatalFailure()) return;
+        menu = MainMenuDirector::Instance();
+        ASSERT_NE(menu, nullptr);
+        options = Core::Get<IOptionsService>();
+        skins = Core::Get<SkinSelectorService>();
+        scenes = Core::Get<ISceneService>();
+        Events::Subscribe<E_CameraTransitionExit>(world->Find("Canvas"), std::function<void()>([this] { ++closings; }));
+    }
+    /// Moves right along the row from Play to the named button and submits it.
+    void Choose(const std::string& name, int rightOfPlay) {
+        ASSERT_EQ(Selected(), world->Find("Canvas/Menu/Play"));
+        for (int i = 0; i < rightOfPlay; ++i) Tap(KeyCode::RightArrow);
+        ASSERT_EQ(Selected(), world->Find("Canvas/Menu/" + name));
+        Tap(KeyCode::Return);
+    }
+
+    MainMenuDirector* menu = nullptr;
+    std::shared_ptr<IOptionsService> options;
+    std::shared_ptr<SkinSelectorService> skins;
+    std::shared_ptr<ISceneService> scenes;
+    int closings = 0;
+};
+
+TEST_F(GalleryMenuKeys, CancelClosesTheOptionsThenTheSkinSelectorAndOnlyThenLeavesForTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(Choose("Options", 3));
+    ASSERT_TRUE(options->IsDisplayed());
+    Tap(KeyCode::Escape, 3);
+    EXPECT_FALSE(options->IsDisplayed());
+    EXPECT_EQ(Selected(), world->Find("Canvas/Menu/Options")) << "the focus comes back to Options";
+    EXPECT_EQ(closings, 0) << "the gallery stays";
+
+    Tap(KeyCode::LeftArrow);
+    ASSERT_EQ(Selected(), world->Find("Canvas/Menu/Skins"));
+    Tap(KeyCode::Return, 30);
+    ASSERT_TRUE(skins->Active());
+    Tap(KeyCode::Escape, 30);
+    EXPECT_FALSE(skins->Active());
+    EXPECT_EQ(closings, 0) << "the gallery stays";
+
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(closings, 1);
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type == SceneTypes::Title; }, 3));
+}
+
+TEST_F(GalleryMenuKeys, PlayChosenTwiceClosesTheScreenOnceAndLeavesForOneRun) {
+    ASSERT_NO_FATAL_FAILURE(Choose("Play", 0));
+    EXPECT_TRUE(menu->Transitioning());
+    Tap(KeyCode::Return);
+    menu->Play();
+    menu->PlayProto();
+    EXPECT_EQ(closings, 1) << "the other choices wait for the scene to change";
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type == SceneTypes::Gameplay; }, 5));
+    EXPECT_EQ(scenes->SceneFamily(), SceneFamilies::Main) << "not the prototype";
+}
+
+// The options menu and the skin selector take the submit key while they are shown: the ending
+// last chosen in the grid is not replayed behind them.
+TEST_F(GalleryMenuKeys, SubmitInsideTheOptionsOrTheSkinSelectorReplaysNothing) {
+    ASSERT_NE(IntoTheGrid(), nullptr);
+    ASSERT_NE(gallery->EndingToPlay(), EndingTypes::None) << "an unlocked ending is chosen";
+    Tap(KeyCode::RightArrow);
+    ASSERT_EQ(Selected(), world->Find("Canvas/Menu/Play")) << "right of the grid lies the menu";
+    for (int i = 0; i < 3; ++i) Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return, 5);
+    ASSERT_TRUE(options->IsDisplayed());
+    for (int i = 0; i < 4; ++i) Tap(KeyCode::Return, 5);
+    EXPECT_FALSE(gallery->PlayingEnding());
+    if (options->IsDisplayed()) Tap(KeyCode::Escape, 3);
+    ASSERT_FALSE(options->IsDisplayed());
+
+    Tap(KeyCode::LeftArrow);
+    ASSERT_EQ(Selected(), world->Find("Canvas/Menu/Skins"));
+    Tap(KeyCode::Return, 30);
+    ASSERT_TRUE(skins->Active());
+    for (int i = 0; i < 3; ++i) Tap(KeyCode::Return, 5);
+    EXPECT_FALSE(gallery->PlayingEnding());
+    EXPECT_EQ(closings, 0);
+}
+
+// After a run's ending the gallery is only looked at: no menu, and cancel does not leave it.
+TEST_F(GalleryMenuKeys, TheGalleryOnlyLookedAtShowsNoMenuAndIgnoresCancel) {
+    scenes->GoToGallery(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            SceneObject* margin = world->Find("Canvas/RightMargin");
+            return margin && margin->ActiveSelf();
+        },
+        2));
+    MainMenuDirector* lookingMenu = MainMenuDirector::Instance();
+    ASSERT_NE(lookingMenu, nullptr);
+    EXPECT_FALSE(lookingMenu->Interactable());
+    ASSERT_TRUE(lookingMenu->rightPanel && lookingMenu->leftMargin && lookingMenu->exitButton);
+    EXPECT_FALSE(lookingMenu->rightPanel->ActiveSelf()) << "no buttons";
+    EXPECT_FALSE(lookingMenu->exitButton->Owner().ActiveSelf());
+    EXPECT_TRUE(lookingMenu->leftMargin->ActiveSelf());
+    Tap(KeyCode::Escape, 3);
+    Tap(KeyCode::Escape, 3);
+    // The gallery goes on by itself to the next run, never to the title.
+    ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type != SceneTypes::Galery; }, 10));
+    EXPECT_NE(scenes->CurrentScene().type, SceneTypes::Title);
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ protected:
         return transition && transition->IsOpen();
     }
 
+    /// Chooses the gallery menu's prototype button with the keys and waits until the game has
+    /// gone over to the prototype's scenes.
+    void EnterThePrototypeFromTheGallery() {
+        SceneObject* button = world->Find("Canvas/Menu/Prototype");
+        ASSERT_NE(button, nullptr);
+        Press(KeyCode::RightArrow);
+        Step();
+        ASSERT_EQ(EventSystem::Current()->CurrentSelected(), button);
+        Press(KeyCode::Return);
+        EXPECT_EQ(scenes->SceneFamily(), SceneFamilies::Main) << "not before the screen has closed";
+        ASSERT_TRUE(StepUntil([&] { return scenes->SceneFamily() == SceneFamilies::Prototype; }, 3));
+    }
+
     /// With PIXELRUN_SHOT_DIR set, keeps the picture of the screen.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("PIXELRUN_SHOT_DIR");
@@ -85,9 +98,8 @@ TEST_F(PrototypeEntry, FromTheGalleryPausesResumesAndExitsBackToTheSameGalleryAn
     TakeService();
     const int endingsBefore = progression->UnlockedEndingsCount();
 
-    // The gallery's menu enters the mini-game through the service.
-    proto->Initialize();
-    EXPECT_EQ(scenes->SceneFamily(), SceneFamilies::Prototype);
+    // Play is selected; right to the prototype's button, then submit: the screen closes first.
+    ASSERT_NO_FATAL_FAILURE(EnterThePrototypeFromTheGallery());
     EXPECT_FALSE(proto->Loaded()) << "the loading scene is still recorded in the main family";
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle; }, 10));
     ASSERT_TRUE(StepUntil([&] { return TitleOpen(); }, 3)) << "the first visit opens with the transition";
@@ -136,7 +148,7 @@ TEST_F(PrototypeEntry, PlayLeadsToTheRoomWhosePauseResetsToTheOpenTitleWithTheCl
     scenes->GoToGallery(false);
     Step(3);
     TakeService();
-    proto->Initialize();
+    ASSERT_NO_FATAL_FAILURE(EnterThePrototypeFromTheGallery());
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene() == kProtoTitle && TitleOpen(); }, 10));
     Shot("prototype-title");
     Press(KeyCode::Return);  // Play is selected

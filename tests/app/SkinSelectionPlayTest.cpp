@@ -48,13 +48,19 @@ protected:
         s << "# The skin selector from the gallery, then the next run.\n";
         auto press = [&](int frame, const char* key) { s << frame << " down " << key << "\n" << frame + 1 << " up " << key << "\n"; };
         // The title (the first screens were answered by the first launch): its prompt, then the
-        // first slot, which has an ending and so opens the gallery.
+        // first slot, which has an ending and so opens the gallery, where Play is selected:
+        // right twice to the skins' button.
         press(100, "Return");
         press(160, "Return");
-        press(500, "C");
+        press(500, "Right");
+        press(515, "Right");
+        press(530, "Return");
         press(560, "Right");
+        // Closing the selector gives the focus back to the skins' button: left twice to Play.
         press(620, "Escape");
-        press(680, "Space");
+        press(670, "Left");
+        press(685, "Left");
+        press(700, "Return");
         // Return now and then until the opening text is written and the hero gets up.
         for (int f = 800; f < 1200; f += 20) press(f, "Return");
         return s.str();
