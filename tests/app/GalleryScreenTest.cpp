@@ -273,13 +273,17 @@ TEST_F(GalleryMenuKeys, CancelClosesTheOptionsThenTheSkinSelectorAndOnlyThenLeav
 }
 
 TEST_F(GalleryMenuKeys, PlayChosenTwiceClosesTheScreenOnceAndLeavesForOneRun) {
-    ASSERT_NO_FATAL_FAILURE(Choose("Play", 0));
+    ASSERT_EQ(Selected(), world->Find("Canvas/Menu/Play"));
+    // Chosen again (and the prototype too) in the same frame, before the screen has closed.
+    menu->Play();
     EXPECT_TRUE(menu->Transitioning());
-    Tap(KeyCode::Return);
     menu->Play();
     menu->PlayProto();
     EXPECT_EQ(closings, 1) << "the other choices wait for the scene to change";
+    // And with the key (the menu goes with its scene from here on).
+    Tap(KeyCode::Return);
     ASSERT_TRUE(StepUntil([&] { return scenes->CurrentScene().type == SceneTypes::Gameplay; }, 5));
+    EXPECT_EQ(closings, 1);
     EXPECT_EQ(scenes->SceneFamily(), SceneFamilies::Main) << "not the prototype";
 }
 
