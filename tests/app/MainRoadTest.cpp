@@ -189,6 +189,22 @@ TEST_F(MainRoad, AFreshStartAsksTheFirstQuestionsThenSlotTwoPlaysARunToTheGaller
     ASSERT_TRUE(ReachScene("Scenes/Gameplay", 20)) << "through the loading screen, in " << Scene();
     WalkIntoTheSpikes();
     EXPECT_EQ(LeaveTheEnding(), "Scenes/Galery");
+    // The new ending's gallery goes on into the next run, whose pause menu leaves for the
+    // gallery (P, down from Continue past Options and Hints to Exit, Return), and there cancel
+    // goes back to the title.
+    ASSERT_TRUE(ReachScene("Scenes/Gameplay", 30)) << "in " << Scene();
+    ASSERT_TRUE(AppTests::GetUp(*world, systems.input->State().Script(), [this] { Step(); }));
+    Press(KeyCode::P);
+    Step(30);
+    for (int i = 0; i < 3; ++i) {
+        Press(KeyCode::DownArrow);
+        Step(5);
+    }
+    Press(KeyCode::Return);
+    ASSERT_TRUE(ReachScene("Scenes/Galery", 10)) << "in " << Scene();
+    Step(60);
+    Press(KeyCode::Escape);
+    ASSERT_TRUE(ReachScene("Scenes/Title", 10)) << "back to the title, in " << Scene();
 
     Restart();
     const auto entries = SaveFileFormat::Decode(FileSystem::ReadAllBytes(TempDir() / "data.sav"));
