@@ -5,6 +5,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UIImage.hpp"
+#include "menus/frontend/SplashFade.hpp"
 #include "services/container/Core.hpp"
 #include "services/scenes/ISceneService.hpp"
 
@@ -25,14 +26,7 @@ void ChineseHealthAndSafety::Animate(float fadeStartAt) {
         then();
         return;
     }
-    Engine::Color c = image->color;
-    c.a = fadeStartAt;
-    image->color = c;
-    Engine::Sequence s = Engine::Tweens::NewSequence();
-    s.Append(Engine::Tweens::Fade(*image, 1, fadeTime));
-    s.AppendInterval(stayTime);
-    s.Append(Engine::Tweens::Fade(*image, 0, fadeTime));
-    s.AppendCallback(then);
+    SplashFade(*image, fadeStartAt, fadeTime, stayTime, fadeTime).AppendCallback(then);
 }
 
 }  // namespace Brem

@@ -5,7 +5,7 @@
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UIImage.hpp"
-
+#include "menus/frontend/SplashFade.hpp"
 
 namespace Brem {
 
@@ -24,14 +24,7 @@ void PartnerLogoShow::Animate(float fadeStartAt) {
         then();
         return;
     }
-    Engine::Color c = image->color;
-    c.a = fadeStartAt;
-    image->color = c;
-    Engine::Sequence s = Engine::Tweens::NewSequence();
-    s.Append(Engine::Tweens::Fade(*image, 1, fadeTime));
-    s.AppendInterval(stayTime);
-    s.Append(Engine::Tweens::Fade(*image, 0, fadeTime));
-    s.AppendCallback(then);
+    SplashFade(*image, fadeStartAt, fadeTime, stayTime, fadeTime).AppendCallback(then);
 }
 
 }  // namespace Brem
