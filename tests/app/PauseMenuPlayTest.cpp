@@ -140,8 +140,8 @@ TEST_F(PauseMenuPlay, WithTheMapThePauseShowsTheLevelsPictureAndTheHerosMarkWher
     ASSERT_NE(mark, nullptr);
     const RectTransform* map = image->GetComponent<RectTransform>();
     const RectTransform* heroMark = mark->GetComponent<RectTransform>();
-    // The mark stands as far along the picture as the hero along the level (900 wide).
-    EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / 900.0f, 0.01f);
+    // The mark stands as far along the picture as the hero along the level (1500 wide).
+    EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / 1500.0f, 0.01f);
     EXPECT_NE(mark->GetComponent<UIImage>()->sprite, nullptr) << "the hero's own picture";
     Press(KeyCode::P);
 }

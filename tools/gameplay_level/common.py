@@ -3,7 +3,7 @@ import draw_test_level_art as art
 
 C = art.hexc
 
-WIDTH = 900
+WIDTH = 1500
 BOTTOM = -22
 TOP = 18
 
@@ -54,3 +54,11 @@ def burst():
     system = particles(0, [0.75, 0.48, 0.28, 1], count=10, startSpeed={"min": 2, "max": 4}, gravity=[0, -15])
     del system["id"]
     return {"name": "Burst", "components": [system]}
+
+
+def portal(name, ident, twin, position, L):
+    """A portal on the floor: a hero who steps into it comes out of the portal `twin` (an id)."""
+    return {"name": name, "id": ident, "layer": L["Triggers"], "position": list(position), "components": [
+        {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Springs/Portal.png", "pivot": [0.5, 0]},
+         "sortingOrder": -4},
+        trigger_box((1, 2), (0, 1)), {"type": "Portal", "destination": twin}]}

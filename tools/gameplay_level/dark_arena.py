@@ -7,7 +7,7 @@ every kill; then the boss's arena between its left, middle and right waypoints, 
 for the hero: walking in plays its transformation, and its death plays the corpse's explosion and
 leaves the dark stone in the arena's middle. The level's map manager stands here too."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, DIRT_ID, TERRAIN_ID, TOP, WIDTH, trigger_box
+from gameplay_level.common import BOTTOM, DIRT_ID, TERRAIN_ID, TOP, WIDTH, portal, trigger_box
 
 WEST, EAST = 720, 900
 HALL_PORTAL = (560, 0)           # on the lever hall's floor, west of its east wall
@@ -43,11 +43,6 @@ def image(name, pivot=(0.5, 0), order=-4, color=None):
     if color:
         renderer["color"] = color
     return renderer
-
-
-def portal(name, ident, twin, position, L):
-    return {"name": name, "id": ident, "layer": L["Triggers"], "position": list(position), "components": [
-        image("Springs/Portal"), trigger_box((1, 2), (0, 1)), {"type": "Portal", "destination": twin}]}
 
 
 def minion_template():
