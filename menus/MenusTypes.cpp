@@ -29,6 +29,7 @@
 #include "menus/ui/AnimateImage.hpp"
 #include "menus/ui/ButtonContentPusher.hpp"
 #include "menus/ui/CanvasFlash.hpp"
+#include "menus/ui/TransitionalImage.hpp"
 #include "menus/ui/FitImageToSpriteSize.hpp"
 #include "menus/ui/ImageBuildSwitcher.hpp"
 #include "menus/ui/PointerOcculter.hpp"
@@ -142,6 +143,7 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<UrlOpener>("UrlOpener");
     TypeRegistry::Component<ButtonContentPusher, Engine::Button>("ButtonContentPusher");
     TypeRegistry::Component<CanvasFlash>("CanvasFlash");
+    TypeRegistry::Component<TransitionalImage, Engine::UIImage>("TransitionalImage");
     TypeRegistry::Component<RaycasterDisablerOnPointerHidden>("RaycasterDisablerOnPointerHidden");
     TypeRegistry::Component<FitImageToSpriteSize>("FitImageToSpriteSize");
     TypeRegistry::Record<ImageBuildSwitcher::PlatformImage>("ImageBuildSwitcher.PlatformImage");

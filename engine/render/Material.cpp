@@ -20,7 +20,20 @@ uint8_t Scale(uint8_t v, int f) { return static_cast<uint8_t>((v * f + 127) / 25
 
 }  // namespace
 
-void Material::Describe(TypeBuilder<Material>& t) { t.Field("color", &Material::color); }
+void Material::Describe(TypeBuilder<Material>& t) {
+    t.Field("color", &Material::color).Field("shader", &Material::shader).Field("floats", &Material::floats);
+}
+
+float Material::GetFloat(const std::string& name, float fallback) const {
+    const auto it = floats.find(name);
+    return it == floats.end() ? fallback : it->second;
+}
+
+float Material::RevealedPart() const {
+    if (shader != MaterialShader::Reveal) return 1;
+    const float amount = GetFloat("_Ammount", 1);
+    return amount > 0 ? std::min(amount, 1.0f) : 0;  // NaN reveals nothing
+}
 
 Color32 Material::Shade(Color32 p) const {
     return {Scale(p.r, Factor(color.r)), Scale(p.g, Factor(color.g)), Scale(p.b, Factor(color.b)), p.a};

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
-    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget).Field("material", &Graphic::material);
 }
 
 void Graphic::CrossFadeTint(Color target, float duration, bool useScaledTime) {
@@ -39,6 +39,15 @@ void Graphic::Update() {
 bool Graphic::HitTest(Vec2 local) {
     const Rect r = GetRectTransform().GetRect();
     return local.x >= r.xMin() && local.x < r.xMax() && local.y >= r.yMin() && local.y < r.yMax();
+}
+
+const Material* Graphic::RenderMaterial() {
+    if (!material) return nullptr;
+    renderMaterial_.color = material->color;
+    renderMaterial_.shader = material->shader;
+    renderMaterial_.floats = material->floats;
+    PrepareMaterial(renderMaterial_);
+    return &renderMaterial_;
 }
 
 }  // namespace Engine

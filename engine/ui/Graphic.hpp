@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/ui/UIBehaviour.hpp"
 
 namespace Engine {
@@ -17,6 +18,9 @@ public:
     Color color = Color::White();
     /// Pointer rays stop on this graphic (and its object takes the pointer's events).
     bool raycastTarget = true;
+    /// What the graphic is drawn through (none: drawn as it is). The asset is shared; what the
+    /// graphic changes for itself goes into its own copy (RenderMaterial).
+    MaterialRef material;
 
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
@@ -34,10 +38,16 @@ public:
     /// whole rectangle by default.
     virtual bool HitTest(Vec2 local);
 
+    /// The material for this drawing: a copy of `material` that PrepareMaterial has had its
+    /// say on, or none without a material. Made again at every call, so it follows both.
+    const Material* RenderMaterial();
+
     static void Describe(TypeBuilder<Graphic>& t);
 
 protected:
     void Update() override;
+    /// Called whenever the render material is prepared, on the graphic's own copy.
+    virtual void PrepareMaterial(Material&) {}
 
 private:
     Color tint_ = Color::White();
@@ -46,6 +56,7 @@ private:
     float fadeTime_ = 0;
     float fadeDuration_ = 0;
     bool fadeScaled_ = false;
+    Material renderMaterial_;
 };
 
 }  // namespace Engine

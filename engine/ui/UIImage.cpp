@@ -26,21 +26,31 @@ float UIImage::PreferredSize(int axis) const {
     return static_cast<float>(axis == 0 ? s->rect.width : s->rect.height);
 }
 
+namespace {
+
+/// The part of `r` that a fill along x or y uncovers (all of it for a radial fill).
+Rect Uncovered(Rect r, FillMethod method, FillOrigin origin, float amount) {
+    if (method == FillMethod::Radial360) return r;
+    const float a = std::clamp(amount, 0.0f, 1.0f);
+    if (method == FillMethod::Horizontal)
+        return origin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
+                                           : Rect{r.x, r.y, r.width * a, r.height};
+    return origin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
+                                     : Rect{r.x, r.y, r.width, r.height * a};
+}
+
+}  // namespace
+
 Rect UIImage::FilledPart(Rect r) const {
-    if (imageType != ImageType::Filled || fillMethod == FillMethod::Radial360) return r;
-    const float a = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (fillMethod == FillMethod::Horizontal)
-        return fillOrigin == FillOrigin::Right ? Rect{r.xMax() - r.width * a, r.y, r.width * a, r.height}
-                                               : Rect{r.x, r.y, r.width * a, r.height};
-    return fillOrigin == FillOrigin::Top ? Rect{r.x, r.yMax() - r.height * a, r.width, r.height * a}
-                                         : Rect{r.x, r.y, r.width, r.height * a};
+    if (imageType != ImageType::Filled) return r;
+    return Uncovered(r, fillMethod, fillOrigin, fillAmount);
 }
 
 void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
     Rect r = item.rect->GetRect();
-    const Color c = {color.r * Tint().r, color.g * Tint().g, color.b * Tint().b, color.a * Tint().a};
+    Color c = {color.r * Tint().r, color.g * Tint().g, color.b * Tint().b, color.a * Tint().a};
     FillMask mask;
-    const bool filled = imageType == ImageType::Filled;
+    bool filled = imageType == ImageType::Filled;
     if (filled) {
         mask.method = fillMethod;
         mask.origin = fillOrigin;
@@ -48,11 +58,23 @@ void UIImage::Paint(CanvasPainter& painter, const CanvasItem& item) {
         mask.clockwise = fillClockwise;
         if (!(mask.amount > 0)) return;
     }
+    if (const Material* m = RenderMaterial()) {
+        c = {c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a};
+        if (m->shader == MaterialShader::Reveal) {
+            // The wipe takes the place of a fill: a picture in transition is not a bar.
+            mask = {};
+            mask.method = FillMethod::Horizontal;
+            mask.origin = FillOrigin::Left;
+            mask.amount = m->RevealedPart();
+            filled = true;
+            if (!(mask.amount > 0)) return;
+        }
+    }
     const SpriteRef& s = ActiveSprite();
     if (!s) {
-        if (filled && fillMethod != FillMethod::Radial360) {
+        if (filled && mask.method != FillMethod::Radial360) {
             // A bar of one colour is a shorter rectangle.
-            painter.FillRect(item, FilledPart(r), c);
+            painter.FillRect(item, Uncovered(r, mask.method, mask.origin, mask.amount), c);
             return;
         }
         painter.FillRect(item, r, c, filled ? &mask : nullptr);

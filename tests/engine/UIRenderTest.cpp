@@ -218,6 +218,37 @@ TEST_F(UIDrawing, FilledImagesShowTheirFillAmount) {
     EXPECT_EQ(image->FillAmount(), 1);
 }
 
+TEST_F(UIDrawing, ARevealMaterialWipesThePictureInFromTheLeftAndTintsIt) {
+    // A 40 x 40 image centred on the screen (x 140..179, y 70..109), filled to a quarter as a
+    // bar would be: the material's wipe takes the place of the fill.
+    UIImage* image = Panel("Picture", nullptr, {0, 0}, {40, 40}, Color(1, 1, 1, 1));
+    image->imageType = ImageType::Filled;
+    image->SetFillAmount(0.25f);
+    auto material = std::make_shared<Material>();
+    material->shader = MaterialShader::Reveal;
+    material->color = Color(1, 0, 0, 1);
+    image->material = material;
+    const struct {
+        float amount;
+        bool left, middle, right;  // x 142, 165, 177
+    } cases[] = {{0.5f, true, false, false}, {1, true, true, true}, {0, false, false, false},
+                 {-1, false, false, false}, {7, true, true, true}};
+    for (const auto& c : cases) {
+        material->SetFloat("_Ammount", c.amount);
+        Step();
+        EXPECT_EQ(Pixel(142, 90), c.left ? kRed : kBackground) << c.amount;
+        EXPECT_EQ(Pixel(165, 90), c.middle ? kRed : kBackground) << c.amount;
+        EXPECT_EQ(Pixel(177, 90), c.right ? kRed : kBackground) << c.amount;
+    }
+    material->floats.clear();
+    Step();
+    EXPECT_EQ(Pixel(177, 90), kRed) << "without an amount the whole picture shows";
+    material->shader = MaterialShader::Tint;
+    Step();
+    EXPECT_EQ(Pixel(142, 90), kRed) << "a tint keeps the image's own fill";
+    EXPECT_EQ(Pixel(165, 90), kBackground);
+}
+
 TEST_F(UIDrawing, SpritesStretchOverTheirRectangleAndKeepTheirAspectWhenAsked) {
     // A 2 x 1 sprite: red on the left, green on the right.
     auto img = std::make_shared<Image>(2, 1);

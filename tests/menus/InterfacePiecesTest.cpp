@@ -21,6 +21,7 @@
 #include "menus/frontend/MainMenuDirector.hpp"
 #include "menus/ui/CanvasFlash.hpp"
 #include "menus/ui/FitImageToSpriteSize.hpp"
+#include "menus/ui/TransitionalImage.hpp"
 #include "menus/ui/UITimer.hpp"
 #include "menus/ui/UITransitionFX.hpp"
 #include "menus/ui/UrlButton.hpp"
@@ -225,6 +226,23 @@ TEST_F(InterfaceFixture, AnImageTakesItsSizeFromItsSpritesPixels) {
     const Engine::Vec2 size = o->GetComponent<Engine::RectTransform>()->SizeDelta();
     EXPECT_EQ(size.x, 200);
     EXPECT_EQ(size.y, 100);
+}
+
+TEST_F(InterfaceFixture, ATransitionalImageDrawsThroughItsOwnAmountOfASharedMaterial) {
+    auto shared = std::make_shared<Engine::Material>();
+    shared->shader = Engine::MaterialShader::Reveal;
+    shared->SetFloat("_Ammount", 1);
+    auto* first = Child("First")->AddComponent<TransitionalImage>();
+    auto* second = Child("Second")->AddComponent<TransitionalImage>();
+    first->material = second->material = shared;
+    second->amount = 0.2f;
+    EXPECT_FLOAT_EQ(first->RenderMaterial()->GetFloat("_Ammount"), 0.5f) << "the default amount";
+    EXPECT_FLOAT_EQ(second->RenderMaterial()->RevealedPart(), 0.2f);
+    first->amount = 0.75f;
+    EXPECT_FLOAT_EQ(first->RenderMaterial()->RevealedPart(), 0.75f) << "the next drawing takes the new amount";
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Ammount"), 1) << "the shared asset is left as it is";
+    first->material = nullptr;
+    EXPECT_EQ(first->RenderMaterial(), nullptr);
 }
 
 // --- The gallery's menu ---
