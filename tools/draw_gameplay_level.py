@@ -551,8 +551,8 @@ def gameplay_hero():
         {"type": "AutomaticInput", "id": 31},
         {"type": "Hero", "manualInput": 60, "automaticInput": 31, "exclamationMark": 40,
          "hurtParticles": "Characters/Hero/HurtParticles", "blockParticles": "Characters/Hero/HurtParticles",
-         "itemCollectedParticles": 41, "bounceDummyTemplate": "Characters/Hero/BounceDummy",
-         "SuperBounceDummyTemplate": "Characters/Hero/BounceDummy",
+         "itemCollectedParticles": 41, "bounceDummyTemplate": "Characters/Hero/HeroBounceDummy",
+         "SuperBounceDummyTemplate": "Characters/Hero/HeroBounceDummy",
          "horizontalBounceForce": 6, "verticalBounceForce": 8, "maxBounceTime": 1,
          "KilledByMinionLauncher": 42, "FTUXPickupItem": 43, "FTUXUseItem": 44, "jumpAudioSource": 45,
          "mainCollider": 30},
@@ -635,19 +635,19 @@ def gameplay_hero():
     return hero
 
 
-def bounce_dummy():
+def bounce_dummy(skinned=False):
     """The body thrown in the hero's place when something knocks it away: the hero's hurt frame on
-    a round body that bounces off the ground."""
-    return {
-        "name": "Bounce Dummy",
-        "components": [
-            {"type": "Rigidbody2D", "gravityScale": 3, "angularDrag": 1},
-            {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.5]},
-            {"type": "SpriteRenderer",
-             "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16], "pivot": [0.5, 0],
-                        "name": art.hero_frame_name("Hurt", 0)}, "sortingOrder": 10},
-        ],
-    }
+    a round body that bounces off the ground. The run's hero throws one in his skin; the plain one
+    serves the level's other throwers and the pieces' tests, which know nothing of skins."""
+    renderer = {"type": "SpriteRenderer",
+                "sprite": {"image": "Sprites/Hero/Hero.png", "rect": [0, 96, 16, 16], "pivot": [0.5, 0],
+                           "name": art.hero_frame_name("Hurt", 0)}, "sortingOrder": 10}
+    components = [{"type": "Rigidbody2D", "gravityScale": 3, "angularDrag": 1},
+                  {"type": "CircleCollider2D", "radius": 0.45, "offset": [0, 0.5]}, renderer]
+    if skinned:
+        renderer["id"] = 1
+        components.append({"type": "SkinComponent", "skinnedSpriteRenderers": [1]})
+    return {"name": "Bounce Dummy", "components": components}
 
 
 def hurt_particles():
@@ -1155,6 +1155,7 @@ def main():
     draw_level_pieces()
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
+    art.write_json(os.path.join(ROOT, "Characters", "Hero", "HeroBounceDummy.json"), bounce_dummy(skinned=True))
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HurtParticles.json"), hurt_particles())
     for region in regions.REGIONS:
         for path, template in getattr(region, "templates", dict)().items():

@@ -69,6 +69,22 @@ TEST_F(GameplayWardrobe, TheHeroWalksUpOpensItPutsOnTheNextSkinAndClosesIt) {
     EXPECT_EQ(Skins().Current().HeroSkinTypesID(), HeroSkinTypes::Bald) << "in the skin he chose";
 }
 
+TEST_F(GameplayWardrobe, TheBodyAHitThrowsWearsTheHerosSkin) {
+    Skins().Set(HeroSkinTypes::Bald);
+    Step(2);
+    ASSERT_EQ(Skins().Current().HeroSkinTypesID(), HeroSkinTypes::Bald);
+    // Into the yard's walker, on the floor, walking at it.
+    Place({127, 0});
+    Hold(KeyCode::RightArrow);
+    SceneObject* dummy = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (dummy = world->Find("Bounce Dummy(Clone)")) != nullptr; }, 5)) << "at x " << At().x;
+    Let(KeyCode::RightArrow);
+    Step();
+    const SpriteRef worn = dummy->GetComponent<SpriteRenderer>()->sprite;
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn, Skins().Current().Sprites()->at(worn->name)) << "the hurt frame of the bald skin";
+}
+
 // The test level's hero is dressed the same way.
 class TestLevelSkin : public TestSupport::PlayedLevel {};
 
