@@ -28,6 +28,7 @@
 #include "engine/platform/SdlEvents.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
@@ -197,6 +198,10 @@ int Run(const Options& options, const std::optional<Engine::InputScript>& script
                 std::fprintf(stderr, "pixelrun: %s\n", error.c_str());
                 return 1;
             }
+            // Without a window a touch's fractions are of the game's own screen.
+            const Engine::Vec2 size(static_cast<float>(Engine::kScreenWidth), static_cast<float>(Engine::kScreenHeight));
+            ownEvents->SetWindowHooks(
+                {[size](float x, float y) { return Engine::Vec2(x, size.y - y); }, [size] { return size; }, {}});
             queue = ownEvents.get();
             inner = ownEvents.get();
         }

@@ -32,6 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import pause_menu  # noqa: E402
+import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
 from gameplay_level import caves, lever_hall, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
@@ -541,9 +542,7 @@ def gameplay_hero():
     wrapper = next(i for i, c in enumerate(hero["components"]) if c["type"] == "RemapInputWrapper")
     hero["components"].insert(wrapper, {"type": "MultiInput", "id": 60, "inputs": [2]})
     hero["components"] += [
-        {"type": "UIInput", "jumpButton": TOUCH_PATH + "/Controls/Buttons/Jump",
-         "actionButton": TOUCH_PATH + "/Controls/Buttons/Action", "pauseButton": TOUCH_PATH + "/Pause",
-         "horizontalAxis": TOUCH_PATH + "/Controls/Axes"},
+        dict({"type": "UIInput"}, **touch_layout.input_paths(TOUCH_PATH)),
         {"type": "MultiInputInstaller"},
     ]
     hero["components"] += [
@@ -888,46 +887,8 @@ TOUCH_PATH = "Hero/" + TOUCH_NAME
 
 
 def touch_controls():
-    """The edition's on-screen controls over the game: the stick (left, right) in the bottom left
-    corner, the action and jump buttons in the bottom right one, the pause button under the
-    hearts. Over the HUD (30), under the balloons (40) and the narration box (50). The canvas is
-    shown only on an edition with touch controls; in transparent mode it is faint while the hero
-    is played and more visible after a second without input."""
-    def rect(anchor, position, size):
-        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(anchor),
-                "anchoredPosition": list(position), "sizeDelta": list(size)}
-
-    def button(name, position):
-        return {"name": name, "components": [
-            rect((0, 0), position, (24, 24)),
-            {"type": "UIImage", "color": [1, 1, 1, 0.6]},
-            {"type": "UIInputButton", "transition": "None", "navigation": {"mode": "None"}}]}
-
-    axes = {"name": "Axes", "components": [
-        rect((0, 0), (6, 6), (56, 24)),
-        {"type": "UIInputAxis", "negative": TOUCH_PATH + "/Controls/Axes/Left",
-         "positive": TOUCH_PATH + "/Controls/Axes/Right"}],
-        "children": [button("Left", (0, 0)), button("Right", (32, 0))]}
-    buttons = {"name": "Buttons", "components": [rect((1, 0), (-6, 6), (56, 24))],
-               "children": [button("Action", (0, 0)), button("Jump", (32, 0))]}
-    controls = {"name": "Controls", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "CanvasGroup"},
-        {"type": "UIControlsAnimations", "axes": TOUCH_PATH + "/Controls/Axes",
-         "buttons": TOUCH_PATH + "/Controls/Buttons"},
-        {"type": "UIControlsFunctionalities"},
-        {"type": "UIInputAlterWithGamepad"}],
-        "children": [axes, buttons]}
-    pause = {"name": "Pause", "components": [
-        rect((0, 1), (4, -16), (16, 16)),
-        {"type": "UIImage", "color": [1, 1, 1, 0.6]},
-        {"type": "UIInputButton", "transition": "None", "navigation": {"mode": "None"}},
-        {"type": "UIPauseAnimations"},
-        {"type": "UIPauseFunctionalities", "inactivityDetector": {"time": 2}}]}
-    return {"name": TOUCH_NAME, "components": [
-        {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 35}, {"type": "CanvasRaycaster"},
-        {"type": "CanvasGroup"}, {"type": "UIInputTransparentModeBehaviour"}, {"type": "UIControlsManager"}],
-        "children": [controls, pause]}
+    """The edition's on-screen controls over the game (tools/touch_controls.py)."""
+    return touch_layout.touch_controls(TOUCH_PATH)
 
 
 # --- the run's HUD -------------------------------------------------------------------------------
@@ -1161,6 +1122,7 @@ def main():
         for path, template in getattr(region, "templates", dict)().items():
             art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
     pause_menu.write_texts(ROOT)
+    touch_layout.draw_pictures(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
         f.write(dump_scene(level_scene()))

@@ -12,6 +12,7 @@ the scene's roots.
 """
 import os
 
+import touch_controls
 from gameplay_level.common import BOTTOM, TOP, WIDTH
 
 CANVAS = "PauseCanvas"
@@ -30,6 +31,7 @@ TEXTS = {
         "ui/pause/exit": "Exit",
         "ui/pause/harakiri": "The end",
         "ui/pause/map": "Map",
+        "ui/pause/adjust": "Touch layout",
     },
     "es": {
         "ui/pause/title": "Pausa",
@@ -39,6 +41,7 @@ TEXTS = {
         "ui/pause/exit": "Salir",
         "ui/pause/harakiri": "El fin",
         "ui/pause/map": "Mapa",
+        "ui/pause/adjust": "Táctil",
     },
 }
 
@@ -56,7 +59,7 @@ def write_texts(root):
     for code, table in TEXTS.items():
         with open(os.path.join(folder, code + ".txt"), "w", encoding="utf-8") as f:
             f.write("# %s texts of the pause menu, made by tools/draw_gameplay_level.py.\n" % NAMES[code])
-            for term, text in table.items():
+            for term, text in {**table, **touch_controls.TEXTS[code]}.items():
                 f.write("%s = %s\n" % (term, text))
 
 
@@ -134,7 +137,14 @@ def pause_menu_objects():
             # Shown once the hero carries the sword; it waits outside the panel until then.
             dict(button("HaraKiri", "ui/pause/harakiri", (-8, 6), 60), active=False),
         ]}
-    harakiri = popup["children"][-1]
+    # With touch controls only: their adjustment over the paused game; selected again when it ends.
+    popup["children"].append(button("Adjust", "ui/pause/adjust", (0, 0), 100))
+    adjust = popup["children"][-1]
+    adjust["components"][0] = rect((1, 0), (-8, 21), (100, 13), (1, 0))
+    adjust["components"] += [{"type": "UIControlsManager"},
+                             {"type": "UIInputAdjustmentActivator", "activate": True},
+                             {"type": "UIInputAdjustmentHighlightOnEvent", "onActive": False}]
+    harakiri = popup["children"][-2]
     harakiri["components"][0] = rect((1, 0), (-8, 6), (60, 13), (1, 0))
     harakiri["components"].append({"type": "HaraKiriButton", "pauseMenu": CONTROLLER})
     menu = {

@@ -7,6 +7,7 @@
 #include "GameStart.hpp"
 #include "WakeUp.hpp"
 #include "engine/Input.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/platform/InputScript.hpp"
 #include "engine/platform/ScriptedEvents.hpp"
 #include "engine/platform/SdlEvents.hpp"
@@ -95,6 +96,43 @@ TEST_F(GameplayTouchControls, AFingerSlidingAcrossTheStickTurnsTheHeroRound) {
     });
     EXPECT_GT(right, start + 0.2f) << "walked right";
     EXPECT_LT(At().x, right - 0.5f) << "the finger slid onto the left button walks him left";
+}
+
+TEST_F(GameplayTouchControls, ThePauseMenuAdjustsTheControlsAndTheStickStaysWhereItWasDragged) {
+    auto touch = Brem::Core::Get<Brem::Services::IUIInputService>();
+    Press(KeyCode::P);
+    StepSeconds(0.6f);  // the popup grows in on unscaled time
+    SceneObject* adjust = world->Find("PauseCanvas/Menu/Popup/Adjust");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_TRUE(adjust->ActiveInHierarchy()) << "offered on the edition with touch controls";
+    // A tap on the pause menu's "Touch controls", then the stick dragged 40 pixels right by its
+    // frame, then a tap on Done.
+    const std::string tap = "1 down touch:0 0.63125 0.6917\n3 up touch:0 0.63125 0.6917\n";
+    Play(tap, 4);
+    ASSERT_TRUE(touch->AdjustmentMode());
+    Transform* panel = hero->Owner().GetTransform().Find("Touch Controls/Controls/Adjust");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Owner().ActiveInHierarchy());
+    std::string drag = "1 down touch:1 0.10625 0.9\n";
+    for (int i = 1; i <= 8; ++i)
+        drag += std::to_string(1 + i) + " move touch:1 " + std::to_string((34 + 5 * i) / 320.0) + " 0.9\n";
+    drag += "10 up touch:1 " + std::to_string(74 / 320.0) + " 0.9\n";
+    Play(drag, 11);
+    const std::string done = "1 down touch:2 0.59375 0.85\n3 up touch:2 0.59375 0.85\n";
+    Play(done, 4);
+    ASSERT_FALSE(touch->AdjustmentMode());
+    EXPECT_NEAR(touch->Data().axesPosition, 35, 0.5f) << "the drag moves the group once past its threshold";
+    EXPECT_FALSE(panel->Owner().ActiveInHierarchy());
+
+    Press(KeyCode::P);
+    StepSeconds(0.6f);
+    // Back in the run: the left button's old place is empty, the right one's new place walks right.
+    const float x = At().x;
+    Play(std::string("1 down touch:0 ") + kLeft + "\n40 up touch:0 " + kLeft + "\n", 42);
+    EXPECT_NEAR(At().x, x, 0.1f) << "nothing where the stick was";
+    const std::string right = std::to_string((50 + 35) / 320.0);
+    Play("1 down touch:0 " + right + " 0.9\n40 up touch:0 " + right + " 0.9\n", 42);
+    EXPECT_GT(At().x, x + 0.5f) << "the right button where it was dragged";
 }
 
 }  // namespace

@@ -81,6 +81,25 @@ TEST_F(ScriptedInput, AScriptPlayedTwiceGivesTheSameScreenshotAndTheSameSaveFile
     for (const auto& [name, bytes] : plays[0]) EXPECT_TRUE(bytes == plays[1][name]) << name << " differs";
 }
 
+TEST_F(ScriptedInput, TouchesOfAHeadlessScriptLandOnTheGamesScreen) {
+    // A tap on "Español" and one on OK of the first screen (fractions of the screen from its top
+    // left) choose the language and move on; without them the language panel stays.
+    const fs::path taps = Write("taps.input",
+                                "60 down touch:0 0.5 0.461\n62 up touch:0 0.5 0.461\n"
+                                "80 down touch:0 0.5 0.811\n82 up touch:0 0.5 0.811\n");
+    const fs::path none = Write("none.input", "# no input\n");
+    std::vector<std::string> shots;
+    for (const fs::path& script : {taps, none}) {
+        const fs::path shot = TempDir() / (script.stem().string() + ".png");
+        const AppTests::GameRun r = Run({"--headless", "--input", script.string(), "--frames", "300", "--data-dir",
+                                         (TempDir() / script.stem()).string(), "--screenshot", shot.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        shots.push_back(AppTests::ReadFile(shot));
+    }
+    ASSERT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] != shots[1]) << "the taps went past the language panel";
+}
+
 TEST_F(ScriptedInput, APlayRecordedInAWindowReplaysWithoutOneToTheSameEnding) {
     // A window of SDL's display-less driver: the frames run in real time as on a screen.
     env["SDL_VIDEODRIVER"] = "dummy";
