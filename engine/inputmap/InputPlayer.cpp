@@ -8,6 +8,7 @@
 #include "engine/inputmap/InputMapCheck.hpp"
 #include "engine/serialization/SerializationError.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
+#include "engine/ui/InputField.hpp"
 
 namespace Engine {
 
@@ -359,8 +360,10 @@ void InputPlayer::AccumulateAxis(const ActionElementMap& element, float value) {
 
 void InputPlayer::Update() {
     for (Accumulator& a : accumulators_) a = {};
+    // Keys typed into a text field are the text's: "P" in a name is no pause.
+    const bool typing = InputField::Focused() != nullptr;
     for (const auto& map : keyboardMaps_) {
-        if (!map->enabled) continue;
+        if (!map->enabled || typing) continue;
         for (const auto& e : map->elements)
             if (e->elementType == ControllerElementType::Button && e->key != KeyCode::None)
                 Accumulate(*e, Input::GetKey(e->key), Input::GetKeyDown(e->key));

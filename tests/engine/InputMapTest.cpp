@@ -10,6 +10,7 @@
 #include "engine/inputmap/InputMap.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/serialization/SerializationError.hpp"
+#include "engine/ui/InputField.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -309,6 +310,25 @@ TEST_F(InputMapTest, MapsAndElementsChangedAtRunTimeTakeEffectNextFrame) {
     EXPECT_EQ(move[0]->ElementIdentifierName(), "Axis1");
     EXPECT_EQ(move[1]->ElementIdentifierName(), "Button13");
     EXPECT_EQ(p.KeyboardMaps()[0]->elements[1]->ElementIdentifierName(), "RightArrow");
+}
+
+TEST_F(InputMapTest, KeysTypedIntoATextFieldAreNoActionsButPadsStillAre) {
+    map->Configure(TwoPlayers());
+    Script().ConnectJoystick(0);
+    auto* field = world->CreateObject("Name")->AddComponent<InputField>();
+    Step();
+    InputPlayer& p = Player(0);
+    field->ActivateInputField();
+    Script().PressKey(KeyCode::Z);
+    Step();
+    EXPECT_FALSE(p.GetButton("Jump")) << "the key is typed, not pressed";
+    Script().PressJoystickButton(0, 0);
+    Step();
+    EXPECT_TRUE(p.GetButtonDown("Jump")) << "a pad is not typing";
+    Script().ReleaseJoystickButton(0, 0);
+    field->DeactivateInputField();
+    Step();
+    EXPECT_TRUE(p.GetButton("Jump")) << "the held key acts once the edit ends";
 }
 
 TEST_F(InputMapTest, UnknownActionsAreReportedOnceAndReadNeutral) {
