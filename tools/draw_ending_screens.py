@@ -23,6 +23,7 @@ import os
 import struct
 import zlib
 import content  # noqa: E402
+import make_luts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = content.OUT
@@ -455,6 +456,7 @@ def common():
         {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
         {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        make_luts.resource_initializer(),
     ]
 
 

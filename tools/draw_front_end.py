@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_test_level_art import NONE, hexc, write_png  # noqa: E402
 import content  # noqa: E402
+import make_luts  # noqa: E402
 
 ROOT = content.OUT
 ART = os.path.join(ROOT, "Sprites", "FrontEnd")
@@ -249,6 +250,7 @@ def common():
         {"name": "GlobalUpdate", "components": [{"type": "GlobalUpdate"}]},
         {"name": "LocalizationParameters", "components": [{"type": "GlobalLocalizationParameters"}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        make_luts.resource_initializer(),
     ]
 
 

@@ -31,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
+import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
@@ -786,6 +787,9 @@ def level_scene():
              {"type": "LetterboxController"},
              # Serves the run's camera requests: the screen's closes and opens, shakes.
              {"type": "CameraController"},
+             # The looks of the ambiences and of the palette chosen in the options.
+             {"type": "ColorGrading"},
+             {"type": "Bloom", "intensity": 0},
          ]},
     ]
     # A layer sits at (camera - offset) x weight / orthographic size; each offset puts its layer
@@ -876,6 +880,7 @@ def level_scene():
     objects.extend(pause_menu.pizza_timer_objects())
     objects.extend(pause_menu.pause_menu_objects())
     objects.append({"name": "Game Panel", "components": [{"type": "GamePanel", "zonePanelHeight": 0}]})
+    objects.append(make_luts.resource_initializer())
     return {"objects": objects}
 
 

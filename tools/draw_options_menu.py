@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_test_level_art import NONE, hexc, write_png  # noqa: E402
 import content  # noqa: E402
+import make_luts  # noqa: E402
 
 ROOT = content.OUT
 ART = os.path.join(ROOT, "Sprites", "Options")
@@ -139,6 +140,11 @@ TEXTS = {
         "ui/options/normal": "Normal",
         "ui/options/fast": "Fast",
         "ui/options/palette/default": "Default",
+        "ui/options/palette/greenboy": "Green Boy",
+        "ui/options/palette/spectre": "Spectre",
+        "ui/options/palette/outline": "Outline",
+        "ui/options/palette/pala8": "Eight",
+        "ui/options/palette/upwell": "Upwell",
         "ui/options/controls/jump": "Jump",
         "ui/options/controls/action": "Action",
         "ui/options/controls/shoot": "Action",
@@ -175,6 +181,11 @@ TEXTS = {
         "ui/options/normal": "Normal",
         "ui/options/fast": "Rápida",
         "ui/options/palette/default": "Normal",
+        "ui/options/palette/greenboy": "Chico verde",
+        "ui/options/palette/spectre": "Espectro",
+        "ui/options/palette/outline": "Contorno",
+        "ui/options/palette/pala8": "Ocho",
+        "ui/options/palette/upwell": "Brote",
         "ui/options/controls/jump": "Saltar",
         "ui/options/controls/action": "Acción",
         "ui/options/controls/shoot": "Acción",
@@ -380,7 +391,10 @@ def template():
     game.append(row)
     rid, row = list_row("Palette", "ui/options/palette", "OptionUnlockable", 2, children=[
         {"name": "Palettes", "components": [{"type": "OptionUnlockableData", "data": [
-            {"type": "PaletteUnlockable", "descriptionKey": "ui/options/palette/default", "value": "None"}]}]}])
+            {"type": "PaletteUnlockable", "descriptionKey": "ui/options/palette/default", "value": "None"}] + [
+            # The palettes a character's death unlocks (tools/make_luts.py ties each to its milestone).
+            {"type": "PaletteUnlockable", "descriptionKey": "ui/options/palette/" + name.lower(), "value": milestone}
+            for name, _, milestone, _ in make_luts.PALETTES]}]}])
     refs["palette"] = rid
     game.append(row)
     for key, row_name, term in [("heroName", "Hero Name", "ui/options/heroname"),

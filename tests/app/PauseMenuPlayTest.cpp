@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GameStart.hpp"
 #include "WakeUp.hpp"
@@ -15,9 +16,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "menus/options/OptionSelectable.hpp"
+#include "menus/options/OptionUnlockable.hpp"
 #include "menus/pause/HaraKiriButton.hpp"
 #include "menus/pause/PauseMenuController.hpp"
 #include "menus/ui/UITimer.hpp"
+#include "presentation/audio/AmbientManager.hpp"
 #include "run/gameplay/GameplayDirector.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
@@ -118,6 +121,35 @@ TEST_F(PauseMenuPlay, APausedRunKeepsStillThroughTheOptionsAndGoesOnWhereItWas) 
     Let(KeyCode::RightArrow);
     EXPECT_GT(At().x, where.x + 1) << "and walks on";
     EXPECT_EQ(row->optionSelectedText->text, lowered) << "the volume chosen stays";
+}
+
+TEST_F(PauseMenuPlay, APaletteACharactersDeathUnlocksIsOfferedInTheOptionsAndColoursTheRun) {
+    Options().LoadData();  // as the first screen does: the rows then pass the player's changes on
+    Core::Get<IProgressionService>()->UnlockMilestone(MilestoneTypes::KillOrvel);
+    Press(KeyCode::P);
+    StepSeconds(0.7f);
+    Press(KeyCode::DownArrow);
+    Step(2);
+    Press(KeyCode::Return);
+    StepSeconds(0.7f);
+    ASSERT_TRUE(Options().IsDisplayed());
+    std::vector<OptionUnlockable*> rows;
+    world->FindObjectsOfType(rows, true);
+    ASSERT_EQ(rows.size(), 1u) << "the palette row";
+    OptionUnlockable* row = rows[0];
+    row->Refresh();
+    ASSERT_EQ(row->elements.size(), 2u) << "the default and the one unlocked";
+    EXPECT_EQ(row->elements[1].localizedText, "ui/options/palette/greenboy");
+    EXPECT_EQ(row->elements[1].intValue, static_cast<int>(PaletteTypes::GreenBoy));
+    row->SetElement(1, false);
+    EXPECT_EQ(Options().Palette(), PaletteTypes::GreenBoy);
+    Press(KeyCode::P);
+    StepSeconds(0.7f);
+    Press(KeyCode::P);
+    StepSeconds(1.5f);
+    auto* ambience = world->FindObjectOfType<AmbientManager>();
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_EQ(ambience->CurrentLutOverride(), PaletteTypes::GreenBoy) << "the run is drawn in it";
 }
 
 TEST_F(PauseMenuPlay, WithTheMapThePauseShowsTheLevelsPictureAndTheHerosMarkWhereHeStands) {
