@@ -169,6 +169,27 @@ def pillar_picture():
     return c
 
 
+def back_wall_picture():
+    """The fortress's inner wall behind everything of the region, from its floor to the top of the
+    level: dark bricks in courses, a slit window now and then."""
+    width, height = (EAST - WEST) * 8, (TOP + 2) * 8
+    c = art.Canvas(width, height)
+    brick, mortar, shade = C(0x2B2636), C(0x1C1824), C(0x342E42)
+    for y in range(height):
+        course = y // 6
+        for x in range(width):
+            if y % 6 == 5 or (x + (8 if course % 2 else 0)) % 16 == 15:
+                c.px[y][x] = mortar
+            elif (x * 7 + course * 13) % 29 == 0:
+                c.px[y][x] = shade
+            else:
+                c.px[y][x] = brick
+    for x in range(40, width - 40, 96):
+        c.rect(x, 40, 6, 24, C(0x120E18))
+        c.rect(x + 1, 41, 4, 22, VIOLET_DARK)
+    return c
+
+
 def draw_art():
     folder = os.path.join(art.ROOT, *ART.split("/"))
     os.makedirs(folder, exist_ok=True)
@@ -176,7 +197,7 @@ def draw_art():
                           ("Throne", throne_picture()), ("Bed", bed_picture()), ("DarkAltar", altar_picture()),
                           ("Button", console_picture()), ("Rack", rack_picture()), ("Vent", vent_picture()),
                           ("Banner", banner_picture()), ("Torch0", torch_picture(0)), ("Torch1", torch_picture(1)),
-                          ("Pillar", pillar_picture())):
+                          ("Pillar", pillar_picture()), ("BackWall", back_wall_picture())):
         art.save(folder, name, picture)
 
 
@@ -309,4 +330,5 @@ def scenery(L):
         sprite("Dark Lord Bed", "Bed", (BED_X, 0), -3),
         sprite("Dark Throne", "Throne", (THRONE_X, 0), -4),
     ]
-    return pillars + banners + torches + things
+    wall = sprite("Back Wall", "BackWall", (WEST, 0), -40, pivot=(0, 2 / (TOP + 2)))
+    return [wall] + pillars + banners + torches + things
