@@ -4,7 +4,7 @@ lever hall's floor (the portal beside the fortress's west wall takes the hero ba
 Left to right: the dark altar in the entrance chapel, that takes the dark stone, a chicken or the
 princess; the minions on guard; the armory's shield on its rack; the air duct's open grille on a
 ledge; the big red button of the self-destruction; the dark stone on its stand; the lift shaft,
-whose dark elevator drops on whoever calls it from below; the ultimate door, that rises a little
+whose dark elevator drops on whoever calls it from below (the call takes his controls); the ultimate door, that rises a little
 for every ending the slot holds; and the dark lord's hall: his bed with the comic stash under it
 and the dark lord himself before his throne, who swats a hero who comes near unprepared, hides
 from a shield and takes the dark stone gladly (a hug and a sword reach him from a few steps)."""
@@ -22,20 +22,29 @@ SHIELD_RACK = (1281, 1285, 2.5)  # (x0, x1, y) of the armory's ledge, the shield
 DUCT_LEDGE = (1293, 1297, 2.5)  # the ledge of the air duct's mouth
 SELF_DESTRUCT_X = 1303
 STONE_STAND = (1307, 1311, 2.5)  # the dark stone's ledge
+LIFT_SHAFT = (1315, 1321)       # (x0, x1) of the dark elevator's shaft
+LIFT_TOP = 6                    # where the elevator waits, over the shaft's floor
+LIFT_BUTTON_X = 1318            # the call button at the shaft's foot
 BED_X = 1340
 DARK_LORD_X = 1350
 THRONE_X = 1353
 DARK_LORD_REACH = 2.5           # how near he lets a hero come
+ULTIMATE_DOOR = (1380, 2, 11.5)  # (x, width, height) of the ultimate door, closed on the floor
+DOOR_SWITCH_X = 1375            # the plate before it that raises it while the hero stands there
+DOOR_TILE_COLUMNS = 5           # its tiles, one for each numbered ending, in rows of five
 
 GROUND = [(WEST + 2, BOTTOM, EAST - 2, 0)]
-WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
+WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),
+         # the lintel over the ultimate door, into which it rises
+         (ULTIMATE_DOOR[0] - 1, int(ULTIMATE_DOOR[2] + 0.5), ULTIMATE_DOOR[0] + 1, TOP)]
 PLATFORMS = [SHIELD_RACK, DUCT_LEDGE, STONE_STAND]
 LOOSE_ITEMS = [("Shield", (SHIELD_RACK[0] + SHIELD_RACK[1]) / 2, SHIELD_RACK[2]),
                ("DarkStone", (STONE_STAND[0] + STONE_STAND[1]) / 2, STONE_STAND[2])]
 
 ART = "Sprites/Gameplay/Fortress"
 
-(HALL_PORTAL_ID, FORTRESS_PORTAL_ID, DARK_LORD_ID, DARK_LORD_IDLE_ID, DARK_LORD_WALK_ID) = range(9301, 9306)
+(HALL_PORTAL_ID, FORTRESS_PORTAL_ID, DARK_LORD_ID, DARK_LORD_IDLE_ID, DARK_LORD_WALK_ID, LIFT_ID,
+ LIFT_BUTTON_ID, DOOR_ID) = range(9301, 9309)
 
 # Colours of the fortress: cold stone, a violet gloom and the dark lord's red.
 STONE, STONE_DARK, STONE_LIGHT = C(0x4A4458), C(0x2E2A3A), C(0x6D6680)
@@ -63,6 +72,66 @@ def dark_lord_picture(step):
     c.rect(2, 19, 12, 2, RED_DARK)
     c.rect(4 + step, 21, 3, 3, BLACK)
     c.rect(9 - step, 21, 3, 3, BLACK)
+    return c.outlined()
+
+
+def lift_picture():
+    """The dark elevator's cage floor, spiked underneath (3 units wide)."""
+    c = art.Canvas(24, 8)
+    c.rect(0, 0, 24, 4, C(0x5E5A6E))
+    c.rect(0, 0, 24, 1, STONE_LIGHT)
+    for x in range(1, 24, 4):
+        c.rect(x, 4, 2, 2, C(0x9E9E9E))
+        c.put(x, 6, C(0x9E9E9E))
+    c.rect(1, 1, 2, 2, GOLD)
+    c.rect(21, 1, 2, 2, GOLD)
+    return c.outlined()
+
+
+def shaft_picture():
+    """The lift shaft's rails and chains, from the floor up to where the elevator waits."""
+    width, height = (LIFT_SHAFT[1] - LIFT_SHAFT[0]) * 8, (LIFT_TOP + 2) * 8
+    c = art.Canvas(width, height)
+    c.rect(0, 0, width, height, C(0x1E1A26))
+    c.rect(2, 0, 2, height, C(0x5E5A6E))
+    c.rect(width - 4, 0, 2, height, C(0x5E5A6E))
+    for y in range(0, height, 3):
+        c.put(width // 2, y, C(0x8D8D8D))
+    return c
+
+
+def lift_button_picture():
+    c = art.Canvas(6, 10)
+    c.rect(1, 0, 4, 10, STONE)
+    c.rect(2, 2, 2, 2, GOLD)
+    c.rect(2, 5, 2, 2, C(0x8D8D8D))
+    return c.outlined()
+
+
+def door_picture():
+    """The ultimate door: an iron slab with rivets, its ending tiles drawn by their own objects."""
+    width, height = ULTIMATE_DOOR[1] * 8, int(ULTIMATE_DOOR[2] * 8)
+    c = art.Canvas(width, height)
+    c.rect(0, 0, width, height, C(0x3A3F4B))
+    c.rect(0, 0, 1, height, C(0x23262E))
+    c.rect(width - 1, 0, 1, height, C(0x23262E))
+    for y in range(2, height, 8):
+        c.put(1, y, STONE_LIGHT)
+        c.put(width - 2, y, STONE_LIGHT)
+    c.rect(0, height - 3, width, 3, C(0x23262E))
+    return c
+
+
+def tile_picture(lit):
+    c = art.Canvas(2, 2)
+    c.rect(0, 0, 2, 2, GOLD if lit else C(0x23262E))
+    return c
+
+
+def plate_picture():
+    c = art.Canvas(24, 3)
+    c.rect(0, 1, 24, 2, STONE_DARK)
+    c.rect(1, 0, 22, 2, GOLD)
     return c.outlined()
 
 
@@ -197,7 +266,10 @@ def draw_art():
                           ("Throne", throne_picture()), ("Bed", bed_picture()), ("DarkAltar", altar_picture()),
                           ("Button", console_picture()), ("Rack", rack_picture()), ("Vent", vent_picture()),
                           ("Banner", banner_picture()), ("Torch0", torch_picture(0)), ("Torch1", torch_picture(1)),
-                          ("Pillar", pillar_picture()), ("BackWall", back_wall_picture())):
+                          ("Pillar", pillar_picture()), ("Lift", lift_picture()), ("Shaft", shaft_picture()),
+                          ("LiftButton", lift_button_picture()), ("UltimateDoor", door_picture()),
+                          ("DoorTile", tile_picture(False)), ("DoorTileLit", tile_picture(True)),
+                          ("DoorPlate", plate_picture()), ("BackWall", back_wall_picture())):
         art.save(folder, name, picture)
 
 
@@ -291,6 +363,62 @@ def dark_lord(L):
                      "speaker": "Level World/Dark Lord"}]}]}
 
 
+def dark_elevator(L):
+    """The dark elevator waits up its shaft; the button at the shaft's foot calls it down, and
+    takes the caller's controls for as long as it takes to come. Under it, it crushes."""
+    x = (LIFT_SHAFT[0] + LIFT_SHAFT[1]) / 2
+    lift = {"name": "Dark Elevator", "id": LIFT_ID, "layer": L["Platforms"], "position": [x, LIFT_TOP + 0.25],
+            "components": [{"type": "SpriteRenderer", "sprite": image("Lift", (0.5, 0.75)), "sortingOrder": 4},
+                           {"type": "BoxCollider2D", "size": [3, 0.5]},
+                           {"type": "UpAndDownPlatform", "bottomOffset": LIFT_TOP, "speed": -8,
+                            "automaticDeactivation": "DEACTIVATE_ON_EXTENT"},
+                           {"type": "DarkElevator", "delay": 0.5}],
+            "children": [art.box("Crushing Underside", L["Triggers"], (0, -0.55), (2.6, 0.6), trigger=True,
+                                 extra=[{"type": "EndTrigger"},
+                                        {"type": "EndLauncher", "ending": "ElevatorCrush", "blockInput": True}])]}
+    call = {"type": "EngineEventCinematicStep", "events": {"calls": [
+        {"target": LIFT_BUTTON_ID, "method": "DeactivateInputAtTime"},
+        {"target": LIFT_ID, "method": "ActivateElevator_"}]}}
+    button = sprite("Elevator Button", "LiftButton", (LIFT_BUTTON_X, 0), -2, layer=L["Triggers"], extra=[
+        trigger_box((1.4, 2), (0, 1)), {"type": "DarkLordElevatorButton", "time": 2},
+        {"type": "CinematicManager", "cinematicStepList": [call]}, {"type": "InteractableCinematic"}])
+    button["id"] = LIFT_BUTTON_ID
+    return [lift, button]
+
+
+def ultimate_door(L):
+    """The ultimate door east of the throne: standing on its plate raises it a step for every ending
+    the slot holds (all of them open it for good); a hero who walks in under it lets it fall, and
+    its edge crushes him. Each numbered ending has its tile on the door, lit once unlocked."""
+    x, width, height = ULTIMATE_DOOR
+    tiles = []
+    for i in range(99):
+        column, row = i % DOOR_TILE_COLUMNS, i // DOOR_TILE_COLUMNS
+        at = [round((column - (DOOR_TILE_COLUMNS - 1) / 2) * 0.375, 4), round(height - 0.75 - row * 0.5, 4)]
+        tiles.append({"name": "Tile %d" % (i + 1), "position": at, "components": [
+            {"type": "SpriteRenderer", "sprite": image("DoorTile", (0.5, 0.5)), "sortingOrder": 5},
+            {"type": "UltimateDoorTile", "unlockedMarker": "Level World/Ultimate Door/Tiles/Tile %d/Lit" % (i + 1)}],
+            "children": [{"name": "Lit", "active": False, "components": [
+                {"type": "SpriteRenderer", "sprite": image("DoorTileLit", (0.5, 0.5)), "sortingOrder": 6}]}]})
+    door = {"name": "Ultimate Door", "id": DOOR_ID, "layer": L["Ground"], "position": [x, 0],
+            "components": [{"type": "SpriteRenderer", "sprite": image("UltimateDoor"), "sortingOrder": 4},
+                           {"type": "BoxCollider2D", "size": [width, height], "offset": [0, height / 2]},
+                           {"type": "AudioSource", "playOnAwake": False},
+                           {"type": "UltimateDoor", "maxAmount": 99, "raisingStepTime": 0.5}],
+            "children": [{"name": "Tiles", "children": tiles},
+                         art.box("Crushing Edge", L["Triggers"], (0, -0.3), (width - 0.4, 0.6), trigger=True,
+                                 extra=[{"type": "EndTrigger"},
+                                        {"type": "EndLauncher", "ending": "CrushedAtUltimateDoor",
+                                         "blockInput": True}])]}
+    door["components"][3]["raisingAudioSource"] = "Level World/Ultimate Door"
+    plate = sprite("Ultimate Door Plate", "DoorPlate", (DOOR_SWITCH_X, 0), -2, layer=L["Triggers"], extra=[
+        trigger_box((3, 1), (0, 0.5)), {"type": "UltimateDoorSwitch", "ultimateDoor": DOOR_ID}])
+    # Anything walking in under the door lets it fall (unless it is all the way up).
+    fall = art.box("Ultimate Door Fall", L["Triggers"], (x, 1), (width - 0.4, 2), trigger=True,
+                   extra=[{"type": "UltimateDoorCloseTrigger", "ultimateDoor": DOOR_ID}])
+    return [door, plate, fall]
+
+
 def minion(i, x, L):
     picture = {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Minion.png", "pivot": [0.5, 0]},
                "sortingOrder": 2, "color": [0.55, 0.45, 0.75, 1]}
@@ -304,7 +432,7 @@ def world(L):
     draw_art()
     return [portal("Fortress Portal", HALL_PORTAL_ID, FORTRESS_PORTAL_ID, HALL_PORTAL, L),
             portal("Hall Portal", FORTRESS_PORTAL_ID, HALL_PORTAL_ID, FORTRESS_PORTAL, L),
-            dark_lord(L)] + [minion(i, x, L) for i, x in enumerate(MINIONS)]
+            dark_lord(L)] + dark_elevator(L) + ultimate_door(L) + [minion(i, x, L) for i, x in enumerate(MINIONS)]
 
 
 def scenery(L):
@@ -327,6 +455,7 @@ def scenery(L):
         sprite("Air Duct Mouth", "Vent", (duct_x, DUCT_LEDGE[2]), -5),
         sprite("Big Red Button", "Button", (SELF_DESTRUCT_X, 0), -3),
         sprite("Stone Stand", "Rack", (stand_x, STONE_STAND[2] - 0.625), -3),
+        sprite("Lift Shaft", "Shaft", ((LIFT_SHAFT[0] + LIFT_SHAFT[1]) / 2, 0), -8),
         sprite("Dark Lord Bed", "Bed", (BED_X, 0), -3),
         sprite("Dark Throne", "Throne", (THRONE_X, 0), -4),
     ]
