@@ -259,6 +259,17 @@ def back_wall_picture():
     return c
 
 
+def flagstones_picture():
+    """The fortress's floor: a course of flagstones over the ground's top row."""
+    width = (EAST - WEST) * 8
+    c = art.Canvas(width, 8)
+    for x in range(width):
+        for y in range(8):
+            joint = x % 12 == 11 or y == 7
+            c.px[y][x] = STONE_DARK if joint else (STONE_LIGHT if y == 0 else STONE)
+    return c
+
+
 def draw_art():
     folder = os.path.join(art.ROOT, *ART.split("/"))
     os.makedirs(folder, exist_ok=True)
@@ -269,7 +280,8 @@ def draw_art():
                           ("Pillar", pillar_picture()), ("Lift", lift_picture()), ("Shaft", shaft_picture()),
                           ("LiftButton", lift_button_picture()), ("UltimateDoor", door_picture()),
                           ("DoorTile", tile_picture(False)), ("DoorTileLit", tile_picture(True)),
-                          ("DoorPlate", plate_picture()), ("BackWall", back_wall_picture())):
+                          ("DoorPlate", plate_picture()), ("BackWall", back_wall_picture()),
+                          ("Flagstones", flagstones_picture())):
         art.save(folder, name, picture)
 
 
@@ -460,4 +472,5 @@ def scenery(L):
         sprite("Dark Throne", "Throne", (THRONE_X, 0), -4),
     ]
     wall = sprite("Back Wall", "BackWall", (WEST, 0), -40, pivot=(0, 2 / (TOP + 2)))
-    return [wall] + pillars + banners + torches + things
+    floor = sprite("Flagstones", "Flagstones", (WEST, 0), -9, pivot=(0, 1))
+    return [wall, floor] + pillars + banners + torches + things
