@@ -39,7 +39,7 @@ MINIMAP_IMAGE = "Sprites/Gameplay/Minimap.png"
  LEFT_ID, MIDDLE_ID, RIGHT_ID, TOP_ID, HEARTS_ID, DUMMY_ID, STONE_ID, DEATH_ID, FLOOR_PARTICLES_ID) = range(7201, 7217)
 SPAWNER_IDS = [7221, 7222]
 TOUGH_MINION_ID, STAB_ENDING_ID, DONT_KILL_ID = 7223, 7224, 7225
-TOUGH_MINION = (802.7, 5)         # (x, stabs it takes): chained by the doorway to the boss's arena
+TOUGH_MINION = (802.7, 3)         # (x, stabs it takes): chained by the doorway to the boss's arena
 DOORWAY = (802, 806)              # (x0, x1) past the room's wall, before the boss's arena
 
 
