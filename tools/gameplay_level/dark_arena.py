@@ -38,7 +38,7 @@ MINIMAP_IMAGE = "Sprites/Gameplay/Minimap.png"
 (HALL_PORTAL_ID, ARENA_PORTAL_ID, BOSS_ID, BOSS_ART_ID, HURT_BOX_ID, JUMP_HAZARD_ID, DASH_HAZARD_ID,
  LEFT_ID, MIDDLE_ID, RIGHT_ID, TOP_ID, HEARTS_ID, DUMMY_ID, STONE_ID, DEATH_ID, FLOOR_PARTICLES_ID) = range(7201, 7217)
 SPAWNER_IDS = [7221, 7222]
-TOUGH_MINION_ID, STAB_ENDING_ID, DONT_KILL_ID = 7223, 7224, 7225
+TOUGH_MINION_ID, STAB_ENDING_ID, DONT_KILL_ID, BOSS_LOOKS_ID = 7223, 7224, 7225, 7226
 TOUGH_MINION = (802.7, 3)         # (x, stabs it takes): chained by the doorway to the boss's arena
 DOORWAY = (802, 806)              # (x0, x1) past the room's wall, before the boss's arena
 
@@ -186,7 +186,7 @@ def boss(L):
     hazard = {"type": "EnemyHazard", "damageAmount": 1, "damageType": "PHYSICAL"}
     art_object = {"name": "Boss Art", "id": BOSS_ART_ID, "position": [0, 0], "components": [
         image("Minion", order=7, color=[0.3, 0.25, 0.4, 1]),
-        {"type": "DarkestMinionAnimations", "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2, "timeToScale": 1,
+        {"type": "DarkestMinionAnimations", "id": BOSS_LOOKS_ID, "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2, "timeToScale": 1,
          "shakePreset": {"name": "BossGrows", "strength": [0.2, 0.2], "duration": 0.5},
          "darkstone": STONE_ID, "darkStoneOffsetTarget": 2, "showingTime": 0.8, "scalingTimeProportion": 0.5,
          "middlePoint": MIDDLE_ID, "deathCinematic": DEATH_ID,
@@ -233,7 +233,8 @@ def boss(L):
                             {"type": "CircleCollider2D", "radius": 0.6}]}
     death = {"name": "Boss Death", "id": DEATH_ID, "components": [
         {"type": "CinematicManager", "cinematicStepList": [
-            {"type": "DarkestMinionExplosionCinematicStep", "animations": BOSS_ART_ID,
+            # The step talks to the boss's looks themselves, not to the first component of their object.
+            {"type": "DarkestMinionExplosionCinematicStep", "animations": BOSS_LOOKS_ID,
              "shake": {"name": "BossExplodes", "strength": [0.4, 0.4], "duration": 0.6},
              "delayBeforePutInCenter": 1, "putInCenterTime": 1}]}]}
     x0, x1 = BOSS_AREA
