@@ -1,11 +1,15 @@
 """The dark arena (x 720 to 900), walled at both ends and reached by the portal on the lever hall's
 floor near its east wall (the portal beside the arena's west wall takes the hero back).
 
-Left to right: the minion arena, a room whose two spawners keep adding minions while its plank floor
-spans a pit (the floor collapses when a massacre can no longer end the run), with a door that hears
-every kill; then the boss's arena between its left, middle and right waypoints, where the boss waits
-for the hero: walking in plays its transformation, and its death plays the corpse's explosion and
-leaves the dark stone in the arena's middle. The level's map manager stands here too."""
+Left to right: the minion arena, a room whose two spawners keep adding minions (they pace their
+spot and strike at a hero close ahead; a hero they kill ends the run) while its plank floor spans a
+pit (the floor collapses when a massacre can no longer end the run), with a door that hears every
+kill; past the room's wall a big minion chained by the doorway, whose death under the sword ends the
+run, and in the doorway the peaceful ending of a hero who got there without a kill (the door shuts it
+at the first); then the boss's arena between its left, middle and right waypoints, where the boss
+waits for the hero: walking in plays its transformation, its hits may kill him, and its death plays
+the corpse's explosion and leaves the dark stone in the arena's middle. The level's map manager
+stands here too."""
 import json
 import os
 
