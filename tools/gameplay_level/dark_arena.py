@@ -190,7 +190,8 @@ def boss(L):
     hazard = {"type": "EnemyHazard", "damageAmount": 1, "damageType": "PHYSICAL"}
     art_object = {"name": "Boss Art", "id": BOSS_ART_ID, "position": [0, 0], "components": [
         image("Minion", order=7, color=[0.3, 0.25, 0.4, 1]),
-        {"type": "DarkestMinionAnimations", "id": BOSS_LOOKS_ID, "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2, "timeToScale": 1,
+        {"type": "DarkestMinionAnimations", "id": BOSS_LOOKS_ID, "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2,
+         "timeToScale": 1,
          "shakePreset": {"name": "BossGrows", "strength": [0.2, 0.2], "duration": 0.5},
          "darkstone": STONE_ID, "darkStoneOffsetTarget": 2, "showingTime": 0.8, "scalingTimeProportion": 0.5,
          "middlePoint": MIDDLE_ID, "deathCinematic": DEATH_ID,
