@@ -20,6 +20,9 @@ MENU = CANVAS + "/Menu"
 POPUP = MENU + "/Popup"
 MAP_IMAGE = POPUP + "/MapSection/MapImage"
 MAP_WIDTH = 96  # the map picture's width on the menu
+# The map's gem marks: (mark's name, the level's gem it follows).
+GEM_MARKS = [("GemMark%d" % (i + 1), "Level World/%s Gem" % kind)
+             for i, kind in enumerate(("Fire", "Earth", "Water", "Wind"))]
 CONTROLLER = CANVAS + "/PauseMenu"
 
 TEXTS = {
@@ -121,7 +124,10 @@ def pause_menu_objects():
                                                   {"type": "UIImage", "color": [0, 0, 0, 0.4]},
                                                   {"type": "MinimapController", "map": MAP_IMAGE,
                                                    "heroMark": MAP_IMAGE + "/HeroMark",
-                                                   "endingMark": MAP_IMAGE + "/EndingMark"}],
+                                                   "endingMark": MAP_IMAGE + "/EndingMark",
+                                                   "gemMarkerPivots": [MAP_IMAGE + "/" + pivot
+                                                                       for pivot, _ in GEM_MARKS],
+                                                   "gemMarkerComponents": [gem for _, gem in GEM_MARKS]}],
              "children": [
                  text("MapTitle", "ui/pause/map", (0, 10), (100, 10), GOLD),
                  # The level's picture at its own proportions; the markers stand on it, from its
@@ -133,7 +139,12 @@ def pause_menu_objects():
                       {"name": "EndingMark", "active": False,
                        "components": [rect((0, 0), (0, 0), (5, 5)), {"type": "UIImage", "color": GOLD}]},
                       {"name": "HeroMark", "components": [rect((0, 0), (0, 0), (8, 8), (0.5, 0)),
-                                                          {"type": "UIImage", "raycastTarget": False}]}]}]},
+                                                          {"type": "UIImage", "raycastTarget": False}]}]
+                  # One mark per tetra gem still in the level, showing the gem's own picture.
+                  + [{"name": pivot, "components": [rect((0, 0), (0, 0), (6, 6))],
+                      "children": [{"name": "Gem", "components": [
+                          rect((0.5, 0.5), (0, 0), (6, 6)), {"type": "UIImage", "raycastTarget": False}]}]}
+                     for pivot, _ in GEM_MARKS]}]},
             # Shown once the hero carries the sword; it waits outside the panel until then.
             dict(button("HaraKiri", "ui/pause/harakiri", (-8, 6), 60), active=False),
         ]}

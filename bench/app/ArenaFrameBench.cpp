@@ -1,9 +1,10 @@
 // Whole frames of the shipped gameplay level as the executable runs it headless, with the dark
 // arena's minion room at its spawn cap: the edition's rule is replaced by the cap of 20 minions
 // alive, the hero is put in the room (its entrance switches the spawners on), the two spawners
-// fill it, and every minion (a body with its box, its corpse
-// spawner and its attack box) lies on the room's plank floor. Measured: one frame at the cap, and
-// its share of a 60 Hz frame; the benchmark fails when the room never reaches the cap.
+// fill it, and every minion (a kit enemy pacing its spot, with its box, its corpse spawner and its
+// attack box) walks the room's floor, out of reach of the hero by the entrance. Measured: one frame
+// at the cap, and its share of a 60 Hz frame; the benchmark fails when the room never reaches the
+// cap.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

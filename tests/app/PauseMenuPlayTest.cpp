@@ -10,6 +10,7 @@
 #include "character/core/Character.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -175,6 +176,54 @@ TEST_F(PauseMenuPlay, WithTheMapThePauseShowsTheLevelsPictureAndTheHerosMarkWher
     // The mark stands as far along the picture as the hero along the level (1500 wide).
     EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / 1500.0f, 0.01f);
     EXPECT_NE(mark->GetComponent<UIImage>()->sprite, nullptr) << "the hero's own picture";
+    Press(KeyCode::P);
+}
+
+TEST_F(PauseMenuPlay, TheMapMarksEachGemStillInTheLevelWhereItLies) {
+    Place({217, 4.6f});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->HasItem(ItemTypes::Map); }, 3)) << "at " << At().x;
+    Let(KeyCode::RightArrow);
+    Step(10);
+    // The level's gems, shown or not.
+    SceneObject* level = world->Find("Level World");
+    ASSERT_NE(level, nullptr);
+    auto gemNamed = [&](const std::string& kind) -> SceneObject* {
+        Transform* t = level->GetTransform().Find(kind + " Gem");
+        return t ? &t->Owner() : nullptr;
+    };
+    // One of the four taken out of the level, as when the hero has picked it.
+    SceneObject* taken = gemNamed("Earth");
+    ASSERT_NE(taken, nullptr);
+    taken->SetActive(false);
+    int marked = 0;
+    Press(KeyCode::P);
+    Step(30);
+    ASSERT_TRUE(menu->mapSection->ActiveInHierarchy());
+    const RectTransform* map = world->Find("PauseCanvas/Menu/Popup/MapSection/MapImage")->GetComponent<RectTransform>();
+    const char* const gems[] = {"Fire", "Earth", "Water", "Wind"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(gems[i]);
+        SceneObject* gem = gemNamed(gems[i]);
+        Transform* markAt = world->Find("PauseCanvas/Menu/Popup/MapSection/MapImage")
+                                ->GetTransform()
+                                .Find("GemMark" + std::to_string(i + 1));
+        ASSERT_NE(markAt, nullptr);
+        SceneObject* mark = &markAt->Owner();
+        if (!gem || !gem->ActiveInHierarchy()) {
+            EXPECT_FALSE(mark->ActiveSelf()) << "a gem picked up has no mark";
+            continue;
+        }
+        ++marked;
+        EXPECT_TRUE(mark->ActiveInHierarchy());
+        const RectTransform* at = mark->GetComponent<RectTransform>();
+        EXPECT_NEAR(at->AnchoredPosition().x / map->GetRect().width, gem->GetTransform().Position().x / 1500.0f, 0.01f);
+        const UIImage* picture = markAt->Find("Gem")->Owner().GetComponent<UIImage>();
+        const auto* sprite = gem->GetComponent<Engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(picture->sprite, sprite->sprite) << "the gem's own picture";
+    }
+    EXPECT_GE(marked, 1) << "the gems lying in the level are marked";
     Press(KeyCode::P);
 }
 

@@ -5,6 +5,7 @@
 
 #include "EnemyFixture.hpp"
 #include "character/health/CharacterHitBox.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "kit/enemies/EnemyAI_HideOnDamage.hpp"
@@ -291,6 +292,26 @@ TEST_F(EnemyDecisions, PatrollersAttackOrChargeByTheDistanceOfAHurtBoxAhead) {
         world->DestroyImmediate(&charger->Owner());
         world->DestroyImmediate(hero.object);
     }
+}
+
+TEST_F(EnemyDecisions, APatrollerSeesTheHurtBoxBehindTheCharactersOwnBody) {
+    Hero hero = Prey({1.5f, -1});
+    // The character's body collider, on the hurt box's layer and nearer to the enemy.
+    Engine::SceneObject* body = world->CreateObject("Body", &hero.character->GetTransform());
+    body->SetLayer(kPlayerLayer);
+    body->GetTransform().SetLocalPosition({-0.2f, 0, 0});
+    world->BeginBatch();
+    auto* box = body->AddComponent<Engine::BoxCollider2D>();
+    box->SetSize({1.6f, 4});
+    box->SetIsTrigger(true);
+    world->EndBatch();
+    Enemy* attacker = MakeEnemy({0, 0}, [](Enemy& enemy) {
+        auto* ai = enemy.Owner().AddComponent<EnemyAI_PatrolToAttack>();
+        ai->enemyDistance = 2;
+        ai->characterLayer = kPlayerMask;
+    });
+    Step();
+    EXPECT_EQ(attacker->State(), EnemyState::ATTACKING);
 }
 
 }  // namespace

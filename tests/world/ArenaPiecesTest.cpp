@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "kit/enemies/Enemy.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
@@ -149,6 +150,35 @@ TEST_F(ArenaPieces, AKillByTheSwordCountsOnceAndFreesItsPlace) {
     corpse->OnDamage(Hit(ItemTypes::Sword));
     Step();
     EXPECT_EQ(Arena().EnemiesKilled(), 1);
+    EXPECT_EQ(Arena().EnemiesAlive(), 0);
+}
+
+TEST_F(ArenaPieces, AMinionWithHealthLeavesItsCorpseOnlyAtTheHitThatKillsIt) {
+    UseRule(Services::GameplayArenaZoneSpawningType::MaxEnemies, 30, 1);
+    Spawner();
+    StepSeconds(1.1f);
+    ASSERT_EQ(Minions().size(), 1u);
+    SceneObject* minion = Minions()[0];
+    auto* enemy = minion->AddComponent<Stridekit::Enemy>();
+    enemy->health = 2;
+    auto* corpse = minion->AddComponent<CorpseSpawner>();
+    corpse->canTriggerMassacreEnding = true;
+    Step();
+    int heard = 0;
+    SceneObject* listener = world->CreateObject("Listener");
+    Services::Events::Subscribe<Services::E_MinionKilled>(listener, [&] { ++heard; });
+    corpse->OnDamage(Hit(ItemTypes::Sword));
+    Step();
+    EXPECT_EQ(heard, 1) << "every hit is heard";
+    EXPECT_FALSE(corpse->Spawned()) << "the enemy still stands";
+    ASSERT_EQ(Minions().size(), 1u);
+    EXPECT_EQ(Arena().EnemiesKilled(), 0);
+    corpse->OnDamage(Hit(ItemTypes::Sword));
+    EXPECT_TRUE(corpse->Spawned()) << "the killing hit leaves the corpse";
+    Step();
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(Minions().empty());
+    EXPECT_EQ(Arena().EnemiesKilled(), 1) << "and counts for the massacre";
     EXPECT_EQ(Arena().EnemiesAlive(), 0);
 }
 

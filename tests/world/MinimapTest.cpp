@@ -205,6 +205,18 @@ TEST_F(Minimap, GemsAreShownWhereTheyAreAndHiddenOnceCollected) {
     EXPECT_FALSE(unplaced->Owner().ActiveSelf()) << "a gem without a pivot is taken out";
 }
 
+TEST_F(Minimap, AGemThatLeftTheLevelLeavesNoBlankMark) {
+    GemMarker* kept = Gem(10.5f, 5.5f);
+    GemMarker* taken = Gem(30.5f, 5.5f);
+    controller->gemMarkerComponents = {kept, taken};
+    // A collected gem removes itself from the level.
+    world->Destroy(&taken->Owner());
+    Step();
+    controller->Refresh();
+    EXPECT_TRUE(gemPivots[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(gemPivots[1]->Owner().ActiveSelf());
+}
+
 TEST_F(Minimap, TheBakedPictureIsWhereAnyTilemapHasATile) {
     manager->minimapCutArea = {0, 0, 4, 3};
     solid->SetTile(2, 2, 0);

@@ -1,11 +1,18 @@
 """The dark arena (x 720 to 900), walled at both ends and reached by the portal on the lever hall's
 floor near its east wall (the portal beside the arena's west wall takes the hero back).
 
-Left to right: the minion arena, a room whose two spawners keep adding minions while its plank floor
-spans a pit (the floor collapses when a massacre can no longer end the run), with a door that hears
-every kill; then the boss's arena between its left, middle and right waypoints, where the boss waits
-for the hero: walking in plays its transformation, and its death plays the corpse's explosion and
-leaves the dark stone in the arena's middle. The level's map manager stands here too."""
+Left to right: the minion arena, a room whose two spawners keep adding minions (they pace their
+spot and strike at a hero close ahead; a hero they kill ends the run) while its plank floor spans a
+pit (the floor collapses when a massacre can no longer end the run), with a door that hears every
+kill; past the room's wall a big minion chained by the doorway, whose death under the sword ends the
+run, and in the doorway the peaceful ending of a hero who got there without a kill (the door shuts it
+at the first); then the boss's arena between its left, middle and right waypoints, where the boss
+waits for the hero: walking in plays its transformation, its hits may kill him, and its death plays
+the corpse's explosion and leaves the dark stone in the arena's middle. The level's map manager
+stands here too."""
+import json
+import os
+
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, DIRT_ID, TERRAIN_ID, TOP, WIDTH, portal, trigger_box
 
@@ -35,6 +42,9 @@ MINIMAP_IMAGE = "Sprites/Gameplay/Minimap.png"
 (HALL_PORTAL_ID, ARENA_PORTAL_ID, BOSS_ID, BOSS_ART_ID, HURT_BOX_ID, JUMP_HAZARD_ID, DASH_HAZARD_ID,
  LEFT_ID, MIDDLE_ID, RIGHT_ID, TOP_ID, HEARTS_ID, DUMMY_ID, STONE_ID, DEATH_ID, FLOOR_PARTICLES_ID) = range(7201, 7217)
 SPAWNER_IDS = [7221, 7222]
+TOUGH_MINION_ID, STAB_ENDING_ID, DONT_KILL_ID, BOSS_LOOKS_ID = 7223, 7224, 7225, 7226
+TOUGH_MINION = (802.7, 3)         # (x, stabs it takes): chained by the doorway to the boss's arena
+DOORWAY = (802, 806)              # (x0, x1) past the room's wall, before the boss's arena
 
 
 def image(name, pivot=(0.5, 0), order=-4, color=None):
@@ -45,20 +55,53 @@ def image(name, pivot=(0.5, 0), order=-4, color=None):
     return renderer
 
 
+def layer_mask(name):
+    """A layer as a mask held in a plain integer field."""
+    with open(os.path.join(art.content.SOURCE, "Settings", "Physics.json")) as f:
+        numbers = {n: int(number) for number, n in json.load(f)["layers"].items()}
+    return 1 << numbers[name]
+
+
+MINION_WAIST = 0.8               # a minion's object stands this high over its feet, where it looks out
+MINION_PIVOT = (0.5, MINION_WAIST / 1.75)  # its picture is 1.75 high
+
+
 def minion_template():
-    """A minion of the arena: a sword or shotgun hit throws its corpse and counts the kill."""
+    """A minion of the arena: it paces its spot and strikes at a hero it sees close ahead (a kit
+    enemy whose melee attack opens its hit box); a sword or shotgun hit throws its corpse and counts
+    the kill, and a hero it kills ends the run with its own ending."""
+    body = {"name": "Body", "components": [
+        image("Minion", pivot=MINION_PIVOT, order=6, color=[0.55, 0.45, 0.75, 1]),
+        {"type": "EngineSpriteDirectionFacer"}],
+        "children": [
+            {"name": "Attack", "layer": "Hazards", "position": [0.5, -0.1], "components": [
+                trigger_box((1.2, 1.4)),
+                {"type": "MinionHitBox", "id": 13, "bouncingPrefab": BOUNCING_TEMPLATE, "damageAmount": 1,
+                 "damageType": "PHYSICAL", "horizontalBounceForce": 300, "verticalBounceForce": 300,
+                 "attackRenderer": 14}]},
+            {"name": "Attack Pose", "components": [
+                dict(image("Minion", pivot=MINION_PIVOT, order=6, color=[0.95, 0.35, 0.3, 1]), id=14,
+                     enabled=False)]}]}
     return {"name": "Arena Minion", "layer": "Destroyable", "components": [
-        image("Minion", order=6, color=[0.55, 0.45, 0.75, 1]),
-        {"type": "Rigidbody2D", "gravityScale": 3, "freezeRotation": True},
-        {"type": "BoxCollider2D", "size": [0.8, 1.6], "offset": [0, 0.8]},
+        {"type": "Enemy", "health": 1, "startFacingDirection": -1, "characterCanFall": True,
+         "geometryLayerMask": ["Ground"], "feetWidth": 0.3, "feetHeight": -MINION_WAIST, "groundedLookAhead": 0.1,
+         "customGravity": -30, "terminalVelocity": -16},
+        {"type": "EnemyAI_PatrolToAttack", "decisionInterval": 0.2, "enemyDistance": 1.3,
+         "characterLayer": layer_mask("Player")},
+        {"type": "EnemyMovement_Distributor", "statesToMovements": [
+            {"state": "DEFAULT", "movement": 11}, {"state": "PATROL", "movement": 11},
+            {"state": "ATTACKING", "movement": 12}]},
+        {"type": "EnemyMovement_Patrol", "id": 11, "leftOffset": 1.5, "rightOffset": 1.5, "speed": -1},
+        {"type": "EnemyMovement_MeleeAttack", "id": 12, "hitBox": 13, "coolDown": 0.8,
+         "attack": {"animation": "ATTACK", "attackTime": 0.6, "attackHitBoxStart": 0.5, "attackHitBoxEnd": 0.9,
+                    "damageAmount": 1, "damageType": "PHYSICAL"}},
+        trigger_box((0.8, 1.6)),
         {"type": "CorpseSpawner", "corpsePrefab": "Characters/Hero/BounceDummy",
          "weaponPrefab": "Characters/Hero/BounceDummy", "horizontalLaunchPower": 200, "verticalLaunchPower": 300,
          "canTriggerMassacreEnding": True},
-        {"type": "ArenaMinion"}],
-        "children": [{"name": "Attack", "components": [
-            trigger_box((1.2, 1.4), (0.2, 0.7)),
-            {"type": "MinionHitBox", "bouncingPrefab": BOUNCING_TEMPLATE, "damageAmount": 1,
-             "damageType": "PHYSICAL", "horizontalBounceForce": 300, "verticalBounceForce": 300}]}]}
+        {"type": "ArenaMinion"},
+        {"type": "EndLauncher", "ending": "KilledByDarkArenaMinion"}],
+        "children": [body]}
 
 
 def bouncing_template():
@@ -96,11 +139,45 @@ def arena(L):
     spawners = [{"name": "Spawner %d" % (i + 1), "id": SPAWNER_IDS[i], "active": False, "position": [x, y], "components": [
         {"type": "MinionSpawner", "minionPrefab": MINION_TEMPLATE, "delayBetweenSpawns": 1}]}
         for i, (x, y) in enumerate(SPAWNERS)]
+    # The door hears every kill; the first one shuts the way to the peaceful ending.
     door = {"name": "Kill Door", "position": [DOOR_X, 0], "components": [
-        image("Gate", order=-5), {"type": "MinionKilledDoor"}]}
+        image("Gate", order=-5), {"type": "MinionKilledDoor"},
+        {"type": "ActivationArea", "itemsToDeactivate": [DONT_KILL_ID]}]}
     start = art.box("Arena Entrance", L["Triggers"], (ARENA_ENTRANCE, 1), (1, 2), trigger=True,
                     extra=[{"type": "ActivationArea", "itemsToActivate": SPAWNER_IDS}])
     return {"name": "Minion Arena", "children": [floor] + spawners + [door, start]}
+
+
+def tough_minion(L):
+    """A big minion chained to the wall beside the doorway to the boss's arena, harmless: it takes
+    several stabs to die, and its death ends the run."""
+    x, stabs = TOUGH_MINION
+    return {"name": "Chained Minion", "id": TOUGH_MINION_ID, "layer": "Destroyable", "position": [x, 0],
+            "scale": [1.3, 1.3, 1], "components": [
+                image("Minion", order=6, color=[0.45, 0.6, 0.4, 1]),
+                {"type": "Enemy", "health": stabs, "startFacingDirection": -1},
+                trigger_box((0.8, 1.6), (0, 0.8)),
+                {"type": "CorpseSpawner", "corpsePrefab": "Characters/Hero/BounceDummy",
+                 "horizontalLaunchPower": 200, "verticalLaunchPower": 300}],
+            "children": [{"name": "Chain", "position": [-0.25, 2.3], "components": [
+                image("BridgePlank", pivot=(0.5, 0.5), order=5, color=[0.5, 0.5, 0.55, 1])], "scale": [0.3, 0.3, 1]}]}
+
+
+def endings(L):
+    x0, x1 = DOORWAY
+    return [
+        # The chained minion's death (the last of its stabs) launches its ending.
+        {"name": "Stabbed Minion", "id": STAB_ENDING_ID, "components": [
+            {"type": "EndLauncher", "ending": "StabMinionMultipleTimes"},
+            {"type": "EventResponder", "sender": TOUGH_MINION_ID, "typeName": "Enemy", "eventName": "Died",
+             "actions": [{"responseType": "SEND_MESSSAGE", "targetObject": STAB_ENDING_ID,
+                          "message": "LaunchEnding"}]}]},
+        # Through the minion room to the boss without a kill: the room's door switches this off at
+        # the first one.
+        dict(art.box("Peaceful Passage", L["Triggers"], ((x0 + x1) / 2, 2), (x1 - x0, 4), trigger=True,
+                     extra=[{"type": "EndTrigger"}, {"type": "EndLauncher", "ending": "DontKillMinions"}]),
+             id=DONT_KILL_ID),
+    ]
 
 
 def point(name, ident, x, y):
@@ -109,10 +186,12 @@ def point(name, ident, x, y):
 
 def boss(L):
     left, middle, right = BOSS_WAYPOINTS
-    hazard = {"type": "Hazard", "damageAmount": 1, "damageType": "PHYSICAL"}
+    # The boss's own hazards: it is the one that hurts (and may kill) the hero.
+    hazard = {"type": "EnemyHazard", "damageAmount": 1, "damageType": "PHYSICAL"}
     art_object = {"name": "Boss Art", "id": BOSS_ART_ID, "position": [0, 0], "components": [
         image("Minion", order=7, color=[0.3, 0.25, 0.4, 1]),
-        {"type": "DarkestMinionAnimations", "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2, "timeToScale": 1,
+        {"type": "DarkestMinionAnimations", "id": BOSS_LOOKS_ID, "attackColor": [1, 0.3, 0.3, 1], "scaleTarget": 2,
+         "timeToScale": 1,
          "shakePreset": {"name": "BossGrows", "strength": [0.2, 0.2], "duration": 0.5},
          "darkstone": STONE_ID, "darkStoneOffsetTarget": 2, "showingTime": 0.8, "scalingTimeProportion": 0.5,
          "middlePoint": MIDDLE_ID, "deathCinematic": DEATH_ID,
@@ -159,7 +238,8 @@ def boss(L):
                             {"type": "CircleCollider2D", "radius": 0.6}]}
     death = {"name": "Boss Death", "id": DEATH_ID, "components": [
         {"type": "CinematicManager", "cinematicStepList": [
-            {"type": "DarkestMinionExplosionCinematicStep", "animations": BOSS_ART_ID,
+            # The step talks to the boss's looks themselves, not to the first component of their object.
+            {"type": "DarkestMinionExplosionCinematicStep", "animations": BOSS_LOOKS_ID,
              "shake": {"name": "BossExplodes", "strength": [0.4, 0.4], "duration": 0.6},
              "delayBeforePutInCenter": 1, "putInCenterTime": 1}]}]}
     x0, x1 = BOSS_AREA
@@ -184,6 +264,6 @@ def minimap():
 def world(L):
     return [portal("Dark Arena Portal", HALL_PORTAL_ID, ARENA_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", ARENA_PORTAL_ID, HALL_PORTAL_ID, ARENA_PORTAL, L),
-            arena(L), boss(L), minimap()]
+            tough_minion(L), arena(L), boss(L), minimap()]
 
 

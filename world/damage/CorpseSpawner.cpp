@@ -59,6 +59,12 @@ void CorpseSpawner::OnDamage(const Damage& damage) {
     if (auto* enemy = GetComponent<Stridekit::Enemy>()) {
         Stridekit::DamageInfo info(damage.amount, Stridekit::DamageType::NONE, Engine::Vec2{});
         enemy->Damage(&info);
+        // The enemy's health decides; the hit that kills it leaves the corpse (and counts the
+        // kill), or a minion that walks and strikes would die without a trace or a count.
+        if (enemy->State() == Stridekit::EnemyState::DEAD) {
+            SpawnCorpse();
+            spawned_ = true;
+        }
     } else {
         SpawnCorpse();
         spawned_ = true;

@@ -91,7 +91,11 @@ void MinimapController::PutGems() {
             if (gem) gem->Owner().SetActive(false);
             continue;
         }
-        if (!gem) continue;
+        if (!gem) {
+            // A collected gem leaves the level altogether: its mark would stand empty in a corner.
+            pivot->Owner().SetActive(false);
+            continue;
+        }
         std::vector<Engine::UIImage*> images;
         pivot->Owner().GetComponentsInChildren<Engine::UIImage>(images, true);
         if (images.empty()) continue;
