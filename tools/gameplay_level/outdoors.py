@@ -30,7 +30,7 @@ GORGE_BOTTOM = (-14, -8)          # (y0, y1) of the trigger near the gorge's bot
 PIPE = (1095, 2.6)                # (x, mouth's bottom): the pipe's mouth is over a walker's head
 CHEST = (1102, 2.6)               # the big chest, its open lid as high
 ROD = (1110, 2.8)                 # the fishing rod on its post by the lake
-LAKE = (1114, 1118, -6)           # (x0, x1, bottom) of the piranha lake
+LAKE = (1114, 1117, -6)           # (x0, x1, bottom) of the piranha lake
 SAND = (1122, 1176)               # the dry stretch
 LEDGE = (1178, 1182, 2.5)         # (x0, x1, y) of the rock ledge the shovel lies on
 TREASURE = (1186, 1188)           # (x0, x1) of the sand the treasure lies under
@@ -332,7 +332,7 @@ def scenery(L):
     x0, x1 = SAND
     sand = [picture("Sand %d" % (i + 1), "Sand", (x + 0.5, -0.5), -9) for i, x in enumerate(range(x0, x1))]
     posts = [picture("Pier Post %d" % (i + 1), "PierPost", (x, PIER[2] - 9), -7) for i, x in
-             enumerate(range(PIER[0] + 1, SHIP[0], 4))]
+             enumerate(range(BEACH[0] + 3, SHIP[0], 4))]
     fish = [picture("Piranha %d" % (i + 1), "Piranha", (LAKE[0] + 1 + 1.2 * i, -2.5 - i), 21, (0.5, 0.5),
                     [{"type": "Bob", "height": 0.3}]) for i in range(3)]
     return [
