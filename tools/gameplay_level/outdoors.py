@@ -32,6 +32,15 @@ CHEST = (1102, 2.6)               # the big chest, its open lid as high
 ROD = (1110, 2.8)                 # the fishing rod on its post by the lake
 LAKE = (1114, 1117, -6)           # (x0, x1, bottom) of the piranha lake
 SAND = (1122, 1176)               # the dry stretch
+BOULDER_X = 1125                  # the desert's boulder, in a sword's reach from the floor
+MESA = (1130, 1172, 2, 3)         # (x0, x1, y0, y1): the sand shelf over a walker's head, a jump
+                                  # up through it gets onto it
+WEIGHTS = [("Gem", 1133), ("Map", 1135), ("Compass", 1137)]   # on the shelf, before the plate
+PLATE_X = 1141                    # the desert gate's pressure plate ...
+GATE_X = 1144.5                   # ... and the gate, standing on the shelf
+PRINCESS_AREA = (1146, 1148)      # just past the gate: a princess carried through slams it
+DESERT_END = (1166, 1171.5)       # (x0, x1) of the shelf's far end, the desert's end
+ALIEN_POD_X = 1156                # the crashed pod in the shade under the shelf
 LEDGE = (1178, 1182, 2.5)         # (x0, x1, y) of the rock ledge the shovel lies on
 TREASURE = (1186, 1188)           # (x0, x1) of the sand the treasure lies under
 BEACH = (1200, 1212)              # the beach slopes down into the sea
@@ -49,11 +58,11 @@ GROUND = [(WEST + 2, BOTTOM, MOUNTAIN[0], 0),
           (BEACH[1], BOTTOM, EAST - 2, SEA_FLOOR)]
 SLOPES = [(MOUNTAIN[0], MOUNTAIN[1], 0, MOUNTAIN[2]), (BEACH[0], BEACH[1], 0, SEA_FLOOR)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
-PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2])]
+PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2]), (MESA[0], MESA[1], MESA[3])]
 POOLS = [(LAKE[0], LAKE[1], -0.5), (BEACH[0], EAST - 2, -0.5)]
-LOOSE_ITEMS = [("Shovel", (LEDGE[0] + LEDGE[1]) / 2, LEDGE[2])]
+LOOSE_ITEMS = [("Shovel", (LEDGE[0] + LEDGE[1]) / 2, LEDGE[2])] + [(kind, x, MESA[3]) for kind, x in WEIGHTS]
 
-(HALL_PORTAL_ID, LANDING_PORTAL_ID, CAVE_WEST_ID, CAVE_EAST_ID) = range(9201, 9205)
+(HALL_PORTAL_ID, LANDING_PORTAL_ID, CAVE_WEST_ID, CAVE_EAST_ID, BIG_DOOR_ID, PLATE_ID, GATE_ID) = range(9201, 9208)
 
 SKY_BLUE = C(0x7EC4EA)
 WATER_LIGHT, WATER_MID, WATER_DARK = C(0xDDF3FF), C(0x7CC4F0), C(0x3D8FD6)
@@ -230,6 +239,52 @@ def ship_picture():
     return c.outlined()
 
 
+def boulder_picture():
+    """A round desert boulder, twice a hero's width."""
+    c = art.Canvas(18, 15)
+    for y in range(15):
+        for x in range(18):
+            if art.in_ellipse(x, y, 8.5, 8, 9, 7.5):
+                shade = art.STONE_LIGHT if x + y < 11 else art.STONE if x + y < 22 else art.STONE_DARK
+                c.put(x, y, shade)
+    for x, y in ((5, 6), (11, 9), (8, 11)):
+        c.put(x, y, art.STONE_DARK)
+    return c.outlined()
+
+
+def pod_picture():
+    """The crashed pod: a cracked metal egg half in the sand, green larvae wriggling out."""
+    c = art.Canvas(20, 12)
+    for y in range(12):
+        for x in range(20):
+            if art.in_ellipse(x, y, 9.5, 8, 9, 6):
+                c.put(x, y, art.METAL_LIGHT if y < 6 else art.METAL)
+    c.rect(6, 3, 8, 2, C(0x1A1A2E))
+    for x, y in ((7, 2), (10, 1), (13, 2)):
+        c.rect(x, y, 2, 2, C(0x9CFF57))
+        c.put(x, y, C(0x2E7D32))
+    c.rect(0, 10, 20, 2, SAND_COLOR)
+    return c.outlined()
+
+
+def plate_picture():
+    c = art.Canvas(12, 3)
+    c.rect(0, 0, 12, 3, art.METAL)
+    c.rect(1, 0, 10, 1, art.METAL_LIGHT)
+    return c.outlined()
+
+
+def desert_gate_picture():
+    """The desert's heavy gate: sandstone blocks bound in iron, one unit wide and four high."""
+    c = art.Canvas(8, 32)
+    for y in range(32):
+        for x in range(8):
+            c.put(x, y, SAND_DARK if (y % 8 == 0 or (x == 4 and (y // 8) % 2)) else C(0xD9B870))
+    for y in (3, 28):
+        c.rect(0, y, 8, 2, art.METAL_DARK)
+    return c.outlined()
+
+
 def pier_post_picture():
     c = art.Canvas(4, 72)
     c.rect(0, 0, 4, 72, art.WOOD_DARK)
@@ -240,7 +295,9 @@ def pier_post_picture():
 ART = {"SummitFlag": flag_picture, "Cloud": cloud_picture, "CaveDoor": cave_door_picture,
        "Pipe": pipe_picture, "BigChest": chest_picture, "FishingRod": rod_picture, "Piranha": piranha_picture,
        "Sand": sand_picture, "Cactus": cactus_picture, "TreasureMark": treasure_mark_picture,
-       "RockLedge": ledge_picture, "PirateShip": ship_picture, "PierPost": pier_post_picture}
+       "RockLedge": ledge_picture, "PirateShip": ship_picture, "PierPost": pier_post_picture,
+       "DesertBoulder": boulder_picture, "AlienPod": pod_picture, "DesertPlate": plate_picture,
+       "DesertGate": desert_gate_picture}
 WATERFALL_TOP = MOUNTAIN[2] - 2
 
 
@@ -307,6 +364,10 @@ def endings(L):
                    [{"type": "ItemTypeRequirement", "item": "Shovel"}]),
         # On the pirate ship's deck, past the pier's end.
         ending_box("Pirate Ship Deck", L, SHIP[0] + 4, SHIP[1] - 1, PIER[2], PIER[2] + 2, "AboardPirateShip"),
+        # Past the desert gate, held open by the weight on its plate, to the shelf's far end
+        # (carrying the princess through, the gate slams first).
+        ending_box("Desert End", L, DESERT_END[0], DESERT_END[1], MESA[3], MESA[3] + 2, "DesertEnd",
+                   requirements=[princess(True)]),
         # Swum out past the ship into the open sea.
         ending_box("Open Sea", L, OPEN_SEA[0], OPEN_SEA[1], SEA_FLOOR, -0.7, "SwimIntoTheOcean"),
     ]
@@ -319,8 +380,43 @@ def cave_door(name, ident, twin, position, L):
         image("CaveDoor", order=-6), trigger_box((1, 2), (0, 1)), {"type": "Portal", "destination": twin}]}
 
 
+def desert_gate(L):
+    """The pressure plate sinks and the gate rises by the hero's weight: alone he lifts it by less
+    than his height, and it falls back when he steps off; with the weight of four items, or the
+    princess, it stays open. The princess carried through slams it shut. Walking into the gate's
+    face while it is down is the faceplant (the face's trigger rises with the gate)."""
+    top = MESA[3]
+    plate = {"name": "Desert Plate", "id": BIG_DOOR_ID, "layer": L["Triggers"], "position": [PLATE_X, top],
+             "components": [trigger_box((1.4, 0.6), (0, 0.3)),
+                            {"type": "BigDoorSwitch", "switchTransform": PLATE_ID, "doorTransform": GATE_ID}],
+             "children": [{"name": "Plate", "id": PLATE_ID, "position": [0, 0],
+                           "components": [image("DesertPlate", (0.5, 0.5), -3)]}]}
+    gate = {"name": "Desert Gate", "id": GATE_ID, "layer": L["Ground"], "position": [GATE_X, top],
+            "components": [{"type": "BoxCollider2D", "size": [1, 4], "offset": [0, 2]}, image("DesertGate", order=-3)],
+            "children": [art.box("Gate Face", L["Triggers"], (-0.65, 1), (0.3, 1.8), trigger=True,
+                                 extra=[{"type": "EndTrigger"}, {"type": "EndLauncher", "ending": "ViriFaceplant"}])]}
+    slam = art.box("Princess Through The Gate", L["Triggers"], ((PRINCESS_AREA[0] + PRINCESS_AREA[1]) / 2, top + 1),
+                   (PRINCESS_AREA[1] - PRINCESS_AREA[0], 2), trigger=True,
+                   extra=[{"type": "SwitchArea", "target": BIG_DOOR_ID, "triggerRequirements": [princess(False)]}])
+    return {"name": "Desert Gate Works", "children": [plate, gate, slam]}
+
+
+def desert_folk(L):
+    """The boulder a sword stabs, and the crashed pod whose larvae the action button finds."""
+    boulder = {"name": "Desert Boulder", "layer": L["Triggers"], "position": [BOULDER_X, 0], "components": [
+        trigger_box((1.8, 1.8), (0, 0.9)),
+        {"type": "NPC", "npcType": "Rock", "stabEndingType": "StabBoulder", "lookAtCharacter": False}],
+        "children": [{"name": "Picture", "components": [image("DesertBoulder", order=-5)]}]}
+    pod = art.box("Alien Pod", L["Triggers"], (ALIEN_POD_X, 0.75), (2, 1.5), trigger=True,
+                  extra=[{"type": "EndLauncher", "ending": "FindAlienLarvae"},
+                         {"type": "ActionableEnding"}])
+    pod["children"] = [{"name": "Picture", "position": [0, -0.75], "components": [image("AlienPod", order=-5)]}]
+    return [boulder, pod]
+
+
 def world(L):
-    return [portal("Outdoors Portal", HALL_PORTAL_ID, LANDING_PORTAL_ID, HALL_PORTAL, L),
+    return [desert_gate(L)] + desert_folk(L) + [
+            portal("Outdoors Portal", HALL_PORTAL_ID, LANDING_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", LANDING_PORTAL_ID, HALL_PORTAL_ID, LANDING_PORTAL, L),
             cave_door("Cave West", CAVE_WEST_ID, CAVE_EAST_ID, CAVE_WEST, L),
             cave_door("Cave East", CAVE_EAST_ID, CAVE_WEST_ID, CAVE_EAST, L)]
@@ -331,6 +427,8 @@ def scenery(L):
     g0, g1, bottom = GORGE
     x0, x1 = SAND
     sand = [picture("Sand %d" % (i + 1), "Sand", (x + 0.5, -0.5), -9) for i, x in enumerate(range(x0, x1))]
+    sand += [picture("Shelf Sand %d" % (i + 1), "Sand", (x + 0.5, MESA[3] - 0.5), -9)
+             for i, x in enumerate(range(MESA[0], MESA[1]))]
     posts = [picture("Pier Post %d" % (i + 1), "PierPost", (x, PIER[2] - 9), -7) for i, x in
              enumerate(range(BEACH[0] + 3, SHIP[0], 4))]
     fish = [picture("Piranha %d" % (i + 1), "Piranha", (LAKE[0] + 1 + 1.2 * i, -2.5 - i), 21, (0.5, 0.5),
