@@ -33,7 +33,7 @@ ROD = (1110, 2.8)                 # the fishing rod on its post by the lake
 LAKE = (1114, 1117, -6)           # (x0, x1, bottom) of the piranha lake
 SAND = (1122, 1176)               # the dry stretch
 BOULDER_X = 1125                  # the desert's boulder, in a sword's reach from the floor
-MESA = (1130, 1172, 2, 3)         # (x0, x1, y0, y1): the sand shelf over a walker's head, a jump
+MESA = (1130, 1172, 2, 2.5)       # (x0, x1, y0, y1): the sand shelf over a walker's head, a jump
                                   # up through it gets onto it
 WEIGHTS = [("Gem", 1133), ("Map", 1135), ("Compass", 1137)]   # on the shelf, before the plate
 PLATE_X = 1141                    # the desert gate's pressure plate ...
@@ -58,7 +58,7 @@ GROUND = [(WEST + 2, BOTTOM, MOUNTAIN[0], 0),
           (BEACH[1], BOTTOM, EAST - 2, SEA_FLOOR)]
 SLOPES = [(MOUNTAIN[0], MOUNTAIN[1], 0, MOUNTAIN[2]), (BEACH[0], BEACH[1], 0, SEA_FLOOR)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
-PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2]), (MESA[0], MESA[1], MESA[3])]
+PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2])]
 POOLS = [(LAKE[0], LAKE[1], -0.5), (BEACH[0], EAST - 2, -0.5)]
 LOOSE_ITEMS = [("Shovel", (LEDGE[0] + LEDGE[1]) / 2, LEDGE[2])] + [(kind, x, MESA[3]) for kind, x in WEIGHTS]
 
@@ -185,6 +185,15 @@ def sand_picture():
     return c
 
 
+def shelf_sand_picture():
+    """A unit of the sand shelf: sand on top, its shaded underside below."""
+    c = art.Canvas(8, 4)
+    for y in range(4):
+        for x in range(8):
+            c.put(x, y, SAND_DARK if y == 3 or art.scatter(x, y + 20) % 5 == 0 else SAND_COLOR)
+    return c
+
+
 def cactus_picture():
     c = art.Canvas(12, 18)
     c.rect(4, 0, 4, 18, C(0x3F8F3A))
@@ -294,7 +303,7 @@ def pier_post_picture():
 
 ART = {"SummitFlag": flag_picture, "Cloud": cloud_picture, "CaveDoor": cave_door_picture,
        "Pipe": pipe_picture, "BigChest": chest_picture, "FishingRod": rod_picture, "Piranha": piranha_picture,
-       "Sand": sand_picture, "Cactus": cactus_picture, "TreasureMark": treasure_mark_picture,
+       "Sand": sand_picture, "ShelfSand": shelf_sand_picture, "Cactus": cactus_picture, "TreasureMark": treasure_mark_picture,
        "RockLedge": ledge_picture, "PirateShip": ship_picture, "PierPost": pier_post_picture,
        "DesertBoulder": boulder_picture, "AlienPod": pod_picture, "DesertPlate": plate_picture,
        "DesertGate": desert_gate_picture}
@@ -401,6 +410,12 @@ def desert_gate(L):
     return {"name": "Desert Gate Works", "children": [plate, gate, slam]}
 
 
+def shelf(L):
+    """The sand shelf: a one-way floor (its own collider, drawn by its sand and its shadow)."""
+    x0, x1, y0, y1 = MESA
+    return art.box("Desert Shelf", L["Platforms"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0))
+
+
 def desert_folk(L):
     """The boulder a sword stabs, and the crashed pod whose larvae the action button finds."""
     boulder = {"name": "Desert Boulder", "layer": L["Triggers"], "position": [BOULDER_X, 0], "components": [
@@ -415,7 +430,7 @@ def desert_folk(L):
 
 
 def world(L):
-    return [desert_gate(L)] + desert_folk(L) + [
+    return [shelf(L), desert_gate(L)] + desert_folk(L) + [
             portal("Outdoors Portal", HALL_PORTAL_ID, LANDING_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", LANDING_PORTAL_ID, HALL_PORTAL_ID, LANDING_PORTAL, L),
             cave_door("Cave West", CAVE_WEST_ID, CAVE_EAST_ID, CAVE_WEST, L),
@@ -427,7 +442,7 @@ def scenery(L):
     g0, g1, bottom = GORGE
     x0, x1 = SAND
     sand = [picture("Sand %d" % (i + 1), "Sand", (x + 0.5, -0.5), -9) for i, x in enumerate(range(x0, x1))]
-    sand += [picture("Shelf Sand %d" % (i + 1), "Sand", (x + 0.5, MESA[3] - 0.5), -9)
+    sand += [picture("Shelf Sand %d" % (i + 1), "ShelfSand", (x + 0.5, MESA[2]), -9)
              for i, x in enumerate(range(MESA[0], MESA[1]))]
     posts = [picture("Pier Post %d" % (i + 1), "PierPost", (x, PIER[2] - 9), -7) for i, x in
              enumerate(range(BEACH[0] + 3, SHIP[0], 4))]
