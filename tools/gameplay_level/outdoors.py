@@ -13,7 +13,7 @@ the pirate ship at anchor, and the open sea beyond the ship, against the east wa
 Things a walker along the floor passes are either under his head (mouths, rod, cloud, ledge) or a
 gap he jumps (the piranha lake), so that every ending here is one a player chooses."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, C, portal, trigger_box
+from gameplay_level.common import BOTTOM, TOP, C, particles, portal, trigger_box
 
 WEST, EAST = 1030, 1260
 HALL_PORTAL = (530, 0)            # on the lever hall's free floor
@@ -410,6 +410,26 @@ def desert_gate(L):
     return {"name": "Desert Gate Works", "children": [plate, gate, slam]}
 
 
+def wading_areas(L):
+    """The lake and the sea splash the hero who jumps in and bubble round him while he swims."""
+    effects = {"type": "ParticlesArea", "particlesToActivate": ["SplashWater", "InWater"]}
+    lake = art.box("Lake Splashes", L["Triggers"], ((LAKE[0] + LAKE[1]) / 2, -3), (LAKE[1] - LAKE[0], 5),
+                   trigger=True, extra=[dict(effects)])
+    sea = art.box("Sea Splashes", L["Triggers"], ((BEACH[0] + EAST - 2) / 2, (SEA_FLOOR - 0.5) / 2),
+                  (EAST - 2 - BEACH[0], -0.5 - SEA_FLOOR), trigger=True, extra=[dict(effects)])
+    return [lake, sea]
+
+
+def waterfall_spray():
+    """The spray at the waterfall's foot, always rising."""
+    spray = particles(0, [0.87, 0.95, 1, 0.8], count=0, looping=True, duration=1, rateOverTime=30,
+                      startSpeed={"min": 1, "max": 3}, startLifetime={"min": 0.4, "max": 0.9},
+                      emitAngle=90, emitSpread=50, gravity=[0, -6])
+    del spray["id"]
+    spray["playOnAwake"] = True
+    return {"name": "Waterfall Spray", "position": [GORGE[0] + 1.5, GORGE[2] + 0.3], "components": [spray]}
+
+
 def shelf(L):
     """The sand shelf: a one-way floor (its own collider, drawn by its sand and its shadow)."""
     x0, x1, y0, y1 = MESA
@@ -430,7 +450,7 @@ def desert_folk(L):
 
 
 def world(L):
-    return [shelf(L), desert_gate(L)] + desert_folk(L) + [
+    return [shelf(L), desert_gate(L)] + desert_folk(L) + wading_areas(L) + [waterfall_spray(),
             portal("Outdoors Portal", HALL_PORTAL_ID, LANDING_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", LANDING_PORTAL_ID, HALL_PORTAL_ID, LANDING_PORTAL, L),
             cave_door("Cave West", CAVE_WEST_ID, CAVE_EAST_ID, CAVE_WEST, L),
