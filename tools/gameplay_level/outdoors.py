@@ -35,6 +35,7 @@ SAND = (1122, 1176)               # the dry stretch
 BOULDER_X = 1125                  # the desert's boulder, in a sword's reach from the floor
 MESA = (1130, 1172, 2, 2.5)       # (x0, x1, y0, y1): the sand shelf over a walker's head, a jump
                                   # up through it gets onto it
+STEP = (1127, 1130, 0.75, 1.25)   # a lower shelf before it: a hero too laden for the high one hops up
 WEIGHTS = [("Gem", 1133), ("Map", 1135), ("Compass", 1137)]   # on the shelf, before the plate
 PLATE_X = 1141                    # the desert gate's pressure plate ...
 GATE_X = 1144.5                   # ... and the gate, standing on the shelf
@@ -430,10 +431,10 @@ def waterfall_spray():
     return {"name": "Waterfall Spray", "position": [GORGE[0] + 1.5, GORGE[2] + 0.3], "components": [spray]}
 
 
-def shelf(L):
-    """The sand shelf: a one-way floor (its own collider, drawn by its sand and its shadow)."""
-    x0, x1, y0, y1 = MESA
-    return art.box("Desert Shelf", L["Platforms"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0))
+def shelves(L):
+    """The sand shelves: one-way floors (their own colliders, drawn by their sand and shadow)."""
+    return [art.box(name, L["Platforms"], ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0))
+            for name, (x0, x1, y0, y1) in (("Desert Step", STEP), ("Desert Shelf", MESA))]
 
 
 def desert_folk(L):
@@ -450,7 +451,7 @@ def desert_folk(L):
 
 
 def world(L):
-    return [shelf(L), desert_gate(L)] + desert_folk(L) + wading_areas(L) + [waterfall_spray(),
+    return shelves(L) + [desert_gate(L)] + desert_folk(L) + wading_areas(L) + [waterfall_spray(),
             portal("Outdoors Portal", HALL_PORTAL_ID, LANDING_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", LANDING_PORTAL_ID, HALL_PORTAL_ID, LANDING_PORTAL, L),
             cave_door("Cave West", CAVE_WEST_ID, CAVE_EAST_ID, CAVE_WEST, L),
@@ -464,6 +465,8 @@ def scenery(L):
     sand = [picture("Sand %d" % (i + 1), "Sand", (x + 0.5, -0.5), -9) for i, x in enumerate(range(x0, x1))]
     sand += [picture("Shelf Sand %d" % (i + 1), "ShelfSand", (x + 0.5, MESA[2]), -9)
              for i, x in enumerate(range(MESA[0], MESA[1]))]
+    sand += [picture("Step Sand %d" % (i + 1), "ShelfSand", (x + 0.5, STEP[2]), -9)
+             for i, x in enumerate(range(STEP[0], STEP[1]))]
     posts = [picture("Pier Post %d" % (i + 1), "PierPost", (x, PIER[2] - 9), -7) for i, x in
              enumerate(range(BEACH[0] + 3, SHIP[0], 4))]
     fish = [picture("Piranha %d" % (i + 1), "Piranha", (LAKE[0] + 1 + 1.2 * i, -2.5 - i), 21, (0.5, 0.5),
