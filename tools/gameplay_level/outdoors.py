@@ -59,7 +59,10 @@ GROUND = [(WEST + 2, BOTTOM, MOUNTAIN[0], 0),
           (BEACH[1], BOTTOM, EAST - 2, SEA_FLOOR)]
 SLOPES = [(MOUNTAIN[0], MOUNTAIN[1], 0, MOUNTAIN[2]), (BEACH[0], BEACH[1], 0, SEA_FLOOR)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
-PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2])]
+PLATFORMS = [(LEDGE[0], LEDGE[1], LEDGE[2]), (PIER[0], PIER[1], PIER[2]),
+             (GORGE[1] - 2, GORGE[1], 0)]   # the landing at the gorge ladder's top
+# Out of the gorge up its east side, for a hero whose chicken let him glide down unharmed.
+LADDERS = [(GORGE[1] - 1, GORGE[2], 0, 0)]
 POOLS = [(LAKE[0], LAKE[1], -0.5), (BEACH[0], EAST - 2, -0.5)]
 LOOSE_ITEMS = [("Shovel", (LEDGE[0] + LEDGE[1]) / 2, LEDGE[2])] + [(kind, x, MESA[3]) for kind, x in WEIGHTS]
 
