@@ -89,6 +89,26 @@ def flag_picture():
     return c.outlined()
 
 
+SNOW_FROM = 1058                  # the snow cap starts this far up the west slope
+
+
+def snow_picture():
+    """The mountain's snow cap, from high on the west slope over the summit to its east face: a
+    white crust under the grass line, ragged at its lower edge."""
+    x0, x1, summit = SNOW_FROM, SUMMIT[1], MOUNTAIN[2]
+    base = (x0 - MOUNTAIN[0]) / 2
+    w, h = (x1 - x0) * 8, int((summit - base) * 8) + 8
+    c = art.Canvas(w, h)
+    for px in range(w):
+        x = x0 + px / 8
+        surface = min(summit, (x - MOUNTAIN[0]) / 2)
+        top = int(round((summit - surface) * 8))
+        depth = 3 + art.scatter(px, 7) % 4
+        for py in range(top, min(h, top + depth)):
+            c.put(px, py, art.CLOUD if py - top < depth - 1 else art.CLOUD_SHADE)
+    return c
+
+
 def cloud_picture():
     """A fat cloud, big enough to stand a hero in."""
     c = art.Canvas(32, 14)
@@ -305,7 +325,7 @@ def pier_post_picture():
     return c
 
 
-ART = {"SummitFlag": flag_picture, "Cloud": cloud_picture, "CaveDoor": cave_door_picture,
+ART = {"SummitFlag": flag_picture, "SnowCap": snow_picture, "Cloud": cloud_picture, "CaveDoor": cave_door_picture,
        "Pipe": pipe_picture, "BigChest": chest_picture, "FishingRod": rod_picture, "Piranha": piranha_picture,
        "Sand": sand_picture, "ShelfSand": shelf_sand_picture, "Cactus": cactus_picture, "TreasureMark": treasure_mark_picture,
        "RockLedge": ledge_picture, "PirateShip": ship_picture, "PierPost": pier_post_picture,
@@ -476,6 +496,7 @@ def scenery(L):
                     [{"type": "Bob", "height": 0.3}]) for i in range(3)]
     return [
         picture("Summit Flag Pole", "SummitFlag", ((FLAG[0] + FLAG[1]) / 2, summit), -5),
+        picture("Snow Cap", "SnowCap", (SNOW_FROM, summit), -9, (0, 1)),
         picture("Cloud", "Cloud", ((CLOUD[0] + CLOUD[1]) / 2, CLOUD[2] - 0.3), 22),
         picture("Waterfall", "Waterfall", (g0 + 1.5, bottom), 19),
         picture("Pipe", "Pipe", (PIPE[0], 0), -5),
