@@ -35,7 +35,7 @@ import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, lever_hall, sanctuary, start  # noqa: E402
+from gameplay_level import caves, lever_hall, outdoors, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -515,6 +515,7 @@ def draw_level_pieces():
     caves.draw_art(LEVEL_ART)
     lever_hall.draw_art(LEVEL_ART)
     sanctuary.draw_art(LEVEL_ART)
+    outdoors.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
