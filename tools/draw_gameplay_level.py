@@ -286,10 +286,16 @@ def draw_items():
     os.makedirs(ITEM_TEMPLATES, exist_ok=True)
     for number, (name, main, detail, shape, weighs) in enumerate(ITEMS, start=1):
         art.save(ITEM_ART, name, item_picture(shape, main, detail))
-        art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), item_template(number, name, weighs))
+        art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), with_sounds(item_template(number, name, weighs)))
     art.write_json(os.path.join(ROOT, "Items", "RottenPizza.json"), rotten_pizza())
     art.write_json(os.path.join(ROOT, "Items", "HugHeart.json"), hug_heart())
-    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), placed_bomb())
+    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), with_sounds(placed_bomb()))
+
+
+def with_sounds(template):
+    """A template whose sound-playing components hold their clips (see audio_clips.give_sounds)."""
+    audio_clips.give_sounds(template["objects"] if "objects" in template else [template], *SOUND_IDS)
+    return template
 
 
 # --- the level's own pieces --------------------------------------------------------------------
@@ -1145,6 +1151,9 @@ def final_ending_block():
     ]}
 
 
+# The ids of the sources given to the level's sound-playing objects.
+SOUND_IDS = (9401, 9499)
+
 # The clip of each of the hero's sounds (by the name of its object under "Sounds").
 HERO_SOUNDS = {"Jump": "Jump", "Hurt": "Hurt", "Death": "Death", "Stroke": "Swim", "Punch": "SwordSwing"}
 
@@ -1206,7 +1215,9 @@ def main():
     pause_menu.write_texts(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
-        f.write(dump_scene(level_scene()))
+        scene = level_scene()
+        audio_clips.give_sounds(scene["objects"], *SOUND_IDS)
+        f.write(dump_scene(scene))
     return 0
 
 
