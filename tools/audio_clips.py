@@ -104,14 +104,15 @@ OWN_SOURCE = {
     "PedestalManager": ("Pedestal", {}),
     "Platform": ("PlatformOn", {}),
     "Braker": ("Break", {}),
-    "DarkLord": ("DarkLordStep", {}),
+    "DarkLordSteps": ("DarkLordStep", {}),
     # The final journey's tune is music: the music volume sets it.
     "CameraEndingPath": ("Ending", {"outputGroup": "Music"}),
 }
 
 # Clip fields of components (the component plays the clip itself).
 CLIP_FIELDS = {
-    "DarkLord": {"darkLordStepSound": "DarkLordStep"},
+    "DarkLordSteps": {"darkLordStepSound": "DarkLordStep"},
+    "BreakableBridge": {"breakSound": "BridgeBreak"},
     "TitleDirector": {"startPressedSound": "StartPressed"},
     "SuperViriTransformationTrigger": {"music": "Boss"},
     "ButtonContentPusher": {"downSound": "MenuMove", "upSound": "MenuMove", "highlightSound": "MenuMove",

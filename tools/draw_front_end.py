@@ -454,8 +454,7 @@ def loading_scene():
          "timePassedKey": "ui/loading/timepassed", "yearsLaterKey": "ui/loading/years",
          "monthsLaterKey": "ui/loading/months", "weeksLaterKey": "ui/loading/weeks",
          "daysLaterKey": "ui/loading/days", "noDaysKey": "ui/loading/nodays"}]}
-    return {"objects": audio_clips.give_sounds(common() + [camera(False), canvas, director, audio_clips.music_object("Title")],
-                                               *SOUND_IDS)}
+    return {"objects": common() + [camera(False), canvas, director]}
 
 
 def write_json(path, value):
