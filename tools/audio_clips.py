@@ -24,6 +24,7 @@ SONGS = {
     "Yard": "yard.txt",
     "Workshop": "workshop.txt",
     "Cave": "cave.txt",
+    "CaveHD": "cave_hd.txt",
     "Springs": "springs.txt",
     "LeverHall": "lever_hall.txt",
     "Sanctuary": "sanctuary.txt",

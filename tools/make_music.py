@@ -5,7 +5,7 @@
   with an intro plays it once; from then on the part from its loop point (audio_clips.LOOP_POINTS)
   to its end repeats, and the repeat is seamless.
 - Effects/<Name>.wav: the sounds of tools/sounds.py.
-- Rendered.json: for each file, a digest of what it was made from (its source and the
+- Rendered.txt: for each file, a digest of what it was made from (its source and the
   synthesiser's scripts) and of the file itself. Rendering takes a while, so a file whose sources
   have not changed and whose bytes in data/ are still the ones rendered is copied from data/
   instead of being rendered again; a changed source or a hand-edited file is rendered afresh.
@@ -13,7 +13,6 @@
 Only the standard library is used; running the script again gives the same files.
 """
 import hashlib
-import json
 import os
 import sys
 
@@ -24,7 +23,7 @@ import synth
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(content.OUT, "Audio")
-STAMPS = "Rendered.json"
+STAMPS = "Rendered.txt"
 # Kept for the scripts that read the loop points from here.
 LOOP_POINTS = audio_clips.LOOP_POINTS
 
@@ -43,11 +42,17 @@ def read(path):
 
 
 def previous_stamps():
+    """What Rendered.txt in data/ says: one line a file, its path and its two digests."""
+    stamps = {}
     try:
         with open(os.path.join(content.SOURCE, "Audio", STAMPS), encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return {}
+            for line in f:
+                words = line.split()
+                if len(words) == 3:
+                    stamps[words[0]] = {"source": words[1], "file": words[2]}
+    except OSError:
+        pass
+    return stamps
 
 
 def main():
@@ -87,8 +92,8 @@ def main():
     for name, sound in sounds.SOUNDS.items():
         make("Effects/%s.wav" % name, digest(tools, name), sound, 0.9)
     with open(os.path.join(ROOT, STAMPS), "w", encoding="utf-8") as f:
-        json.dump(stamps, f, indent=1, sort_keys=True)
-        f.write("\n")
+        for rel in sorted(stamps):
+            f.write("%s %s %s\n" % (rel, stamps[rel]["source"], stamps[rel]["file"]))
 
 
 if __name__ == "__main__":
