@@ -198,20 +198,20 @@ TEST_F(GameplaySounds, TheOptionsVolumesSetTheMusicAndTheEffectsApart) {
     std::vector<Portal*> portals;
     world->FindObjectsOfType<Portal>(portals);
     ASSERT_FALSE(portals.empty());
-    AudioSource* door = portals.front()->GetComponent<AudioSource>();
-    ASSERT_NE(door, nullptr);
-    ASSERT_NE(door->Clip(), nullptr);
-    const float musicAt = music->EffectiveVolume(), jumpAt = jump->EffectiveVolume(), portalAt = door->EffectiveVolume();
+    AudioSource* portal = portals.front()->GetComponent<AudioSource>();
+    ASSERT_NE(portal, nullptr);
+    ASSERT_NE(portal->Clip(), nullptr);
+    const float musicAt = music->EffectiveVolume(), jumpAt = jump->EffectiveVolume(), portalAt = portal->EffectiveVolume();
     ASSERT_GT(musicAt, 0.0f);
     ASSERT_GT(jumpAt, 0.0f);
     ASSERT_GT(portalAt, 0.0f);
     options->SetVolume(AudioGroups::Music, 0);
     EXPECT_NEAR(music->EffectiveVolume(), 0, 1e-3f);
     EXPECT_FLOAT_EQ(jump->EffectiveVolume(), jumpAt);
-    EXPECT_FLOAT_EQ(door->EffectiveVolume(), portalAt);
+    EXPECT_FLOAT_EQ(portal->EffectiveVolume(), portalAt);
     options->SetVolume(AudioGroups::FX, 0);
     EXPECT_NEAR(jump->EffectiveVolume(), 0, 1e-3f);
-    EXPECT_NEAR(door->EffectiveVolume(), 0, 1e-3f);
+    EXPECT_NEAR(portal->EffectiveVolume(), 0, 1e-3f);
 }
 
 TEST_F(GameplaySounds, StandingStillMakesNoStep) {
