@@ -89,6 +89,9 @@ SOURCE_FIELDS = {
     "BreakableBlock": {"audioSource": "Break"},
     "Cannon": {"shootSoundSource": "CannonShot", "fiuuuSoundSource": "CannonFlight"},
     "NarrativeInteractionOptionElementController": {"clickSound": "MenuMove", "selectSound": "MenuSubmit"},
+    "BigDoorSwitch": {"doorOpening": "BigDoorOpen", "doorClosing": "BigDoorClose"},
+    "TrollPlatform": {"sound": "Scream"},
+    "UltimateDoor": {"raisingAudioSource": "Raise"},
 }
 # Components that play the audio source on their own object: (clip, extra source fields).
 OWN_SOURCE = {

@@ -6,7 +6,7 @@
   to its end repeats, and the repeat is seamless.
 - Effects/<Name>.wav: the sounds of tools/sounds.py.
 - Rendered.txt: for each file, a digest of what it was made from (its source and the
-  synthesiser's scripts) and of the file itself. Rendering takes a while, so a file whose sources
+  synthesiser) and of the file itself. Rendering takes a while, so a file whose sources
   have not changed and whose bytes in data/ are still the ones rendered is copied from data/
   instead of being rendered again; a changed source or a hand-edited file is rendered afresh.
 
@@ -58,8 +58,9 @@ def previous_stamps():
 def main():
     if sorted(sounds.SOUNDS) != sorted(audio_clips.EFFECT_NAMES):
         sys.exit("tools/sounds.py and audio_clips.EFFECT_NAMES name different sounds")
-    tools = digest(*(read(os.path.join(HERE, name)) for name in
-                     ("synth.py", "sounds.py", "audio_clips.py", "make_music.py")))
+    # What a file is made from: the synthesiser and the file's own source.
+    synthesiser = digest(read(os.path.join(HERE, "synth.py")))
+    effects = digest(synthesiser, read(os.path.join(HERE, "sounds.py")))
     old = previous_stamps()
     stamps = {}
 
@@ -88,9 +89,9 @@ def main():
             if abs(loop_at - LOOP_POINTS[name]) > 1e-4:
                 sys.exit("%s: loop point %.4f, the table says %.4f" % (name, loop_at, LOOP_POINTS[name]))
             return samples
-        make("Music/%s.wav" % name, digest(tools, text), render, 0.8)
+        make("Music/%s.wav" % name, digest(synthesiser, text), render, 0.8)
     for name, sound in sounds.SOUNDS.items():
-        make("Effects/%s.wav" % name, digest(tools, name), sound, 0.9)
+        make("Effects/%s.wav" % name, digest(effects, name), sound, 0.9)
     with open(os.path.join(ROOT, STAMPS), "w", encoding="utf-8") as f:
         for rel in sorted(stamps):
             f.write("%s %s %s\n" % (rel, stamps[rel]["source"], stamps[rel]["file"]))
