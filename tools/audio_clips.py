@@ -88,7 +88,7 @@ SOURCE_FIELDS = {
     "Switch": {"audioSource": "Lever"},
     "BreakableBlock": {"audioSource": "Break"},
     "Cannon": {"shootSoundSource": "CannonShot", "fiuuuSoundSource": "CannonFlight"},
-    "NarrativeInteractionOptionElementController": {"clickSound": "MenuMove", "selectSound": "MenuSubmit"},
+    "NarrativeInteractionOptionElementController": {"clickSound": "MenuSubmit", "selectSound": "MenuMove"},
     "BigDoorSwitch": {"doorOpening": "BigDoorOpen", "doorClosing": "BigDoorClose"},
     "TrollPlatform": {"sound": "Scream"},
     "UltimateDoor": {"raisingAudioSource": "Raise"},
