@@ -214,6 +214,21 @@ TEST_F(GameplaySounds, TheOptionsVolumesSetTheMusicAndTheEffectsApart) {
     EXPECT_NEAR(portal->EffectiveVolume(), 0, 1e-3f);
 }
 
+// A source without a clip plays nothing when its object asks it to: in the level every one holds
+// its sound, but for the two whose clip is chosen as they play (the music, the footsteps).
+TEST_F(GameplaySounds, EverySourceInTheLevelHoldsItsSound) {
+    std::vector<AudioSource*> sources;
+    world->FindObjectsOfType<AudioSource>(sources, true);
+    ASSERT_GT(sources.size(), 40u);
+    for (AudioSource* source : sources) {
+        if (source->GetComponent<MusicDirector>() || source->GetComponent<FootstepSounds>()) continue;
+        std::string path = source->Owner().Name();
+        for (Transform* up = source->GetTransform().Parent(); up; up = up->Parent())
+            path = up->Owner().Name() + "/" + path;
+        EXPECT_NE(source->Clip(), nullptr) << path;
+    }
+}
+
 TEST_F(GameplaySounds, StandingStillMakesNoStep) {
     Step(60);
     EXPECT_EQ(counter->footfalls, 0);
