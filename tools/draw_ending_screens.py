@@ -22,6 +22,8 @@ import json
 import os
 import struct
 import zlib
+
+import audio_clips  # noqa: E402
 import content  # noqa: E402
 import make_luts  # noqa: E402
 
@@ -519,7 +521,9 @@ def ending_scene():
             "itemsPerRow": ITEMS_PER_ROW,
         }],
     }
-    return {"objects": common() + [camera, {"name": "Endings", "children": endings}, canvas, director]}
+    # The ending's stinger, then its tune.
+    sound = [audio_clips.stinger_object(), audio_clips.music_object("Ending", 0.5)]
+    return {"objects": common() + [camera, {"name": "Endings", "children": endings}, canvas, director] + sound}
 
 
 def gallery_scene():
@@ -630,7 +634,7 @@ def gallery_scene():
                             "playButton": "Canvas/Menu/Play", "playProtoButton": "Canvas/Menu/Prototype",
                             "exitButton": "Canvas/Menu/Exit", "rightPanel": "Canvas/Menu",
                             "leftMargin": "Canvas/LeftMargin", "rightMargin": "Canvas/RightMargin"}]}
-    return {"objects": common() + [camera, canvas, menu]}
+    return {"objects": common() + [camera, canvas, menu, audio_clips.music_object("Gallery")]}
 
 
 def gallery_menu():

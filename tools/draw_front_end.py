@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_test_level_art import NONE, hexc, write_png  # noqa: E402
 import content  # noqa: E402
+import audio_clips  # noqa: E402
 import make_luts  # noqa: E402
 
 ROOT = content.OUT
@@ -420,7 +421,12 @@ def title_scene():
                      ["Canvas/Controls/SavePanel/Slot Without Save"],
         "popupExit": "Canvas/Quit Popup", "description": "ui/title/quit", "acceptLabel": "ui/title/quit/yes",
         "cancelLabel": "ui/title/quit/no"}]}
-    return {"objects": common() + [camera(False), canvas, director]}
+    return {"objects": audio_clips.give_sounds(common() + [camera(False), canvas, director, audio_clips.music_object("Title")],
+                                               *SOUND_IDS)}
+
+
+# The ids of the sources given to the title's sound-playing objects.
+SOUND_IDS = (9401, 9499)
 
 
 # --- the loading screen --------------------------------------------------------------------------

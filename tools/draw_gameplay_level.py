@@ -30,6 +30,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import audio_clips  # noqa: E402
 import draw_test_level_art as art  # noqa: E402
 import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
@@ -287,10 +288,16 @@ def draw_items():
     os.makedirs(ITEM_TEMPLATES, exist_ok=True)
     for number, (name, main, detail, shape, weighs) in enumerate(ITEMS, start=1):
         art.save(ITEM_ART, name, item_picture(shape, main, detail))
-        art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), item_template(number, name, weighs))
+        art.write_json(os.path.join(ITEM_TEMPLATES, name + ".json"), with_sounds(item_template(number, name, weighs)))
     art.write_json(os.path.join(ROOT, "Items", "RottenPizza.json"), rotten_pizza())
     art.write_json(os.path.join(ROOT, "Items", "HugHeart.json"), hug_heart())
-    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), placed_bomb())
+    art.write_json(os.path.join(ROOT, "Items", "PlacedBomb.json"), with_sounds(placed_bomb()))
+
+
+def with_sounds(template):
+    """A template whose sound-playing components hold their clips (see audio_clips.give_sounds)."""
+    audio_clips.give_sounds(template["objects"] if "objects" in template else [template], *SOUND_IDS)
+    return template
 
 
 # --- the level's own pieces --------------------------------------------------------------------
@@ -574,11 +581,29 @@ def gameplay_hero():
             blade["children"] = []
             blade["components"] = [c for c in blade["components"] if c["type"] != "SpriteRenderer"]
             child.setdefault("children", []).append(blade)
+    # The run's hero plays the game's sounds: each placeholder tone of the shared hero becomes a
+    # sound effect over a source holding its clip (the jump's source is the one the hero pitches).
     for child in hero["children"]:
         if child["name"] == "Sounds":
             for sound in child["children"]:
+                tones = [c for c in sound["components"] if c["type"] == "ToneSound"]
+                rest = [c for c in sound["components"] if c["type"] != "ToneSound"]
+                source = {"type": "AudioSource", "clip": audio_clips.EFFECTS[HERO_SOUNDS[sound["name"]]],
+                          "playOnAwake": False}
                 if sound["name"] == "Jump":
-                    sound["components"].insert(0, {"type": "AudioSource", "id": 45, "playOnAwake": False})
+                    source["id"] = 45
+                sound["components"] = [source] + rest + [{"type": "SoundEffect", "id": t["id"]} for t in tones]
+            child["children"] += [
+                {"name": "Heal", "components": [
+                    {"type": "AudioSource", "id": 53, "clip": audio_clips.EFFECTS["Heal"], "playOnAwake": False}]},
+                {"name": "Heavy Landing", "components": [
+                    {"type": "AudioSource", "id": 54, "clip": audio_clips.EFFECTS["HeavyLanding"],
+                     "playOnAwake": False}]},
+            ]
+    for c in hero["components"]:
+        if c["type"] == "Hero":
+            c["healSound"] = 53
+            c["heavyLandingSound"] = 54
     # The on-screen controls that the hero's touch input reads: a screen canvas of their own, in
     # the hero's file so that the touch input can name its buttons.
     hero["children"].append(touch_controls())
@@ -864,18 +889,15 @@ def level_scene():
     objects.append(final_ending_block())
     # What each region places at the top of the scene.
     objects.extend(regions.place("objects", L))
-    # The run's music: one ambience over the whole level, whose tune starts once the hero's
-    # triggerer finds him inside it.
+    # The run's music: the director plays what the ambience areas ask for as the hero's
+    # triggerer finds him inside one after another.
     objects.append({"name": "Music", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "outputGroup": "Music"},
         {"type": "AudioLowPassFilter"},
         {"type": "MusicDirector"},
     ]})
     objects.append({"name": "Ambience", "components": [{"type": "AmbientManager"}]})
-    objects.append({"name": "Ambience Areas", "children": [
-        art.box("Ambience Meadow", L["Ambience"], (WIDTH / 2, (BOTTOM + TOP) / 2), (WIDTH, TOP - BOTTOM),
-                trigger=True, extra=[{"type": "AmbientArea", "music": "Audio/Music/Meadow",
-                                      "musicLoopPoint": art.LOOP_POINTS["Meadow"]}])]})
+    objects.append({"name": "Ambience Areas", "children": ambience_areas(L)})
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     objects.append(run_hud())
     objects.extend(pause_menu.pizza_timer_objects())
@@ -1096,6 +1118,37 @@ def final_ending_block():
     ]}
 
 
+# The ids of the sources given to the level's sound-playing objects.
+SOUND_IDS = (9401, 9499)
+
+# The clip of each of the hero's sounds (by the name of its object under "Sounds").
+HERO_SOUNDS = {"Jump": "Jump", "Hurt": "Hurt", "Death": "Death", "Stroke": "Swim", "Punch": "SwordSwing"}
+
+# Each stretch of the level (x0, x1) with its tune, left to right, covering the whole width. The
+# boss's arena has a tune of its own from the trigger of his first appearance on.
+AMBIENCES = [
+    ("Meadow", 0, 30), ("Pool", 30, 54), ("Field", 54, 100), ("Yard", 100, 176), ("Workshop", 176, 238),
+    ("Cave", 238, 290), ("Springs", 290, 430), ("LeverHall", 430, 570), ("Sanctuary", 570, 720),
+    ("DarkArena", 720, 806), ("Boss", 806, 900), ("Castle", 900, 1030), ("Outdoors", 1030, 1260),
+    ("Fortress", 1260, 1440), ("DevStage", 1440, WIDTH),
+]
+
+
+def ambience_areas(L):
+    """One ambient area a stretch, from the bottom of the level to its top."""
+    areas = []
+    for index, (tune, x0, x1) in enumerate(AMBIENCES):
+        if index and AMBIENCES[index - 1][2] != x0:
+            raise ValueError("the ambience areas leave a gap at x %s" % x0)
+        areas.append(art.box("Ambience " + tune, L["Ambience"], ((x0 + x1) / 2, (BOTTOM + TOP) / 2),
+                             (x1 - x0, TOP - BOTTOM), trigger=True,
+                             extra=[{"type": "AmbientArea", "music": audio_clips.MUSIC[tune],
+                                     "musicLoopPoint": audio_clips.LOOP_POINTS[tune]}]))
+    if AMBIENCES[-1][2] != WIDTH:
+        raise ValueError("the ambience areas end short of the level's width")
+    return areas
+
+
 def dump_scene(scene):
     """The scene as JSON, each tile row of a tilemap on one line."""
     text = json.dumps(scene, indent=2)
@@ -1131,7 +1184,9 @@ def main():
     touch_layout.draw_pictures(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
-        f.write(dump_scene(level_scene()))
+        scene = level_scene()
+        audio_clips.give_sounds(scene["objects"], *SOUND_IDS)
+        f.write(dump_scene(scene))
     return 0
 
 

@@ -106,9 +106,15 @@ const AudioMixerGroupRef& AudioSource::DefaultOutputGroup() { return DefaultGrou
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
     float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    const AudioMixerGroupRef& group = outputAudioMixerGroup ? outputAudioMixerGroup : DefaultGroup();
-    if (group) v *= group->EffectiveGain();
+    if (const AudioMixerGroupRef& group = OutputGroup()) v *= group->EffectiveGain();
     return v;
+}
+
+AudioMixerGroupRef AudioSource::OutputGroup() const {
+    if (outputAudioMixerGroup) return outputAudioMixerGroup;
+    if (!outputGroup.empty() && DefaultMixerRef())
+        if (AudioMixerGroupRef named = DefaultMixerRef()->FindGroup(outputGroup)) return named;
+    return DefaultGroup();
 }
 
 float AudioSource::HighFrequencyGain() const {
@@ -158,7 +164,9 @@ void AudioSource::Describe(Engine::TypeBuilder<AudioSource>& t) {
         .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("mute", &AudioSource::mute);
+        .Field("mute", &AudioSource::mute)
+        .Field("clip", &AudioSource::clip_)
+        .Field("outputGroup", &AudioSource::outputGroup);
 }
 
 }  // namespace Engine

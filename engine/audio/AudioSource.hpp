@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -16,7 +17,8 @@ template <class T> class TypeBuilder;
 /// to the output device, and with no device (a headless run, a test) everything behaves the
 /// same, silently.
 ///
-/// A disabled source stops; when enabled with `playOnAwake` and a clip it plays.
+/// A disabled source stops; when enabled with `playOnAwake` and a clip it plays. Scene data
+/// gives the clip by resource path ("clip": "Audio/Effects/Jump").
 class AudioSource : public Component {
 public:
     static void Describe(Engine::TypeBuilder<AudioSource>& t);
@@ -32,6 +34,10 @@ public:
     /// The mixer group the sound goes through; none goes through the default output group, and
     /// without one plays at the source's own volume.
     AudioMixerGroupRef outputAudioMixerGroup;
+    /// In scene data: the name of a group of the game's mixer (DefaultMixer) to go through when
+    /// no group is given in code ("Music" for a tune, so the music volume sets it). Empty, or a
+    /// name the mixer lacks, goes through the default output group.
+    std::string outputGroup;
     /// The group that every source without a group of its own goes through (none: no group).
     static void SetDefaultOutputGroup(AudioMixerGroupRef group);
     static const AudioMixerGroupRef& DefaultOutputGroup();
@@ -66,6 +72,9 @@ public:
     void SetTime(float seconds);
     size_t OneShotCount() const { return oneShots_.size(); }
 
+    /// The group the sound goes through: the one given in code, else the mixer's group named by
+    /// `outputGroup`, else the default output group (none when there is none of them).
+    AudioMixerGroupRef OutputGroup() const;
     /// The volume that reaches the output: volume (or 0 when muted) times the mixer group's gain.
     float EffectiveVolume() const;
     /// The high-frequency gain of the low-pass filter on the object (1 without one).

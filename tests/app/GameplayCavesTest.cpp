@@ -76,12 +76,12 @@ TEST_F(GameplayCaves, TheCaveShowsItsInsideOnceTheHeroWalksInAndItsPaintingBring
     StepSeconds(2);
     auto* painting = world->Find("Level World/Painting")->GetComponent<SpriteRenderer>();
     EXPECT_NEAR(painting->color.a, 1, 1e-3f);
-    EXPECT_EQ(MusicDirector::CurrentClipName(), "Cave");
+    EXPECT_EQ(MusicDirector::CurrentClipName(), "CaveHD");
     Shot("cave-painting");
     ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 253; }, 3));
     StepSeconds(1.5f);
     EXPECT_NEAR(painting->color.a, 0, 1e-3f);
-    EXPECT_NE(MusicDirector::CurrentClipName(), "Cave") << "the level's tune is back";
+    EXPECT_EQ(MusicDirector::CurrentClipName(), "Cave") << "the caves' own tune is back";
     EXPECT_TRUE(endings->finalized.empty());
 }
 

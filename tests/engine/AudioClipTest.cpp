@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "engine/Application.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/World.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioTypes.hpp"
 #include "engine/serialization/Resources.hpp"
+#include "engine/serialization/TypeRegistry.hpp"
 #include "support/EngineFixture.hpp"
 
 using namespace Engine;
@@ -216,6 +220,31 @@ TEST_F(AudioClipFileTest, ASoundResourceThatCannotBeReadIsASilenceAndAWarningNam
     for (int16_t v : clip->Samples()) ASSERT_EQ(v, 0);
     EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, (TempDir() / "Audio" / "Broken.wav").string()));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "a silence is played in its place"));
+    Resources::ClearCache();
+}
+
+// A scene gives a source its clip by resource path, and the source plays it on awake.
+TEST_F(AudioClipFileTest, ASourceGetsItsClipFromSceneData) {
+    RegisterAudioTypes();
+    std::filesystem::create_directories(TempDir() / "Audio" / "Effects");
+    {
+        std::ofstream out(TempDir() / "Audio" / "Effects" / "Jump.wav", std::ios::binary);
+        auto bytes = MakeWav({}, {1, 0, 2, 0, 3, 0});
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Application::SetContentPath(TempDir());
+    Resources::ClearCache();
+    SceneObject* o = world->CreateObject("Speaker");
+    world->BeginBatch();
+    AudioSource* source = o->AddComponent<AudioSource>();
+    FieldAccess::SetJson(*source, "clip", "\"Audio/Effects/Jump\"");
+    FieldAccess::SetJson(*source, "outputGroup", "\"Music\"");
+    world->EndBatch();
+    ASSERT_TRUE(source->Clip());
+    EXPECT_EQ(source->Clip()->Name(), "Jump");
+    EXPECT_EQ(source->Clip()->SampleFrames(), 3u);
+    EXPECT_EQ(source->outputGroup, "Music");
+    EXPECT_TRUE(source->IsPlaying());  // playOnAwake by default
     Resources::ClearCache();
 }
 

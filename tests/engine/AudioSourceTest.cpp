@@ -261,6 +261,41 @@ TEST_F(AudioSourceTest, VolumeGoesThroughMuteAndTheMixerGroups) {
     }
 }
 
+// Scene data names a group of the game's mixer; a group given in code wins, and a name the mixer
+// lacks (or no mixer at all) falls back to the default group rather than to no group.
+TEST_F(AudioSourceTest, AGroupNamedInSceneDataIsFoundInTheGamesMixer) {
+    auto mixer = std::make_shared<AudioMixer>();
+    auto fx = mixer->AddGroup("FX");
+    auto music = mixer->AddGroup("Music");
+    fx->SetVolumeDecibels(-6.0206f);        // 0.5
+    music->SetVolumeDecibels(-12.0412f);    // 0.25
+    AudioSource* s = MakeSource(Clip("Tune", 1));
+    struct Case {
+        const char* what;
+        AudioMixerRef gameMixer;
+        std::string name;
+        AudioMixerGroupRef inCode;
+        float expected;
+    };
+    const Case cases[] = {
+        {"named group", mixer, "Music", nullptr, 0.25f},
+        {"the group given in code wins", mixer, "Music", fx, 0.5f},
+        {"unknown name: the default group", mixer, "Choir", nullptr, 0.5f},
+        {"no name: the default group", mixer, "", nullptr, 0.5f},
+        {"no mixer yet: the default group", nullptr, "Music", nullptr, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioSource::SetDefaultMixer(c.gameMixer);
+        AudioSource::SetDefaultOutputGroup(fx);
+        s->outputGroup = c.name;
+        s->outputAudioMixerGroup = c.inCode;
+        EXPECT_NEAR(s->EffectiveVolume(), c.expected, 1e-4f);
+    }
+    AudioSource::SetDefaultMixer(nullptr);
+    AudioSource::SetDefaultOutputGroup(nullptr);
+}
+
 TEST_F(AudioSourceTest, TheLowPassFilterOnTheObjectMuffles) {
     AudioSource* s = MakeSource(Clip("Music", 1));
     EXPECT_FLOAT_EQ(s->HighFrequencyGain(), 1);

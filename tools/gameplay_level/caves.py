@@ -86,8 +86,8 @@ def world(L):
          "color": [1, 1, 1, 0], "sortingOrder": -6}]}
     painting_area = art.box("Painting Area", L["Triggers"], (PAINTING_X, 1.05), (3, 2), trigger=True,
                             extra=[{"type": "FadeSpriteArea", "renderer": PAINTING_ID, "fadeTime": 1.5,
-                                    "unFadeTime": 0.8, "hdMusic": "Audio/Music/Cave",
-                                    "hdLoopAt": art.LOOP_POINTS["Cave"]}])
+                                    "unFadeTime": 0.8, "hdMusic": "Audio/Music/CaveHD",
+                                    "hdLoopAt": art.LOOP_POINTS["CaveHD"]}])
     notes = particles(GRAMOPHONE_NOTES_ID, [1, 1, 1, 1], count=0, looping=True, duration=1, rateOverTime=3,
                       startSpeed={"min": 0.4, "max": 0.8}, emitAngle=80, emitSpread=30)
     notes["playOnAwake"] = True
