@@ -281,6 +281,8 @@ def speech():
 # cannon that flies the hero over the wall to the room of the treasure chest.
 
 GROUND, TRIGGERS, PLAYER, WATER = "Ground", "Triggers", "Player", "Water"
+# The layer that rounded stones look for their neighbours on.
+STONES = "Default"
 STONE, DARK, SOFT = [0.27, 0.38, 0.31, 1], [0.18, 0.25, 0.2, 1], [0.45, 0.33, 0.2, 1]
 LAVA = [0.9, 0.35, 0.12, 1]
 GOLD = [1, 0.84, 0.4, 1]
@@ -295,11 +297,11 @@ TREASURES = [
     ("Anvil Treasure", "Anvil", (-8.5, 2.7), "proto/treasure/anvil"),
     ("Sword Treasure", "Sword", (6, 0.7), "proto/treasure/sword"),
     ("Bag Treasure", "Bag", (22, 0.7), "proto/treasure/bag"),
-    ("Boomerang Treasure", "Boomerang", (31, 0.7), "proto/treasure/boomerang"),
+    ("Boomerang Treasure", "Boomerang", (32, 0.7), "proto/treasure/boomerang"),
     ("Shovel Treasure", "Shovel", (34, 0.7), "proto/treasure/shovel"),
     ("Hook Treasure", "Hook", (40, 0.7), "proto/treasure/hook"),
     ("Bomb Treasure", "Bomb", (44, 0.7), "proto/treasure/bomb"),
-    ("Gem Treasure", "Gem", (50, 2.4), "proto/treasure/gem"),
+    ("Gem Treasure", "Gem", (50, 2.55), "proto/treasure/gem"),
 ]
 TREASURE_COLORS = {
     "Shield": [0.55, 0.62, 0.75, 1], "Rod": [0.62, 0.45, 0.3, 1], "Anvil": [0.35, 0.35, 0.4, 1],
@@ -307,7 +309,8 @@ TREASURE_COLORS = {
     "Shovel": [0.6, 0.6, 0.55, 1], "Hook": [0.5, 0.5, 0.6, 1], "Bomb": [0.15, 0.15, 0.2, 1],
     "Gem": [0.4, 0.85, 0.6, 1],
 }
-GEMS_X = [24, 25, 26, 27, 28, 29]
+# Five in a row; the sixth far enough on that the fifth has landed in the bag before it.
+GEMS_X = [23.5, 24.5, 25.5, 26.5, 27.5, 30.5]
 
 
 def solid(color, size, pivot=None):
@@ -323,8 +326,8 @@ def block(name, center, size, color=STONE, layer=GROUND, order=0, extra=()):
         {"type": "BoxCollider2D", "size": list(size)}] + list(extra)}
 
 
-def span(name, x0, x1, top, bottom=-9, color=STONE, extra=()):
-    return block(name, ((x0 + x1) / 2, (top + bottom) / 2), (x1 - x0, top - bottom), color, extra=extra)
+def span(name, x0, x1, top, bottom=-9, color=STONE, extra=(), layer=GROUND):
+    return block(name, ((x0 + x1) / 2, (top + bottom) / 2), (x1 - x0, top - bottom), color, layer=layer, extra=extra)
 
 
 def area(name, center, size, components, layer=TRIGGERS):
@@ -341,8 +344,9 @@ def geometry():
         span("Floor West", -7, 14, 0),
         span("Lava Pit Floor", 14, 20, -5, color=DARK),
         span("Floor Middle", 20, 36, 0),
-        span("Soft Ground Bed", 36, 38, -0.5),
-        span("Floor East", 38, 58, 0),
+        span("Soft Ground Bed", 36, 38, -1),
+        # The stairs' floor is of the stones' own layer: their corners see it.
+        span("Floor East", 38, 61, 0, layer=STONES),
         span("Wall", 61, 62, 12, color=DARK),
         span("Chest Room Floor", 62, 96, 4),
         span("Far East Wall", 96, 97, 16, color=DARK),
@@ -355,17 +359,21 @@ def geometry():
                            extra=[{"type": "Proto.FragileGround"}]))
     # Soft ground the shovel digs (under the hero, with the sword as well).
     for i, x in enumerate((36.5, 37.5)):
-        parts.append(block("Soft Ground %d" % (i + 1), (x, -0.25), (1, 0.5), SOFT, order=1,
+        parts.append(block("Soft Ground %d" % (i + 1), (x, -0.5), (1, 1), SOFT, order=1,
                            extra=[{"type": "Proto.Diggable"}]))
-    # The stairs: stones whose lone corners are rounded.
-    stones = []
-    for i, (x, y) in enumerate(((58.5, 0.5), (59.5, 0.5), (59.5, 1.5), (60.5, 0.5), (60.5, 1.5), (60.5, 2.5))):
-        stones.append({"name": "Step %d" % (i + 1), "layer": GROUND, "position": [x, y], "components": [
+    return {"name": "Level", "children": parts}
+
+
+def steps():
+    """The stairs up to the wall, and a lone stone in the air: stones whose corners that no other
+    stone or the floor touches are rounded."""
+    def stone(name, x, y):
+        return {"name": name, "layer": STONES, "position": [x, y], "components": [
             {"type": "SpriteRenderer", "sprite": solid([0.47, 0.52, 0.43, 1], (1, 1)), "sortingOrder": 1},
             {"type": "BoxCollider2D", "size": [1, 1]},
-            {"type": "Proto.RoundedCorners"}]})
-    parts.append({"name": "Stairs", "children": stones})
-    return {"name": "Level", "children": parts}
+            {"type": "Proto.RoundedCorners"}]}
+    return {"name": "Steps", "children": [stone("Step 1", 58.5, 0.5), stone("Step 2", 59.5, 0.5),
+                                          stone("Step 3", 59.5, 1.5), stone("Lone Stone", 20.5, 4.5)]}
 
 
 def treasure(name, skill, position, term):
@@ -379,7 +387,7 @@ def treasure(name, skill, position, term):
 def world_objects():
     objects = [treasure(*t) for t in TREASURES]
     for i, x in enumerate(GEMS_X):
-        objects.append({"name": "Gem %d" % (i + 1), "position": [x, 0.5], "components": [
+        objects.append({"name": "Gem %d" % (i + 1), "layer": TRIGGERS, "position": [x, 0.5], "components": [
             {"type": "SpriteRenderer", "sprite": solid([0.35, 0.8, 0.95, 1], (0.5, 0.5)), "sortingOrder": 4},
             {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.25},
             {"type": "Proto.Rupee"}]})
@@ -387,7 +395,7 @@ def world_objects():
         # The bush the sword cuts in three strokes, and vines high up for the boomerang.
         block("Bush", (9.5, 1), (1, 2), [0.25, 0.55, 0.25, 1], order=2,
               extra=[{"type": "Proto.Slashable", "health": 3}]),
-        block("Vines", (32.5, 3.5), (1, 1), [0.3, 0.6, 0.3, 1], layer="Destroyable", order=2,
+        block("Vines", (33, 3.5), (1, 1), [0.3, 0.6, 0.3, 1], layer="Destroyable", order=2,
               extra=[{"type": "Proto.Slashable", "health": 1}]),
         # The lever, hanging out of reach unless the hero jumps; it deploys the bridge.
         {"name": "Lever", "layer": TRIGGERS, "position": [12, 2.6], "components": [
@@ -409,14 +417,15 @@ def world_objects():
                 {"type": "BoxCollider2D", "isTrigger": True, "size": [0.25, 2]},
                 {"type": "Proto.TrapDoor", "fallTime": 1.5}]}]},
         # The bomb's place and the boulder it blows up.
-        {"name": "BombArea", "layer": TRIGGERS, "position": [46.75, 1], "components": [
+        {"name": "BombArea", "layer": TRIGGERS, "position": [46.75, 1.05], "components": [
             {"type": "SpriteRenderer", "sprite": solid([0.45, 0.2, 0.2, 1], (0.5, 0.25), (0.5, 4)), "sortingOrder": 1},
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.5, 2]}]},
         block("Boulder", (47.5, 1.25), (1, 2.5), [0.42, 0.4, 0.38, 1], order=2),
         # The stairs' foot, the ends at their top, the cannon and the chest.
-        area("Stairs Foot", (53, 1), (2, 2), [{"type": "Proto.StairsEndTrigger"}]),
-        area("Stairs Top", (60.5, 4), (1, 1), [{"type": "Proto.EndTrigger", "endingType": "Princess"}]),
-        area("Stairs Top Heavy", (60.5, 5.5), (1, 1),
+        area("Stairs Foot", (53, 1.05), (2, 2), [{"type": "Proto.StairsEndTrigger"}]),
+        area("Stairs Top", (59.5, 3), (0.8, 0.8), [{"type": "Proto.EndTrigger", "endingType": "Princess"}]),
+        # Out of reach high above the stairs, over the cannon's flight.
+        area("Stairs Top Heavy", (59.5, 14), (0.8, 0.8),
              [{"type": "Proto.EndTrigger", "endingType": "Stairs", "requireFullWeight": True}]),
         cannon(),
         {"name": "Treasure Chest", "layer": TRIGGERS, "position": [72, 4.5], "components": [
@@ -525,7 +534,7 @@ def hero():
         {"type": "LineRenderer", "enabled": False, "color": [0.8, 0.8, 0.85, 1], "sortingOrder": 11},
         {"type": "Proto.HookRenderer"}]})
     return {"name": "Hero", "layer": PLAYER, "position": [0, 0], "components": [
-        {"type": "Character", "id": 1, "layerMask": [GROUND], "geometryLayerMask": [GROUND],
+        {"type": "Character", "id": 1, "layerMask": [GROUND, STONES], "geometryLayerMask": [GROUND, STONES],
          "terminalVelocity": -16,
          "feetColliders": [ray(-0.3, 0, 0.6), ray(0, 0, 0.6), ray(0.3, 0, 0.6)],
          "leftColliders": [ray(-0.35, 0.5, 0.4), ray(-0.35, 1.5, 0.4)],
@@ -572,7 +581,7 @@ def gameplay_scene():
     panel = {"name": "Game Panel", "components": [{"type": "Proto.GamePanel", "bottomMargin": "Main Camera",
                                                     "camera": "Main Camera"}]}
     manager = {"name": "Game Manager", "components": [{"type": "Proto.GameManager", "transitions": "Main Camera"}]}
-    return {"objects": common() + [gameplay_camera(), geometry(), hero()] + world_objects() + cannon_extras() +
+    return {"objects": common() + [gameplay_camera(), geometry(), steps(), hero()] + world_objects() + cannon_extras() +
             world + [canvas, panel, manager, pause_popup()]}
 
 

@@ -61,7 +61,12 @@ protected:
         return o ? o->GetTransform().Position2D() : Vec2{};
     }
     /// Puts the hero on the ground at x and lets it settle.
-    void StandAt(float x) { Place({x, 0.05f}); }
+    void StandAt(float x) { PutAt({x, 0.05f}); }
+    void PutAt(Vec2 where) {
+        proto->GetTransform().SetPosition(Vec3(where));
+        character->SetVelocity({});
+        Step(10);
+    }
     /// Takes a treasure of the level the way a player does: by touching it, then waiting the
     /// pick-up out.
     void Take(const std::string& treasure) {
@@ -165,21 +170,19 @@ TEST_F(PrototypeLevel, HoweverManyTreasuresTheHeroNeverWalksBackwards) {
 
 TEST_F(PrototypeLevel, AnItemThatEndsDuringAPickUpDoesNotHandControlBackEarly) {
     Take("Sword Treasure");
+    // The sword swings for a quarter of a second; its end falls inside the pick-up of the bag.
     StandAt(20.5f);
-    Press(KeyCode::X);  // the sword swings for a quarter of a second
-    ASSERT_TRUE(proto->UseItem(SkillTypes::Sword) != nullptr);
-    Take("Bag Treasure");  // (Take waits until the pick-up is over)
-    EXPECT_EQ(Count(SkillTypes::Bag), 1);
-    // The same, watched frame by frame: the sword's end falls inside the pick-up.
-    StandAt(29);
     Press(KeyCode::X);
-    proto->GetTransform().SetPosition(Vec3(Vec2{31, -0.3f}));
+    ASSERT_TRUE(Object("Hero/Items/Sword")->GetComponent<Proto::CharacterItem>()->inUse);
+    proto->GetTransform().SetPosition(Vec3(PositionOf("Bag Treasure") - Vec2{0, 1}));
     ASSERT_TRUE(StepUntil([&] { return proto->PickingUp(); }, 0.3f));
     for (int i = 0; i < 120; ++i) {
         Step();
         ASSERT_FALSE(character->InputEnabled()) << "frame " << i << " of the pick-up";
     }
+    EXPECT_FALSE(Object("Hero/Items/Sword")->GetComponent<Proto::CharacterItem>()->inUse) << "the sword is done";
     ASSERT_TRUE(StepUntil([&] { return character->InputEnabled(); }, 1));
+    EXPECT_EQ(Count(SkillTypes::Bag), 1) << "control comes back with the skill";
 }
 
 TEST_F(PrototypeLevel, TheBushTakesThreeSwordStrokes) {
@@ -222,15 +225,16 @@ TEST_F(PrototypeLevel, TheLeverDeploysTheBridgeOnceAndTheHeroWalksOverTheLava) {
 TEST_F(PrototypeLevel, TheBagStopsAtFiveGemsAndCountsEachWhenItsFlightEnds) {
     Take("Bag Treasure");
     auto* bag = Object("Hero/Items/Bag")->GetComponent<Proto::CharacterItem_Bag>();
-    StandAt(23.5f);
+    StandAt(22.8f);
     Hold(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return Object("Gem 1") && Object("Gem 1")->GetComponent<Proto::Rupee>() &&
                                        Object("Gem 1")->GetComponent<Proto::Rupee>()->picked; },
                           1));
     EXPECT_EQ(bag->currentAmount, 0) << "not before its flight ends";
-    StepSeconds(2);
+    ASSERT_TRUE(StepUntil([&] { return Where().x > 31; }, 3));
     Let(KeyCode::RightArrow);
     StepSeconds(1);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(Object("Gem " + std::to_string(i)), nullptr) << i;
     EXPECT_EQ(bag->currentAmount, 5);
     EXPECT_NE(Object("Gem 6"), nullptr) << "the sixth stays";
 }
@@ -268,7 +272,7 @@ TEST_F(PrototypeLevel, OnSoftGroundTheShovelDigsElsewhereTheSwordSwingsAndADigAt
     EXPECT_TRUE(sword->inUse) << "plain ground: the sword";
     EXPECT_FALSE(shovel->digging);
     Step(30);
-    StandAt(37);
+    StandAt(36.6f);
     ASSERT_NE(Object("Soft Ground 1"), nullptr);
     Press(KeyCode::X);
     EXPECT_TRUE(shovel->digging) << "soft ground: the shovel";
@@ -301,17 +305,14 @@ TEST_F(PrototypeLevel, TheCannonFliesTheHeroToTheChestRoomOnce) {
     StandAt(54.5f);
     Press(KeyCode::RightArrow, 30);
     ASSERT_TRUE(cannon->fired);
-    ASSERT_TRUE(StepUntil([&] { return Where().x > 64; }, 10));
-    StepSeconds(2);
+    ASSERT_TRUE(StepUntil([&] { return !cannon->sequence.IsActive(); }, 14)) << "the flight and its trail end";
     EXPECT_GT(Where().x, 62);
     EXPECT_NEAR(Where().y, 4, 0.2f) << "on the chest room's floor";
     // Back in it: it does not fire again.
-    const int before = static_cast<int>(cannon->sequence.Elapsed());
     StandAt(54.5f);
     Press(KeyCode::RightArrow, 30);
-    StepSeconds(1);
+    StepSeconds(4);
     EXPECT_LT(Where().x, 60) << "not flown again";
-    EXPECT_GE(static_cast<int>(cannon->sequence.Elapsed()), before);
 }
 
 TEST_F(PrototypeLevel, TheStairsEndOnlyAHeroTooHeavyToJumpAndOnlyFiveSecondsLater) {
@@ -330,8 +331,7 @@ TEST_F(PrototypeLevel, TheStairsEndOnlyAHeroTooHeavyToJumpAndOnlyFiveSecondsLate
 
 TEST_F(PrototypeLevel, ThePrincessDecidesOnTheShieldWhenHerSecondIsOver) {
     StandAt(3);
-    proto->GetTransform().SetPosition(Vec3(Vec2{3, 3.1f}));
-    Step(20);
+    PutAt({3, 3.1f});
     EXPECT_EQ(Proto::GameManager::LastEnding(), EndingTypes::None);
     proto->ActivateSkill(SkillTypes::Shield);  // gained within the delay
     ASSERT_TRUE(StepUntil([&] { return Proto::GameManager::LastEnding() != EndingTypes::None; }, 1.2f));
@@ -342,16 +342,22 @@ TEST_F(PrototypeLevel, AFullWeightTriggerEndsOnlyWithMoreThanFourSkillsFourSecon
     SceneObject* heavy = Object("Stairs Top Heavy");
     ASSERT_NE(heavy, nullptr);
     for (int i = 0; i < 4; ++i) proto->ActivateSkill(SkillTypes::Gem);
-    proto->GetTransform().SetPosition(heavy->GetTransform().Position());
-    character->SetVelocity({});
-    Step(5 * 60);
+    // It hangs out of reach in the air: the hero is held there.
+    auto holdInIt = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            proto->GetTransform().SetPosition(heavy->GetTransform().Position());
+            character->SetVelocity({});
+            Step();
+        }
+    };
+    holdInIt(5 * 60);
     EXPECT_EQ(Proto::GameManager::LastEnding(), EndingTypes::None) << "four are not enough";
     proto->ActivateSkill(SkillTypes::Gem);
-    proto->GetTransform().SetPosition(heavy->GetTransform().Position());
-    character->SetVelocity({});
-    Step(3 * 60);
+    PutAt({50, 14});  // out, and in again with the fifth
+    holdInIt(3 * 60 + 50);
     EXPECT_EQ(Proto::GameManager::LastEnding(), EndingTypes::None);
-    ASSERT_TRUE(StepUntil([&] { return Proto::GameManager::LastEnding() == EndingTypes::Stairs; }, 1.5f));
+    holdInIt(20);
+    EXPECT_EQ(Proto::GameManager::LastEnding(), EndingTypes::Stairs) << "four seconds after the entry";
 }
 
 TEST_F(PrototypeLevel, AnEndTriggerKeepsItsOwnEndingWhenAnEquippedHeroTurnsItsPrincessAround) {
@@ -385,7 +391,12 @@ protected:
         Proto::GameManager::LoadEnding(ending);
         ASSERT_TRUE(StepUntil([&] { return world->ActiveScene().name == "Scenes/Prototype/Ending"; }, 3));
     }
-    SceneObject* EndingObject(const std::string& name) const { return world->Find("Canvas/Endings/" + name); }
+    /// One of the ending objects, shown or not.
+    SceneObject* EndingObject(const std::string& name) const {
+        SceneObject* endings = world->Find("Canvas/Endings");
+        Transform* t = endings ? endings->GetTransform().Find(name) : nullptr;
+        return t ? &t->Owner() : nullptr;
+    }
 };
 
 TEST_F(PrototypeEnding, TheEndingAskedForInTheLevelIsTheOneTheEndingSceneShows) {
