@@ -452,3 +452,56 @@ TEST_F(PrototypeEnding, StarsOfReachedEndingsPopInOneAfterAnotherAndTheOthersSta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrototypeLevel, WithoutSkillsTheActionButtonDoesNothing) {
+    StandAt(-1);
+    Press(KeyCode::X);
+    Step();
+    std::vector<Proto::CharacterItem*> items;
+    proto->Owner().GetComponentsInChildren<Proto::CharacterItem>(items, true);
+    ASSERT_EQ(items.size(), 8u);
+    for (Proto::CharacterItem* item : items) {
+        EXPECT_FALSE(item->inUse) << item->Owner().Name();
+        EXPECT_FALSE(item->available) << item->Owner().Name();
+    }
+    EXPECT_TRUE(character->InputEnabled());
+}
+
+TEST_F(PrototypeLevel, AShieldPressWhileItIsUpLowersItAndRaisesItForAFreshFifthOfASecond) {
+    Take("Shield Treasure");
+    auto* shield = Object("Hero/Items/Shield")->GetComponent<Proto::CharacterItem>();
+    StandAt(-1);
+    Press(KeyCode::X);
+    EXPECT_TRUE(shield->inUse);
+    Step(5);
+    Press(KeyCode::X);  // 0.1 s after the first
+    EXPECT_TRUE(shield->inUse);
+    Step(7);  // 0.25 s after the first: the first spell would be over
+    EXPECT_TRUE(shield->inUse) << "raised again for a fresh spell";
+    Step(6);
+    EXPECT_FALSE(shield->inUse) << "0.2 s after the second press";
+}
+
+TEST_F(PrototypeLevel, InTheAirUnderTheHookBarTheHookWinsAndElsewhereTheBoomerangFlies) {
+    Take("Boomerang Treasure");
+    Take("Hook Treasure");
+    auto* hook = Object("Hero/Items/Hook")->GetComponent<Proto::CharacterItem>();
+    auto* boomerang = Object("Hero/Items/Boomerang")->GetComponent<Proto::CharacterItem_Boomerang>();
+    StandAt(42);
+    Press(KeyCode::Z, 8);
+    Press(KeyCode::X);
+    EXPECT_TRUE(hook->inUse) << "under the bar";
+    EXPECT_FALSE(boomerang->fired);
+    ASSERT_TRUE(StepUntil([&] { return !hook->inUse; }, 2));
+    EXPECT_GT(Where().y, 4) << "pulled up under the bar";
+    StepSeconds(2);
+    StandAt(46);
+    Press(KeyCode::Z, 8);
+    Press(KeyCode::X);
+    EXPECT_TRUE(boomerang->fired) << "no surface within reach above";
+    EXPECT_FALSE(hook->inUse);
+}
+
+}  // namespace
