@@ -25,12 +25,6 @@ void CharacterItem_Boomerang::Awake() {
     if (!children.empty()) boomerangProjectile = &children.front()->Owner();
 }
 
-void CharacterItem_Boomerang::OnDestroy() {
-    // Thrown, the projectile is no child of the item any more: it goes with it all the same.
-    if (Engine::SceneObject* p = boomerangProjectile.Get(); p && p->GetTransform().Parent() != &GetTransform())
-        p->GetWorld().Destroy(p);
-}
-
 void CharacterItem_Boomerang::OnUse(const std::any&) {
     Hero* hero = owner.Get();
     Engine::SceneObject* projectile = boomerangProjectile.Get();

@@ -10,7 +10,8 @@ namespace Proto {
 
 /// The boomerang: thrown 4 units ahead of the hero in the air, it spins there and flies back to
 /// the hero, hitting everything close to it on the way out and back. It cannot be thrown again
-/// until it is caught.
+/// until it is caught. Thrown, the projectile flies on its own (a root object of the scene) and
+/// stays so between throws.
 class CharacterItem_Boomerang : public CharacterItem {
 public:
     static constexpr float kThrowStart = 0.5f;
@@ -30,7 +31,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnUse(const std::any& data) override;
 };
 

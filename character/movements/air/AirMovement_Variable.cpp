@@ -49,7 +49,7 @@ void AirMovement_Variable::DeriveInitialVelocity() {
     // A tap jump of no height under a higher full jump still leaves the ground (by a pixel):
     // without a take-off speed the held part of the jump, which only lifts a rising character,
     // would never run and the full jump would be lost.
-    const float tap = minJumpHeight > 0 || maxJumpHeight <= 0 ? minJumpHeight : std::min(maxJumpHeight, LowestTakeOff);
+    const float tap = minJumpHeight == 0 && maxJumpHeight > 0 ? std::min(maxJumpHeight, LowestTakeOff) : minJumpHeight;
     initialVelocity = character ? TakeOffSpeed(character->DefaultGravity(), relativeJumpGravity, tap) : 0.0f;
 }
 
