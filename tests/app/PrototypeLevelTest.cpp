@@ -25,6 +25,7 @@
 #include "proto/world/Mechanisms.hpp"
 #include "proto/world/Breakables.hpp"
 #include "proto/world/Rupee.hpp"
+#include "proto/world/TreasureItem.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "services/database/ISaveSlotService.hpp"
@@ -502,6 +503,60 @@ TEST_F(PrototypeLevel, InTheAirUnderTheHookBarTheHookWinsAndElsewhereTheBoomeran
     Press(KeyCode::X);
     EXPECT_TRUE(boomerang->fired) << "no surface within reach above";
     EXPECT_FALSE(hook->inUse);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrototypeLevel, FallingOutOfTheWorldTakesTheHeroBackToItsCheckpoint) {
+    StandAt(5);
+    proto->SaveCheckPoint();
+    const Vec3 checkpoint = proto->GetTransform().Position();
+    proto->GetTransform().SetPosition(Vec3(Vec2{30, -19.5f}));  // in the volume under the level
+    character->SetVelocity({0, -16});
+    Step();
+    EXPECT_NEAR(Where().x, checkpoint.x, 0.01f);
+    EXPECT_NEAR(Where().y, checkpoint.y, 0.3f);
+    EXPECT_GT(character->Velocity().y, -16.0f) << "the character's own respawn stops the fall";
+    StepSeconds(1);
+    EXPECT_NEAR(Where().x, checkpoint.x, 0.01f);
+    EXPECT_NEAR(Where().y, checkpoint.y, 0.05f) << "standing where it was saved";
+}
+
+TEST_F(PrototypeLevel, ATreasureTouchedByTheSwordAloneStaysWhereItIs) {
+    Take("Sword Treasure");
+    StandAt(21);
+    Press(KeyCode::X);  // the blade reaches the bag's treasure, the hero does not
+    ASSERT_TRUE(Object("Hero/Items/Sword")->GetComponent<Proto::CharacterItem>()->inUse);
+    Step(20);
+    EXPECT_FALSE(proto->PickingUp());
+    ASSERT_NE(Object("Bag Treasure"), nullptr);
+    EXPECT_FALSE(Object("Bag Treasure")->GetComponent<Proto::TreasureItem>()->picked);
+}
+
+TEST_F(PrototypeLevel, TheTrapDoorFallsOpenOnceWhenHit) {
+    SceneObject* joint = Object("Trap Door Joint");
+    SceneObject* door = Object("Trap Door Joint/Trap Door");
+    ASSERT_TRUE(joint && door);
+    const float folded = joint->GetTransform().Rotation();
+    ASSERT_NE(folded, 0.0f);
+    door->SendMessage("OnDamage", 1);
+    Step(45);
+    EXPECT_NE(joint->GetTransform().Rotation(), folded) << "on its way down";
+    Step(60);
+    EXPECT_NEAR(joint->GetTransform().Rotation(), 0, 0.01f) << "open after its 1.5 s";
+    EXPECT_FALSE(door->GetComponent<Proto::TrapDoor>()->folded);
+}
+
+TEST_F(PrototypeLevel, WaterSplashesWhereTheHeroFallsIn) {
+    PutAt({66, 6});
+    ASSERT_TRUE(StepUntil([&] { return Object("Splash(Clone)") != nullptr; }, 1)) << "a splash as it comes in";
+    const Vec2 splash = PositionOf("Splash(Clone)");
+    EXPECT_NEAR(splash.x, 66, 0.3f);
+    EXPECT_NEAR(splash.y, PositionOf("Pool").y + 0.25f, 0.01f);
+    Step(5);
+    EXPECT_NE(Object("Splish(Clone)"), nullptr) << "and splishes while it stays";
 }
 
 }  // namespace
