@@ -1,5 +1,7 @@
 #include "character/CharacterTypes.hpp"
 
+#include "engine/Messages.hpp"
+
 #include "character/animation/AnimationBridgeTypes.hpp"
 #include "character/attacks/AttackTypes.hpp"
 #include "character/common/TimeManager.hpp"
@@ -44,6 +46,9 @@ void RegisterCharacterTypes() {
     // --- rays and the character ---
     TypeRegistry::Record<BasicRaycast>("BasicRaycast");
     TypeRegistry::Component<Character>("Character");
+    // Kill zones send their "Respawn" to whatever falls in; a character goes back to its default
+    // movement with it.
+    Engine::Messages::Register<Character>("Respawn", &Character::Respawn);
     TypeRegistry::Component<BaseCollisions>("BaseCollisions");
     TypeRegistry::Component<Gravity>("Gravity");
     TypeRegistry::Component<FlippableGravity, Gravity>("FlippableGravity");

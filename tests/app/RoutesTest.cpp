@@ -104,7 +104,10 @@ void RouteFixture::PlayToItsEnding(const fs::path& scriptFile, const RouteName& 
     EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(shot));
 
-    const std::string shown = "The ending scene shows ending " + std::to_string(name.number) + "/";
+    // Each ending scene says in the log which ending it shows.
+    const std::string shown = name.prototype
+                                  ? "The prototype's ending scene shows ending " + std::to_string(name.number) + ":"
+                                  : "The ending scene shows ending " + std::to_string(name.number) + "/";
     const std::string log = AppTests::GameLog(data);
     EXPECT_NE(log.find(shown), std::string::npos)
         << "the log ends in: " << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);

@@ -279,6 +279,16 @@ TEST_F(HeroMovementTest, JumpDataAndTakeOffSpeed) {
     air.minJumpHeight = -1;
     air.Init(*hero.character);
     EXPECT_EQ(air.InitialVelocity(), 0.0f);
+
+    // A tap of no height under a higher full jump still leaves the ground, by a pixel: the held
+    // part of a jump only lifts a rising character.
+    air.minJumpHeight = 0;
+    air.maxJumpHeight = 2;
+    air.Init(*hero.character);
+    EXPECT_NEAR(air.InitialVelocity(), std::sqrt(10.0f), 1e-5f);
+    air.maxJumpHeight = 0;
+    air.Init(*hero.character);
+    EXPECT_EQ(air.InitialVelocity(), 0.0f) << "no jump at all is no jump";
 }
 
 TEST_F(HeroMovementTest, ALongFallSettlesAtTheTerminalVelocityAndShowsFall) {

@@ -12,6 +12,11 @@
 namespace Stridekit {
 
 namespace {
+// The take-off height of a jump whose tap height is 0: one pixel.
+constexpr float LowestTakeOff = 0.125f;
+}  // namespace
+
+namespace {
 /// The speed that rises `height` under `gravity` (negative); 0 when the product is not positive.
 float TakeOffSpeed(float gravity, float factor, float height) {
     const float product = -2.0f * gravity * factor * height;
@@ -41,7 +46,11 @@ Movement* AirMovement_Variable::Init(Character& c, const MovementData& data) {
 }
 
 void AirMovement_Variable::DeriveInitialVelocity() {
-    initialVelocity = character ? TakeOffSpeed(character->DefaultGravity(), relativeJumpGravity, minJumpHeight) : 0.0f;
+    // A tap jump of no height under a higher full jump still leaves the ground (by a pixel):
+    // without a take-off speed the held part of the jump, which only lifts a rising character,
+    // would never run and the full jump would be lost.
+    const float tap = minJumpHeight == 0 && maxJumpHeight > 0 ? std::min(maxJumpHeight, LowestTakeOff) : minJumpHeight;
+    initialVelocity = character ? TakeOffSpeed(character->DefaultGravity(), relativeJumpGravity, tap) : 0.0f;
 }
 
 ButtonState AirMovement_Variable::JumpButton() const {

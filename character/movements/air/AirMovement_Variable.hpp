@@ -54,6 +54,8 @@ public:
     float InitialVelocity() const { return initialVelocity; }
     int JumpCount() const { return jumpCount; }
     bool JumpStarted() const { return jumpStart; }
+    /// Takes the jump heights as they are now (for owners that change them while playing).
+    void RefreshJumpSpeed() { DeriveInitialVelocity(); }
 
 protected:
     /// The take-off speed that just reaches minJumpHeight under the jump gravity. A setting that
