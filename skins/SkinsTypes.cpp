@@ -71,7 +71,7 @@ void RegisterSkinsTypes() {
     TypeRegistry::Component<ShotgunDevController>("ShotgunDevController");
     TypeRegistry::Component<ShotgunDevAnimations>("ShotgunDevAnimations");
     TypeRegistry::Asset<ShotgunDevFallAnimation, ShotgunDevAnimation>("ShotgunDevFallAnimation");
-    TypeRegistry::Asset<ShotgunDevFallAndVanishAnimation, ShotgunDevAnimation>("ShotgunDevFallAndVanishAnimation");
+    TypeRegistry::Asset<ShotgunDevFallAndVanishAnimation, ShotgunDevFallAnimation>("ShotgunDevFallAndVanishAnimation");
     TypeRegistry::Asset<ShotgunDevWalkAnimation, ShotgunDevAnimation>("ShotgunDevWalkAnimation");
     Engine::Messages::Register<ShotgunDevsCinematicStageController>("Show", &ShotgunDevsCinematicStageController::Show);
     Engine::Messages::Register<ShotgunDevsCinematicStageController>("Hide", &ShotgunDevsCinematicStageController::Hide);
@@ -84,6 +84,8 @@ void RegisterSkinsTypes() {
     TypeRegistry::Component<PellowinVideoManager>("PellowinVideoManager");
     TypeRegistry::Component<PellowinPlayButtonReset>("PellowinPlayButtonReset");
     Engine::Messages::Register<PellowinVideoManager>("PlayVideo", &PellowinVideoManager::PlayVideo);
+    // The play button (a switch) sends "Activate_" to the screen.
+    Engine::Messages::Register<PellowinVideoManager>("Activate_", &PellowinVideoManager::PlayVideo);
     Engine::Messages::Register<PellowinVideoManager>("StopVideo", &PellowinVideoManager::StopVideo);
     Engine::Messages::Register<PellowinVideoManager>(
         "OpenTheGrateToTheUltimateAndTheMostEpicEndingYouHaveEverSeen",

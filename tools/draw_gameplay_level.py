@@ -1159,6 +1159,8 @@ def main():
     for region in regions.REGIONS:
         for path, template in getattr(region, "templates", dict)().items():
             art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
+        # Pictures, texts and sounds a region makes for itself.
+        getattr(region, "write_files", lambda root: None)(ROOT)
     pause_menu.write_texts(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:
