@@ -31,10 +31,13 @@ void ShotgunDevsCinematicStageController::Awake() {
 }
 
 void ShotgunDevsCinematicStageController::Start() {
-    if (disableOnStart) Owner().SetActive(false);
+    // A cinematic that plays as soon as it is made shows the stage before its first frame: the
+    // stage then stays as the show left it.
+    if (disableOnStart && !animatedOnce_) Owner().SetActive(false);
 }
 
 void ShotgunDevsCinematicStageController::Show() {
+    animatedOnce_ = true;
     Owner().SetActive(true);
     // The developers may not have had their first frame yet: they take their visibility now.
     for (auto& dev : shotgunDevs)
@@ -43,6 +46,7 @@ void ShotgunDevsCinematicStageController::Show() {
 }
 
 void ShotgunDevsCinematicStageController::Hide() {
+    animatedOnce_ = true;
     Engine::Handle<ShotgunDevsCinematicStageController> self(this);
     Animate([](ShotgunDevController& dev, float duration) { dev.ExitAnimation(duration); },
             [self] {

@@ -61,6 +61,7 @@ protected:
 private:
     bool animating_ = false;
     bool shot_ = false;
+    bool animatedOnce_ = false;
     Engine::Sequence shotSequence_;
 };
 
