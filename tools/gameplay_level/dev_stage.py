@@ -14,7 +14,7 @@ from gameplay_level.common import BOTTOM, TOP, portal, trigger_box
 WEST, EAST = 1440, 1500
 HALL_PORTAL = (542, 0)           # on the lever hall's free floor
 STAGE_PORTAL = (1445, 0)         # beside the west wall
-CAGES_X = (1450, 1454, 1458)
+CAGES_X = (1449, 1452, 1455, 1458, 1461)   # five cages, three of them in use at a time
 CAGE_Y = 5
 STAGE_X = 1466
 VIDEO_X = 1472
@@ -39,9 +39,9 @@ LINK_HOST = "cardgame.pixelrun.example"
 
 (HALL_PORTAL_ID, STAGE_PORTAL_ID, SPAWNER_ID, MANAGER_ID, SLIDES_ID, PLAYER_ID, FLASH_ID, BUTTON_ID,
  BUTTON_RESET_ID, GRATE_ID, PLATFORM_ID, CAMPAIGN_ID) = range(5801, 5813)
-CAGE_IDS = [5821, 5822, 5823]
-CAPTURED_IDS = [5831, 5832, 5833]
-CAGE_RENDERER_IDS = [5841, 5842, 5843]
+CAGE_IDS = [5821, 5822, 5823, 5824, 5825]
+CAPTURED_IDS = [5831, 5832, 5833, 5834, 5835]
+CAGE_RENDERER_IDS = [5841, 5842, 5843, 5844, 5845]
 # Inside the cinematic's template (ids of that file).
 STAGE_ID, STAGE_COMPONENT_ID = 5851, 5852
 DEVELOPERS = [("Orvel", [0.9, 0.5, 0.4, 1]), ("Quessan", [0.5, 0.8, 0.5, 1]), ("Tobrek", [0.5, 0.6, 0.9, 1]),
