@@ -94,7 +94,8 @@ void JailSpawner::SpawnJails(int index) {
             id = NextFreeCage();
             if (id == -1) continue;
             available[static_cast<std::size_t>(index)] = id;
-            Core::Get<Services::ISkinJailService>()->Replace(-1, id);
+            auto jails = Core::Get<Services::ISkinJailService>();
+            if (jails->Contains(-1)) jails->Replace(-1, id);
         }
         // A stored cage that this scene has not got (the level changed): nothing to show there.
         if (!GetJail(id)) continue;
