@@ -8,6 +8,9 @@
 #include "engine/Transform.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
+#include "presentation/narration/NarrativeInteractionOptionElementController.hpp"
+#include "presentation/narration/NarrativeInteractionOptionsController.hpp"
+#include "run/gameplay/GameplayDirector.hpp"
 #include "run/items/Damage.hpp"
 #include "services/container/Core.hpp"
 #include "services/contracts/PlatformServices.hpp"
@@ -145,6 +148,31 @@ TEST_F(DevStageLevel, AKilledDeveloperBringsTheDevelopersStageOnInTheLevel) {
     StepSeconds(5);
     EXPECT_FALSE(stage->Animating()) << "and the cinematic goes on to the dialogue";
     EXPECT_TRUE(manager->Playing());
+}
+
+TEST_F(DevStageLevel, TheDevelopersBadAnswerShootsAndLeavesTheRunWithoutAnEnding) {
+    Start("AndroidChineseOnly");
+    ASSERT_EQ(world->ActiveScene().name, "Scenes/Gameplay");
+    Core::Get<IKilledDevsService>()->Report(Developer::Orvel);
+    NarrativeInteractionOptionsController* list = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            list = world->FindObjectOfType<NarrativeInteractionOptionsController>(true);
+            return list && list->options.size() == 3 && list->options[2].Get() &&
+                   list->options[2].Get()->IsActiveAndEnabled() && list->options[2].Get()->IsInteractable();
+        },
+        20))
+        << "the developers' question with its three answers";
+    list->options[2].Get()->Choose();  // "You are all going down"
+    Handle<GameplayDirector> director(GameplayDirector::Instance());
+    ASSERT_NE(director.Get(), nullptr);
+    // The last line is read out, then any key ends the dialogue and the shot follows.
+    StepSeconds(6);
+    EXPECT_TRUE(director.Get() && !director.Get()->Leaving()) << "not before the dialogue has ended";
+    Press(KeyCode::Return, 2);
+    EXPECT_TRUE(StepUntil([&] { return world->ActiveScene().name != "Scenes/Gameplay"; }, 10))
+        << "the shot leaves the run, in " << world->ActiveScene().name;
+    EXPECT_EQ(Core::Get<IProgressionService>()->UnlockedEndingsCount(), 0) << "without an ending";
 }
 
 }  // namespace
