@@ -39,6 +39,8 @@
 #include "skins/platform/EngineAnalyticsService.hpp"
 #include "skins/platform/SimulatedStatisticProvider.hpp"
 #include "skins/streamer/TwitchService.hpp"
+#include "skins/cardgame/CardGameCampaignProvider.hpp"
+#include "skins/jails/SkinJailProvider.hpp"
 #include "skins/mods/DummyModProvider.hpp"
 #include "skins/mods/SteamModProvider.hpp"
 #include "skins/selector/SkinSelectorProvider.hpp"
@@ -142,7 +144,7 @@ public:
 class JailSpawnBremProvider : public BremProvider<ISkinJailService> {
 public:
     std::shared_ptr<ISkinJailService> GetInstance(const std::shared_ptr<Data>& data) override {
-        if (RequireData(data).spawnSkinJails) return std::make_shared<Later::SkinJailProvider>();
+        if (RequireData(data).spawnSkinJails) return std::make_shared<SkinJailProvider>();
         return std::make_shared<DummySkinJailProvider>();
     }
 };
@@ -182,7 +184,7 @@ public:
 class CardGameEventBremProvider : public BremProvider<ICardGameCampaignService> {
 public:
     std::shared_ptr<ICardGameCampaignService> GetInstance(const std::shared_ptr<Data>& data) override {
-        if (RequireData(data).developersDeadEvent) return std::make_shared<Later::CardGameCampaignProvider>();
+        if (RequireData(data).developersDeadEvent) return std::make_shared<CardGameCampaignProvider>();
         return std::make_shared<DummyCardGameCampaignProvider>();
     }
 };

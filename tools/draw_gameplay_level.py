@@ -1180,6 +1180,8 @@ def main():
     for region in regions.REGIONS:
         for path, template in getattr(region, "templates", dict)().items():
             art.write_json(os.path.join(ROOT, *path.split("/")) + ".json", template)
+        # Pictures, texts and sounds a region makes for itself.
+        getattr(region, "write_files", lambda root: None)(ROOT)
     pause_menu.write_texts(ROOT)
     touch_layout.draw_pictures(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)

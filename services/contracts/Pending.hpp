@@ -20,11 +20,4 @@ namespace Brem::Services::Pending {
 
 inline const Engine::TypeNamespace kTypeNamespace{"Brem::Services::Pending"};
 
-// Skins, mods, streamer mode and platform services.
-class SkinJailProvider : public ISkinJailService {};
-class CardGameCampaignProvider : public ICardGameCampaignService {
-public:
-    Developer FirstKilledDeveloper() const override { return Developer::Quessan; }
-};
-
 }  // namespace Brem::Services::Pending

@@ -21,6 +21,10 @@
 #include "services/util/Observable.hpp"
 #include "services/util/ObservableList.hpp"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Brem::Services {
 
 /// Platform achievements, one per ending. Every implementation answers at once.
@@ -295,16 +299,33 @@ public:
     void DisconnectCurrentUser() {}
 };
 
-/// The jails that free chat heroes.
+/// The scene's parent of the skin jails, as the jail service sees it (skins/jails/JailSpawner).
+class IJailSpawner {
+public:
+    virtual ~IJailSpawner() = default;
+    /// The jail's object for a cage id (its index among the spawner's cages); none for an id
+    /// that has no cage.
+    virtual Engine::SceneObject* JailObject(int id) const = 0;
+};
+
+/// The hanging cages that free figures wearing other players' skins: which cages are in use
+/// (three places, each a cage id or -1), remembered in the main database across runs.
 class ISkinJailService {
 public:
     virtual ~ISkinJailService() = default;
-    /// The ids of the jails the level can hold, in order (none by default).
+    /// The scene's spawner registers itself here when it wakes.
+    virtual void SetSpawner(IJailSpawner* /*spawner*/) {}
+    /// A copy of the remembered places, in order (none without jails).
     virtual std::vector<int> Available() const { return {}; }
-    /// The jail stands in the level now.
-    virtual bool IsSpawned(int /*id*/) const { return false; }
-    /// The jail's place in the level.
+    /// Whether a place holds the id.
+    virtual bool Contains(int /*id*/) const { return false; }
+    /// The jail's place in the level (the origin for a jail the scene has not got).
     virtual Engine::Vec2 GetPosition(int /*id*/) const { return {}; }
+    /// The jail stands in the level now (false for a jail the scene has not got).
+    virtual bool IsSpawned(int /*id*/) const { return false; }
+    /// Writes `newID` over the first place holding `oldID` and persists every database;
+    /// std::invalid_argument "ID to replace (oldID) not found" when no place holds it.
+    virtual void Replace(int /*oldID*/, int /*newID*/) {}
 };
 
 namespace SkinJailServiceUtils::Messages {
@@ -378,15 +399,22 @@ struct E_FTUX {
     FTUXEventTypes type = FTUXEventTypes::Undefined;
 };
 
-/// The card-game side campaign.
+/// The card-game side campaign: one cinematic owed per killed developer (at most three), shown
+/// while some developer is still alive.
 class ICardGameCampaignService {
 public:
     virtual ~ICardGameCampaignService() = default;
     /// The developer at the campaign's stored position in the slot's order of killed developers.
     virtual Developer FirstKilledDeveloper() const = 0;
+    /// A cinematic is owed for the current run.
+    virtual bool CinematicReady() const { return false; }
+    /// A run starts: ready when a cinematic is owed and some developer lives.
+    virtual void NotifyNewRun() {}
+    /// The owed cinematic was played (or cut short by the shot).
+    virtual void NotifyCinematicTriggered() {}
 };
 
-/// The null campaign: always Quessan.
+/// The null campaign: always Quessan, never ready.
 class DummyCardGameCampaignProvider : public ICardGameCampaignService {
 public:
     Developer FirstKilledDeveloper() const override { return Developer::Quessan; }

@@ -45,6 +45,8 @@
 #include "services/scenes/ArcadeModeSceneProvider.hpp"
 #include "services/util/ResourceProvider.hpp"
 #include "engine/Analytics.hpp"
+#include "skins/cardgame/CardGameCampaignProvider.hpp"
+#include "skins/jails/SkinJailProvider.hpp"
 #include "skins/mods/SpriteModService.hpp"
 #include "skins/platform/AchievementsProviders.hpp"
 #include "skins/platform/GameEventService.hpp"
@@ -64,7 +66,6 @@ namespace {
 using namespace Brem;
 using namespace Brem::Services;
 using namespace Brem::Services::Bootstrapper;
-namespace Later = Brem::Services::Pending;
 
 class ProviderListTest : public TestSupport::EngineFixture {
 protected:
@@ -245,7 +246,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
          [&](Data& d) { d.gameplayArenaSpawning = arena(static_cast<GameplayArenaZoneSpawningType>(5)); },
          Built<IGameplayArenaSpawnBehaviour>, typeid(InfiniteArenaSpawn), ""},
         {"skin jails", [](Data& d) { d.spawnSkinJails = true; }, Built<ISkinJailService>,
-         typeid(Later::SkinJailProvider), ""},
+         typeid(SkinJailProvider), ""},
         {"no skin jails", [](Data&) {}, Built<ISkinJailService>, typeid(DummySkinJailProvider), ""},
         {"console options", [](Data& d) { d.optionsProvider = OptionsType::Console; }, Built<IOptionsService>,
          typeid(ConsoleOptionsProvider), ""},
@@ -257,7 +258,7 @@ TEST_F(ProviderListTest, EditionFieldsChooseTheImplementations) {
          Built<ISceneService>, typeid(ArcadeModeSceneProvider), ""},
         {"standard scenes", [](Data&) {}, Built<ISceneService>, typeid(SceneProvider), ""},
         {"card-game campaign", [](Data& d) { d.developersDeadEvent = true; }, Built<ICardGameCampaignService>,
-         typeid(Later::CardGameCampaignProvider), ""},
+         typeid(CardGameCampaignProvider), ""},
         {"no card-game campaign", [](Data&) {}, Built<ICardGameCampaignService>, typeid(DummyCardGameCampaignProvider),
          ""},
     };
