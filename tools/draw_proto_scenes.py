@@ -9,6 +9,7 @@ import json
 import os
 
 import content
+import audio_clips  # noqa: E402
 
 ROOT = content.OUT
 
@@ -242,7 +243,7 @@ def title_scene():
     title = {"name": "Title Menu", "components": [
         {"type": "Proto.MainMenuOptions", "transitions": "Main Camera", "buttonGroup": "Canvas/Menu",
          "playButton": menu_path + "Play", "exitButton": menu_path + "Exit", "fader": "Canvas/Fader"}]}
-    return {"objects": common() + [camera(True), canvas, title, pause_popup()]}
+    return {"objects": common() + [camera(True), canvas, title, pause_popup(), audio_clips.music_object("Prototype")]}
 
 
 def speech():
@@ -450,9 +451,11 @@ def world_objects():
         # Music and sounds (their clips are the audio's; the areas are here).
         # The music's volume spans the level: on a layer that meets the hero and none of the other
         # volumes, which would take it for something coming in.
-        area("Level Music", (39, 3), (116, 24), [{"type": "AudioSource", "loop": True, "playOnAwake": False},
+        area("Level Music", (39, 3), (116, 24), [{"type": "AudioSource", "loop": True, "playOnAwake": False,
+                                                  "clip": audio_clips.MUSIC["Prototype"], "outputGroup": "Music"},
                                                  {"type": "Proto.MusicArea"}], layer="Hazards"),
-        area("Chest Room Sound", (64, 6), (2, 4), [{"type": "AudioSource", "playOnAwake": False},
+        area("Chest Room Sound", (64, 6), (2, 4), [{"type": "AudioSource", "playOnAwake": False,
+                                                    "clip": audio_clips.EFFECTS["ChestOpen"]},
                                                     {"type": "Proto.SoundTrigger"}]),
     ]
     for i, (x, y) in enumerate(((-14, 9), (4, 11), (24, 10), (45, 12), (70, 13))):
@@ -653,7 +656,7 @@ def ending_scene():
                "children": [ending_object(name, number) for name, number in ENDINGS]}
     canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
               "children": [stars, endings]}
-    return {"objects": common() + [camera(True), canvas, pause_popup()]}
+    return {"objects": common() + [camera(True), canvas, pause_popup(), audio_clips.music_object("Prototype")]}
 
 
 def main():
