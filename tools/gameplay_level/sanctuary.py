@@ -9,8 +9,8 @@ its back over the glade and sets him down further on; the dark region with the s
 and its emblem, and the transformation altar beside it; the tornado of time that sweeps
 the screen when time turns back. The far end is walled for now.
 
-The guard keeps a spare shield on a rack, and a hunter left his shotgun on a peg by the mimic's
-nook: both hang above head height, so that a hero walking by leaves them and one who jumps takes
+The guard keeps a spare shield on a rack, the shopkeeper a pizza on his shelf, and a hunter left
+his shotgun on a peg by the mimic's nook: all hang above head height, so that a hero walking by leaves them and one who jumps takes
 them. The dragon guards the way east: a hero who walks on past its snout is roasted (his shield
 and the lava trinket change how), one who rides it is carried over. A hero with the pizza may
 give it to the king, or to the mimic."""
@@ -52,8 +52,12 @@ TRANSFORMATION_ALTAR_X = 712
 TORNADO_Y = 2
 RACK_Y = 2.0                        # an item's height on a rack: a hero walks under it, a jump takes it
 SHIELD_RACK_X = 591                 # the guard's spare shield, between him and the shopkeeper
+PIZZA_SHELF_X = 597                 # the shopkeeper's pizza, on a shelf behind his stand
 SHOTGUN_PEG_X = 633                 # the hunter's shotgun, before the mimic's nook
-LOOSE_ITEMS = [("Shield", SHIELD_RACK_X, RACK_Y), ("Shotgun", SHOTGUN_PEG_X, RACK_Y)]
+# (The workshop's pizza lies behind the boulder: a hero carrying the bomb and the pizza is too
+# heavy to jump the castle cannon on his way here, so the sanctuary has its own.)
+LOOSE_ITEMS = [("Shield", SHIELD_RACK_X, RACK_Y), ("Pizza", PIZZA_SHELF_X, RACK_Y),
+               ("Shotgun", SHOTGUN_PEG_X, RACK_Y)]
 # The dragon's fire reaches this far before its snout (x from the dragon, width); low, so that the
 # hero's jump down off its back after the ride passes over it.
 BREATH = (2.3, 1.0, 1.2)            # (x offset, width, height)
@@ -340,7 +344,7 @@ def tornado(L):
 
 def racks():
     return [{"name": "Rack %d" % (i + 1), "position": [x, 0], "components": [image("WeaponRack", order=-5)]}
-            for i, x in enumerate((SHIELD_RACK_X, SHOTGUN_PEG_X))]
+            for i, x in enumerate((SHIELD_RACK_X, PIZZA_SHELF_X, SHOTGUN_PEG_X))]
 
 
 def world(L):
