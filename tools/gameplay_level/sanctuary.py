@@ -12,7 +12,8 @@ the screen when time turns back. The far end is walled for now.
 The guard keeps a spare shield on a rack, the shopkeeper a pizza on his shelf, and a hunter left
 his shotgun on a peg by the mimic's nook: all hang above head height, so that a hero walking by leaves them and one who jumps takes
 them. The dragon guards the way east: a hero who walks on past its snout is roasted (his shield
-and the lava trinket change how), one who rides it is carried over. A hero with the pizza may
+and the lava trinket change how; with the princess the dragon takes her out instead), one who
+rides it is carried over. A hero with the pizza may
 give it to the king, or to the mimic."""
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, C, trigger_box
@@ -61,9 +62,11 @@ LOOSE_ITEMS = [("Shield", SHIELD_RACK_X, RACK_Y), ("Pizza", PIZZA_SHELF_X, RACK_
 # The dragon's fire reaches this far before its snout (x from the dragon, width); low, so that the
 # hero's jump down off its back after the ride passes over it.
 BREATH = (2.3, 1.0, 1.2)            # (x offset, width, height)
-# The fire's endings by what the hero carries: (ending, has the shield, has the lava trinket).
+# The fire's endings by what the hero carries: (ending, has the shield, has the lava trinket); a
+# hero who brings the princess is not roasted: the dragon takes her out instead.
 BREATH_ENDINGS = [("RoastedByDragon", False, False), ("DragonWithFireTrinket", False, True),
                   ("DragonWithShield", True, False), ("DragonWithShieldAndFireTrinket", True, True)]
+DATE_ENDING = "DatePrincessAndDragon"
 FEED_KING = 580.5                   # where the hero stands to hand the king the pizza
 FEED_MIMIC = 636.5                  # the same before the mimic, short of its bite
 
@@ -274,13 +277,16 @@ def dragon(L):
     prompt = {"name": "Ride Prompt", "position": [0, 3.4], "components": [image("HintDot", (0.5, 0.5), 5)]}
     bx, bw, bh = BREATH
     fire = []
-    for ending, shield, trinket in BREATH_ENDINGS:
-        fire.append({"name": ending, "layer": L["Triggers"], "position": [bx, 0], "components": [
-            trigger_box((bw, bh), (0, bh / 2)),
-            {"type": "EndTrigger", "triggerRequirements": [
-                {"type": "ItemTypeRequirement", "item": "Shield", "reverse": not shield},
-                {"type": "ItemTypeRequirement", "item": "LavaTrinket", "reverse": not trinket}]},
-            {"type": "EndLauncher", "ending": ending, "blockInput": True}]})
+    def guard(ending, requirements):
+        return {"name": ending, "layer": L["Triggers"], "position": [bx, 0], "components": [
+            trigger_box((bw, bh), (0, bh / 2)), {"type": "EndTrigger", "triggerRequirements": requirements},
+            {"type": "EndLauncher", "ending": ending, "blockInput": True}]}
+
+    def carries(item, has=True):
+        return {"type": "ItemTypeRequirement", "item": item, "reverse": not has}
+
+    fire = [guard(ending, [carries("Princess", False), carries("Shield", shield), carries("LavaTrinket", trinket)])
+            for ending, shield, trinket in BREATH_ENDINGS] + [guard(DATE_ENDING, [carries("Princess")])]
     flame = {"name": "Flame", "position": [1.9, 0.9], "components": [image("DragonFlame", (0, 0.5), 2)]}
     # The ride puts out the dragon's first child when it sets the hero down: the prompt goes, and
     # the fire that guarded the way with it.
