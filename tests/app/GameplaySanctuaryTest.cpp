@@ -14,6 +14,8 @@
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/localization/ILocalizationService.hpp"
+#include "services/util/EnumUtils.hpp"
+#include "services/util/IResourceService.hpp"
 #include "support/EngineFixture.hpp"
 #include "world/characters/Fairy.hpp"
 #include "world/characters/NPC.hpp"
@@ -123,5 +125,39 @@ TEST_F(GameplaySanctuary, TheDarkRegionDarkensAroundTheHeroAndLightensBehindHim)
     StepUntil([&] { return !dark->isOnDarkSide; }, 2);
     EXPECT_FALSE(dark->isOnDarkSide);
 }
+
+// The dragon's fire before its snout, met by a hero walking on past it with what he carries: the
+// princess takes the roast's place whatever else he has.
+struct FireCase {
+    std::vector<ItemTypes> carried;
+    EndingTypes ending;
+};
+
+class GameplayDragonFire : public GameplaySanctuary, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(GameplayDragonFire, WalkingPastItsSnoutEndsTheRunByWhatTheHeroCarries) {
+    ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
+    auto resources = Core::Get<IResourceService>();
+    for (ItemTypes item : GetParam().carried) ASSERT_NE(hero->ActivateSkill(*resources->GetItem(item)), nullptr);
+    // West of the dragon, on the floor; on past its snout.
+    Place({648, 0.5f});
+    Hold(KeyCode::RightArrow);
+    EXPECT_TRUE(StepUntil([&] { return !endings->finalized.empty(); }, 12));
+    Let(KeyCode::RightArrow);
+    ASSERT_EQ(endings->finalized.size(), 1u);
+    EXPECT_EQ(endings->finalized.front(), GetParam().ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carried, GameplayDragonFire,
+    ::testing::Values(FireCase{{}, EndingTypes::RoastedByDragon},
+                      FireCase{{ItemTypes::Shield}, EndingTypes::DragonWithShield},
+                      FireCase{{ItemTypes::LavaTrinket}, EndingTypes::DragonWithFireTrinket},
+                      FireCase{{ItemTypes::Shield, ItemTypes::LavaTrinket}, EndingTypes::DragonWithShieldAndFireTrinket},
+                      FireCase{{ItemTypes::Princess}, EndingTypes::DatePrincessAndDragon},
+                      FireCase{{ItemTypes::Princess, ItemTypes::Shield}, EndingTypes::DatePrincessAndDragon}),
+    [](const ::testing::TestParamInfo<FireCase>& info) {
+        return std::string(EnumUtils<EndingTypes>::ToString(info.param.ending)) + "_" + std::to_string(info.index);
+    });
 
 }  // namespace

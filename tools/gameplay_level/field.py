@@ -1,5 +1,5 @@
 """The field (x 54 to 100): the spikes, most of the loose items with the rupees above the floor,
-the platform with the gem and the dig patch."""
+the platform with the gem, the dig patch and the chicken by the cliff's edge."""
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, picture, trigger_box
 
@@ -11,8 +11,12 @@ DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, 
 RUPEES = [87.5, 88.5, 89.5]      # x above the floor past the bag
 # A walk from the start to the cliff that jumps the spikes picks five items (the sword of the start
 # and four of these): the fifth crushes the hero.
-LOOSE_ITEMS = [("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0), ("Gem", 91, 4.5),
-               ("Chicken", 96, 0)]
+LOOSE_ITEMS = [("Shield", 66, 0), ("Shovel", 70, 0), ("Anvil", 75, 0), ("Bag", 86, 0), ("Gem", 91, 4.5)]
+# The chicken: picked up like the loose items, it saves the hero from the cliff's fall; a hero
+# standing beside it on its near side hugs it with the action button, a sword swung at it (from its
+# far side, out of the hug's reach) kills it.
+CHICKEN = (96, 0)
+CHICKEN_HUG = (-1.1, 1.4)        # (x from the chicken, width) of the place where the hug is offered
 HINT_AREAS = [("Dig Hint", 76, DIG[0] - 0.5, 150, "OnEndInitalCinematic", "hints/digpatch")]
 
 
@@ -36,8 +40,30 @@ def endings(L):
     ]
 
 
+def chicken(L):
+    x, y = CHICKEN
+    hx, hw = CHICKEN_HUG
+    hug = {"type": "CinematicManager", "cinematicStepList": [
+        {"type": "PunchScaleCinematicStep", "target": "Item Uses/Chicken", "duration": 0.5, "times": 2,
+         "punch": [0.2, 0.2]},
+        {"type": "DelayCinematicStep", "delay": 1}]}
+    hug_area = {"name": "Hug", "layer": L["Triggers"], "position": [hx, -0.6],
+                "components": [trigger_box((hw, 2), (0, 1)), {"type": "EndLauncher", "ending": "HugChicken"},
+                               {"type": "ActionableEnding"}],
+                "children": [{"name": "Cuddle", "components": [hug]}]}
+    return {"name": "Chicken", "layer": L["Triggers"], "position": [x, y + 0.6],
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Items/Chicken.png",
+                                                                 "pivot": [0.5, 0.5]}, "sortingOrder": 5},
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 0.8]},
+                           {"type": "TreasurePickup", "item": "Chicken"},
+                           {"type": "NPC", "npcType": "Chicken", "stabEndingType": "KillChicken",
+                            "lookAtCharacter": False, "canBeHugged": False},
+                           {"type": "Bob", "height": 0.15}],
+            "children": [hug_area]}
+
+
 def item_uses(L):
-    return [{"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
+    return [chicken(L)] + [{"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
              "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
                                                                  "pivot": [0.5, 0.5]}, "sortingOrder": 5},
                             trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]}

@@ -7,7 +7,14 @@ the fairies' glade, where five fairies fly their figures; the mimic in the princ
 behind its grate, out once the shotgun is picked up; the dragon, that carries a hero who jumps on
 its back over the glade and sets him down further on; the dark region with the sacrifice altar
 and its emblem, and the transformation altar beside it; the tornado of time that sweeps
-the screen when time turns back. The far end is walled for now."""
+the screen when time turns back. The far end is walled for now.
+
+The guard keeps a spare shield on a rack, the shopkeeper a pizza on his shelf, and a hunter left
+his shotgun on a peg by the mimic's nook: all hang above head height, so that a hero walking by leaves them and one who jumps takes
+them. The dragon guards the way east: a hero who walks on past its snout is roasted (his shield
+and the lava trinket change how; with the princess the dragon takes her out instead), one who
+rides it is carried over. A hero with the pizza may
+give it to the king, or to the mimic."""
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, C, trigger_box
 
@@ -28,7 +35,7 @@ FOLK = [
     ("Janitor", 600, "JanitorMinion", "Minion", [0.6, 0.9, 1, 1], "balloons/npc/janitor", None, None, None, None,
      None),
     ("Orvel", 606, "Orvel", "OldMan", [0.8, 0.6, 1, 1], "balloons/npc/orvel", None, None, None, "KillOrvel",
-     "Dusk"),
+     "Green Boy"),
     ("Bridge Minion", 612, "BridgeMinion", "Minion", None, "balloons/npc/bridgeminion", None, None, None, None,
      None),
 ]
@@ -44,10 +51,29 @@ SACRIFICE_ALTAR_X = 700
 EMBLEM_MARKERS = 1                  # one sacrifice fills the emblem
 TRANSFORMATION_ALTAR_X = 712
 TORNADO_Y = 2
+RACK_Y = 2.0                        # an item's height on a rack: a hero walks under it, a jump takes it
+SHIELD_RACK_X = 591                 # the guard's spare shield, between him and the shopkeeper
+PIZZA_SHELF_X = 597                 # the shopkeeper's pizza, on a shelf behind his stand
+SHOTGUN_PEG_X = 633                 # the hunter's shotgun, before the mimic's nook
+# (The workshop's pizza lies behind the boulder: a hero carrying the bomb and the pizza is too
+# heavy to jump the castle cannon on his way here, so the sanctuary has its own.)
+LOOSE_ITEMS = [("Shield", SHIELD_RACK_X, RACK_Y), ("Pizza", PIZZA_SHELF_X, RACK_Y),
+               ("Shotgun", SHOTGUN_PEG_X, RACK_Y)]
+# The dragon's fire reaches this far before its snout (x from the dragon, width); low, so that the
+# hero's jump down off its back after the ride passes over it.
+BREATH = (2.3, 1.0, 1.2)            # (x offset, width, height)
+# The fire's endings by what the hero carries: (ending, has the shield, has the lava trinket); a
+# hero who brings the princess is not roasted: the dragon takes her out instead.
+BREATH_ENDINGS = [("RoastedByDragon", False, False), ("DragonWithFireTrinket", False, True),
+                  ("DragonWithShield", True, False), ("DragonWithShieldAndFireTrinket", True, True)]
+DATE_ENDING = "DatePrincessAndDragon"
+FEED_KING = 580.5                   # where the hero stands to hand the king the pizza
+FEED_MIMIC = 636.5                  # the same before the mimic, short of its bite
 
 (MIMIC_ID, MIMIC_TRIGGERS_ID, MIMIC_GRATE_ID, MIMIC_BLOOD_ID, DRAGON_ID, DRAGON_PATH_ID, DRAGON_TRIGGER_ID,
  DRAGON_KILL_ID, DRAGON_LAND_ID, DARK_BG_ID, EMBLEM_ID, TORNADO_ID, MIMIC_SCREAM_ID,
  MIMIC_QUIET_ID, DARK_SKY_ID) = range(5701, 5716)
+KING_ID = 5716
 
 
 def npc_picture(skin, cloth, height=14):
@@ -121,7 +147,30 @@ def grate_picture():
     return c.outlined()
 
 
+def rack_picture():
+    """A wooden board on two posts with a peg at the top: what the guard's shield and the hunter's
+    shotgun hang on."""
+    c = art.Canvas(12, 34)
+    c.rect(1, 0, 2, 34, art.WOOD_DARK)
+    c.rect(9, 0, 2, 34, art.WOOD_DARK)
+    c.rect(0, 24, 12, 4, art.WOOD)
+    c.rect(5, 28, 2, 3, art.WOOD_LIGHT)
+    return c.outlined()
+
+
+def flame_picture():
+    """A tongue of fire licking out of the dragon's snout."""
+    c = art.Canvas(12, 8)
+    c.rect(0, 2, 10, 4, C(0xE8501C))
+    c.rect(2, 3, 9, 2, C(0xFFB347))
+    c.rect(9, 1, 3, 2, C(0xFFB347))
+    c.rect(4, 3, 4, 1, C(0xFFF3B8))
+    return c.outlined()
+
+
 def draw_art(folder):
+    art.save(folder, "WeaponRack", rack_picture())
+    art.save(folder, "DragonFlame", flame_picture())
     art.save(folder, "Fairy", fairy_picture())
     art.save(folder, "Dragon", dragon_picture())
     art.save(folder, "Mimic", npc_picture(C(0xFFD8B0), C(0xEC407A)))
@@ -157,13 +206,28 @@ def character(name, x, kind, picture, tint, talk, hug, stab, shotgun, milestone,
     if milestone:
         npc["onKillMilestone"] = milestone
         npc["lutDisplayName"] = palette
-    return {"name": name, "layer": L["Triggers"], "position": [x, 0],
+    ident = {"id": KING_ID} if name == "King" else {}
+    return {"name": name, **ident, "layer": L["Triggers"], "position": [x, 0],
             "components": [trigger_box((1, 2), (0, 1)), npc,
                            {"type": "NPCDeadDetector", "NPCId": name.lower().replace(" ", "")}],
             "children": [{"name": "Picture", "components": [sprite]},
                          {"name": "Talk", "layer": L["Triggers"], "components": [
                              trigger_box((5, 3), (0, 1.5)), {"type": "DisplayChat", "localizedString": talk,
                                                              "speaker": "Level World/%s" % name}]}]}
+
+
+def feeding(name, x, to, ending, L):
+    """Where a hero carrying the pizza may hand it over with the action button: it flies to the
+    one fed and the run ends. Without the pizza the place offers nothing, and the action button
+    does what it always does there."""
+    give = {"type": "CinematicManager", "cinematicStepList": [
+        {"type": "GivePizzaCinematicStep", "to": to},
+        {"type": "DelayCinematicStep", "delay": 1}]}
+    return {"name": name, "layer": L["Triggers"], "position": [x, 0],
+            "components": [trigger_box((1.6, 2), (0, 1)), {"type": "EndLauncher", "ending": ending},
+                           {"type": "ActionableEnding",
+                            "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Pizza"}]}],
+            "children": [{"name": "Give", "components": [give]}]}
 
 
 def fairy(i, x, y, L):
@@ -175,11 +239,14 @@ def fairy(i, x, y, L):
 def mimic(L):
     """Hidden until the shotgun is picked up (awake once, so that it hears of it): a princess who
     gets sick as the hero comes near and eats him; a hug bursts it and breaks its grate."""
-    chomp = art.box("Mimic Bite", L["Triggers"], (MIMIC_X - 1.5, 1), (1, 2), trigger=True,
+    # The bite answers any collider: it lies low on the floor, under the shotgun's blast, so that a
+    # shot at her does not set it off, and a hero walking up to her feet is eaten.
+    chomp = art.box("Mimic Bite", L["Triggers"], (MIMIC_X - 1.5, 0.3), (1, 0.6), trigger=True,
                     extra=[{"type": "ActivationArea",
                             "delegates": {"calls": [{"target": MIMIC_ID, "method": "GetSick"},
                                                     {"target": MIMIC_ID, "method": "Chomp"}]}}])
-    triggers = {"name": "Mimic Triggers", "id": MIMIC_TRIGGERS_ID, "active": False, "children": [chomp]}
+    feed = feeding("Feed The Mimic", FEED_MIMIC, MIMIC_ID, "FeedTheMimic", L)
+    triggers = {"name": "Mimic Triggers", "id": MIMIC_TRIGGERS_ID, "active": False, "children": [chomp, feed]}
     # The grate stands before the mimic's nook; the way along the floor passes in front of it.
     grate = {"name": "Mimic Grate", "id": MIMIC_GRATE_ID, "layer": L["Triggers"], "position": [MIMIC_GRATE_X, 0],
              "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 3], "offset": [0, 1.5]},
@@ -208,6 +275,22 @@ def dragon(L):
     hits it takes on to the dragon."""
     x, y = DRAGON
     prompt = {"name": "Ride Prompt", "position": [0, 3.4], "components": [image("HintDot", (0.5, 0.5), 5)]}
+    bx, bw, bh = BREATH
+    fire = []
+    def guard(ending, requirements):
+        return {"name": ending, "layer": L["Triggers"], "position": [bx, 0], "components": [
+            trigger_box((bw, bh), (0, bh / 2)), {"type": "EndTrigger", "triggerRequirements": requirements},
+            {"type": "EndLauncher", "ending": ending, "blockInput": True}]}
+
+    def carries(item, has=True):
+        return {"type": "ItemTypeRequirement", "item": item, "reverse": not has}
+
+    fire = [guard(ending, [carries("Princess", False), carries("Shield", shield), carries("LavaTrinket", trinket)])
+            for ending, shield, trinket in BREATH_ENDINGS] + [guard(DATE_ENDING, [carries("Princess")])]
+    flame = {"name": "Flame", "position": [1.9, 0.9], "components": [image("DragonFlame", (0, 0.5), 2)]}
+    # The ride puts out the dragon's first child when it sets the hero down: the prompt goes, and
+    # the fire that guarded the way with it.
+    lair = {"name": "Guard Post", "children": [prompt, flame] + fire}
     body = {"name": "Body", "layer": L["Triggers"],
             "components": [{"type": "BoxCollider2D", "id": DRAGON_KILL_ID, "isTrigger": True, "size": [3, 2],
                             "offset": [0, 1]},
@@ -224,7 +307,7 @@ def dragon(L):
                            {"type": "DragonRide", "tweenPath": DRAGON_PATH_ID, "rideTrigger": DRAGON_TRIGGER_ID,
                             "killCollider": DRAGON_KILL_ID, "heroLandPoint": DRAGON_LAND_ID,
                             "rideOffset": [0, 2.2, 0]}],
-            "children": [prompt, body]}
+            "children": [lair, body]}
 
 
 def dark_region(L):
@@ -265,15 +348,20 @@ def tornado(L):
             "components": [image("TornadoOfTime", (0.5, 0.5), 30), {"type": "TornadoOfTime"}]}
 
 
+def racks():
+    return [{"name": "Rack %d" % (i + 1), "position": [x, 0], "components": [image("WeaponRack", order=-5)]}
+            for i, x in enumerate((SHIELD_RACK_X, PIZZA_SHELF_X, SHOTGUN_PEG_X))]
+
+
 def world(L):
-    folk = [character(*entry, L) for entry in FOLK]
+    folk = [character(*entry, L) for entry in FOLK] + [feeding("Feed The King", FEED_KING, KING_ID, "FeedTheKing", L)]
     fairies = [fairy(i, x, y, L) for i, (x, y) in enumerate(FAIRIES)]
     landing = {"name": "Dragon Landing", "id": DRAGON_LAND_ID, "position": list(DRAGON_LANDING)}
     return folk + fairies + mimic(L) + [dragon(L), landing] + altars(L)
 
 
 def scenery(L):
-    return dark_region(L)[:1] + [tornado(L)]
+    return dark_region(L)[:1] + [tornado(L)] + racks()
 
 
 def objects(L):
