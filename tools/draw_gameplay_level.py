@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw_test_level_art as art  # noqa: E402
 import pause_menu  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, lever_hall, sanctuary, start  # noqa: E402
+from gameplay_level import castle, caves, lever_hall, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -513,6 +513,7 @@ def draw_level_pieces():
     caves.draw_art(LEVEL_ART)
     lever_hall.draw_art(LEVEL_ART)
     sanctuary.draw_art(LEVEL_ART)
+    castle.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
