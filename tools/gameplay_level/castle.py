@@ -238,7 +238,7 @@ def princess(L):
     and all, onto the hero, who carries her from then on); before that she is a character who
     talks, may be hugged, and dies of a sword's stab."""
     figure = {"name": "Princess Figure", "layer": L["Triggers"], "components": [
-        image("Princess", order=2), trigger_box((1, 1.8), (0, 0.9)),
+        image("Princess", order=2), trigger_box((1.6, 1.8), (0, 0.9)),
         {"type": "NPC", "npcType": "Princess", "hugEndingType": "HugPrincess", "stabEndingType": "StabPrincess",
          "creditsText": "credits/npc/princess", "canHugThroughObstacles": True},
         {"type": "NPCDeadDetector", "NPCId": "princess"}],
