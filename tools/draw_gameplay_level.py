@@ -193,7 +193,11 @@ def item_behaviour(name):
     if name == "Boomerang":
         return "CharacterItem_Boomerang", {"rotationSpeed": 720}, [], []
     if name == "Bomb":
-        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [], []
+        # The bomb doubles as a cannonball: a cannon that takes one fires it in the hero's place.
+        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [{"type": "CannonballLaunchable"}], []
+    if name == "Princess":
+        # A cannon that takes her fires her in the hero's place.
+        return "CharacterItem", {}, [{"type": "CannonballLaunchable"}], []
     if name == "Shovel":
         return "CharacterItem_Shovel", {"actionDuration": 0.5, "removeControlWhileInUse": True}, [], []
     if name == "Hook":

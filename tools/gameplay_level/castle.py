@@ -11,6 +11,7 @@ bed, the cosy cottage and the village square with its well.
 A hero carrying the princess leaves the region by the way he came: down the stairs, out of the
 west gate and into the portal, without passing the village."""
 import draw_test_level_art as art
+from gameplay_level import lever_hall
 from gameplay_level.common import BOTTOM, TOP, C, portal, trigger_box
 
 WEST, EAST = 900, 1030
@@ -28,6 +29,14 @@ CHAMBER = (929, 958)              # (x0, x1) of the chamber's floor
 BALCONY = (958, 963)              # the balcony, out past the keep's east wall
 BALCONY_DOOR_TOP = 14           # the east wall goes on above the balcony's door
 PRINCESS_X = 945
+# The chamber's cannon, on a ledge by the balcony's door over a step up from the floor (both high
+# enough to walk under): it fires a carried princess, or else the hero, out of the door to the
+# village's square.
+CHAMBER_STEP = (949, 951, 11.5)
+CHAMBER_LEDGE = (951, 954, 12.5)
+CHAMBER_CANNON = (953, 12.5)
+CHAMBER_FLIGHT = [(953.5, 13.3), (960, 13.6), (985, 15.5), (1003, 0.5)]
+CHAMBER_FLIGHT_TIME = 2.5
 # Falling from the balcony: the volume under its edge, higher than a jump from the village's floor
 # (or from the crate by Lonk's house) reaches.
 BALCONY_FALL = (963.1, 965.3, 5.8, 10.4)   # (x0, x1, y0, y1)
@@ -42,16 +51,34 @@ INN_BED = 984
 COTTAGE = (992, 998)
 COTTAGE_DOOR = 995
 WELL = 1003                       # the village square: the princess is home here
+SHOP = (1005, 1011)
+CAT_TREE = 1014                   # its branches are plank steps up to the cat
+BRANCHES = [(1010, 1013, 1.5), (1012, 1016, 3)]
+CAT = (1015.3, 3)
+CANNONBALLS_X = 1017.5            # a cannonball for the hill cannons (the bomb doubles as one)
+# The hill cannons, each aimed at a place of the village: a hero carrying a cannonball has it fired
+# there; without one he is fired there himself. (name, x, ending, flight, flight time)
+HILL_CANNONS = [
+    ("Castle", 1020, "ShootCannonballToCastle", [(1020, 1.5), (990, 17), (945, 16.1)], 3),
+    ("Shop", 1023, "ShootCannonballToShop", [(1023, 1.5), (1015, 7), (1008, 0.5)], 2),
+    ("Village", 1026, "ShootCannonballToTown", [(1026, 1.5), (1008, 10), (990, 0.5)], 2.5),
+]
+# The keep's cornerstone, in its hall beside the east door: a bomb laid there brings the castle down.
+CORNERSTONE_X = 955
 
 GROUND = [(WEST + 2, BOTTOM, EAST - 2, 0)]
+LOOSE_ITEMS = [("Bomb", CANNONBALLS_X, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),
          (WEST_GATE[0], WEST_GATE[2], WEST_GATE[1], ROOF[1]),
          (EAST_DOOR[0], EAST_DOOR[2], EAST_DOOR[1], CHAMBER_FLOOR - 1.5),
          (EAST_DOOR[0], BALCONY_DOOR_TOP, EAST_DOOR[1], ROOF[1]), ROOF]
-PLATFORMS = STEPS + [(CHAMBER[0], BALCONY[1], CHAMBER_FLOOR), (CRATE[0], CRATE[1], CRATE[2]),
-                     (LONKS_HOUSE[0], LONKS_HOUSE[1], LONKS_ROOF)]
+PLATFORMS = STEPS + [(CHAMBER[0], BALCONY[1], CHAMBER_FLOOR), CHAMBER_STEP, CHAMBER_LEDGE, (CRATE[0], CRATE[1], CRATE[2]),
+                     (LONKS_HOUSE[0], LONKS_HOUSE[1], LONKS_ROOF)] + BRANCHES
 
 (HALL_PORTAL_ID, CASTLE_PORTAL_ID) = (9101, 9102)
+CANNON_IDS = [(9111 + 6 * i, 9112 + 6 * i, 9113 + 6 * i, 9114 + 6 * i, 9115 + 6 * i, 9116 + 6 * i)
+              for i in range(len(HILL_CANNONS))]    # cannon, path, smoke, shot, whistle, trail
+CHAMBER_CANNON_IDS = (9131, 9132, 9133, 9134, 9135, 9136)
 
 PINK, PINK_DARK, GOLD = C(0xF06292), C(0xC2185B), C(0xFFD54F)
 SKIN = C(0xFFD8B0)
@@ -200,6 +227,48 @@ def crate_picture():
     return c.outlined()
 
 
+def cat_picture():
+    c = art.Canvas(8, 6)
+    fur = C(0xF08A24)
+    c.rect(1, 2, 5, 3, fur)
+    c.rect(5, 0, 3, 3, fur)
+    c.put(5, 0, None)
+    c.put(7, 0, None)
+    c.put(6, 1, art.OUTLINE)
+    c.rect(0, 1, 1, 2, fur)
+    c.rect(1, 5, 1, 1, fur)
+    c.rect(5, 5, 1, 1, fur)
+    return c.outlined()
+
+
+def tree_picture():
+    c = art.Canvas(40, 48)
+    c.rect(18, 20, 5, 28, art.TRUNK)
+    for y in range(0, 30):
+        for x in range(40):
+            if art.in_ellipse(x, y, 20, 14, 19, 14):
+                c.put(x, y, art.LEAVES_LIGHT if art.scatter(x, y) % 5 == 0 else art.LEAVES)
+    return c.outlined()
+
+
+def shop_sign_picture():
+    c = art.Canvas(12, 8)
+    c.rect(0, 0, 12, 8, art.WOOD)
+    c.rect(3, 2, 6, 4, C(0x58C8E8))
+    c.rect(5, 1, 2, 1, C(0x2A6FB8))
+    return c.outlined()
+
+
+def cornerstone_picture():
+    c = art.Canvas(16, 16)
+    c.rect(0, 0, 16, 16, art.STONE)
+    c.rect(0, 0, 16, 2, art.STONE_LIGHT)
+    for i in range(10):
+        c.put(4 + i // 2, 3 + i, art.STONE_DARK)
+    c.rect(4, 12, 8, 2, C(0xE3C165))
+    return c.outlined()
+
+
 def draw_art(folder):
     art.save(folder, "CastleKeep", keep_picture())
     art.save(folder, "CastleBattlements", battlements_picture())
@@ -215,6 +284,10 @@ def draw_art(folder):
                                               sign=heart_picture()))
     art.save(folder, "Well", well_picture())
     art.save(folder, "Crate", crate_picture())
+    art.save(folder, "Cat", cat_picture())
+    art.save(folder, "CatTree", tree_picture())
+    art.save(folder, "Shop", house_picture(SHOP[1] - SHOP[0], 4, C(0xD6E4F0), C(0x2A6FB8), sign=shop_sign_picture()))
+    art.save(folder, "Cornerstone", cornerstone_picture())
 
 
 # --- the level ---------------------------------------------------------------------------------
@@ -274,8 +347,21 @@ def endings(L):
     square = art.box("Village Square", L["Triggers"], (WELL, 1), (1, 2), trigger=True, extra=[
         {"type": "EndTrigger", "triggerRequirements": carrying_princess()},
         {"type": "EndLauncher", "ending": "TakePrincessBackToTown"}])
+    cat = art.box("Cat", L["Triggers"], (CAT[0], CAT[1] + 0.8), (1.2, 1.6), trigger=True, extra=[
+        {"type": "EndLauncher", "ending": "RescueCat"}, {"type": "ActionableEnding", "dissapearHero": True}])
+    cat["children"] = [{"name": "Picture", "position": [0, -0.8], "components": [image("Cat", order=3)]}]
+    # A cannonball loaded into a hill cannon: the run ends once it has landed where the cannon is
+    # aimed (loading, the squash and the flight, then the usual half second).
+    shots = [art.box("%s Cannon Shot" % name, L["Triggers"], (x, 0.4), (0.6, 0.8), trigger=True, extra=[
+        {"type": "EndTrigger", "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Bomb"}]},
+        {"type": "EndLauncher", "ending": ending, "overrideDelay": 2.4 + time + 0.5}])
+        for name, x, ending, _, time in HILL_CANNONS]
+    cx, cy = CHAMBER_CANNON
+    shots.append(art.box("Chamber Cannon Shot", L["Triggers"], (cx, cy + 0.4), (0.6, 0.8), trigger=True, extra=[
+        {"type": "EndTrigger", "triggerRequirements": carrying_princess()},
+        {"type": "EndLauncher", "ending": "ShootPrincessToTown", "overrideDelay": 2.4 + CHAMBER_FLIGHT_TIME + 0.5}]))
     return balcony + [chimney, door("Lonks Door", LONKS_DOOR, "TakePrincessToLonksHouse"),
-                      door("Cottage Door", COTTAGE_DOOR, "MakeBabiesWithPrincess"), square]
+                      door("Cottage Door", COTTAGE_DOOR, "MakeBabiesWithPrincess"), square, cat] + shots
 
 
 def world(L):
@@ -291,7 +377,36 @@ def world(L):
          "endingAfterWaitForSleep": "TakePrincessToBed"}]}
     return [portal("Castle Portal", HALL_PORTAL_ID, CASTLE_PORTAL_ID, HALL_PORTAL, L),
             portal("Lever Hall Portal", CASTLE_PORTAL_ID, HALL_PORTAL_ID, CASTLE_PORTAL, L),
-            princess(L), chimney, bed]
+            princess(L), chimney, bed, cornerstone(L)] + hill_cannons(L)
+
+
+def hill_cannons(L):
+    """Three cannons aimed west, at the castle, the shop and the village. Their triggers are low: a
+    hero hops over the ones he passes by."""
+    cannons = []
+    for (name, x, _, flight, time), ids in zip(HILL_CANNONS, CANNON_IDS):
+        cannon = lever_hall.cannon("%s Hill Cannon" % name, ids[0], (x, 0), ids[1], flight, time, ids[2:])
+        cannon["components"][0]["flipX"] = True
+        cannon["components"][0]["sprite"]["pivot"] = [0.7, 0]
+        cannon["components"][1] = trigger_box((0.6, 0.8), (0, 0.4))
+        cannon["components"][-1]["itemsToLaunch"] = ["Bomb"]
+        cannons.append(cannon)
+    ids = CHAMBER_CANNON_IDS
+    chamber = lever_hall.cannon("Chamber Cannon", ids[0], CHAMBER_CANNON, ids[1], CHAMBER_FLIGHT, CHAMBER_FLIGHT_TIME,
+                                ids[2:])
+    chamber["components"][1] = trigger_box((0.6, 0.8), (0, 0.4))
+    chamber["components"][-1]["itemsToLaunch"] = ["Princess"]
+    return cannons + [chamber]
+
+
+def cornerstone(L):
+    """The keep's cornerstone, a boulder of the bomb's: blown up, it ends the run. It stands in the
+    wall, so nothing of it blocks the hall."""
+    piece = {"name": "Stone", "position": [0, 0], "components": [image("Cornerstone", order=-8)]}
+    spot = {"name": "Bomb Spot", "layer": L["Triggers"],
+            "components": [trigger_box((3.4, 2), (0, 1)), {"type": "Boulder", "endingOnExplode": "PlaceBombUnderCastle"}]}
+    return {"name": "Castle Foundations", "children": [
+        {"name": "Cornerstone", "position": [CORNERSTONE_X, 0], "children": [piece, spot]}]}
 
 
 def scenery(L):
@@ -306,5 +421,7 @@ def scenery(L):
                                         ("Cottage", "Cottage", COTTAGE[0]))]
     crate = {"name": "Crate", "position": [CRATE[0], 0], "components": [image("Crate", (0, 0), -5)]}
     well = {"name": "Well", "position": [WELL, 0], "components": [image("Well", order=-6)]}
-    trees = [art.sprite("Village Tree %d" % (i + 1), "Tree", (x, 0), -20) for i, x in enumerate((978, 1000, 1012))]
-    return [keep, battlements, railing] + houses + [crate, well] + trees
+    shop = {"name": "Shop", "position": [SHOP[0], 0], "components": [image("Shop", (0, 0), -13)]}
+    cat_tree = {"name": "Cat Tree", "position": [CAT_TREE + 0.5, 0], "components": [image("CatTree", order=-12)]}
+    trees = [art.sprite("Village Tree %d" % (i + 1), "Tree", (x, 0), -20) for i, x in enumerate((978, 1000))]
+    return [keep, battlements, railing] + houses + [crate, well, shop, cat_tree] + trees
