@@ -22,6 +22,7 @@
 #include "run/gameplay/GameplayEventBootstrapper.hpp"
 #include "run/hero/HealthDisplay.hpp"
 #include "run/hero/Hero.hpp"
+#include "run/hero/CannonballLaunchable.hpp"
 #include "run/hero/HeroLaunchable.hpp"
 #include "run/hero/ParticleEffects.hpp"
 #include "run/items/CharacterItem.hpp"
@@ -117,6 +118,7 @@ void RegisterRunTypes() {
     Messages::Register<Hero>("TransformIntoDarkLord", &Hero::TransformIntoDarkLord);
     TypeRegistry::Component<Launchable>("Launchable");
     TypeRegistry::Component<HeroLaunchable, Launchable>("HeroLaunchable");
+    TypeRegistry::Component<CannonballLaunchable, Launchable>("CannonballLaunchable");
     TypeRegistry::Component<CharacterItem>("CharacterItem");
     Messages::Register<CharacterItem>("Withdraw", &CharacterItem::Withdraw);
     TypeRegistry::Component<CharacterItem_Sword, CharacterItem>("CharacterItem_Sword");

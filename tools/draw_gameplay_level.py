@@ -36,7 +36,7 @@ import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import caves, lever_hall, outdoors, sanctuary, start  # noqa: E402
+from gameplay_level import castle, caves, lever_hall, outdoors, sanctuary, start  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -196,7 +196,11 @@ def item_behaviour(name):
     if name == "Boomerang":
         return "CharacterItem_Boomerang", {"rotationSpeed": 720}, [], []
     if name == "Bomb":
-        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [], []
+        # The bomb doubles as a cannonball: a cannon that takes one fires it in the hero's place.
+        return "CharacterItem_Bomb", {"bombTemplate": "Items/PlacedBomb"}, [{"type": "CannonballLaunchable"}], []
+    if name == "Princess":
+        # A cannon that takes her fires her in the hero's place.
+        return "CharacterItem", {}, [{"type": "CannonballLaunchable"}], []
     if name == "Shovel":
         return "CharacterItem_Shovel", {"actionDuration": 0.5, "removeControlWhileInUse": True}, [], []
     if name == "Hook":
@@ -523,6 +527,7 @@ def draw_level_pieces():
     lever_hall.draw_art(LEVEL_ART)
     sanctuary.draw_art(LEVEL_ART)
     outdoors.draw_art(LEVEL_ART)
+    castle.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------

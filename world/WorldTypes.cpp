@@ -346,7 +346,6 @@ void RegisterWorldTypes() {
     TypeRegistry::Component<PrincessJumpArea, TriggerArea>("PrincessJumpArea");
 
     TypeRegistry::Component<Cannon>("Cannon");
-    TypeRegistry::Component<CannonballLaunchable, Launchable>("CannonballLaunchable");
     TypeRegistry::Component<CannonsManager>("CannonsManager");
     TypeRegistry::Component<CannonShop>("CannonShop");
 

@@ -148,8 +148,4 @@ void Cannon::EmitParticles() {
     if (Engine::ParticleSystem* p = ps.Get()) p->Emit(ShotParticles);
 }
 
-void CannonballLaunchable::HideReal() {
-    if (Hero* hero = Hero::Instance()) hero->SetInputState(HeroInputState::Blocked);
-}
-
 }  // namespace Brem

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "engine/tween/Tween.hpp"
+#include "run/hero/CannonballLaunchable.hpp"
 #include "run/hero/Launchable.hpp"
 #include "run/triggers/TriggerRequirements.hpp"
 #include "services/util/SharedTypes.hpp"
@@ -65,18 +66,6 @@ protected:
 
 private:
     Engine::Sequence sequence_;
-};
-
-/// A cannonball: a launchable that only blocks the hero's input while it is loaded.
-class CannonballLaunchable : public Launchable {
-public:
-    void OnCannonFail() override {}
-
-protected:
-    void HideReal() override;
-    void ShowReal() override {}
-    void OnPathEnded() override {}
-    void OnPathStart() override {}
 };
 
 }  // namespace Brem
