@@ -107,6 +107,9 @@ OWN_SOURCE = {
     "PitchTester": ("Note", {}),
     "PedestalManager": ("Pedestal", {}),
     "Platform": ("PlatformOn", {}),
+    "Brem.Platform": ("Raise", {}),
+    # A cage that falls hits the ground.
+    "HeroJail": ("HeavyLanding", {}),
     "Braker": ("Break", {}),
     "DarkLordSteps": ("DarkLordStep", {}),
     # The final journey's tune is music: the music volume sets it.
@@ -191,6 +194,12 @@ def give_sounds(objects, first_id, last_id):
                 if isinstance(named, int) and named in by_id:
                     if by_id[named].get("type") == "AudioSource":
                         by_id[named].setdefault("clip", _clip(clip))
+                    continue
+                if isinstance(named, str):
+                    # A source named by its object's path: the component's own object holds it.
+                    own = next((s for s in o["components"] if s.get("type") == "AudioSource"), None)
+                    if own is not None:
+                        own.setdefault("clip", _clip(clip))
                     continue
                 if named is not None:
                     continue

@@ -48,11 +48,13 @@ protected:
         Step();
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
-    /// Lays the level's loose item of `kind` at x on the floor; the princess, who lies nowhere
-    /// yet, takes the place of the whistle.
+    /// Lays the level's loose item of `kind` at x on the floor; the princess, who waits in the
+    /// castle's chamber, takes the place of the whistle; the chicken is the field's own.
     void Lay(ItemTypes kind, float x) {
         const bool princess = kind == ItemTypes::Princess;
-        SceneObject* item = world->Find(princess ? "Items/Whistle" : "Items/" + EnumName(kind));
+        SceneObject* item = world->Find(princess                      ? "Items/Whistle"
+                                        : kind == ItemTypes::Chicken ? "Item Uses/Chicken"
+                                                                     : "Items/" + EnumName(kind));
         ASSERT_TRUE(item) << EnumName(kind);
         if (princess) item->GetComponent<App::TreasurePickup>()->item = ItemTypes::Princess;
         // It bobs around where it lay; laid here, it stays.
