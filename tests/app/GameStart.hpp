@@ -15,6 +15,7 @@
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "support/EngineFixture.hpp"
+#include "WakeUp.hpp"
 #include "engine/Application.hpp"
 #include "engine/World.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
@@ -112,6 +113,21 @@ protected:
     App::GameSystems systems;
     Brem::Hero* hero = nullptr;
     Stridekit::Character* character = nullptr;
+};
+
+/// The shipped gameplay scene on a new slot with the hero out of bed, the endings its pieces ask
+/// for recorded instead of played: the fixture of the tests that play the level's places.
+class PlayedRunLevel : public PlayedGameplay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartGame(*world, TempDir(), systems));
+        Brem::Core::Provide<Brem::Services::IEndingService>([e = endings] { return e; });
+        ASSERT_TRUE(LoadGameplay());
+        Step();
+        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
+    }
+
+    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 }  // namespace TestSupport

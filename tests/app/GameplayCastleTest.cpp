@@ -22,15 +22,8 @@ using TestSupport::RecordingEndings;
 
 // The castle and the village of the shipped gameplay scene, reached by the lever hall's portal.
 // The princess is a carried item once picked up: wherever the hero goes, she goes.
-class GameplayCastle : public TestSupport::PlayedGameplay {
+class GameplayCastle : public TestSupport::PlayedRunLevel {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
     /// Walks the hero into the princess in her chamber, the way a player picks her up.
     ::testing::AssertionResult PickUpThePrincess() {
         Place({PrincessX - 2, ChamberFloor});
@@ -53,7 +46,6 @@ protected:
     static constexpr float ChamberFloor = 10.5f;
     static constexpr float PrincessX = 945;
 
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 TEST_F(GameplayCastle, WalkingIntoThePrincessPicksHerUpFigureAndAll) {

@@ -27,15 +27,8 @@ using namespace Brem::Services;
 using TestSupport::RecordingEndings;
 
 // The dark arena of the shipped gameplay scene, played through the keyboard at 60 frames a second.
-class GameplayDarkArena : public TestSupport::PlayedGameplay {
+class GameplayDarkArena : public TestSupport::PlayedRunLevel {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
     template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
         Hold(key);
         const bool reached = StepUntil(done, seconds);
@@ -44,7 +37,6 @@ protected:
         return reached;
     }
 
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 TEST_F(GameplayDarkArena, ThePortalOnTheLeverHallsFloorLeadsIntoTheArena) {

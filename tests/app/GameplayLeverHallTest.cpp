@@ -31,15 +31,8 @@ using TestSupport::RecordingEndings;
 
 // The lever hall of the shipped gameplay scene, played through the keyboard at 60 frames a
 // second.
-class GameplayLeverHall : public TestSupport::PlayedGameplay {
+class GameplayLeverHall : public TestSupport::PlayedRunLevel {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
     template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
         Hold(key);
         const bool reached = StepUntil(done, seconds);
@@ -52,7 +45,6 @@ protected:
         return o ? o->GetComponent<T>() : nullptr;
     }
 
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 TEST_F(GameplayLeverHall, TheHintBlinksAndTheRightLeverDropsTheGate) {

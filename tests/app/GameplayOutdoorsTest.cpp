@@ -24,15 +24,8 @@ using TestSupport::RecordingEndings;
 
 // The outdoors of the shipped gameplay scene with the princess in the hero's arms (no route brings
 // her there yet), played through the keyboard at 60 frames a second.
-class GameplayOutdoorsWithThePrincess : public TestSupport::PlayedGameplay {
+class GameplayOutdoorsWithThePrincess : public TestSupport::PlayedRunLevel {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
     /// Puts the hero at rest somewhere with the princess carried (in his arms before he gets
     /// there, so that the desert gate's plate feels her weight from his first step on it).
     void CarryThePrincessAt(Vec2 where) {
@@ -47,7 +40,6 @@ protected:
     }
     bool Ended() const { return !endings->finalized.empty(); }
 
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 TEST_F(GameplayOutdoorsWithThePrincess, OffTheGorgesRimBothFallToTheWaterfallsFoot) {

@@ -20,16 +20,8 @@ using TestSupport::RecordingEndings;
 
 // The stone lift at the enemies' yard's far wall in the shipped gameplay scene, played through
 // the keyboard at 60 frames a second.
-class GameplayYardLift : public TestSupport::PlayedGameplay {
+class GameplayYardLift : public TestSupport::PlayedRunLevel {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
-    }
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
 };
 
 TEST_F(GameplayYardLift, SteppingOntoTheLiftsCinematicRaisesItWithTheHeroOnIt) {

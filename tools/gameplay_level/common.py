@@ -62,3 +62,20 @@ def portal(name, ident, twin, position, L):
         {"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Springs/Portal.png", "pivot": [0.5, 0]},
          "sortingOrder": -4},
         trigger_box((1, 2), (0, 1)), {"type": "Portal", "destination": twin}]}
+
+
+def region_image(folder, name, pivot=(0.5, 0)):
+    """A sprite reference to a region's picture `name` in its folder of art."""
+    return {"image": "%s/%s.png" % (folder, name), "pivot": list(pivot)}
+
+
+def region_sprite(folder, name, picture, position, order, pivot=(0.5, 0), extra=(), layer=None, children=None):
+    """An object showing a region's picture, with more components, a layer and children if given."""
+    o = {"name": name, "position": list(position),
+         "components": [{"type": "SpriteRenderer", "sprite": region_image(folder, picture, pivot),
+                         "sortingOrder": order}] + list(extra)}
+    if layer:
+        o["layer"] = layer
+    if children:
+        o["children"] = children
+    return o

@@ -11,7 +11,7 @@ from a shield and takes the dark stone gladly (a hug and a sword reach him from 
 import os
 
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, C, portal, trigger_box
+from gameplay_level.common import BOTTOM, TOP, C, portal, region_image, region_sprite, trigger_box
 
 WEST, EAST = 1260, 1440
 HALL_PORTAL = (536, 0)          # on the lever hall's free floor
@@ -286,17 +286,12 @@ def draw_art():
 
 
 def image(name, pivot=(0.5, 0)):
-    return {"image": "%s/%s.png" % (ART, name), "pivot": list(pivot)}
+    return region_image(ART, name, pivot)
 
 
-def sprite(name, picture, position, order, pivot=(0.5, 0), extra=(), layer=None, children=None):
-    o = {"name": name, "position": list(position),
-         "components": [{"type": "SpriteRenderer", "sprite": image(picture, pivot), "sortingOrder": order}] + list(extra)}
-    if layer:
-        o["layer"] = layer
-    if children:
-        o["children"] = children
-    return o
+def sprite(*args, **more):
+    """region_sprite of this region's art: (name, picture, position, order, pivot, extra, ...)."""
+    return region_sprite(ART, *args, **more)
 
 
 def has(item, reverse=False):

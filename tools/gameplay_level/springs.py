@@ -9,7 +9,7 @@ import json
 import os
 
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, C, particles, trigger_box
+from gameplay_level.common import BOTTOM, TOP, C, particles, region_image, region_sprite, trigger_box
 
 CHEST_X = 293
 LAVA = (297, 300, -2)            # (x0, x1, floor) of the lava pit: a jump clears it
@@ -202,17 +202,12 @@ def draw_art():
 
 
 def image(name, pivot=(0.5, 0)):
-    return {"image": "%s/%s.png" % (ART, name), "pivot": list(pivot)}
+    return region_image(ART, name, pivot)
 
 
-def sprite(name, picture, position, order, pivot=(0.5, 0), extra=(), layer=None, children=None):
-    o = {"name": name, "position": list(position),
-         "components": [{"type": "SpriteRenderer", "sprite": image(picture, pivot), "sortingOrder": order}] + list(extra)}
-    if layer:
-        o["layer"] = layer
-    if children:
-        o["children"] = children
-    return o
+def sprite(*args, **more):
+    """region_sprite of this region's art: (name, picture, position, order, pivot, extra, ...)."""
+    return region_sprite(ART, *args, **more)
 
 
 # --- object templates of the region ------------------------------------------------------------------
