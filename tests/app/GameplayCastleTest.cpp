@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "GameStart.hpp"
 #include "WakeUp.hpp"
@@ -80,6 +81,48 @@ TEST_F(GameplayCastle, ThePrincessStaysWithTheHeroFlyingAHillCannonThatTakesOnly
     EXPECT_GT(At().y, 15) << "on the keep's roof";
     EXPECT_TRUE(PrincessOnTheHero());
     EXPECT_TRUE(endings->finalized.empty()) << "only a cannonball's shot ends the run";
+}
+
+TEST_F(GameplayCastle, CarryingThePrincessPastThePortalFallsIntoTheSmithsPit) {
+    ASSERT_TRUE(PickUpThePrincess());
+    Place({906, 0});
+    Hold(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([this] { return !endings->finalized.empty(); }, 4)) << "the hero is at " << At().x;
+    Let(KeyCode::LeftArrow);
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::FallWithPrincessToAnvilPit});
+    EXPECT_LT(At().y, -1) << "down in the pit";
+}
+
+TEST_F(GameplayCastle, WithoutThePrincessTheSmithsPitIsAHoleToJumpOutOf) {
+    Place({906, 0});
+    Hold(KeyCode::LeftArrow);
+    StepSeconds(1);
+    Let(KeyCode::LeftArrow);
+    StepSeconds(3);  // down the west wall to the bottom
+    ASSERT_NEAR(At().y, -3, 0.1f) << "on the pit's floor; the hero is at " << At().x;
+    // One jump from the floor, no wall to kick off.
+    Hold(KeyCode::RightArrow);
+    Press(KeyCode::Z, 15);
+    StepSeconds(1.5f);
+    Let(KeyCode::RightArrow);
+    EXPECT_GT(At().x, 904) << "out on the floor again";
+    EXPECT_GT(At().y, -0.5f);
+    EXPECT_TRUE(endings->finalized.empty());
+}
+
+TEST_F(GameplayCastle, TheCartersWagonTakesOnlyAHeroCarryingThePrincess) {
+    Place({990, 0});
+    StepSeconds(0.5f);
+    Press(KeyCode::X, 2);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(endings->finalized.empty()) << "alone, the hero has nothing to hide under the hay";
+
+    ASSERT_TRUE(PickUpThePrincess());
+    Place({990, 0});
+    StepSeconds(0.5f);
+    Press(KeyCode::X, 2);
+    ASSERT_TRUE(StepUntil([this] { return !endings->finalized.empty(); }, 3));
+    EXPECT_EQ(endings->finalized, std::vector<EndingTypes>{EndingTypes::KidnapPrincess});
 }
 
 }  // namespace

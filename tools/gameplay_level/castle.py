@@ -8,6 +8,10 @@ item from then on, and goes with him through portals and cannons). Under the cha
 hall leads out by its east door into the village: Lonk's house with its chimney, the inn with a
 bed, the cosy cottage and the village square with its well.
 
+Outside the keep's west gate, between the portal and the west wall, lies the smith's pit with his
+anvil at its bottom; in the village, between the inn and the cottage, a carter's wagon stands
+ready to leave, with room under its hay for a princess.
+
 A hero carrying the princess leaves the region by the way he came: down the stairs, out of the
 west gate and into the portal, without passing the village."""
 import draw_test_level_art as art
@@ -65,8 +69,13 @@ HILL_CANNONS = [
 ]
 # The keep's cornerstone, in its hall beside the east door: a bomb laid there brings the castle down.
 CORNERSTONE_X = 955
+# The smith's pit, west of the portal against the west wall: shallow enough to jump out of, with
+# the anvil at its bottom. (x0, x1, floor)
+SMITH_PIT = (WEST + 2, 904, -3)
+# The carter's wagon between the inn and the cottage, its horse facing the road east.
+WAGON_X = 990
 
-GROUND = [(WEST + 2, BOTTOM, EAST - 2, 0)]
+GROUND = [(SMITH_PIT[1], BOTTOM, EAST - 2, 0), (SMITH_PIT[0], BOTTOM, SMITH_PIT[1], SMITH_PIT[2])]
 LOOSE_ITEMS = [("Bomb", CANNONBALLS_X, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),
          (WEST_GATE[0], WEST_GATE[2], WEST_GATE[1], ROOF[1]),
@@ -269,6 +278,53 @@ def cornerstone_picture():
     return c.outlined()
 
 
+def anvil_picture():
+    c = art.Canvas(16, 10)
+    iron, light = C(0x3C3F47), C(0x6A6F7C)
+    c.rect(0, 0, 16, 3, iron)                  # the face, its horn to the left
+    c.rect(0, 0, 16, 1, light)
+    c.put(0, 2, None)
+    c.rect(5, 3, 6, 3, iron)                   # the waist
+    c.rect(3, 6, 10, 4, iron)                  # the foot
+    c.rect(3, 6, 10, 1, light)
+    return c.outlined()
+
+
+def smithy_sign_picture():
+    """The smith's sign on the west wall over his pit: a hammer on a board."""
+    c = art.Canvas(14, 10)
+    c.rect(0, 0, 14, 10, art.WOOD)
+    c.rect(0, 0, 14, 1, art.WOOD_LIGHT)
+    c.rect(6, 3, 2, 6, art.WOOD_DARK)          # the handle
+    c.rect(3, 2, 8, 3, C(0x6A6F7C))            # the head
+    return c.outlined()
+
+
+def wagon_picture():
+    """The carter's wagon, heaped with hay, and its horse facing east."""
+    c = art.Canvas(34, 20)
+    hay, hay_dark = C(0xE3C165), C(0xB8963E)
+    for y in range(2, 10):                     # the heap of hay, rounded on top
+        reach = min(11, 6 + y)
+        c.rect(11 - reach, y, 2 * reach, 1, hay if (y + art.scatter(y, 3)) % 3 else hay_dark)
+    c.rect(0, 10, 22, 4, art.WOOD)             # the bed of the wagon
+    c.rect(0, 10, 22, 1, art.WOOD_LIGHT)
+    for wx in (3, 15):                         # its wheels
+        c.rect(wx, 13, 6, 6, art.WOOD_DARK)
+        c.rect(wx + 2, 15, 2, 2, art.WOOD_LIGHT)
+    c.rect(22, 12, 4, 1, art.WOOD_DARK)        # the shafts
+    coat, mane = C(0x8D5A34), C(0x4A2E1A)
+    c.rect(25, 7, 7, 5, coat)                  # the horse's body
+    c.rect(29, 2, 3, 6, coat)                  # its neck
+    c.rect(30, 1, 4, 3, coat)                  # its head
+    c.rect(28, 2, 1, 5, mane)
+    c.put(32, 2, art.OUTLINE)
+    for lx in (25, 27, 29, 31):
+        c.rect(lx, 12, 1, 7, coat)
+    c.rect(24, 8, 1, 4, mane)                  # its tail
+    return c.outlined()
+
+
 def draw_art(folder):
     art.save(folder, "CastleKeep", keep_picture())
     art.save(folder, "CastleBattlements", battlements_picture())
@@ -288,6 +344,9 @@ def draw_art(folder):
     art.save(folder, "CatTree", tree_picture())
     art.save(folder, "Shop", house_picture(SHOP[1] - SHOP[0], 4, C(0xD6E4F0), C(0x2A6FB8), sign=shop_sign_picture()))
     art.save(folder, "Cornerstone", cornerstone_picture())
+    art.save(folder, "Anvil", anvil_picture())
+    art.save(folder, "SmithySign", smithy_sign_picture())
+    art.save(folder, "CartersWagon", wagon_picture())
 
 
 # --- the level ---------------------------------------------------------------------------------
@@ -360,8 +419,19 @@ def endings(L):
     shots.append(art.box("Chamber Cannon Shot", L["Triggers"], (cx, cy + 0.4), (0.6, 0.8), trigger=True, extra=[
         {"type": "EndTrigger", "triggerRequirements": carrying_princess()},
         {"type": "EndLauncher", "ending": "ShootPrincessToTown", "overrideDelay": 2.4 + CHAMBER_FLIGHT_TIME + 0.5}]))
+    # Falling into the smith's pit with the princess: the anvil at its bottom breaks the fall.
+    px0, px1, floor = SMITH_PIT
+    pit = art.box("Smith Pit Fall", L["Triggers"], ((px0 + px1) / 2, floor + 1), (px1 - px0 - 0.4, 1.6), trigger=True,
+                  extra=[{"type": "EndTrigger", "isFallEnding": True, "triggerRequirements": carrying_princess()},
+                         {"type": "EndLauncher", "ending": "FallWithPrincessToAnvilPit"}])
+    # Hiding the princess under the carter's hay: the wagon leaves the village with her.
+    wagon = art.box("Carters Wagon", L["Triggers"], (WAGON_X, 1), (2, 2), trigger=True, extra=[
+        {"type": "EndLauncher", "ending": "KidnapPrincess"},
+        {"type": "ActionableEnding", "dissapearHero": True, "triggerRequirements": carrying_princess()}])
+    wagon["children"] = [{"name": "Carter Talk", "layer": L["Triggers"], "components": [
+        trigger_box((4, 3), (0, 0.5)), {"type": "DisplayChat", "localizedString": "balloons/npc/carter"}]}]
     return balcony + [chimney, door("Lonks Door", LONKS_DOOR, "TakePrincessToLonksHouse"),
-                      door("Cottage Door", COTTAGE_DOOR, "MakeBabiesWithPrincess"), square, cat] + shots
+                      door("Cottage Door", COTTAGE_DOOR, "MakeBabiesWithPrincess"), square, cat, pit, wagon] + shots
 
 
 def world(L):
@@ -424,4 +494,8 @@ def scenery(L):
     shop = {"name": "Shop", "position": [SHOP[0], 0], "components": [image("Shop", (0, 0), -13)]}
     cat_tree = {"name": "Cat Tree", "position": [CAT_TREE + 0.5, 0], "components": [image("CatTree", order=-12)]}
     trees = [art.sprite("Village Tree %d" % (i + 1), "Tree", (x, 0), -20) for i, x in enumerate((978, 1000))]
-    return [keep, battlements, railing] + houses + [crate, well, shop, cat_tree] + trees
+    px0, px1, floor = SMITH_PIT
+    anvil = {"name": "Anvil", "position": [(px0 + px1) / 2, floor], "components": [image("Anvil", order=-5)]}
+    sign = {"name": "Smithy Sign", "position": [px0 + 0.1, 2.5], "components": [image("SmithySign", (0, 0), -5)]}
+    wagon = {"name": "Carters Wagon", "position": [WAGON_X - 1.4, 0], "components": [image("CartersWagon", (0, 0), -5)]}
+    return [keep, battlements, railing] + houses + [crate, well, shop, cat_tree] + trees + [anvil, sign, wagon]
