@@ -706,6 +706,8 @@ SPIKES = regions.gather("SPIKES")
 LOOSE_ITEMS = regions.gather("LOOSE_ITEMS")
 ENEMIES = regions.gather("ENEMIES")
 HERO_START = start.HERO_START
+# The camera's rooms, each region's own: (term, x0, x1, y0, y1, English name, Spanish name).
+ROOMS = regions.gather("ROOMS")
 
 
 def tile_grid():
@@ -797,7 +799,8 @@ def level_scene():
         # The director comes before the camera in the file; its first frame still comes after the
         # camera control's, by their execution orders, so the run's opening finds the camera ready.
         {"name": "GameplayDirector",
-         "components": [{"type": "GameplayDirector", "input": "Hero", "pauseMenu": pause_menu.CONTROLLER},
+         "components": [{"type": "GameplayDirector", "input": "Hero", "pauseMenu": pause_menu.CONTROLLER,
+                         "cameraZone": ROOM_LABEL_ID},
                         {"type": "FTUXComponent", "eventType": "GameplayLoaded"},
                         {"type": "GameplayEventBootstrapper"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [HERO_START[0], 6, -10],
@@ -808,6 +811,8 @@ def level_scene():
              {"type": "CameraBoundaries", "useLeftBoundary": True, "leftBoundary": 0, "useRightBoundary": True,
               "rightBoundary": WIDTH, "useBottomBoundary": True, "bottomBoundary": BOTTOM,
               "useTopBoundary": True, "topBoundary": TOP},
+             # The view stays inside the room the hero is in; a move into the next room glides there.
+             {"type": "CameraRooms", "rooms": camera_rooms()},
              # The cannon's shot shakes the view with the first preset.
              {"type": "CameraShaker", "presets": [
                  {"name": "CannonShot", "strength": [0.25, 0.25], "duration": 0.35, "vibrato": 25}]},
@@ -903,12 +908,14 @@ def level_scene():
     ]})
     objects.append({"name": "Ambience", "components": [{"type": "AmbientManager"}]})
     objects.append({"name": "Ambience Areas", "children": ambience_areas(L)})
+    objects.append(camera_zones())
     objects.append({"template": "Characters/GameplayHero", "name": "Hero", "position": list(HERO_START)})
     objects.append(run_hud())
     objects.extend(pause_menu.pizza_timer_objects())
     objects.extend(pause_menu.pause_menu_objects())
     objects.append({"name": "Game Panel", "components": [{"type": "GamePanel", "zonePanelHeight": 0}]})
     objects.append(make_luts.resource_initializer())
+    point_portals_at_rooms(objects)
     return {"objects": objects}
 
 
@@ -946,7 +953,32 @@ def run_hud():
     return {"name": "Run HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 30}],
             "children": [{"name": "HUD", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-                "children": [hearts]}]}
+                "children": [hearts]}, room_label()]}
+
+
+# The room label's holder, which the run director and the cinematics hide and show, and the id of
+# its controller.
+ROOM_LABEL = "Run HUD/Room Label"
+ROOM_LABEL_ID = 9601
+
+
+def room_label():
+    """The name of the room the camera moves into, at the middle of the bottom edge, between the
+    touch controls' corners; hidden until the wake-up ends (cinematics, narrations and teleports
+    hide it while they run)."""
+    return {"name": "Room Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 0], "sizeDelta": [200, 18]},
+        {"type": "CanvasGroup"},
+        {"type": "CameraZoneText"},
+        {"type": "CameraZoneController", "id": ROOM_LABEL_ID, "cameraZoneText": ROOM_LABEL},
+    ], "children": [
+        {"name": "Text", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0],
+             "anchoredPosition": [0, 1], "sizeDelta": [0, -1]},
+            {"type": "TextLabel", "fontSize": 16, "alignment": "Bottom", "wordWrap": False},
+        ]},
+    ]}
 
 
 # --- the run's opening and the respawn -----------------------------------------------------------
@@ -1123,6 +1155,97 @@ def final_ending_block():
     ]}
 
 
+# --- the camera's rooms ------------------------------------------------------------------------
+
+# The view of the run's camera in level units (320 x 180 pixels at 8 a unit): a room at least as
+# big lets the camera follow the hero inside it.
+VIEW = (40, 22.5)
+ROOM_TRANSITION = 0.6
+
+
+def check_rooms(rooms):
+    """Every room inside the level and at least a view in size, each term once with both names,
+    and every cell of the level in a room (wherever the hero stands, the label names a place)."""
+    seen = set()
+    for term, x0, x1, y0, y1, english, spanish in rooms:
+        if term in seen:
+            raise ValueError("the room %r is defined twice" % term)
+        seen.add(term)
+        if not (term.isalnum() and term == term.lower()):
+            raise ValueError("the room term %r is not a lower-case word" % term)
+        if not (english.strip() and spanish.strip()):
+            raise ValueError("the room %r lacks a name" % term)
+        if not (0 <= x0 < x1 <= WIDTH and BOTTOM <= y0 < y1 <= TOP):
+            raise ValueError("the room %r reaches outside the level" % term)
+        if x1 - x0 < VIEW[0] or y1 - y0 < VIEW[1]:
+            raise ValueError("the room %r is smaller than the camera's view" % term)
+    for x in range(WIDTH):
+        for y in range(BOTTOM, TOP):
+            if not any(r[1] <= x + 0.5 < r[2] and r[3] <= y + 0.5 < r[4] for r in rooms):
+                raise ValueError("no room holds the cell at (%d, %d)" % (x, y))
+
+
+def camera_rooms():
+    check_rooms(ROOMS)
+    return [{"id": term, "rect": [x0, y0, x1 - x0, y1 - y0], "transitionDuration": ROOM_TRANSITION}
+            for term, x0, x1, y0, y1, _, _ in ROOMS]
+
+
+def camera_zones():
+    """The rooms as the world kit's camera zones, one each, named after the room's term."""
+    return {"name": "Camera Zones", "children": [
+        {"name": term, "position": [(x0 + x1) / 2, (y0 + y1) / 2],
+         "components": [{"type": "CameraZone", "width": x1 - x0, "height": y1 - y0}]}
+        for term, x0, x1, y0, y1, _, _ in ROOMS]}
+
+
+def room_of(x, y):
+    for term, x0, x1, y0, y1, _, _ in ROOMS:
+        if x0 <= x < x1 and y0 <= y < y1:
+            return term
+    return None
+
+
+def point_portals_at_rooms(objects):
+    """Each portal puts the camera straight into the room of the portal it leads to, instead of
+    gliding there across the level while the screen opens."""
+    placed = {}
+    portals = []
+
+    def walk(items, ox, oy):
+        for o in items:
+            x, y = o.get("position", [0, 0])[:2]
+            x, y = ox + x, oy + y
+            if "id" in o:
+                placed[o["id"]] = (x, y)
+            for c in o.get("components", []):
+                if c.get("type") == "Portal":
+                    portals.append(c)
+            walk(o.get("children", []), x, y)
+
+    walk(objects, 0, 0)
+    for c in portals:
+        where = placed.get(c.get("destination"))
+        term = where and room_of(*where)
+        if not term:
+            raise ValueError("a portal leads to no room: %r" % c.get("destination"))
+        c["centerOnRoom"] = term
+
+
+LANGUAGES = {"en": (5, "English"), "es": (6, "Spanish")}
+
+
+def write_room_names(root):
+    """The rooms' names, one table a language, under the terms the room label looks up."""
+    folder = os.path.join(root, "Localization", "Rooms")
+    os.makedirs(folder, exist_ok=True)
+    for code, (column, language) in LANGUAGES.items():
+        with open(os.path.join(folder, code + ".txt"), "w", encoding="utf-8") as f:
+            f.write("# %s names of the run's rooms, made by tools/draw_gameplay_level.py.\n" % language)
+            for room in ROOMS:
+                f.write("rooms/%s = %s\n" % (room[0], room[column]))
+
+
 # The ids of the sources given to the level's sound-playing objects.
 SOUND_IDS = (9401, 9499)
 
@@ -1188,6 +1311,7 @@ def main():
         # Pictures, texts and sounds a region makes for itself.
         getattr(region, "write_files", lambda root: None)(ROOT)
     pause_menu.write_texts(ROOT)
+    write_room_names(ROOT)
     touch_layout.draw_pictures(ROOT)
     os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "Scenes", "Gameplay.json"), "w") as f:

@@ -75,6 +75,12 @@ SMITH_PIT = (WEST + 2, 904, -3)
 # The carter's wagon between the inn and the cottage, its horse facing the road east.
 WAGON_X = 990
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("keep", WEST, 962, BOTTOM, TOP, "The Princess's Keep", "El Torreón de la Princesa"),
+    ("castletown", 962, EAST, BOTTOM, TOP, "Castle Town", "Villa del Castillo"),
+]
 GROUND = [(SMITH_PIT[1], BOTTOM, EAST - 2, 0), (SMITH_PIT[0], BOTTOM, SMITH_PIT[1], SMITH_PIT[2])]
 LOOSE_ITEMS = [("Bomb", CANNONBALLS_X, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),

@@ -15,6 +15,11 @@ GATE_X = 270                    # the stone gate behind the cave
 PIT = (274, 282, -2)            # (x0, x1, floor) of the shallow pit: a jump gets the hero out
 PIT_JUMPS = 3                   # the fall that ends the run
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("paintedcaves", 238, 290, BOTTOM, TOP, "Painted Caves", "Cuevas Pintadas"),
+]
 GROUND = [(238, BOTTOM, PIT[0], 0), (PIT[0], BOTTOM, PIT[1], PIT[2]), (PIT[1], BOTTOM, 290, 0),
           (CAVE[0], CAVE[2], CAVE[1], CAVE[2] + 2)]   # the cave's rock ceiling
 WALLS = []  # open: the way goes on into the springs

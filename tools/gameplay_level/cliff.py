@@ -1,8 +1,13 @@
 """The cliff (x 100 to 112): the pit whose fall ends a run, and the ladder out of it onto the
 enemies' yard."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, picture
+from gameplay_level.common import BOTTOM, TOP, picture
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("cliffedge", 80, 120, BOTTOM, TOP, "The Cliff's Edge", "Al Borde del Acantilado"),
+]
 GROUND = [(100, BOTTOM, 112, -20)]   # the bottom of the pit
 LADDERS = [(111, -20, 0, 0)]         # (x, y0, y1, top): out of the pit onto the far ground
 # The landing at the ladder's top, level with the yard: the climb ends standing on it, and Right

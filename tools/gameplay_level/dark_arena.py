@@ -29,6 +29,12 @@ BOSS_WAYPOINTS = (826, 858, 890)  # left, middle, right on the floor
 BOSS_TOP = 8                     # the earthquake's leap stands this high over the middle
 BOSS_AREA = (806, 812)           # (x0, x1) of the trigger of the boss's first appearance
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("minionarena", WEST, 802, BOTTOM, TOP, "Minion Arena", "Arena de los Esbirros"),
+    ("bosslair", 802, EAST, BOTTOM, TOP, "The Boss's Lair", "La Guarida del Jefe"),
+]
 GROUND = [(WEST + 2, BOTTOM, FLOOR_PIT[0], 0), (FLOOR_PIT[0], BOTTOM, FLOOR_PIT[1], FLOOR_PIT[2]),
           (FLOOR_PIT[1], BOTTOM, EAST - 2, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),

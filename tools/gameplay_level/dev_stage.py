@@ -22,6 +22,11 @@ BUTTON_X = 1470
 GRATE_X = 1478
 PIT = (1482, 1496, -6)           # (x0, x1, floor) of the fire pit
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("devstage", WEST, EAST, BOTTOM, TOP, "The Developers' Stage", "El Escenario de los Desarrolladores"),
+]
 GROUND = [(WEST + 2, BOTTOM, PIT[0], 0), (PIT[0], BOTTOM, PIT[1], PIT[2]), (PIT[1], BOTTOM, EAST - 2, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
 

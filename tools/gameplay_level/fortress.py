@@ -33,6 +33,13 @@ ULTIMATE_DOOR = (1380, 2, 11.5)  # (x, width, height) of the ultimate door, clos
 DOOR_SWITCH_X = 1375            # the plate before it that raises it while the hero stands there
 DOOR_TILE_COLUMNS = 5           # its tiles, one for each numbered ending, in rows of five
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("darkchapel", WEST, 1300, BOTTOM, TOP, "The Dark Chapel", "La Capilla Oscura"),
+    ("liftshaft", 1300, 1340, BOTTOM, TOP, "Armory Lift", "Ascensor de la Armería"),
+    ("throneroom", 1340, EAST, BOTTOM, TOP, "Throne of Darkness", "Trono de las Tinieblas"),
+]
 GROUND = [(WEST + 2, BOTTOM, EAST - 2, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP),
          # the lintel over the ultimate door, into which it rises

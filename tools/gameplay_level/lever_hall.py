@@ -34,6 +34,13 @@ DRAW_PIT = (507, 511)            # the drawbridge's hinge stands at its west edg
 HATCH_PIT = (516, 518)
 PIT_FLOOR = -2                   # shallow: a jump gets the hero out
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("leverhall", WEST, 470, BOTTOM, TOP, "Lever Hall", "Sala de las Palancas"),
+    ("bridges", 470, 520, BOTTOM, TOP, "Shop of Bridges", "Tienda de los Puentes"),
+    ("portalhall", 520, EAST, BOTTOM, TOP, "Hall of Portals", "Sala de los Portales"),
+]
 GROUND = [(WEST + 2, BOTTOM, PLANK_PIT[0], 0),
           (PLANK_PIT[0], BOTTOM, PLANK_PIT[1], PIT_FLOOR), (PLANK_PIT[1], BOTTOM, TILE_PIT[0], 0),
           (TILE_PIT[0], BOTTOM, TILE_PIT[1], PIT_FLOOR),

@@ -50,6 +50,15 @@ PIER = (1196, 1240, 2.5)          # (x0, x1, y): the pier, running on into the s
 SHIP = (1222, 1240)               # (x0, x1) of the ship's hull
 OPEN_SEA = (1242, 1257.5)         # (x0, x1) of the open sea past the ship
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("mountain", WEST, 1076, BOTTOM, TOP, "Flag Mountain", "Monte de la Bandera"),
+    ("gorge", 1076, 1120, BOTTOM, TOP, "Waterfall Gorge", "Garganta de la Cascada"),
+    ("drysands", 1120, 1176, BOTTOM, TOP, "The Dry Sands", "Las Arenas Secas"),
+    ("shore", 1176, 1220, BOTTOM, TOP, "Treasure Shore", "Costa del Tesoro"),
+    ("anchorage", 1220, EAST, BOTTOM, TOP, "Pirate Anchorage", "Fondeadero Pirata"),
+]
 GROUND = [(WEST + 2, BOTTOM, MOUNTAIN[0], 0),
           (SUMMIT[0], BOTTOM, SUMMIT[1], MOUNTAIN[2]),
           (GORGE[0], BOTTOM, GORGE[1], GORGE[2]),

@@ -1,8 +1,13 @@
 """The pool (x 30 to 54): the slope into the water, the pool's bottom and its well, and the compass
 buried under dirt beyond it."""
-from gameplay_level.common import BOTTOM, DIRT_ID
+from gameplay_level.common import BOTTOM, DIRT_ID, TOP
 import draw_test_level_art as art
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("pond", 40, 80, BOTTOM, TOP, "Spike Pond", "Estanque de los Pinchos"),
+]
 GROUND = [
     (42, BOTTOM, 46, -6),        # the pool's bottom
     (46, BOTTOM, 48, -1.5),      # a step out of the pool

@@ -19,6 +19,13 @@ import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, C, trigger_box
 
 WEST, EAST = 570, 720
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("pilgrims", WEST, 622, BOTTOM, TOP, "Pilgrims' Court", "Patio de los Peregrinos"),
+    ("fairyglade", 622, 680, BOTTOM, TOP, "Fairy Glade", "Claro de las Hadas"),
+    ("altars", 680, EAST, BOTTOM, TOP, "Altar Grove", "Arboleda de los Altares"),
+]
 GROUND = [(WEST, BOTTOM, EAST - 2, 0)]
 WALLS = [(EAST - 2, BOTTOM, EAST, TOP)]
 

@@ -29,6 +29,13 @@ WINDMILL_X = 404
 TARGETS_X = (410, 413, 416)
 OFFERING_X = 422                 # the strawberry on its stone, picked in a short cinematic
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("fairyspring", 290, 330, BOTTOM, TOP, "Fairy Spring", "Fuente de las Hadas"),
+    ("lookout", 330, 372, BOTTOM, TOP, "The Lookout", "El Mirador"),
+    ("windmill", 372, 430, BOTTOM, TOP, "Windmill Green", "Prado del Molino"),
+]
 GROUND = [(290, BOTTOM, LAVA[0], 0), (LAVA[0], BOTTOM, LAVA[1], LAVA[2]), (LAVA[1], BOTTOM, SPRING[0], 0),
           (SPRING[0], BOTTOM, SPRING[1], SPRING[2]), (SPRING[1], BOTTOM, POOL[0], 0),
           (POOL[0], BOTTOM, POOL_STEP[0], POOL[2]), (POOL_STEP[0], BOTTOM, POOL_STEP[1], POOL_STEP[2]),

@@ -12,6 +12,11 @@ CANNON_FLIGHT_TIME = 5
 CANNON_PATH_ID, CANNON_SMOKE_ID, CANNON_SHOT_ID, CANNON_WHISTLE_ID, CANNON_TRAIL_ID = 811, 812, 813, 814, 815
 CANNON_ID = 816                  # the beach cannon of the workshop's cannons manager
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("meadow", 0, 40, BOTTOM, TOP, "Sleepy Meadow", "Prado Dormido"),
+]
 GROUND = [(2, BOTTOM, 30, 0)]
 WALLS = [(0, BOTTOM, 2, TOP)]
 LOOSE_ITEMS = [("Sword", 14, 0)]

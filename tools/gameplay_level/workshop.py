@@ -6,6 +6,11 @@ import draw_test_level_art as art
 from gameplay_level import lever_hall, start
 from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, trigger_box
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("workshop", 176, 238, BOTTOM, TOP, "The Workshop", "El Taller"),
+]
 GROUND = [(176, BOTTOM, 238, 0)]
 WALLS = [(238, 4, 240, TOP)]    # the far wall, with the low doorway into the caves
 PLATFORMS = [(216, 221, 4.5),   # the ledge beside the wooden ceiling, out of a jump's reach

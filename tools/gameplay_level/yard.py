@@ -1,8 +1,13 @@
 """The enemies' yard (x 112 to 176): the shrine of the super form, the stone blocks the super sword
 cuts and one enemy of each kind, up to the wall before the workshop."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, burst, trigger_box
+from gameplay_level.common import BOTTOM, TOP, burst, trigger_box
 
+# The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
+# at least a view wide; the label shows the room's name as the camera moves into it.
+ROOMS = [
+    ("enemyyard", 120, 176, BOTTOM, TOP, "Enemies' Yard", "Patio de los Enemigos"),
+]
 GROUND = [(112, BOTTOM, 174, 0)]  # beyond the cliff: the enemies' yard
 WALLS = [(174, BOTTOM, 176, 9)]   # the end of the yard: the workshop beyond is reached by the cannon
 SHRINE_X = 116                    # beyond the cliff: the super form
