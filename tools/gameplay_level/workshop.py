@@ -17,7 +17,9 @@ PLATFORMS = [(216, 221, 4.5),   # the ledge beside the wooden ceiling, out of a 
              (176, 179, 2.5)]   # the town cannon's ledge over the smith's anvil, a jump up from the landing
 LANDING = (180, 0.5)            # where the start's cannon puts the hero down
 TOWN_CANNON = (177.3, 2.5)      # on its ledge: a jump to the left from the landing loads the hero
-TOWN_FLIGHT = [(177.3, 4.5), (240, 21), (400, 21), lever_hall.TOWN_LANDING]   # over every region's walls
+# Over the regions between, just under the level's top: the camera stops at the top, so a hero
+# flying higher would leave the picture.
+TOWN_FLIGHT = [(177.3, 4.5), (240, 15), (400, 15), lever_hall.TOWN_LANDING]
 TOWN_FLIGHT_TIME = 7
 PEDESTAL_X = 186
 MINION_X = 196
