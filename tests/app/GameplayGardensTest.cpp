@@ -35,7 +35,12 @@ protected:
         Step();
         return reached;
     }
-    SceneObject* Object(const std::string& path) const { return world->Find("Level World/Gardens/" + path); }
+    // Inactive ones too: found from the region's object down.
+    SceneObject* Object(const std::string& path) const {
+        SceneObject* gardens = world->Find("Level World/Gardens");
+        Transform* t = gardens ? gardens->GetTransform().Find(path) : nullptr;
+        return t ? &t->Owner() : nullptr;
+    }
     // The hero with the sword at x, facing right, then one swing.
     void SwingFrom(float x) {
         hero->Respawn({x, 0}, {ItemTypes::Sword});
@@ -101,7 +106,7 @@ TEST_F(GameplayGardens, WalkingThroughTheLawnSwaysTheGrassAndTheSwordCutsIt) {
     SwingFrom(1519.2f);
     StepSeconds(0.5f);
     EXPECT_EQ(Object("Lawn/Grass 6"), nullptr) << "cut";
-    EXPECT_NE(world->Find("Grass Shards"), nullptr) << "in a puff of blades";
+    EXPECT_NE(world->Find("Grass Shards(Clone)"), nullptr) << "in a puff of blades";
 }
 
 TEST_F(GameplayGardens, AHitSendsTheCrateFlyingWithTheRobinOnIt) {
@@ -130,8 +135,8 @@ TEST_F(GameplayGardens, TheSwordFellsTheVineIntoABridgeOverTheSunkenBed) {
     StepSeconds(2);
     EXPECT_FALSE(Object("Huge Vine/Segment 1/Segment 2/Segment 3/Segment 4/Leaves")->ActiveInHierarchy());
     const Vec3 tip = last->GetTransform().Position();
-    EXPECT_GT(tip.x, 1537) << "lying east over the bed";
-    EXPECT_NEAR(tip.y, 0, 0.3f);
+    EXPECT_NEAR(tip.x, 1533 + 4.5f, 0.05f) << "lying east over the bed";
+    EXPECT_NEAR(tip.y, 0, 0.05f);
     ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 1540; }, 4)) << "across";
     EXPECT_GT(At().y, -0.5f) << "over the bed, not in it";
 }
@@ -177,7 +182,8 @@ TEST_F(GameplayGardens, InsideTheCottageTheFrontFadesAndTheLoftShows) {
         roof->WorldToCell({corner.x + 3.5f, corner.y + static_cast<float>(row) + 0.5f}, x, y);
         return roof->HasTile(x, y);
     };
-    ASSERT_TRUE(roofed(4));
+    ASSERT_TRUE(roofed(4)) << roof->width << "x" << roof->height << " " << roof->GetTile(3, 4) << " at "
+                           << roof->GetTransform().Position().x << "," << roof->GetTransform().Position().y;
     EXPECT_FLOAT_EQ(front->Opacity(), 1);
     Place({1560, 0});
     ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 1565; }, 3));
@@ -191,18 +197,18 @@ TEST_F(GameplayGardens, InsideTheCottageTheFrontFadesAndTheLoftShows) {
     EXPECT_FALSE(roofed(4)) << "the loft stays open";
 }
 
-TEST_F(GameplayGardens, TheHangingPlanterDropsWhenTheHeroLandsOnIt) {
+TEST_F(GameplayGardens, TheCrateKnockedIntoTheHangingFlowerBoxDropsIt) {
     SceneObject* planter = Object("Hanging Planter");
+    SceneObject* crate = Object("Crate");
     ASSERT_NE(planter, nullptr);
+    ASSERT_NE(crate, nullptr);
     const float high = planter->GetTransform().Position().y;
-    Place({1574, 0});
+    Place({crate->GetTransform().Position().x - 2, 0});
     StepSeconds(1);
     EXPECT_NEAR(planter->GetTransform().Position().y, high, 1e-3f) << "it hangs";
-    Hold(KeyCode::RightArrow);
-    Press(KeyCode::Z, 20);
-    Let(KeyCode::RightArrow);
+    SwingFrom(crate->GetTransform().Position().x - 1.2f);
     StepSeconds(2);
-    EXPECT_LT(planter->GetTransform().Position().y, 0.6f) << "down on the floor";
+    EXPECT_LT(planter->GetTransform().Position().y, 0.5f) << "down on the floor";
 }
 
 TEST_F(GameplayGardens, TheButterflyGoesWithTheVinesLeaves) {

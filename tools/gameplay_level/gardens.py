@@ -25,7 +25,7 @@ BED_X = (1553, 1555, 1557)      # the flower bed's three blooms, each opened by 
 COTTAGE = (1562, 1570)          # (x0, x1) of the cottage; its door at the west end
 COTTAGE_FLOOR = 3               # the loft's floor, three units up
 COTTAGE_TOP = 6                 # the roof's ridge
-PLANTER = (1576, 2.6)           # a hanging planter the hero can land on: it drops
+PLANTER = (CRATE_X + 1.3, 1)   # a flower box hung just past the crate: the crate knocked into it drops it
 HEDGE = (1590, 1596)            # the maze hedge before the east wall
 HEDGE_BACK_X = 1582             # where the hedge turns the hero back to
 
@@ -43,9 +43,14 @@ SHARDS_TEMPLATE = "World/Prefabs/GrassShards"
 VINE_SEGMENT_IDS = [9711, 9712, 9713, 9714]
 GRASS_MESH_IDS = [9721 + i for i in range(len(GRASS_X))]
 BED_ID, COTTAGE_ID, COTTAGE_FRONT_ID = 9731, 9732, 9733
+POST_LEFT_BALLOON_ID, POST_RIGHT_BALLOON_ID = 9741, 9742
+BED_STEP_IDS = [9751, 9752, 9753]
 BLOOM_TEMPLATES = ["World/Prefabs/GardenBloom%d" % (i + 1) for i in range(len(BED_X))]
-# The vine's four segments bend this far each: together they lie flat, east over the bed.
-VINE_ANGLES = [-30, -25, -20, -15]
+# The vine's stem curls west as it grows (each segment leans this much on the one below); felled,
+# the root turns flat to the east and each segment straightens on it, so that the stem lies flat
+# over the bed.
+VINE_CURL = [0, 8, 10, 12]
+VINE_ANGLES = [-90, 0, 0, 0]
 VINE_SEGMENT = 1.5              # each segment's length
 
 TEXTS = {
@@ -89,21 +94,20 @@ def templates():
 
 def sign_post(L):
     """The post at the gate: the sword cuts it in two falling halves, each with half the text."""
-    def half(name, ident, dx, picture):
+    def half(name, ident, balloon, dx, picture):
         return {"name": name, "id": ident, "layer": L["Destroyable"], "active": False, "position": [dx, 0.75],
                 "components": [renderer(picture, 3, (0.5, 0.5)),
                                {"type": "Rigidbody2D", "angularDrag": 1},
                                {"type": "BoxCollider2D", "size": [0.4, 0.5]}],
-                "children": [{"name": "Balloon", "layer": L["Triggers"], "components": [
-                    trigger_box((3, 3)),
-                    {"type": "DisplayChat", "id": ident + 100, "useString": True, "textToDisplay": ""}]}]}
+                "children": [{"name": "Balloon", "id": balloon, "layer": L["Triggers"], "components": [
+                    trigger_box((3, 3)), {"type": "DisplayChat", "useString": True, "textToDisplay": ""}]}]}
     return {"name": "Sign Post", "id": POST_ID, "layer": L["Triggers"], "position": [POST_X, 0],
             "components": [renderer("Post", -3), trigger_box((3, 3), (0, 1)),
                            {"type": "DisplayChat", "localizedString": "gardens/post"},
                            {"type": "PostBraker", "violence": 120, "rotationViolence": 30,
-                            "SignMessageLeft": POST_LEFT_ID, "SignMessageRight": POST_RIGHT_ID}],
-            "children": [half("Left Half", POST_LEFT_ID, -0.25, "PostLeft"),
-                         half("Right Half", POST_RIGHT_ID, 0.25, "PostRight")]}
+                            "SignMessageLeft": POST_LEFT_BALLOON_ID, "SignMessageRight": POST_RIGHT_BALLOON_ID}],
+            "children": [half("Left Half", POST_LEFT_ID, POST_LEFT_BALLOON_ID, -0.25, "PostLeft"),
+                         half("Right Half", POST_RIGHT_ID, POST_RIGHT_BALLOON_ID, 0.25, "PostRight")]}
 
 
 def lawn(L):
@@ -137,7 +141,7 @@ def vine(L):
     segments = None
     for i in reversed(range(len(VINE_SEGMENT_IDS))):
         segment = {"name": "Segment %d" % (i + 1), "id": VINE_SEGMENT_IDS[i], "layer": L["Ground"],
-                   "position": [0, 0 if i == 0 else VINE_SEGMENT],
+                   "position": [0, 0 if i == 0 else VINE_SEGMENT], "rotation": VINE_CURL[i],
                    "components": [renderer("Vine", -2),
                                   # Off while the vine stands; under the fallen stem, its top at the floor.
                                   {"type": "BoxCollider2D", "enabled": False, "size": [0.5, VINE_SEGMENT],
@@ -154,7 +158,7 @@ def vine(L):
     stem = {"name": "Huge Vine", "id": VINE_ID, "layer": L["Triggers"], "position": [VINE_X, 0], "components": [
         trigger_box((0.8, 2), (0, 1)),
         {"type": "HugeVine", "platformsToActivate": VINE_BRIDGE_ID, "oneWayPlatformsToDeactivate": VINE_LEAVES_ID,
-         "vineSegments": [{"transform": VINE_SEGMENT_IDS[i], "breakAngle": a, "breakTime": 0.6 if i == 0 else 0.3}
+         "vineSegments": [{"transform": VINE_SEGMENT_IDS[i], "breakAngle": a, "breakTime": 0.8 if i == 0 else 0.3}
                           for i, a in enumerate(VINE_ANGLES)]},
         {"type": "ManualBraker", "violence": 0, "rotationViolence": 0,
          "onBrake": {"calls": [{"target": VINE_ID, "method": "Break"}]}}],
@@ -185,10 +189,15 @@ def flower_bed(L):
     bed = {"name": "Flower Bed", "id": BED_ID, "position": [BED_X[0], 0], "components": [
         {"type": "Instantiator", "templates": BLOOM_TEMPLATES, "activateOnInstantiation": False},
         {"type": "HierarchyActivator", "parent": BED_ID}]}
-    steps = [art.box("Bed Step %d" % (i + 1), L["Triggers"], (x - 0.5, 1), (0.5, 2), trigger=True,
-                     extra=[{"type": "ActivationArea", "delegates": {"calls": [{"target": BED_ID,
-                                                                                "method": "ActivateNext"}]}}])
-             for i, x in enumerate(BED_X)]
+    steps = []
+    for i, x in enumerate(BED_X):
+        # Each step opens one bloom: the hero's colliders enter one after another, and the first
+        # of them puts the step away.
+        step = art.box("Bed Step %d" % (i + 1), L["Triggers"], (x - 0.5, 1.05), (0.5, 1.9), trigger=True,
+                       extra=[{"type": "ActivationArea", "itemsToDeactivate": [BED_STEP_IDS[i]],
+                               "delegates": {"calls": [{"target": BED_ID, "method": "ActivateNext"}]}}])
+        step["id"] = BED_STEP_IDS[i]
+        steps.append(step)
     soil = {"name": "Soil", "position": [(BED_X[0] + BED_X[-1]) / 2, 0], "components": [renderer("Soil", -2)]}
     return [bed, soil] + steps
 
@@ -209,10 +218,10 @@ def cottage(L):
          "currentHouseLevel": 1}],
         "children": [roof]}
     front = {"name": "Cottage Front", "id": COTTAGE_FRONT_ID, "layer": L["Triggers"], "position": [(x0 + x1) / 2, 0],
-             "components": [renderer("CottageFront", 14), trigger_box((width - 1, COTTAGE_FLOOR - 0.2),
-                                                                        (0, COTTAGE_FLOOR / 2)),
+             "components": [renderer("CottageFront", 14), trigger_box((width - 2, COTTAGE_FLOOR - 0.7),
+                                                                        (0, (COTTAGE_FLOOR - 0.7) / 2 + 0.05)),
                             {"type": "SpecialTransparentCover"}]}
-    door = art.box("Cottage Door", L["Triggers"], (x0 + 0.5, 1), (0.5, 2), trigger=True,
+    door = art.box("Cottage Door", L["Triggers"], (x0 + 0.5, 1.05), (0.5, 1.9), trigger=True,
                    extra=[{"type": "ActivationArea", "delegates": {"calls": [{"target": COTTAGE_ID,
                                                                               "method": "DisplayCurrentLevel"}]}}])
     inside = {"name": "Cottage Inside", "position": [(x0 + x1) / 2, 0], "components": [renderer("CottageInside", -6)]}
@@ -223,12 +232,12 @@ def cottage(L):
 
 
 def planter(L):
-    """A planter hanging in the air: it holds until something touches it, then falls."""
+    """A flower box hanging in the air: it holds until something knocks into it, then falls."""
     x, y = PLANTER
-    return {"name": "Hanging Planter", "layer": L["Ground"], "position": [x, y], "components": [
+    return {"name": "Hanging Planter", "layer": L["Destroyable"], "position": [x, y], "components": [
         renderer("Planter", 2, (0.5, 0.5)),
-        {"type": "Rigidbody2D", "gravityScale": 0, "mass": 50, "freezeRotation": True},
-        {"type": "BoxCollider2D", "size": [1.5, 0.5]},
+        {"type": "Rigidbody2D", "gravityScale": 0, "mass": 2, "freezeRotation": True},
+        {"type": "BoxCollider2D", "size": [1, 0.5]},
         {"type": "FallingPlatformsGravityApply"}]}
 
 
@@ -236,7 +245,7 @@ def hedge(L):
     x0, x1 = HEDGE
     back = {"name": "Hedge Entrance", "id": HEDGE_BACK_ID, "position": [HEDGE_BACK_X, 0]}
     maze = {"name": "Maze Hedge", "layer": L["Triggers"], "position": [(x0 + x1) / 2, 0], "components": [
-        renderer("Hedge", -2), trigger_box((x1 - x0, 3), (0, 1.5)),
+        renderer("Hedge", -2), trigger_box((x1 - x0, 2.9), (0, 1.55)),
         {"type": "MoveHeroHorizontally", "respawn": HEDGE_BACK_ID}]}
     return [back, maze]
 
@@ -291,7 +300,7 @@ def write_files(root):
     art.write_png(folder, "CottageInside", cw, COTTAGE_TOP * 8, lambda x, y: (120, 90, 70, 255) if (x // 8 + y // 4) % 2
                   else (105, 80, 60, 255))
     art.write_png(folder, "Plank", (COTTAGE[1] - COTTAGE[0] - 2) * 8, 4, lambda x, y: wood if y else dark_wood)
-    art.write_png(folder, "Planter", 12, 4, lambda x, y: (170, 90, 60, 255) if y < 3 else green)
+    art.write_png(folder, "Planter", 8, 4, lambda x, y: (170, 90, 60, 255) if y < 3 else green)
     art.write_png(folder, "Butterfly", 5, 4, lambda x, y: (250, 200, 60, 255) if x != 2 else (60, 40, 30, 255))
     texts = os.path.join(root, "Localization", "Gardens")
     os.makedirs(texts, exist_ok=True)
