@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "GameStart.hpp"
@@ -9,7 +11,9 @@
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/MeshFilter.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "presentation/audio/MusicDirector.hpp"
 #include "presentation/balloons/DisplayChat.hpp"
@@ -34,6 +38,13 @@ protected:
         Let(key);
         Step();
         return reached;
+    }
+    /// With PIXELRUN_SHOT_DIR set, keeps the picture of the hero's surroundings.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PIXELRUN_SHOT_DIR");
+        if (!dir || !Camera::Main()) return;
+        systems.render->Render(*world);
+        systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / (name + ".png"));
     }
     // Inactive ones too: found from the region's object down.
     SceneObject* Object(const std::string& path) const {
@@ -68,6 +79,9 @@ TEST_F(GameplayGardens, TheSwordCutsTheSignPostIntoTwoFallingHalvesThatShareItsT
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     EXPECT_FALSE(left->ActiveSelf()) << "whole at first";
+    Place({1509, 0});
+    StepSeconds(1);
+    Shot("gardens-gate");
     SwingFrom(1509);
     ASSERT_TRUE(StepUntil([&] { return left->ActiveSelf() && right->ActiveSelf(); }, 2)) << "cut";
     const std::string a = left->GetComponentInChildren<DisplayChat>()->TextToDisplay();
@@ -133,6 +147,7 @@ TEST_F(GameplayGardens, TheSwordFellsTheVineIntoABridgeOverTheSunkenBed) {
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->GetComponent<BoxCollider2D>()->Enabled());
     StepSeconds(2);
+    Shot("gardens-vine");
     EXPECT_FALSE(Object("Huge Vine/Segment 1/Segment 2/Segment 3/Segment 4/Leaves")->ActiveInHierarchy());
     const Vec3 tip = last->GetTransform().Position();
     EXPECT_NEAR(tip.x, 1533 + 4.5f, 0.05f) << "lying east over the bed";
@@ -188,6 +203,7 @@ TEST_F(GameplayGardens, InsideTheCottageTheFrontFadesAndTheLoftShows) {
     Place({1560, 0});
     ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 1565; }, 3));
     StepSeconds(0.6f);
+    Shot("gardens-cottage");
     EXPECT_LT(front->Opacity(), 0.05f) << "the hero inside shows";
     EXPECT_FALSE(roofed(3));
     EXPECT_FALSE(roofed(5));
@@ -216,6 +232,9 @@ TEST_F(GameplayGardens, TheButterflyGoesWithTheVinesLeaves) {
     ASSERT_NE(butterfly, nullptr);
     Step(3);
     EXPECT_TRUE(butterfly->ActiveSelf());
+    Place({1532.2f, 0});
+    StepSeconds(1);
+    Shot("gardens-lawn-and-vine");
     SwingFrom(1532.2f);
     StepSeconds(0.5f);
     EXPECT_FALSE(butterfly->ActiveSelf()) << "the leaves fall with the vine";

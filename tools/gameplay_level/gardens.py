@@ -32,7 +32,8 @@ HEDGE_BACK_X = 1582             # where the hedge turns the hero back to
 GROUND = [(WEST + 2, BOTTOM, BED[0], 0), (BED[0], BOTTOM, BED[1], BED[2]), (BED[1], BOTTOM, EAST - 2, 0)]
 WALLS = [(WEST, BOTTOM, WEST + 2, TOP), (EAST - 2, BOTTOM, EAST, TOP)]
 
-# The camera's rooms of the region: (term, x0, x1, y0, y1, English name, Spanish name).
+# The camera's rooms of the region: (term, x0, x1, y0, y1, English name, Spanish name); the rooms'
+# names are written with the rooms, not with the region's texts.
 ROOMS = [("rooms/gardens", WEST, EAST, BOTTOM, TOP, "The Gardens", "Los jardines")]
 
 ART = "Sprites/Gameplay/Gardens"
@@ -55,12 +56,10 @@ VINE_SEGMENT = 1.5              # each segment's length
 
 TEXTS = {
     "en": {
-        "rooms/gardens": "The Gardens",
         "gardens/post": "Welcome to the gardens. Keep off the grass!",
         "gardens/gardener": "Mind my lawn, and mind my shears.",
     },
     "es": {
-        "rooms/gardens": "Los jardines",
         "gardens/post": "Bienvenido a los jardines. ¡No pises el césped!",
         "gardens/gardener": "Cuidado con mi césped, y con mis tijeras.",
     },
