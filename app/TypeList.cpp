@@ -1,12 +1,9 @@
 #include "app/TypeList.hpp"
 
-#include "app/Breakable.hpp"
-#include "app/LevelRupee.hpp"
 #include "app/SuperFormShrine.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
-#include "engine/Messages.hpp"
 #include "engine/physics/PhysicsRegistration.hpp"
 #include "engine/serialization/TypeRegistry.hpp"
 #include "kit/KitTypes.hpp"
@@ -35,10 +32,6 @@ namespace {
 // The gameplay level's stand-ins for the world objects the hero's items act on.
 void RegisterItemTargetStandInTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Component<Breakable>("TestBreakable").Field("toughness", &Breakable::toughness);
-    Engine::Messages::Register<Breakable>("OnDamage", &Breakable::OnDamage);
-    Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
-    TypeRegistry::Component<LevelRupee>("TestRupee");
     TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
 }
 

@@ -614,6 +614,12 @@ def gameplay_hero():
     hero["children"].append(touch_controls())
     hero["children"] += [
         {"name": "Items", "position": [0, 0]},
+        # The super form's headbutt: a thin trigger over the head, off until the hero turns into
+        # the super form; what it touches above is broken.
+        {"name": "Headbutts", "position": [0, 0],
+         "components": [{"type": "BoxCollider2D", "isTrigger": True, "enabled": False, "size": [0.5, 0.3],
+                         "offset": [0, 1.95]},
+                        {"type": "SuperViriHeadbutts"}]},
         # The hero's stand-in for the hop into a cannon: its airborne frame, hidden until loaded.
         {"name": "Cannon Dummy", "id": 51, "active": False,
          "components": [{"type": "SpriteRenderer", "id": 52,
@@ -1258,7 +1264,9 @@ AMBIENCES = [
     ("Meadow", 0, 30), ("Pool", 30, 54), ("Field", 54, 100), ("Yard", 100, 176), ("Workshop", 176, 238),
     ("Cave", 238, 290), ("Springs", 290, 430), ("LeverHall", 430, 570), ("Sanctuary", 570, 720),
     ("DarkArena", 720, 806), ("Boss", 806, 900), ("Castle", 900, 1030), ("Outdoors", 1030, 1260),
-    ("Fortress", 1260, 1440), ("DevStage", 1440, WIDTH),
+    ("Fortress", 1260, 1440), ("DevStage", 1440, 1500),
+    # The gardens have the meadow's tune.
+    ("Meadow", 1500, WIDTH),
 ]
 
 

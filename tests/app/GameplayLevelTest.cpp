@@ -20,6 +20,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/camera/ScreenTransition.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -465,13 +466,49 @@ TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
     ASSERT_NE(world->Find("Block 122 0"), nullptr);
     Press(KeyCode::X);
     ASSERT_TRUE(StepUntil([&] { return !hero->Swinging(); }, 3));
-    EXPECT_EQ(world->Find("Block 122 0"), nullptr);
-    EXPECT_EQ(world->Find("Block 122 2"), nullptr) << "the blade reaches the top of the wall";
+    for (const char* name : {"Block 122 0", "Block 122 2"}) {
+        SceneObject* block = world->Find(name);
+        ASSERT_NE(block, nullptr) << name << " implodes before it goes";
+        EXPECT_FALSE(block->GetComponent<BoxCollider2D>()->Enabled()) << name << ": the blade reaches the top";
+    }
     EXPECT_EQ(hero->InputState(), HeroInputState::Enabled);
+    StepSeconds(4);
+    EXPECT_EQ(world->Find("Block 122 0"), nullptr);
+    EXPECT_EQ(world->Find("Block 122 2"), nullptr);
+    int fragments = 0;
+    for (Transform* t : world->Roots())
+        if (t->Owner().Name() == "Block 122 0 fragment") {
+            ++fragments;
+            EXPECT_EQ(t->Owner().Layer(), LayerMask::NameToLayer("Destroyable"));
+        }
+    EXPECT_EQ(fragments, 4) << "the block's quarters lie about";
     for (const ConsoleEntry& e : console.Entries()) {
         EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
         EXPECT_NE(e.level, ConsoleLevel::Warning) << e.text << " (the swing's poses are the hero's)";
     }
+}
+
+TEST_F(GameplayLevel, TheSuperFormsHeadbuttBreaksTheStoneItJumpsInto) {
+    Place({114, 0});
+    Hold(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+    ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 118.5f; }, 4));
+    Let(KeyCode::RightArrow);
+    ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 6));
+    StepSeconds(0.5f);
+    SceneObject* head = world->Find("Hero/Headbutts");
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->GetComponent<BoxCollider2D>()->Enabled()) << "on in the super form";
+    // One of the yard's stone blocks, lowered onto the hero's head: the headbutt breaks it.
+    SceneObject* block = world->Find("Block 123 2");
+    ASSERT_NE(block, nullptr);
+    block->GetTransform().SetPosition({At().x, 2.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !block->GetComponent<BoxCollider2D>()->Enabled(); }, 1))
+        << "the head meets the stone";
+    ASSERT_NE(world->Find("Block 123 1"), nullptr);
+    EXPECT_TRUE(world->Find("Block 123 1")->GetComponent<BoxCollider2D>()->Enabled()) << "only what it touched";
+    StepSeconds(4);
+    EXPECT_EQ(world->Find("Block 123 2"), nullptr);
 }
 
 TEST_F(GameplayLevel, PastTheCutBlocksTheSuperFormTakesTheFinalJourneyToTheLastEnding) {

@@ -102,6 +102,7 @@ TEST_F(GameplayLeverHall, TheShopSellsTheCastleCannonForTheGemsInTheFreeBag) {
     Preferences::DeleteKey("CastleCannon");
     Place({474, 0});
     ASSERT_TRUE(WalkUntil(KeyCode::RightArrow, [&] { return At().x > 486; }, 6)) << "bag and gems";
+    StepSeconds(0.6f);  // the last gem's rise and turn before the bag counts it
     auto* bag = dynamic_cast<CharacterItem_Bag*>(hero->GetItem(ItemTypes::Bag));
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->CurrentAmount(), 5);

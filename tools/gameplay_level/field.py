@@ -66,7 +66,7 @@ def item_uses(L):
     return [chicken(L)] + [{"name": "Rupee %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
              "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Rupee.png",
                                                                  "pivot": [0.5, 0.5]}, "sortingOrder": 5},
-                            trigger_box((0.4, 0.6)), {"type": "TestRupee"}, {"type": "Bob", "height": 0.1}]}
+                            trigger_box((0.4, 0.6)), {"type": "Rupee"}, {"type": "Bob", "height": 0.1}]}
             for i, x in enumerate(RUPEES)]
 
 

@@ -207,7 +207,7 @@ def shop(L):
               "components": [image("Minion", order=4, color=[1, 0.85, 0.6, 1]), trigger_box((1.6, 2), (0, 1)),
                              {"type": "CannonShop", "requiredRupees": len(GEMS), "cannonToUnlock": "Castle"}]}
     gems = [{"name": "Shop Gem %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0.9],
-             "components": [image("Rupee", (0.5, 0.5), 4), trigger_box((0.4, 0.6)), {"type": "TestRupee"},
+             "components": [image("Rupee", (0.5, 0.5), 4), trigger_box((0.4, 0.6)), {"type": "Rupee"},
                             {"type": "Bob", "height": 0.1}]} for i, x in enumerate(GEMS)]
     return [keeper] + gems
 

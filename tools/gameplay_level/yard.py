@@ -1,7 +1,7 @@
 """The enemies' yard (x 112 to 176): the shrine of the super form, the stone blocks the super sword
 cuts and one enemy of each kind, up to the wall before the workshop."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, burst, trigger_box
+from gameplay_level.common import BOTTOM, TOP, trigger_box
 
 # The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
 # at least a view wide; the label shows the room's name as the camera moves into it.
@@ -30,17 +30,30 @@ def item_uses(L):
              "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
                                                                  "pivot": [0.5, 0]}, "sortingOrder": -6},
                             trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]}]
-    shards = burst()
     x0, x1, y0, y1 = BLOCKS
     for x in range(x0, x1):
         for y in range(y0, y1):
-            uses.append({"name": "Block %d %d" % (x, y), "layer": L["Ground"], "position": [x + 0.5, y + 0.5],
-                         "components": [{"type": "SpriteRenderer",
-                                         "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
-                                         "sortingOrder": -9},
-                                        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "TestBreakable"}],
-                         "children": [dict(shards)]})
+            uses.append(stone_block("Block %d %d" % (x, y), (x + 0.5, y + 0.5), L))
     return uses
+
+
+STONE_QUARTERS = [[4, 0, 4, 4], [0, 0, 4, 4], [0, 4, 4, 4], [4, 4, 4, 4]]  # around from the top right
+
+
+def stone_block(name, position, L):
+    """A stone block that a blade's hit or the super form's headbutt breaks: the hit (a breaker
+    that lets any hit through) passes the break on to the block itself, which implodes, throws its
+    four quarters about on the loose layer and goes."""
+    return {"name": name, "layer": L["Ground"], "position": list(position),
+            "components": [{"type": "SpriteRenderer",
+                            "sprite": {"image": "Sprites/TestLevel/Stone.png", "pivot": [0.5, 0.5]},
+                            "sortingOrder": -9},
+                           {"type": "BoxCollider2D", "size": [1, 1]},
+                           {"type": "BreakableBlock", "pushAmount": 150, "playerPushAmount": 100, "torqueAmount": 20,
+                            "fragments": [{"fragmentSprite": {"image": "Sprites/TestLevel/Stone.png", "rect": r,
+                                                              "pivot": [0.5, 0.5]}} for r in STONE_QUARTERS]},
+                           {"type": "ManualBraker", "violence": 0, "rotationViolence": 0,
+                            "onBrake": {"calls": [{"target": "Item Uses/" + name, "method": "Break"}]}}]}
 
 
 def endings(L):
