@@ -178,6 +178,12 @@ def hud():
                   rect(TOP_LEFT, TOP_LEFT, (1, -1), (34, 4)),
                   image("BarFill", extra={"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": "Left"}),
                   {"type": "UIBreath_PercentageBar", "useFill": True}]}]}
+    # Health as a bar under the breath: the fill is as many pixels wide as the hero has percent
+    # of his health.
+    health_bar = {"name": "Health Bar", "components": [rect(TOP_LEFT, TOP_LEFT, (4, -23), (102, 6)), image("BarFrame")],
+                  "children": [{"name": "Fill", "components": [
+                      rect(TOP_LEFT, TOP_LEFT, (1, -1), (100, 4)), image("BarFill", color=(0.91, 0.3, 0.37, 1)),
+                      {"type": "UIHealth_PercentageBar"}]}]}
     timer = {"name": "Timer", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -34), (44, 16))], "children": [
         {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (-1, -4), (8, 8)), image("Clock")]},
         {"name": "Time", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(), {"type": "UITimer"}]}]}
@@ -192,7 +198,7 @@ def hud():
         {"name": "Count", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(),
                                          {"type": "UIStackableItemCounter", "itemType": "Coin",
                                           "formatString": "x{0}"}]}]}
-    return {"name": "HUD", "components": [stretch()], "children": [hearts, lives, breath, timer, score, coins]}
+    return {"name": "HUD", "components": [stretch()], "children": [hearts, lives, breath, health_bar, timer, score, coins]}
 
 
 def rows(name, rows_id, pointer_id, active):

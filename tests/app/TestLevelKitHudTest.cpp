@@ -19,6 +19,7 @@
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "kit/activation/ActivationGroup.hpp"
 #include "kit/audio/AudioManager.hpp"
@@ -102,10 +103,16 @@ TEST_F(TestLevelKitHud, TheHudShowsHealthLivesBreathScoreCoinsAndTime) {
     auto heart = [&](int i) {
         return world->Find(hud + "Hearts/Heart " + std::to_string(i))->GetComponent<UIImage>()->sprite->name;
     };
+    auto healthBarWidth = [&] {
+        return RectTransform::Require(*world->Find(hud + "Health Bar/Fill")).SizeDelta().x;
+    };
     EXPECT_EQ(heart(3), "HeartFull");
+    EXPECT_FLOAT_EQ(healthBarWidth(), 100.0f);
     health->Damage(1);
     EXPECT_EQ(heart(2), "HeartFull");
     EXPECT_EQ(heart(3), "HeartEmpty");
+    Step();
+    EXPECT_NEAR(healthBarWidth(), 200.0f / 3, 0.01f) << "two hearts of three";
     EXPECT_EQ(Text(hud + "Lives"), "x4");
     EXPECT_FLOAT_EQ(world->Find(hud + "Breath/Air")->GetComponent<UIImage>()->FillAmount(), 1.0f);
     EXPECT_EQ(Text(hud + "Timer/Time"), "300");
