@@ -1217,6 +1217,8 @@ WORKSHOP_MILL = (321, 12)          # turns while somebody rides the updraft
 WORKSHOP_GEM = (322, 8.6)          # on the loft: once taken it stays taken, a new visit too
 WORKSHOP_GEM_GUID = "3c8e5a1f-6b2d-4e9a-8f17-0d5c4b3a2e61"
 WORKSHOP_GATE_FX, WORKSHOP_LANTERN_LOOK, WORKSHOP_LANTERN_FX, WORKSHOP_MILL_FX = 910, 911, 912, 913
+WORKSHOP_WATCHMAN = 360
+WORKSHOP_WATCHMAN_PACE, WORKSHOP_WATCHMAN_CHARGE = 914, 915
 KIT_AIR = 0xCFE8F4
 
 
@@ -1282,6 +1284,21 @@ def workshop_objects(L):
              "tweenMode": "EASE_IN_OUT"}],
          "children": [{"name": "Blade", "components": [
              {"type": "SpriteRenderer", "sprite": solid_sprite((0.375, 3), KIT_WOOD), "sortingOrder": -4}]}]},
+        # A watchman pacing before the far wall: when he sees somebody ahead of him (walls block
+        # his view) he charges west, towards the way in, for a while, then paces again.
+        {"name": "Watchman", "layer": L["Enemies"], "position": [WORKSHOP_WATCHMAN, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 1.25), KIT_HOT, (0.5, 0)), "sortingOrder": 3},
+            {"type": "Enemy", "health": 1, "startFacingDirection": -1, "characterCanFall": True,
+             "geometryLayerMask": ["Ground"], "feetWidth": 0.3, "feetHeight": 0, "groundedLookAhead": 0.1,
+             "customGravity": -30, "terminalVelocity": -16},
+            {"type": "EnemyAI_SeeAndCharge", "decisionInterval": 0.2, "sightDistance": 7, "yOffset": 0.75,
+             "sightLayers": (1 << 12) | (1 << 8), "chargeTime": 0.8},
+            {"type": "EnemyMovement_Distributor", "statesToMovements": [
+                {"state": "DEFAULT", "movement": WORKSHOP_WATCHMAN_PACE},
+                {"state": "CHARGING", "movement": WORKSHOP_WATCHMAN_CHARGE}]},
+            {"type": "EnemyMovement_Patrol", "id": WORKSHOP_WATCHMAN_PACE, "leftOffset": 2, "rightOffset": 2,
+             "speed": -0.8},
+            {"type": "EnemyMovement_Charge", "id": WORKSHOP_WATCHMAN_CHARGE, "speed": -5}]},
         piece("Gem", T, WORKSHOP_GEM, (0.5, 0.5), [
             {"type": "Item", "itemClass": "SINGLE", "itemType": "Gem"},
             {"type": "PersistableObject", "guid": WORKSHOP_GEM_GUID}], 0x4FC3E8, trigger=True),

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PlayedLevel.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "kit/enemies/Enemy.hpp"
+#include "kit/enemies/EnemyAI_SeeAndCharge.hpp"
 #include "kit/items/ItemManager.hpp"
 
 namespace {
@@ -70,6 +74,27 @@ TEST_F(TestLevelWorkshop, ThePadLeavesTheGateShutForAWalkerFacingWest) {
     Step(120);
     EXPECT_FLOAT_EQ(gate.Position().y, shut);
     EXPECT_EQ(LanternColour().r, unlit.r) << "the lantern stays dark";
+}
+
+}  // namespace
+namespace {
+
+// The watchman paces until he sees the hero ahead of him, then charges at him, far faster than he
+// paces, and goes back to pacing when the charge is over.
+TEST_F(TestLevelWorkshop, TheWatchmanChargesWhenHeSeesTheHeroAhead) {
+    SceneObject& watchman = Object("Watchman");
+    auto* ai = watchman.GetComponent<Stridekit::EnemyAI_SeeAndCharge>();
+    ASSERT_NE(ai, nullptr);
+    Step(60);
+    EXPECT_EQ(ai->ChargeTimer(), 0) << "nobody in sight";
+    const float paced = watchman.GetTransform().Position().x;
+    EXPECT_LT(std::abs(paced - 360), 2.5f) << "pacing about his place";
+    Place({paced - 5, 0});
+    ASSERT_TRUE(StepUntil([&] { return ai->ChargeTimer() > 0; }, 6 * 60)) << "he turns and sees him";
+    const float from = watchman.GetTransform().Position().x;
+    Step(30);
+    EXPECT_LT(watchman.GetTransform().Position().x, from - 2) << "charging west";
+    ExpectNoErrors();
 }
 
 }  // namespace
