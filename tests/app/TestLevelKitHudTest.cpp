@@ -188,6 +188,40 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
     EXPECT_FALSE(Screen()->ActiveSelf());
 }
 
+// The pause menu's Map opens the level map: the walker stands at the test level's door he came
+// from, walks the row of tiles with the arrows (no further than its ends) and jump on the door
+// enters the level again.
+TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
+    Tap(KeyCode::P);
+    Step(15);
+    for (int i = 0; i < 3; ++i) {
+        Tap(KeyCode::DownArrow);
+        Step(15);
+    }
+    EXPECT_EQ(Text("Kit HUD/Pause/Screen/Panel/Main Rows/UI_Map"), "Map ");
+    Tap(KeyCode::Return);
+    Step(3);
+    ASSERT_EQ(world->ActiveScene().name, "Scenes/TestLevelMap");
+    Transform& walker = world->Find("Walker")->GetTransform();
+    EXPECT_FLOAT_EQ(walker.Position().x, 2) << "at the door of the level he left";
+    auto hold = [&](KeyCode key, int frames) {
+        systems.input->State().Script().PressKey(key);
+        Step(frames);
+        systems.input->State().Script().ReleaseKey(key);
+        Step();
+    };
+    hold(KeyCode::LeftArrow, 4 * 60);
+    EXPECT_NEAR(walker.Position().x, -8, 0.1f) << "stopped at the row's west end";
+    hold(KeyCode::RightArrow, 4 * 60);
+    EXPECT_NEAR(walker.Position().x, 4, 0.1f) << "stopped at its east end, on the door's tile";
+    Tap(KeyCode::Z);
+    Step(3);
+    EXPECT_EQ(world->ActiveScene().name, "Scenes/TestLevel");
+    EXPECT_NE(world->Find("Hero"), nullptr);
+    EXPECT_FALSE(Stridekit::TimeManager::Paused()) << "the level runs";
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
+}
+
 // The level's start banner shows for its two seconds as the level starts and again when the
 // hero comes back after a death.
 TEST_F(TestLevelKitHud, TheStartBannerShowsAtTheStartAndAtEachRespawn) {
