@@ -182,7 +182,7 @@ def hud():
     # of his health.
     health_bar = {"name": "Health Bar", "components": [rect(TOP_LEFT, TOP_LEFT, (4, -23), (102, 6)), image("BarFrame")],
                   "children": [{"name": "Fill", "components": [
-                      rect(TOP_LEFT, TOP_LEFT, (1, -1), (100, 4)), image("BarFill", color=(0.91, 0.3, 0.37, 1)),
+                      rect(TOP_LEFT, TOP_LEFT, (1, -1), (100, 4)), image(color=(0.91, 0.3, 0.37, 1)),
                       {"type": "UIHealth_PercentageBar"}]}]}
     timer = {"name": "Timer", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -34), (44, 16))], "children": [
         {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (-1, -4), (8, 8)), image("Clock")]},
@@ -323,6 +323,13 @@ def map_scene():
         {"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]},
         {"name": "Tiles", "children": tiles},
         walker,
+        # At the bottom: the key that enters a level, as the player's keys have it.
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+            {"name": "Enter Key", "components": [rect((0.5, 0), (1, 0), (-2, 4), (40, 16)),
+                                                 text("", "BottomRight", (1, 0.83, 0.29, 1)),
+                                                 {"type": "UIShowButton", "keyType": "JUMP"}]},
+            {"name": "Enter Hint", "components": [rect((0.5, 0), (0, 0), (2, 4), (80, 16)),
+                                                  text("enters", "BottomLeft")]}]},
     ]}
 
 

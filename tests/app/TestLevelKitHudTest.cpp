@@ -204,6 +204,7 @@ TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
     ASSERT_EQ(world->ActiveScene().name, "Scenes/TestLevelMap");
     Transform& walker = world->Find("Walker")->GetTransform();
     EXPECT_FLOAT_EQ(walker.Position().x, 2) << "at the door of the level he left";
+    EXPECT_EQ(Text("Canvas/Enter Key"), KeyCodeName(KeyCode::Z)) << "the jump key names the key that enters";
     auto hold = [&](KeyCode key, int frames) {
         systems.input->State().Script().PressKey(key);
         Step(frames);
