@@ -1217,6 +1217,7 @@ WORKSHOP_MILL = (321, 12)          # turns while somebody rides the updraft
 WORKSHOP_GEM = (322, 8.6)          # on the loft: once taken it stays taken, a new visit too
 WORKSHOP_GEM_GUID = "3c8e5a1f-6b2d-4e9a-8f17-0d5c4b3a2e61"
 WORKSHOP_GATE_FX, WORKSHOP_LANTERN_LOOK, WORKSHOP_LANTERN_FX, WORKSHOP_MILL_FX = 910, 911, 912, 913
+WORKSHOP_BLINKING_PLANK = (328.5, 8)  # (x, top)
 WORKSHOP_WATCHMAN = 360
 WORKSHOP_WATCHMAN_PACE, WORKSHOP_WATCHMAN_CHARGE = 914, 915
 KIT_AIR = 0xCFE8F4
@@ -1284,6 +1285,13 @@ def workshop_objects(L):
              "tweenMode": "EASE_IN_OUT"}],
          "children": [{"name": "Blade", "components": [
              {"type": "SpriteRenderer", "sprite": solid_sprite((0.375, 3), KIT_WOOD), "sortingOrder": -4}]}]},
+        # Beyond the loft a plank that comes for two seconds and goes for two, on a trigger's clock.
+        {"name": "Plank Clock", "components": [
+            {"type": "TimerTrigger", "timeToEnter": 2, "timeToExit": 2, "receivers": [
+                {"receiver": "Workshop/Blinking Plank", "enterAction": "DEACTIVATE_OBJECT",
+                 "leaveAction": "ACTIVATE_OBJECT"}]}]},
+        piece("Blinking Plank", L["Platforms"], (WORKSHOP_BLINKING_PLANK[0], WORKSHOP_BLINKING_PLANK[1] - 0.25),
+              (3, 0.5), [], KIT_WOOD),
         # A watchman pacing before the far wall: when he sees somebody ahead of him (walls block
         # his view) he charges west, towards the way in, for a while, then paces again.
         {"name": "Watchman", "layer": L["Enemies"], "position": [WORKSHOP_WATCHMAN, 0], "components": [

@@ -28,7 +28,8 @@ protected:
 
 // From the garden east: the pad (it fires for a walker facing east) slides the gate up out of the
 // way and lights the lantern; the updraft lifts the hero to the loft and turns the mill while he
-// rides it; the gem he takes there is still gone when the level is played again.
+// rides it; the gem he takes there is still gone when the level is played again. The plank
+// beyond the loft comes and goes.
 TEST_F(TestLevelWorkshop, AWalkEastOpensTheGateRidesTheUpdraftToTheLoftAndTheGemStaysTaken) {
     Transform& gate = Object("Gate").GetTransform();
     const float shut = gate.Position().y;
@@ -52,6 +53,11 @@ TEST_F(TestLevelWorkshop, AWalkEastOpensTheGateRidesTheUpdraftToTheLoftAndTheGem
     EXPECT_NEAR(At().y, 8, 0.05f) << "standing on the loft";
     EXPECT_TRUE(Items().HasItem("Gem"));
     EXPECT_FALSE(Object("Gem").ActiveSelf());
+    // Beyond the loft the plank comes and goes on its clock.
+    SceneObject& plank = Object("Blinking Plank");
+    const bool was = plank.ActiveSelf();
+    ASSERT_TRUE(StepUntil([&] { return plank.ActiveSelf() != was; }, 150)) << "changes within its two seconds";
+    ASSERT_TRUE(StepUntil([&] { return plank.ActiveSelf() == was; }, 150)) << "and back";
     ExpectNoErrors();
 
     // The level again: the gem stays taken, while the gate (not remembered) is shut again.
