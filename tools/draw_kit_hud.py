@@ -323,13 +323,22 @@ def map_scene():
         {"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]},
         {"name": "Tiles", "children": tiles},
         walker,
-        # At the bottom: the key that enters a level, as the player's keys have it.
-        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-            {"name": "Enter Key", "components": [rect((0.5, 0), (1, 0), (-2, 4), (40, 16)),
-                                                 text("", "BottomRight", (1, 0.83, 0.29, 1)),
-                                                 {"type": "UIShowButton", "keyType": "JUMP"}]},
-            {"name": "Enter Hint", "components": [rect((0.5, 0), (0, 0), (2, 4), (80, 16)),
-                                                  text("enters", "BottomLeft")]}]},
+        # At the bottom, how to enter a level: on a handheld the touch controls' jump, elsewhere
+        # the key that jumps, as the player's keys have it.
+        {"name": "Canvas", "components": [
+            {"type": "RectTransform"}, {"type": "Canvas"},
+            {"type": "MultiPlatformEnabler", "enablerType": "ENABLE_FIRST_MATCH", "conditions": [
+                {"useDeviceType": True, "deviceType": "Handheld", "target": "Canvas/Touch Hint"},
+                {"forceMatch": True, "target": "Canvas/Keys"}]}],
+         "children": [
+            {"name": "Keys", "active": False, "components": [stretch()], "children": [
+                {"name": "Enter Key", "components": [rect((0.5, 0), (1, 0), (-2, 4), (40, 16)),
+                                                     text("", "BottomRight", (1, 0.83, 0.29, 1)),
+                                                     {"type": "UIShowButton", "keyType": "JUMP"}]},
+                {"name": "Enter Hint", "components": [rect((0.5, 0), (0, 0), (2, 4), (80, 16)),
+                                                      text("enters", "BottomLeft")]}]},
+            {"name": "Touch Hint", "active": False, "components": [rect((0.5, 0), (0.5, 0), (0, 4), (120, 16)),
+                                                                   text("Jump enters", "Bottom")]}]},
     ]}
 
 

@@ -188,8 +188,8 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
     EXPECT_FALSE(Screen()->ActiveSelf());
 }
 
-// The pause menu's Map opens the level map: the walker stands at the test level's door he came
-// from, walks the row of tiles with the arrows (no further than its ends) and jump on the door
+// The pause menu's Map opens the level map: it names the key that enters (this is no handheld),
+// the walker stands at the test level's door he came from, walks the row of tiles with the arrows (no further than its ends) and jump on the door
 // enters the level again.
 TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
     Tap(KeyCode::P);
@@ -204,7 +204,8 @@ TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
     ASSERT_EQ(world->ActiveScene().name, "Scenes/TestLevelMap");
     Transform& walker = world->Find("Walker")->GetTransform();
     EXPECT_FLOAT_EQ(walker.Position().x, 2) << "at the door of the level he left";
-    EXPECT_EQ(Text("Canvas/Enter Key"), KeyCodeName(KeyCode::Z)) << "the jump key names the key that enters";
+    EXPECT_EQ(Text("Canvas/Keys/Enter Key"), KeyCodeName(KeyCode::Z)) << "the jump key names the key that enters";
+    EXPECT_EQ(world->Find("Canvas/Touch Hint"), nullptr) << "no touch hint away from a handheld";
     auto hold = [&](KeyCode key, int frames) {
         systems.input->State().Script().PressKey(key);
         Step(frames);
