@@ -1268,6 +1268,13 @@ def workshop_objects(L):
              "sortingOrder": -9},
             {"type": "EngineTrigger"},
             {"type": "WindAffector", "acceleration": [0, 75]}]),
+        # Streaks of air rising through the updraft, drawn over whoever rides it.
+        {"name": "Streaks", "position": [(x0 + x1) / 2, 0], "components": [
+            {"type": "ParticleSystem", "looping": True, "duration": 1, "rateOverTime": 6,
+             "startLifetime": {"min": 1.2, "max": 1.6}, "startSpeed": {"min": 5, "max": 7},
+             "startSize": {"min": 0.125, "max": 0.25}, "startColor": [1, 1, 1, 0.7], "shapeRadius": 0.8,
+             "emitAngle": 90, "emitSpread": 4, "simulationSpace": "World", "sortingOrder": -9},
+            {"type": "RenderParticlesOnLayer", "layer": "Front", "orderInLayer": 12}]},
         # Stepping into the updraft's foot sets the mill turning (once a ride: the updraft itself
         # is left and entered again as the rider bobs at its top).
         box("Updraft Foot", T, ((x0 + x1) / 2, 0.75), (x1 - x0, 1.5), trigger=True, extra=[

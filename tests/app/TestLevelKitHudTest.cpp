@@ -189,8 +189,8 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
 }
 
 // The pause menu's Map opens the level map: it names the key that enters (this is no handheld),
-// the walker stands at the test level's door he came from, walks the row of tiles with the arrows (no further than its ends) and jump on the door
-// enters the level again.
+// the walker stands at the test level's door he came from, walks the row of tiles with the
+// arrows (no further than its ends) and jump on the door enters the level again.
 TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
     Tap(KeyCode::P);
     Step(15);

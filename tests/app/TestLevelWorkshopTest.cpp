@@ -4,6 +4,7 @@
 
 #include "PlayedLevel.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "kit/enemies/EnemyAI_SeeAndCharge.hpp"
@@ -27,9 +28,9 @@ protected:
 };
 
 // From the garden east: the pad (it fires for a walker facing east) slides the gate up out of the
-// way and lights the lantern; the updraft lifts the hero to the loft and turns the mill while he
-// rides it; the gem he takes there is still gone when the level is played again. The plank
-// beyond the loft comes and goes.
+// way and lights the lantern; the updraft lifts the hero to the loft, its streaks of air drawn
+// over him, and turns the mill while he rides it; the gem he takes there is still gone when the
+// level is played again. The plank beyond the loft comes and goes.
 TEST_F(TestLevelWorkshop, AWalkEastOpensTheGateRidesTheUpdraftToTheLoftAndTheGemStaysTaken) {
     Transform& gate = Object("Gate").GetTransform();
     const float shut = gate.Position().y;
@@ -46,6 +47,10 @@ TEST_F(TestLevelWorkshop, AWalkEastOpensTheGateRidesTheUpdraftToTheLoftAndTheGem
     Transform& mill = Object("Mill").GetTransform();
     ASSERT_TRUE(StepUntil([&] { return At().y > 8.5f; }, 300)) << "lifted: " << Where();
     EXPECT_NE(mill.LocalRotation(), 0) << "the mill turns";
+    const ParticleSystem& streaks = *Object("Streaks").GetComponent<ParticleSystem>();
+    EXPECT_GT(streaks.ParticleCount(), 0) << "air rising";
+    EXPECT_GT(streaks.sortingOrder, world->Find("Hero")->GetComponentInChildren<SpriteRenderer>()->sortingOrder)
+        << "drawn over the rider";
     Keys().PressKey(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return At().x > 322.5f; }, 300)) << "onto the loft: " << Where();
     Keys().ReleaseKey(KeyCode::RightArrow);
