@@ -216,6 +216,7 @@ void RegisterItemsTriggersAndCameras() {
     // The events responders find by name.
     KitEvents::Register("TriggerEntered", &Trigger::TriggerEntered);
     KitEvents::Register("TriggerExited", &Trigger::TriggerExited);
+    KitEvents::Register("GenericEvent", &AutoEvent::GenericEvent);
     KitEvents::Register("CollectItem", &Item::CollectItem);
     KitEvents::Register("ItemCollected", &ItemManager::ItemCollected);
     KitEvents::Register("ItemConsumed", &ItemManager::ItemConsumed);

@@ -178,6 +178,12 @@ def hud():
                   rect(TOP_LEFT, TOP_LEFT, (1, -1), (34, 4)),
                   image("BarFill", extra={"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": "Left"}),
                   {"type": "UIBreath_PercentageBar", "useFill": True}]}]}
+    # Health as a bar under the breath: the fill is as many pixels wide as the hero has percent
+    # of his health.
+    health_bar = {"name": "Health Bar", "components": [rect(TOP_LEFT, TOP_LEFT, (4, -23), (102, 6)), image("BarFrame")],
+                  "children": [{"name": "Fill", "components": [
+                      rect(TOP_LEFT, TOP_LEFT, (1, -1), (100, 4)), image(color=(0.91, 0.3, 0.37, 1)),
+                      {"type": "UIHealth_PercentageBar"}]}]}
     timer = {"name": "Timer", "components": [rect(TOP_RIGHT, TOP_RIGHT, (-4, -34), (44, 16))], "children": [
         {"name": "Clock", "components": [rect(TOP_LEFT, TOP_LEFT, (-1, -4), (8, 8)), image("Clock")]},
         {"name": "Time", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(), {"type": "UITimer"}]}]}
@@ -192,13 +198,13 @@ def hud():
         {"name": "Count", "components": [rect(TOP_LEFT, TOP_LEFT, (10, 0), (34, 16)), text(),
                                          {"type": "UIStackableItemCounter", "itemType": "Coin",
                                           "formatString": "x{0}"}]}]}
-    return {"name": "HUD", "components": [stretch()], "children": [hearts, lives, breath, timer, score, coins]}
+    return {"name": "HUD", "components": [stretch()], "children": [hearts, lives, breath, health_bar, timer, score, coins]}
 
 
 def rows(name, rows_id, pointer_id, active):
     """Where a menu's rows are made, with the pointer that marks the selected one."""
     return {"name": name, "id": rows_id, "active": active,
-            "components": [rect(TOP_LEFT, TOP_LEFT, (20, -22), (112, 64))],
+            "components": [rect(TOP_LEFT, TOP_LEFT, (20, -22), (112, 80))],
             "children": [{"name": "Pointer", "id": pointer_id, "active": False,
                           "components": [rect(TOP_LEFT, CENTRE, (0, 0), (5, 7)), image("Pointer")]}]}
 
@@ -228,6 +234,7 @@ def pause_screen():
         item("Resume", "UIMenuItem", "Resume", "PAUSE_AND_HIDE"),
         item("Sound", "UIMenuItem", "Sound", "SHOW_MENU", sound_id),
         item("Options", "UIMenuItem", "Options", "SEND_MESSAGE", options_id, extra={"supportingString": "OpenOptions"}),
+        item("Map", "UIMenuItem", "Map", "LOAD_SCENE", extra={"supportingString": MAP_SCENE}),
         item("Quit", "UIMenuItem", "Quit", "EXIT"),
     ], 11, 12)
     sound = menu("Sound Menu", sound_id, [
@@ -235,7 +242,7 @@ def pause_screen():
         item("Effects", "UIMenuItem_Volume", "Effects", "SFX_VOLUME", extra={"applyTo": "SFX"}),
         item("Back", "UIMenuItem", "Back", "SHOW_MENU", main_id, cid=25),
     ], 21, 22, back_id=25, template="Kit/VolumeRow")
-    panel = {"name": "Panel", "components": [rect(CENTRE, CENTRE, (0, 0), (144, 92)),
+    panel = {"name": "Panel", "components": [rect(CENTRE, CENTRE, (0, 0), (144, 108)),
                                              image(color=(0.16, 0.1, 0.18, 0.92))],
              "children": [{"name": "Title", "components": [rect(TOP, TOP, (0, -2), (144, 16)),
                                                            text("Paused", "Top", (1, 0.83, 0.29, 1))]},
@@ -279,6 +286,61 @@ def screens():
 
 RED_TEXT = (1, 0.45, 0.4, 1)
 
+MAP_SCENE = "Scenes/TestLevelMap"
+MAP_TILES = [  # (name, x, the scene its door opens): a corridor of tiles along x, walked with the arrows
+    ("West End", -6, ""),
+    ("Path", -2, ""),
+    ("Test Level", 2, "Scenes/TestLevel"),
+]
+
+
+def solid(rgb, size, pivot=(0.5, 0.5)):
+    return {"solid": [round(((rgb >> k) & 0xFF) / 255, 4) for k in (16, 8, 0)] + [1],
+            "size": [int(size[0] * 8), int(size[1] * 8)], "pivot": list(pivot)}
+
+
+def map_scene():
+    """The level map the pause menu opens: a walker on a row of tiles; jump on a door's tile
+    enters its level."""
+    tiles = []
+    for name, x, scene in MAP_TILES:
+        door = bool(scene)
+        tiles.append({"name": name, "position": [x, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid(0xC9A66B if door else 0x8A6F4A, (4, 1.5 if door else 0.75)),
+             "sortingOrder": 0},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [4, 1]},
+            {"type": "UILevelSelectTile", "canMoveInX": True, "levelLoadSceneName": scene}],
+            "children": [{"name": "Door", "position": [0, 1.25], "components": [
+                {"type": "SpriteRenderer", "sprite": solid(0x7A4E30, (1, 1.5), (0.5, 0)), "sortingOrder": 1}]}]
+            if door else []})
+    walker = {"name": "Walker", "position": [MAP_TILES[0][1], 0, 0], "components": [
+        {"type": "UILevelSelectCharacter", "speed": 4}],
+        "children": [{"name": "Look", "components": [
+            {"type": "SpriteRenderer", "sprite": solid(0xD9483B, (0.75, 1), (0.5, 0)), "sortingOrder": 5}]}]}
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 2, -10],
+         "components": [{"type": "Camera", "backgroundColor": [0.18, 0.3, 0.22, 1]}]},
+        {"name": "Menu Input", "components": [{"type": "StandardInput", "dataToLoad": "Player1"}]},
+        {"name": "Tiles", "children": tiles},
+        walker,
+        # At the bottom, how to enter a level: on a handheld the touch controls' jump, elsewhere
+        # the key that jumps, as the player's keys have it.
+        {"name": "Canvas", "components": [
+            {"type": "RectTransform"}, {"type": "Canvas"},
+            {"type": "MultiPlatformEnabler", "enablerType": "ENABLE_FIRST_MATCH", "conditions": [
+                {"useDeviceType": True, "deviceType": "Handheld", "target": "Canvas/Touch Hint"},
+                {"forceMatch": True, "target": "Canvas/Keys"}]}],
+         "children": [
+            {"name": "Keys", "active": False, "components": [stretch()], "children": [
+                {"name": "Enter Key", "components": [rect((0.5, 0), (1, 0), (-2, 4), (40, 16)),
+                                                     text("", "BottomRight", (1, 0.83, 0.29, 1)),
+                                                     {"type": "UIShowButton", "keyType": "JUMP"}]},
+                {"name": "Enter Hint", "components": [rect((0.5, 0), (0, 0), (2, 4), (80, 16)),
+                                                      text("enters", "BottomLeft")]}]},
+            {"name": "Touch Hint", "active": False, "components": [rect((0.5, 0), (0.5, 0), (0, 4), (120, 16)),
+                                                                   text("Jump enters", "Bottom")]}]},
+    ]}
+
 
 def template():
     # Over the level's speech balloon (40) and narration box (50): the pause screen dims and
@@ -292,6 +354,9 @@ def main():
     os.makedirs(os.path.join(ROOT, "Kit"), exist_ok=True)
     with open(os.path.join(ROOT, "Kit", "TestLevelHud.json"), "w") as f:
         f.write(json.dumps(template(), indent=2) + "\n")
+    os.makedirs(os.path.join(ROOT, "Scenes"), exist_ok=True)
+    with open(os.path.join(ROOT, MAP_SCENE + ".json"), "w") as f:
+        f.write(json.dumps(map_scene(), indent=2) + "\n")
     return 0
 
 

@@ -745,7 +745,7 @@ def layers():
     return {name: name for name in named.values()}
 
 
-LEVEL_WIDTH = 300
+LEVEL_WIDTH = 380
 LEVEL_BOTTOM = -8
 LEVEL_TOP = 24
 
@@ -756,7 +756,8 @@ GROUND = [
     (58, LEVEL_BOTTOM, 80, 0),     # spikes and dummy
     (92, LEVEL_BOTTOM, 96, -6),    # the pool's bottom
     (96, LEVEL_BOTTOM, 98, -1),    # a step out of the pool
-    (98, LEVEL_BOTTOM, 300, 0),    # ladder, ceiling, rope and walls, the yard of the kit's pieces, the garden
+    (98, LEVEL_BOTTOM, 380, 0),    # ladder, ceiling, rope and walls, the yard of the kit's pieces, the garden,
+                                   # the workshop
 ]
 SLOPES = [  # (x0, x1, y0, y1): from height y0 at x0 to y1 at x1, one unit up per two across
     (34, 42, 0, 4),
@@ -769,7 +770,8 @@ WALLS = [  # (x0, y0, x1, y1): walls to cling to and jump off (the level's ends 
     (128, 3, 130, 21),             # the shaft's left wall, with a doorway under it into the shaft
     (132, 0, 134, 18),             # its right wall, a jump away; the plank beyond is the top
     (238, 3, 240, LEVEL_TOP),      # the yard's far end, with the doorway into the garden under it
-    (298, LEVEL_BOTTOM, 300, LEVEL_TOP),  # the garden's far end
+    (298, 3, 300, LEVEL_TOP),      # the garden's far end, with the doorway into the workshop under it
+    (378, LEVEL_BOTTOM, 380, LEVEL_TOP),  # the workshop's far end
 ]
 PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (10, 14, 2.5),
@@ -777,6 +779,7 @@ PLATFORMS = [  # (x0, x1, y): one-way planks, their top at y
     (22, 27, 7.5),
     (134, 142, 18),
     (106, 114, 9),                 # the landing at the top of the ladder
+    (318, 324, 8),                 # the workshop's loft, which the updraft lifts a walker to
 ]
 CEILINGS = [(115, 123, 5)]         # (x0, x1, y): the underside to hang from at y, clear of the walls
 LADDERS = [(107, 0, 10, 9)]        # (x, y0, y1, top): one tile wide, climbable up to its top
@@ -960,7 +963,7 @@ def yard_objects(L):
                                                  {"type": "PushablePullable"}], KIT_METAL),
         # A springboard on the floor and one on a wall that throws to the left.
         piece("Springboard", G, (153, 0.25), (2, 0.5), [{"type": "SpringboardPlatform"}], KIT_GOLD),
-        piece("Side Springboard", G, (296.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
+        piece("Side Springboard", G, (376.75, 2), (0.5, 2), [{"type": "HorizontalSpringboardPlatform",
                                                               "springVelocity": -18}], KIT_GOLD),
         # Stairs up to a landing, which a walker mounts only walking up them.
         {"name": "Stairs", "layer": G, "components": [
@@ -1206,6 +1209,117 @@ def garden_objects(L):
     ]
 
 
+WORKSHOP_SWITCH = 303.5            # a pad that opens the gate for a walker going east
+WORKSHOP_GATE = 308
+WORKSHOP_LANTERN = (311, 3)        # lit by the pad as well, fading in
+WORKSHOP_UPDRAFT = (315, 317, 10)  # (x0, x1, top): the air that lifts a walker up to the loft
+WORKSHOP_MILL = (321, 12)          # turns while somebody rides the updraft
+WORKSHOP_GEM = (322, 8.6)          # on the loft: once taken it stays taken, a new visit too
+WORKSHOP_GEM_GUID = "3c8e5a1f-6b2d-4e9a-8f17-0d5c4b3a2e61"
+WORKSHOP_GATE_FX, WORKSHOP_LANTERN_LOOK, WORKSHOP_LANTERN_FX, WORKSHOP_MILL_FX = 910, 911, 912, 913
+WORKSHOP_BLINKING_PLANK = (328.5, 8)  # (x, top)
+WORKSHOP_WATCHMAN = 360
+WORKSHOP_WATCHMAN_PACE, WORKSHOP_WATCHMAN_CHARGE = 914, 915
+KIT_AIR = 0xCFE8F4
+
+
+def workshop_objects(L):
+    """The workshop past the garden's doorway: the kit's effects and tweeners, wind and remembered
+    objects. A pad that fires only for a walker facing east slides a gate up out of the way and
+    lights a lantern; beyond it an updraft lifts whoever stands in it up to a loft, turning a mill
+    while he rides it, and the gem on the loft, once taken, is gone on every later visit."""
+    T, G = L["Triggers"], L["Ground"]
+    x0, x1, top = WORKSHOP_UPDRAFT
+    dark, lit = [0.29, 0.29, 0.35, 1], [1, 0.88, 0.4, 1]
+    return [
+        {"name": "PersistableObjectManager", "components": [{"type": "PersistableObjectManager", "saveOnChange": True}]},
+        box("Switch Pad", T, (WORKSHOP_SWITCH, 1), (1.5, 2), trigger=True, extra=[
+            {"type": "EngineTrigger", "receivers": [
+                {"receiver": "Workshop/Lantern Spark", "enterAction": "ACTIVATE_OBJECT"}]},
+            {"type": "FacingDirectionCondition", "facingDirection": 1},
+            {"type": "EventResponder", "sender": "Workshop/Switch Pad", "typeName": "EngineTrigger",
+             "eventName": "TriggerEntered",
+             "actions": [{"responseType": "START_EFFECT", "targetComponent": WORKSHOP_GATE_FX}]}]),
+        {"name": "Pad", "position": [WORKSHOP_SWITCH, 0.125], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((1.5, 0.25), 0x5A668A), "sortingOrder": 2}]},
+        # The gate slides up by its own tweener when the pad's responder starts its move.
+        piece("Gate", G, (WORKSHOP_GATE, 2), (0.5, 4), [
+            {"type": "PositionTweener"},
+            {"type": "FX_MoveTo", "id": WORKSHOP_GATE_FX, "targetPosition": [0, 3.5, 0], "isRelative": True,
+             "moveSpeed": 3, "tweenMode": "LINEAR"}], KIT_DOOR),
+        {"name": "Lantern Post", "position": [WORKSHOP_LANTERN[0], 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.25, WORKSHOP_LANTERN[1]), KIT_METAL, (0.5, 0)),
+             "sortingOrder": -4}]},
+        {"name": "Lantern", "position": list(WORKSHOP_LANTERN), "components": [
+            {"type": "SpriteRenderer", "id": WORKSHOP_LANTERN_LOOK, "sprite": solid_sprite((0.75, 0.75), 0xFFFFFF),
+             "color": dark, "sortingOrder": -3},
+            {"type": "ColorTweener"},
+            {"type": "FX_FadeToColour", "id": WORKSHOP_LANTERN_FX, "fadeColour": lit, "fadeTime": 1.5,
+             "fadeTarget": WORKSHOP_LANTERN_LOOK, "tweenMode": "LINEAR"}]},
+        # Switched on by the pad: a frame after it wakes it raises its event, and its responder
+        # starts the lantern's fade.
+        {"name": "Lantern Spark", "active": False, "position": list(WORKSHOP_LANTERN), "components": [
+            {"type": "AutoEvent", "raiseOnEnable": True},
+            {"type": "EventResponder", "sender": "Workshop/Lantern Spark", "typeName": "AutoEvent",
+             "eventName": "GenericEvent",
+             "actions": [{"responseType": "START_EFFECT", "targetComponent": WORKSHOP_LANTERN_FX}]}]},
+        box("Updraft", T, ((x0 + x1) / 2, top / 2), (x1 - x0, top), trigger=True, extra=[
+            {"type": "SpriteRenderer", "sprite": solid_sprite((x1 - x0, top), KIT_AIR), "color": [1, 1, 1, 0.35],
+             "sortingOrder": -9},
+            {"type": "EngineTrigger"},
+            {"type": "WindAffector", "acceleration": [0, 75]}]),
+        # Streaks of air rising through the updraft, drawn over whoever rides it.
+        {"name": "Streaks", "position": [(x0 + x1) / 2, 0], "components": [
+            {"type": "ParticleSystem", "looping": True, "duration": 1, "rateOverTime": 6,
+             "startLifetime": {"min": 1.2, "max": 1.6}, "startSpeed": {"min": 5, "max": 7},
+             "startSize": {"min": 0.125, "max": 0.25}, "startColor": [1, 1, 1, 0.7], "shapeRadius": 0.8,
+             "emitAngle": 90, "emitSpread": 4, "simulationSpace": "World", "sortingOrder": -9},
+            {"type": "RenderParticlesOnLayer", "layer": "Front", "orderInLayer": 12}]},
+        # Stepping into the updraft's foot sets the mill turning (once a ride: the updraft itself
+        # is left and entered again as the rider bobs at its top).
+        box("Updraft Foot", T, ((x0 + x1) / 2, 0.75), (x1 - x0, 1.5), trigger=True, extra=[
+            {"type": "EngineTrigger"},
+            {"type": "EventResponder", "sender": "Workshop/Updraft Foot", "typeName": "EngineTrigger",
+             "eventName": "TriggerEntered",
+             "actions": [{"responseType": "START_EFFECT", "targetComponent": WORKSHOP_MILL_FX}]}]),
+        {"name": "Mill Post", "position": [WORKSHOP_MILL[0], 8], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.25, WORKSHOP_MILL[1] - 8), KIT_WOOD, (0.5, 0)),
+             "sortingOrder": -5}]},
+        {"name": "Mill", "position": list(WORKSHOP_MILL), "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((3, 0.375), KIT_WOOD), "sortingOrder": -4},
+            {"type": "RotationBySpeedTweener"},
+            {"type": "FX_SpinningObject", "id": WORKSHOP_MILL_FX, "rotationSpeed": [0, 0, 240], "rotationTime": 3,
+             "tweenMode": "EASE_IN_OUT"}],
+         "children": [{"name": "Blade", "components": [
+             {"type": "SpriteRenderer", "sprite": solid_sprite((0.375, 3), KIT_WOOD), "sortingOrder": -4}]}]},
+        # Beyond the loft a plank that comes for two seconds and goes for two, on a trigger's clock.
+        {"name": "Plank Clock", "components": [
+            {"type": "TimerTrigger", "timeToEnter": 2, "timeToExit": 2, "receivers": [
+                {"receiver": "Workshop/Blinking Plank", "enterAction": "DEACTIVATE_OBJECT",
+                 "leaveAction": "ACTIVATE_OBJECT"}]}]},
+        piece("Blinking Plank", L["Platforms"], (WORKSHOP_BLINKING_PLANK[0], WORKSHOP_BLINKING_PLANK[1] - 0.25),
+              (3, 0.5), [], KIT_WOOD),
+        # A watchman pacing before the far wall: when he sees somebody ahead of him (walls block
+        # his view) he charges west, towards the way in, for a while, then paces again.
+        {"name": "Watchman", "layer": L["Enemies"], "position": [WORKSHOP_WATCHMAN, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": solid_sprite((0.75, 1.25), KIT_HOT, (0.5, 0)), "sortingOrder": 3},
+            {"type": "Enemy", "health": 1, "startFacingDirection": -1, "characterCanFall": True,
+             "geometryLayerMask": ["Ground"], "feetWidth": 0.3, "feetHeight": 0, "groundedLookAhead": 0.1,
+             "customGravity": -30, "terminalVelocity": -16},
+            {"type": "EnemyAI_SeeAndCharge", "decisionInterval": 0.2, "sightDistance": 7, "yOffset": 0.75,
+             "sightLayers": (1 << 12) | (1 << 8), "chargeTime": 0.8},
+            {"type": "EnemyMovement_Distributor", "statesToMovements": [
+                {"state": "DEFAULT", "movement": WORKSHOP_WATCHMAN_PACE},
+                {"state": "CHARGING", "movement": WORKSHOP_WATCHMAN_CHARGE}]},
+            {"type": "EnemyMovement_Patrol", "id": WORKSHOP_WATCHMAN_PACE, "leftOffset": 2, "rightOffset": 2,
+             "speed": -0.8},
+            {"type": "EnemyMovement_Charge", "id": WORKSHOP_WATCHMAN_CHARGE, "speed": -5}]},
+        piece("Gem", T, WORKSHOP_GEM, (0.5, 0.5), [
+            {"type": "Item", "itemClass": "SINGLE", "itemType": "Gem"},
+            {"type": "PersistableObject", "guid": WORKSHOP_GEM_GUID}], 0x4FC3E8, trigger=True),
+    ]
+
+
 ROPE_WEIGHT_LAYER = 18  # unnamed: it touches only the ground, which a hanging rope does not reach
 
 
@@ -1364,6 +1478,7 @@ def level_scene():
     objects.append({"name": "Level", "children": colliders})
     objects.append({"name": "Yard", "children": yard_objects(L)})
     objects.append({"name": "Garden", "children": garden_objects(L)})
+    objects.append({"name": "Workshop", "children": workshop_objects(L)})
 
     # One ambience per room: its music (made by make_music.py), grading and bloom.
     areas = []

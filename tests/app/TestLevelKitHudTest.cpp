@@ -19,6 +19,7 @@
 #include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/Resources.hpp"
 #include "engine/text/TextLabel.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "kit/activation/ActivationGroup.hpp"
 #include "kit/audio/AudioManager.hpp"
@@ -102,10 +103,16 @@ TEST_F(TestLevelKitHud, TheHudShowsHealthLivesBreathScoreCoinsAndTime) {
     auto heart = [&](int i) {
         return world->Find(hud + "Hearts/Heart " + std::to_string(i))->GetComponent<UIImage>()->sprite->name;
     };
+    auto healthBarWidth = [&] {
+        return RectTransform::Require(*world->Find(hud + "Health Bar/Fill")).SizeDelta().x;
+    };
     EXPECT_EQ(heart(3), "HeartFull");
+    EXPECT_FLOAT_EQ(healthBarWidth(), 100.0f);
     health->Damage(1);
     EXPECT_EQ(heart(2), "HeartFull");
     EXPECT_EQ(heart(3), "HeartEmpty");
+    Step();
+    EXPECT_NEAR(healthBarWidth(), 200.0f / 3, 0.01f) << "two hearts of three";
     EXPECT_EQ(Text(hud + "Lives"), "x4");
     EXPECT_FLOAT_EQ(world->Find(hud + "Breath/Air")->GetComponent<UIImage>()->FillAmount(), 1.0f);
     EXPECT_EQ(Text(hud + "Timer/Time"), "300");
@@ -179,6 +186,42 @@ TEST_F(TestLevelKitHud, PPausesIntoThePauseMenuWhoseSoundSubMenuGoesBackBeforeTh
     Step(3);
     EXPECT_FALSE(Stridekit::TimeManager::Paused());
     EXPECT_FALSE(Screen()->ActiveSelf());
+}
+
+// The pause menu's Map opens the level map: it names the key that enters (this is no handheld),
+// the walker stands at the test level's door he came from, walks the row of tiles with the
+// arrows (no further than its ends) and jump on the door enters the level again.
+TEST_F(TestLevelKitHud, ThePauseMenusMapWalksBackToTheTestLevelsDoor) {
+    Tap(KeyCode::P);
+    Step(15);
+    for (int i = 0; i < 3; ++i) {
+        Tap(KeyCode::DownArrow);
+        Step(15);
+    }
+    EXPECT_EQ(Text("Kit HUD/Pause/Screen/Panel/Main Rows/UI_Map"), "Map ");
+    Tap(KeyCode::Return);
+    Step(3);
+    ASSERT_EQ(world->ActiveScene().name, "Scenes/TestLevelMap");
+    Transform& walker = world->Find("Walker")->GetTransform();
+    EXPECT_FLOAT_EQ(walker.Position().x, 2) << "at the door of the level he left";
+    EXPECT_EQ(Text("Canvas/Keys/Enter Key"), KeyCodeName(KeyCode::Z)) << "the jump key names the key that enters";
+    EXPECT_EQ(world->Find("Canvas/Touch Hint"), nullptr) << "no touch hint away from a handheld";
+    auto hold = [&](KeyCode key, int frames) {
+        systems.input->State().Script().PressKey(key);
+        Step(frames);
+        systems.input->State().Script().ReleaseKey(key);
+        Step();
+    };
+    hold(KeyCode::LeftArrow, 4 * 60);
+    EXPECT_NEAR(walker.Position().x, -8, 0.1f) << "stopped at the row's west end";
+    hold(KeyCode::RightArrow, 4 * 60);
+    EXPECT_NEAR(walker.Position().x, 4, 0.1f) << "stopped at its east end, on the door's tile";
+    Tap(KeyCode::Z);
+    Step(3);
+    EXPECT_EQ(world->ActiveScene().name, "Scenes/TestLevel");
+    EXPECT_NE(world->Find("Hero"), nullptr);
+    EXPECT_FALSE(Stridekit::TimeManager::Paused()) << "the level runs";
+    for (const ConsoleEntry& e : console.Entries()) EXPECT_NE(e.level, ConsoleLevel::Error) << e.text;
 }
 
 // The level's start banner shows for its two seconds as the level starts and again when the
