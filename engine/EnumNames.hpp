@@ -53,36 +53,33 @@ template <class T> struct Enumerator {
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-/// The name of the i-th enumerator in the macro's text ("Red, Blue = 4, Green"): the words
-/// between the top-level commas, up to an `=`.
-constexpr std::string_view NameAt(std::string_view text, size_t index) {
+/// One enumerator's name as the macro lists it (`Red` or `Blue = 4`): the words up to an `=`.
+constexpr std::string_view NameOf(std::string_view item) {
+    if (size_t eq = item.find('='); eq != std::string_view::npos) item = item.substr(0, eq);
+    while (!item.empty() && IsSpace(item.front())) item.remove_prefix(1);
+    while (!item.empty() && IsSpace(item.back())) item.remove_suffix(1);
+    return item;
+}
+
+/// The enumerators paired with their names, in the order they were declared; the names are the
+/// words between the top-level commas of the macro's text ("Red, Blue = 4, Green"), read in one
+/// pass so that long enumerations stay within every compiler's budget for constant evaluation.
+template <class T, size_t N>
+constexpr std::array<EnumEntry<T>, N> Declared(std::string_view text, const std::array<Enumerator<T>, N>& values) {
+    std::array<EnumEntry<T>, N> out{};
+    for (size_t i = 0; i < N; ++i) out[i].value = values[i].value;
     size_t start = 0;
     int depth = 0;
     size_t piece = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
+    for (size_t i = 0; i <= text.size() && piece < N; ++i) {
         const char c = i < text.size() ? text[i] : ',';
         if (c == '(' || c == '[' || c == '{') ++depth;
         else if (c == ')' || c == ']' || c == '}') --depth;
         else if (c == ',' && depth == 0) {
-            if (piece == index) {
-                std::string_view item = text.substr(start, i - start);
-                if (size_t eq = item.find('='); eq != std::string_view::npos) item = item.substr(0, eq);
-                while (!item.empty() && IsSpace(item.front())) item.remove_prefix(1);
-                while (!item.empty() && IsSpace(item.back())) item.remove_suffix(1);
-                return item;
-            }
-            ++piece;
+            out[piece++].name = NameOf(text.substr(start, i - start));
             start = i + 1;
         }
     }
-    return {};
-}
-
-/// The enumerators paired with their names, in the order they were declared.
-template <class T, size_t N>
-constexpr std::array<EnumEntry<T>, N> Declared(std::string_view text, const std::array<Enumerator<T>, N>& values) {
-    std::array<EnumEntry<T>, N> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = {values[i].value, NameAt(text, i)};
     return out;
 }
 

@@ -198,11 +198,30 @@ void EndingDirector::Leave() {
     std::shared_ptr<EndingCinematicConfiguration> configuration = cinematicConfiguration_;
     const SkinDataInfo skin = previousHeroSkin_;
     Events::Trigger<E_CameraTransitionExit>(E_CameraTransitionExit{[configuration, skin] {
-                                                                       Core::Get<ISceneService>()->ExitEnding();
+                                                                       if (ThankYouIsDue())
+                                                                           ShowThankYou();
+                                                                       else
+                                                                           Core::Get<ISceneService>()->ExitEnding();
                                                                        if (configuration->skippable)
                                                                            Core::Get<IHeroSkinsService>()->Set(skin);
                                                                    },
                                                                    false});
+}
+
+bool EndingDirector::ThankYouIsDue() {
+    std::shared_ptr<IProgressionService> progression = Core::Get<IProgressionService>();
+    if (progression->IsEndingUnlocked(EndingTypes::ThankYouForPlaying)) return false;
+    for (int value = 1; value < static_cast<int>(EndingTypes::ThankYouForPlaying); ++value)
+        if (!progression->IsEndingUnlocked(static_cast<EndingTypes>(value))) return false;
+    return true;
+}
+
+void EndingDirector::ShowThankYou() {
+    // The thank-you ending comes as a run's ending does: announced, unlocked, then shown in
+    // this scene again; leaving it goes on as leaving any ending does.
+    EndingCinematicConfiguration thanks;
+    thanks.ending = EndingTypes::ThankYouForPlaying;
+    Core::Get<IEndingService>()->FinalizeRun(0, thanks, false);
 }
 
 bool EndingDirector::TouchContinue() const { return uiInput_->Available() && uiInput_->Mode() != UIInputMode::Gamepad; }

@@ -116,6 +116,10 @@ private:
     bool ContinueButtonShown() const;
     bool MayLeaveEarly() const;
     void Leave();
+    /// Every ending before the thank-you one is unlocked and it is not: leaving the ending
+    /// scene shows it next.
+    static bool ThankYouIsDue();
+    static void ShowThankYou();
 
     static EndingDirector* instance_;
     static std::shared_ptr<Services::EndingCinematicConfiguration> cinematicConfiguration_;

@@ -90,6 +90,7 @@ protected:
         Core::Provide<IHeroSkinsService>([s = skins] { return s; });
         Core::Provide<IAchievementService>([a = granted] { return a; });
         Core::Provide<IMainDatabaseOptionsService>([o = screamers] { return o; });
+        Core::Provide<IAnalyticsService>([a = analytics] { return a; });
         camera.Listen(listener);
         camera.closeAtOnce = true;
     }
@@ -186,6 +187,7 @@ protected:
     std::shared_ptr<RecordingSkins> skins = std::make_shared<RecordingSkins>();
     std::shared_ptr<GrantedAchievements> granted = std::make_shared<GrantedAchievements>();
     std::shared_ptr<ScreamerOption> screamers = std::make_shared<ScreamerOption>();
+    std::shared_ptr<RunTests::RecordingAnalytics> analytics = std::make_shared<RunTests::RecordingAnalytics>();
     std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
     RunTests::ScreenCloser camera;
     EndingDirector* director = nullptr;
@@ -416,3 +418,47 @@ TEST_F(EndingSceneTest, ScreamsAreSilencedUnlessTheOptionsAllowThem) {
 }
 
 }  // namespace
+
+TEST_F(EndingSceneTest, LeavingTheLastOfTheHundredEndingsShowsTheThankYouEndingNext) {
+    for (int value = 1; value < static_cast<int>(EndingTypes::ThankYouForPlaying); ++value)
+        if (value != static_cast<int>(EndingTypes::HugMinion)) Progression().UnlockEnding(static_cast<EndingTypes>(value));
+    auto leaveAtThePrompt = [&] {
+        ASSERT_TRUE(RunUntil([&] { return director->ContinueState(); }, 90));
+        PressKey();
+    };
+
+    // One ending short of the hundred: an ending seen again leaves as any does.
+    Reach(EndingTypes::FallIntoLava, true);
+    Open();
+    leaveAtThePrompt();
+    EXPECT_EQ(scenes->calls, (std::vector<std::string>{"ExitEnding"}));
+    EXPECT_FALSE(Progression().IsEndingUnlocked(EndingTypes::ThankYouForPlaying));
+    Close();
+
+    // The hundredth: the thank-you ending is unlocked and shown next, instead of leaving.
+    scenes->calls.clear();
+    Reach(EndingTypes::HugMinion, false);
+    Open();
+    leaveAtThePrompt();
+    EXPECT_EQ(scenes->calls, (std::vector<std::string>{"GoToEnding"}));
+    EXPECT_TRUE(Progression().IsEndingUnlocked(EndingTypes::ThankYouForPlaying));
+    const auto next = Core::Get<IEndingService>()->CinematicConfiguration();
+    EXPECT_EQ(next->ending, EndingTypes::ThankYouForPlaying);
+    EXPECT_FALSE(next->skippable) << "shown whole, as a new ending";
+    ASSERT_EQ(analytics->endings.size(), 1u);
+    EXPECT_EQ(analytics->endings[0].endingType, EndingTypes::ThankYouForPlaying);
+    Close();
+
+    // The thank-you ending itself leaves as any ending does, and it comes only once.
+    scenes->calls.clear();
+    Open();
+    EXPECT_EQ(director->CurrentEndingBehaviour()->endingData.endingType, EndingTypes::ThankYouForPlaying);
+    leaveAtThePrompt();
+    EXPECT_EQ(scenes->calls, (std::vector<std::string>{"ExitEnding"}));
+    Close();
+    scenes->calls.clear();
+    Reach(EndingTypes::HugMinion, true);
+    Open();
+    leaveAtThePrompt();
+    EXPECT_EQ(scenes->calls, (std::vector<std::string>{"ExitEnding"}));
+}
