@@ -2,7 +2,6 @@
 
 #include "app/Breakable.hpp"
 #include "app/LevelRupee.hpp"
-#include "app/SuperFormShrine.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
@@ -39,7 +38,6 @@ void RegisterItemTargetStandInTypes() {
     Engine::Messages::Register<Breakable>("OnDamage", &Breakable::OnDamage);
     Engine::Messages::Register<Breakable>("Break", &Breakable::Break);
     TypeRegistry::Component<LevelRupee>("TestRupee");
-    TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ SOURCE_FIELDS = {
     "BigDoorSwitch": {"doorOpening": "BigDoorOpen", "doorClosing": "BigDoorClose"},
     "TrollPlatform": {"sound": "Scream"},
     "UltimateDoor": {"raisingAudioSource": "Raise"},
+    "SuperViriTransformationTrigger": {"earthquakeSound": "Earthquake", "miniearthquakeSound": "Rumble",
+                                       "upAltarSound": "Raise", "showPartsSound": "GemPart",
+                                       "fusionPartsSound": "Explosion", "itemPickedSound": "ItemPickup"},
 }
 # Components that play the audio source on their own object: (clip, extra source fields).
 OWN_SOURCE = {
