@@ -92,6 +92,7 @@ SOURCE_FIELDS = {
     "BigDoorSwitch": {"doorOpening": "BigDoorOpen", "doorClosing": "BigDoorClose"},
     "TrollPlatform": {"sound": "Scream"},
     "UltimateDoor": {"raisingAudioSource": "Raise"},
+    "ChickenPickerDirector": {"explossion": "Explosion"},
     "SuperViriTransformationTrigger": {"earthquakeSound": "Earthquake", "miniearthquakeSound": "Rumble",
                                        "upAltarSound": "Raise", "showPartsSound": "GemPart",
                                        "fusionPartsSound": "Explosion", "itemPickedSound": "ItemPickup"},

@@ -36,7 +36,7 @@ import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import castle, caves, lever_hall, outdoors, sanctuary, start, yard  # noqa: E402
+from gameplay_level import castle, caves, keep, lever_hall, outdoors, sanctuary, start, yard  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -518,6 +518,7 @@ def draw_level_pieces():
     outdoors.draw_art(LEVEL_ART)
     castle.draw_art(LEVEL_ART)
     yard.draw_art(LEVEL_ART)
+    keep.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -1125,7 +1126,7 @@ AMBIENCES = [
     ("Meadow", 0, 30), ("Pool", 30, 54), ("Field", 54, 100), ("Yard", 100, 176), ("Workshop", 176, 238),
     ("Cave", 238, 290), ("Springs", 290, 430), ("LeverHall", 430, 570), ("Sanctuary", 570, 720),
     ("DarkArena", 720, 806), ("Boss", 806, 900), ("Castle", 900, 1030), ("Outdoors", 1030, 1260),
-    ("Fortress", 1260, 1440), ("DevStage", 1440, WIDTH),
+    ("Fortress", 1260, 1440), ("DevStage", 1440, 1500), ("DevStage", 1500, 1600), ("Castle", 1600, WIDTH),
 ]
 
 

@@ -17,10 +17,10 @@ A new region goes into REGIONS at its place from left to right; a thing that spa
 (the camera, the music, the final journey) stays in tools/draw_gameplay_level.py.
 """
 from gameplay_level import (start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console,
-                            lever_hall, sanctuary, dark_arena, castle, outdoors, fortress, dev_stage)
+                            lever_hall, sanctuary, dark_arena, castle, outdoors, fortress, dev_stage, keep)
 
 REGIONS = [start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console, lever_hall,
-           sanctuary, dark_arena, castle, outdoors, fortress, dev_stage]
+           sanctuary, dark_arena, castle, outdoors, fortress, dev_stage, keep]
 
 
 def gather(name):
