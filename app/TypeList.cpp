@@ -1,6 +1,5 @@
 #include "app/TypeList.hpp"
 
-#include "app/SuperFormShrine.hpp"
 #include "app/testlevel/TestLevelTypes.hpp"
 #include "character/CharacterTypes.hpp"
 #include "engine/EngineTypes.hpp"
@@ -27,16 +26,6 @@
 
 namespace App {
 
-namespace {
-
-// The gameplay level's stand-ins for the world objects the hero's items act on.
-void RegisterItemTargetStandInTypes() {
-    using Engine::TypeRegistry;
-    TypeRegistry::Component<SuperFormShrine>("TestSuperFormShrine").Field("darkLord", &SuperFormShrine::darkLord);
-}
-
-}  // namespace
-
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
     Engine::RegisterPhysicsTypes();
@@ -60,7 +49,6 @@ void RegisterAllTypes() {
     Brem::RegisterStreamerTypes();
     Brem::RegisterSkinsTypes();
     Proto::RegisterProtoTypes();
-    RegisterItemTargetStandInTypes();
     RegisterTestLevelTypes();
 }
 

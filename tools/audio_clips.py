@@ -92,6 +92,10 @@ SOURCE_FIELDS = {
     "BigDoorSwitch": {"doorOpening": "BigDoorOpen", "doorClosing": "BigDoorClose"},
     "TrollPlatform": {"sound": "Scream"},
     "UltimateDoor": {"raisingAudioSource": "Raise"},
+    "ChickenPickerDirector": {"explossion": "Explosion"},
+    "SuperViriTransformationTrigger": {"earthquakeSound": "Earthquake", "miniearthquakeSound": "Rumble",
+                                       "upAltarSound": "Raise", "showPartsSound": "GemPart",
+                                       "fusionPartsSound": "Explosion", "itemPickedSound": "ItemPickup"},
 }
 # Components that play the audio source on their own object: (clip, extra source fields).
 OWN_SOURCE = {

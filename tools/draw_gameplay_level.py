@@ -36,7 +36,7 @@ import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import castle, caves, lever_hall, outdoors, sanctuary, start  # noqa: E402
+from gameplay_level import castle, caves, keep, lever_hall, outdoors, sanctuary, start, yard  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -392,16 +392,6 @@ def rupee():
     return c.outlined()
 
 
-def shrine():
-    c = art.Canvas(12, 16)
-    stone, glow = art.STONE, C(0xFFD54F)
-    c.rect(1, 12, 10, 4, stone)
-    c.rect(3, 4, 6, 8, stone)
-    for y in range(4):
-        c.rect(4 + (y == 0), y, 4 - 2 * (y == 0), 1, glow)
-    return c.outlined()
-
-
 # --- the pictures of the level's world: the cannon, rocks, the pedestal, the minion --------------
 
 def cannon_picture():
@@ -510,7 +500,6 @@ def progress_pieces(L):
 def draw_level_pieces():
     art.save(LEVEL_ART, "Pot", pot())
     art.save(LEVEL_ART, "Rupee", rupee())
-    art.save(LEVEL_ART, "Shrine", shrine())
     art.save(LEVEL_ART, "Exclamation", exclamation())
     art.save(LEVEL_ART, "DigPatch", dig_patch())
     art.save(LEVEL_ART, "Warning", warning_sign())
@@ -528,6 +517,8 @@ def draw_level_pieces():
     sanctuary.draw_art(LEVEL_ART)
     outdoors.draw_art(LEVEL_ART)
     castle.draw_art(LEVEL_ART)
+    yard.draw_art(LEVEL_ART)
+    keep.draw_art(LEVEL_ART)
 
 
 # --- the hero of a run -------------------------------------------------------------------------
@@ -1266,7 +1257,7 @@ AMBIENCES = [
     ("DarkArena", 720, 806), ("Boss", 806, 900), ("Castle", 900, 1030), ("Outdoors", 1030, 1260),
     ("Fortress", 1260, 1440), ("DevStage", 1440, 1500),
     # The gardens have the meadow's tune.
-    ("Meadow", 1500, WIDTH),
+    ("Meadow", 1500, 1600), ("Castle", 1600, WIDTH),
 ]
 
 

@@ -676,8 +676,9 @@ def hero_animations():
          ["HURT_NORMAL", "HURT_HIGH", "HURT_LOW", "HURT_BACK", "STUNNED"]),
         ("Death", 3, False, [figure(dict(lean=-2, eyes="hurt", back=(2, 1), front=(6, 0), backArm=(1, 5),
                                          frontArm=(2, 4))), lying(0), lying(1)],
-         # CUSTOM_0: the run's hero lands on his face at the end of a trip.
-         ["DEATH", "GAME_OVER", "CUSTOM_0"]),
+         # CUSTOM_0: the run's hero lands on his face at the end of a trip; CUSTOM_2: he lies on
+         # the altar's floor, coming to, after the transformation.
+         ["DEATH", "GAME_OVER", "CUSTOM_0", "CUSTOM_2"]),
         ("Climb", 6, True, [back_view(0), back_view(1)],
          ["CLIMB_HOLD", "CLIMB_UP", "CLIMB_DOWN", "CLIMB_LEFT", "CLIMB_RIGHT", "ROPE_CLIMB_HOLD", "ROPE_CLIMB_UP",
           "ROPE_CLIMB_DOWN", "ROPE_SWING", "LEDGE_CLIMB", "LEDGE_HANG", "LEDGE_GRASP", "LEDGE_REACH"]),

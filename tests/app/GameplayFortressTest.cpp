@@ -18,6 +18,9 @@
 #include "services/container/Core.hpp"
 #include "services/contracts/RunServices.hpp"
 #include "support/EngineFixture.hpp"
+#include "services/events/EventRecords.hpp"
+#include "services/events/Events.hpp"
+#include "world/characters/DarkLord.hpp"
 #include "world/setpieces/UltimateDoor.hpp"
 
 namespace {
@@ -181,6 +184,32 @@ TEST_F(GameplayFortress, TheUltimateDoorFullyRaisedLetsTheHeroThrough) {
     WalkUntilAnEnding(KeyCode::RightArrow, 3);
     EXPECT_EQ(Ending(), EndingTypes::None);
     EXPECT_GT(At().x, 1382) << "through the doorway";
+}
+
+TEST_F(GameplayFortress, AHeroBehindTheThroneWakesTheDarkLordWhoseEveryStepShakesTheCamera) {
+    Play();
+    SceneObject* lord = world->Find("Level World/Dark Lord");
+    ASSERT_NE(lord, nullptr);
+    auto* state = world->Find("Level World/Dark Lord/Picture")->GetComponent<DarkLord>();
+    ASSERT_NE(state, nullptr);
+    int shakes = 0;
+    SceneObject* listener = world->CreateObject("Listener");
+    Events::Subscribe<E_CameraShake>(listener, std::function<void()>([&] { ++shakes; }));
+    Place({1362, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(state->isWalking) << "idle until a hero comes round the throne";
+    const float x0 = lord->GetTransform().Position().x;
+    Hold(KeyCode::LeftArrow);
+    ASSERT_TRUE(StepUntil([&] { return state->isWalking; }, 2)) << "at " << At().x;
+    Let(KeyCode::LeftArrow);
+    shakes = 0;
+    // Four steps a second, a pixel each, a footfall each.
+    StepSeconds(2);
+    const float walked = lord->GetTransform().Position().x - x0;
+    EXPECT_NEAR(walked, 8 * 0.125f, 2 * 0.125f + 0.001f);
+    EXPECT_NEAR(shakes, 8, 2);
+    EXPECT_NEAR(walked / 0.125f, static_cast<float>(shakes), 1.01f) << "a shake for every step";
+    EXPECT_EQ(Ending(), EndingTypes::None);
 }
 
 }  // namespace

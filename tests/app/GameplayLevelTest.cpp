@@ -43,6 +43,7 @@
 #include "services/events/Events.hpp"
 #include "support/EngineFixture.hpp"
 #include "world/breakers/PotBraker.hpp"
+#include "world/setpieces/SuperViriTransformationTrigger.hpp"
 
 namespace {
 
@@ -72,6 +73,17 @@ protected:
     void Undrawn() {
         for (Camera* camera : {Camera::Main()})
             if (camera) camera->SetEnabled(false);
+    }
+    /// Walks into the yard's altar from its west and waits out its ceremony: true once the hero
+    /// is in the super form with his controls back, walking on right.
+    bool TransformAtTheAltar() {
+        SceneObject* o = world->Find("Item Uses/Transformation Altar");
+        auto* altar = o ? o->GetComponent<SuperViriTransformationTrigger>() : nullptr;
+        if (!altar) return false;
+        Place({114, 0});
+        Hold(KeyCode::RightArrow);
+        // The routine's last step hands the controls back.
+        return StepUntil([&] { return altar->Step() == 17; }, 70) && hero->isSuperViri;
     }
     bool Swimming() const {
         const Stridekit::Movement* m = character->ActiveMovement();
@@ -456,10 +468,8 @@ TEST_F(GameplayLevel, TheHeroShowsThePickUpOfTheFirstItemWithoutAWarning) {
     }
 }
 
-TEST_F(GameplayLevel, TheShrineGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
-    Place({114, 0});
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+TEST_F(GameplayLevel, TheAltarGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
+    ASSERT_TRUE(TransformAtTheAltar());
     ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 120.5f; }, 6));
     Let(KeyCode::RightArrow);
     Step(20);
@@ -523,9 +533,7 @@ TEST_F(GameplayLevel, PastTheCutBlocksTheSuperFormTakesTheFinalJourneyToTheLastE
     EXPECT_EQ(finalCinematics, 0);
     EXPECT_TRUE(endings->finalized.empty());
 
-    Place({114, 0});
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
+    ASSERT_TRUE(TransformAtTheAltar());
     ASSERT_TRUE(StepUntil([&] { return At().x > 120.5f; }, 6));
     Let(KeyCode::RightArrow);
     Step(20);
@@ -591,7 +599,7 @@ TEST_F(GameplayLevel, LiftingTheSmithsAnvilGivesTheEndingOfTheFirstHint) {
 // Every place a run can lead to keeps a way to some ending: no place holds the hero for good.
 // Each case puts the hero where a route can bring him, in the state he arrives in, and plays the
 // way out a player can find there.
-enum class RunPlace { Start, Field, PitWithChicken, ShrineSuperForm, CannonLanding, Pedestal, FarCorner };
+enum class RunPlace { Start, Field, PitWithChicken, AltarSuperForm, CannonLanding, Pedestal, FarCorner };
 
 class NoDeadEnd : public GameplayLevel, public ::testing::WithParamInterface<RunPlace> {
 protected:
@@ -606,10 +614,8 @@ protected:
                 Let(KeyCode::RightArrow);
                 StepSeconds(2);
                 break;
-            case RunPlace::ShrineSuperForm:
-                Place({114, 0});
-                Hold(KeyCode::RightArrow);
-                StepUntil([&] { return hero->isSuperViri; }, 4);
+            case RunPlace::AltarSuperForm:
+                TransformAtTheAltar();
                 StepUntil([&] { return At().x > 120.5f; }, 6);
                 Let(KeyCode::RightArrow);
                 Step(20);
@@ -628,8 +634,8 @@ protected:
                 Hold(KeyCode::LeftArrow);
                 break;
             case RunPlace::PitWithChicken:
-                // Up the ladder and on into the yard, through the shrine (the super form), then
-                // as from the shrine.
+                // Up the ladder and on into the yard, through the altar's ceremony (the super
+                // form), then as from the altar.
                 Hold(KeyCode::RightArrow);
                 StepSeconds(2);
                 Let(KeyCode::RightArrow);
@@ -638,11 +644,11 @@ protected:
                 StepSeconds(0.5f);
                 Let(KeyCode::UpArrow);
                 Hold(KeyCode::RightArrow);
-                StepUntil([&] { return At().x > 120.5f; }, 10);
+                StepUntil([&] { return At().x > 120.5f; }, 70);
                 Let(KeyCode::RightArrow);
                 Step(20);
                 [[fallthrough]];
-            case RunPlace::ShrineSuperForm:
+            case RunPlace::AltarSuperForm:
                 for (int swing = 0; swing < 4; ++swing) {
                     Press(KeyCode::X);
                     StepSeconds(1);
@@ -681,14 +687,14 @@ TEST_P(NoDeadEnd, SomeEndingIsStillReachable) {
 }
 
 std::string RunPlaceName(const ::testing::TestParamInfo<RunPlace>& info) {
-    static const char* const names[] = {"Start",         "Field",    "PitWithChicken", "Shrine",
+    static const char* const names[] = {"Start",         "Field",    "PitWithChicken", "Altar",
                                         "CannonLanding", "Pedestal", "FarCorner"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(RunPlaces, NoDeadEnd,
                          ::testing::Values(RunPlace::Start, RunPlace::Field, RunPlace::PitWithChicken,
-                                           RunPlace::ShrineSuperForm, RunPlace::CannonLanding, RunPlace::Pedestal,
+                                           RunPlace::AltarSuperForm, RunPlace::CannonLanding, RunPlace::Pedestal,
                                            RunPlace::FarCorner),
                          RunPlaceName);
 

@@ -32,6 +32,9 @@
 
 namespace {
 
+// The gameplay level's width in units (its map picture spans it).
+constexpr float kLevelWidth = 1700.0f;
+
 using namespace Engine;
 using namespace Brem;
 using namespace Brem::Services;
@@ -173,8 +176,8 @@ TEST_F(PauseMenuPlay, WithTheMapThePauseShowsTheLevelsPictureAndTheHerosMarkWher
     ASSERT_NE(mark, nullptr);
     const RectTransform* map = image->GetComponent<RectTransform>();
     const RectTransform* heroMark = mark->GetComponent<RectTransform>();
-    // The mark stands as far along the picture as the hero along the level (1600 wide).
-    EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / 1600.0f, 0.01f);
+    // The mark stands as far along the picture as the hero along the level.
+    EXPECT_NEAR(heroMark->AnchoredPosition().x / map->GetRect().width, x / kLevelWidth, 0.01f);
     EXPECT_NE(mark->GetComponent<UIImage>()->sprite, nullptr) << "the hero's own picture";
     Press(KeyCode::P);
 }
@@ -217,7 +220,7 @@ TEST_F(PauseMenuPlay, TheMapMarksEachGemStillInTheLevelWhereItLies) {
         ++marked;
         EXPECT_TRUE(mark->ActiveInHierarchy());
         const RectTransform* at = mark->GetComponent<RectTransform>();
-        EXPECT_NEAR(at->AnchoredPosition().x / map->GetRect().width, gem->GetTransform().Position().x / 1600.0f, 0.01f);
+        EXPECT_NEAR(at->AnchoredPosition().x / map->GetRect().width, gem->GetTransform().Position().x / kLevelWidth, 0.01f);
         const UIImage* picture = markAt->Find("Gem")->Owner().GetComponent<UIImage>();
         const auto* sprite = gem->GetComponent<Engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);

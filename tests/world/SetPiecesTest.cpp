@@ -13,6 +13,7 @@
 #include "engine/Time.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "run/endings/EndLauncher.hpp"
 #include "run/items/CharacterItem.hpp"
@@ -459,6 +460,53 @@ TEST_F(TransformationAltar, AnEntryWhileTheRequirementFailsLeavesTheAltarReady) 
     PlaceHero(6);
     Step();
     EXPECT_TRUE(altar->used);
+}
+
+TEST_F(TransformationAltar, ABodyOtherThanTheHeroPassingThroughLeavesTheAltarReady) {
+    PlaceHero(2);
+    SuperViriTransformationTrigger* altar = MakeAltar(8);
+    SceneObject* crate = world->CreateObject("Crate");
+    crate->GetTransform().SetPosition({8, 1.2f, 0});
+    world->BeginBatch();
+    crate->AddComponent<Engine::Rigidbody2D>()->SetGravityScale(0);
+    crate->AddComponent<Engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    world->EndBatch();
+    Step(3);
+    EXPECT_FALSE(altar->used) << "a crate is not the hero";
+    EXPECT_FALSE(director->PauseDisabled());
+    PlaceHero(8);
+    Step();
+    EXPECT_TRUE(altar->used);
+}
+
+TEST_F(TransformationAltar, TheHeroDropsToTheScenesFloorAndTheHaloTakesItsSizesInUnits) {
+    PlaceHero(8);
+    const float x = hero->GetTransform().Position().x;
+    SceneObject* haloObject = world->CreateObject("Halo");
+    haloObject->GetTransform().SetPosition({x, 3, 0});
+    auto* halo = haloObject->AddComponent<Engine::SpriteRenderer>();
+    // A 16 x 8 pixel picture: 2 x 1 units at the pixel grid.
+    halo->sprite = Engine::Sprites::Solid(16, 8, {255, 255, 255, 255});
+    const Vec2 natural = halo->sprite->Size();
+    SceneObject* o = TriggerAt("Transformation Altar", {x, 1.2f}, {0.4f, 2});
+    world->BeginBatch();
+    auto* altar = o->AddComponent<SuperViriTransformationTrigger>();
+    altar->dropHeight = 0;
+    altar->haloSpriteRenderer = Engine::Handle<Engine::SpriteRenderer>(halo);
+    world->EndBatch();
+    Step();
+    for (int frame = 0; frame < 60 * 80 && altar->Step() < 8; ++frame) Step();
+    ASSERT_EQ(altar->Step(), 8);
+    const Vec3 wide = haloObject->GetTransform().LocalScale();
+    EXPECT_NEAR(wide.x * natural.x, 6, 0.05f);
+    EXPECT_NEAR(wide.y * natural.y, 13, 0.05f);
+    RunToTheEnd(altar);
+    ASSERT_EQ(altar->Step(), 17);
+    const Vec3 narrow = haloObject->GetTransform().LocalScale();
+    EXPECT_NEAR(narrow.x * natural.x, 3, 0.05f);
+    EXPECT_NEAR(narrow.y * natural.y, 13, 0.05f);
+    EXPECT_NEAR(hero->GetTransform().Position().y, 0, 0.05f) << "on the floor, not below it";
+    EXPECT_TRUE(hero->isSuperViri);
 }
 
 TEST_F(TransformationAltar, TheAttackCinematicAnswersOnlyTheSuperSwordAndOnlyOnce) {

@@ -18,10 +18,10 @@ A new region goes into REGIONS at its place from left to right; a thing that spa
 """
 from gameplay_level import (start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console,
                             lever_hall, sanctuary, dark_arena, castle, outdoors, fortress, dev_stage,
-                            gardens)
+                            gardens, keep)
 
 REGIONS = [start, wardrobe, pool, field, cliff, yard, workshop, caves, springs, springs_console, lever_hall,
-           sanctuary, dark_arena, castle, outdoors, fortress, dev_stage, gardens]
+           sanctuary, dark_arena, castle, outdoors, fortress, dev_stage, gardens, keep]
 
 
 def gather(name):

@@ -3,7 +3,7 @@ import draw_test_level_art as art
 
 C = art.hexc
 
-WIDTH = 1600
+WIDTH = 1700
 BOTTOM = -22
 TOP = 18
 

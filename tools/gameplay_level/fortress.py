@@ -290,6 +290,33 @@ def draw_art():
                           ("DoorPlate", plate_picture()), ("BackWall", back_wall_picture()),
                           ("Flagstones", flagstones_picture())):
         art.save(folder, name, picture)
+    dark_lord_walk_animation()
+
+
+# The dark lord's walk: his two foot pictures in turn; each picture is a step that carries him one
+# pixel right, and each footfall shakes the camera (his feet's DarkLordSteps answer the events).
+WALK_ANIMATION = "Data/Fortress/DarkLordWalk"
+WALK_ANIMATOR = "Data/Fortress/DarkLordWalkAnimator"
+WALK_FRAME_RATE = 4
+# Ids of the walk's animator and of the trigger behind the throne that sets him walking.
+DARK_LORD_ANIMATOR_ID, DARK_LORD_WAKE_ID = 9860, 9861
+WAKE_X = 1358.5                 # behind the throne (clear of his talk): a hero sneaking round it wakes him
+
+
+def dark_lord_walk_animation():
+    folder = os.path.join(art.ROOT, "Data", "Fortress")
+    frames = [{"image": "%s/%s.png" % (ART, name), "pivot": [0.5, 0]} for name in ("DarkLord", "DarkLordWalk")]
+    step = 1.0 / WALK_FRAME_RATE
+    events = []
+    for i in range(len(frames)):
+        events.append({"time": round(i * step, 4), "functionName": "StepOnePixelRight"})
+        events.append({"time": round(i * step + step / 2, 4), "functionName": "StepShake"})
+    art.write_json(os.path.join(folder, "DarkLordWalk.json"), {
+        "type": "AnimationClip", "name": "DarkLordWalk", "frameRate": WALK_FRAME_RATE, "loop": True,
+        "frames": frames, "events": events})
+    art.write_json(os.path.join(folder, "DarkLordWalkAnimator.json"), {
+        "type": "AnimatorController", "name": "DarkLordWalk", "defaultState": "Walk",
+        "states": [{"name": "Walk", "clip": WALK_ANIMATION}], "parameters": [], "transitions": []})
 
 
 def image(name, pivot=(0.5, 0)):
@@ -363,18 +390,29 @@ def dark_lord(L):
     idle = {"type": "SpriteRenderer", "id": DARK_LORD_IDLE_ID, "sprite": image("DarkLord"), "sortingOrder": 3}
     walk = {"type": "SpriteRenderer", "id": DARK_LORD_WALK_ID, "sprite": image("DarkLordWalk"), "sortingOrder": 3,
             "enabled": False}
+    walk_animator = {"type": "Animator", "id": DARK_LORD_ANIMATOR_ID, "controller": WALK_ANIMATOR, "enabled": False}
+    steps = {"type": "DarkLordSteps", "darkLordStepPreset": {"strength": [0.15, 0.15], "duration": 0.2}}
     npc = {"type": "NPC", "npcType": "DarkLord", "hugEndingType": "HugDarkLord", "stabEndingType": "StabDarkLord",
            "creditsText": "credits/npc/darklord"}
     return {"name": "Dark Lord", "id": DARK_LORD_ID, "layer": L["Triggers"], "position": [DARK_LORD_X, 0],
             "components": [trigger_box((1.4, 3), (0, 1.5)), npc,
                            {"type": "NPCDeadDetector", "NPCId": "darklord"}],
             "children": [{"name": "Picture", "components": [
-                idle, walk, {"type": "DarkLord", "idleSprite": DARK_LORD_IDLE_ID,
-                             "walkingSprite": DARK_LORD_WALK_ID}]},
+                idle, {"type": "DarkLord", "idleSprite": DARK_LORD_IDLE_ID, "walkingSprite": DARK_LORD_WALK_ID,
+                       "walkingAnimator": DARK_LORD_ANIMATOR_ID}]},
+                # His walking self with its feet: the steps move the whole of him (this one's parent).
+                {"name": "Walk", "components": [walk, walk_animator, steps]},
                 {"name": "Talk", "layer": L["Triggers"], "components": [
                     trigger_box((9, 3), (-2, 1.5)),
                     {"type": "DisplayChat", "localizedString": "balloons/npc/darklord",
                      "speaker": "Level World/Dark Lord"}]}]}
+
+
+def dark_lord_wake(L):
+    """Behind the throne, out of his reach and out of his sight: a hero there sets him walking."""
+    return {"name": "Dark Lord Wake", "id": DARK_LORD_WAKE_ID, "layer": L["Triggers"], "position": [WAKE_X, 0],
+            "components": [trigger_box((1, 1.6), (0, 1.2)),
+                           {"type": "ActivationArea", "itemsToSendActivateMessage": ["Level World/Dark Lord/Picture"]}]}
 
 
 def dark_elevator(L):
@@ -446,7 +484,7 @@ def world(L):
     draw_art()
     return [portal("Fortress Portal", HALL_PORTAL_ID, FORTRESS_PORTAL_ID, HALL_PORTAL, L),
             portal("Hall Portal", FORTRESS_PORTAL_ID, HALL_PORTAL_ID, FORTRESS_PORTAL, L),
-            dark_lord(L)] + dark_elevator(L) + ultimate_door(L) + [minion(i, x, L) for i, x in enumerate(MINIONS)]
+            dark_lord(L), dark_lord_wake(L)] + dark_elevator(L) + ultimate_door(L) + [minion(i, x, L) for i, x in enumerate(MINIONS)]
 
 
 def scenery(L):

@@ -1,7 +1,8 @@
-"""The enemies' yard (x 112 to 176): the shrine of the super form, the stone blocks the super sword
-cuts and one enemy of each kind, up to the wall before the workshop."""
+"""The enemies' yard (x 112 to 176): the transformation altar that turns the hero into the super
+form, the stone blocks the super sword cuts and one enemy of each kind, up to the wall before the
+workshop."""
 import draw_test_level_art as art
-from gameplay_level.common import BOTTOM, TOP, trigger_box
+from gameplay_level.common import BOTTOM, TOP, C, particles, trigger_box
 
 # The camera's rooms of this stretch: (term, x0, x1, y0, y1, English name, Spanish name), each
 # at least a view wide; the label shows the room's name as the camera moves into it.
@@ -10,7 +11,7 @@ ROOMS = [
 ]
 GROUND = [(112, BOTTOM, 174, 0)]  # beyond the cliff: the enemies' yard
 WALLS = [(174, BOTTOM, 176, 9)]   # the end of the yard: the workshop beyond is reached by the cannon
-SHRINE_X = 116                    # beyond the cliff: the super form
+SHRINE_X = 116                    # beyond the cliff: the transformation altar (the super form)
 PIANO_X = 126                     # past the stone blocks: the super form's way to the last ending
 BLOCKS = (122, 124, 0, 3)         # (x0, x1, y0, y1) of stone blocks the super sword cuts
 # One of each kind (out of the pit up the ladder, or down it with the chicken), spaced so that each
@@ -25,11 +26,132 @@ ENEMIES = [  # past the shrine and the stone blocks
 ]
 
 
+# The altar's pieces (ids): the stone that rises out of the floor, the two floor slabs that part, the
+# height the hero is lifted to, the emblem on the wall with the sword in it, the gem bearer that
+# flies up to the emblem with the four gems circling it, the halo, the armour and the sparks.
+ALTAR_ID, GROUND_ALTAR_ID, LEFT_TRAP_ID, RIGHT_TRAP_ID, LIFT_TOP_ID, EMBLEM_ID, BEARER_ID = range(9800, 9807)
+SWORD_ID, HALO_ID, SPARKS_ID = 9807, 9808, 9809
+GEM_IDS = [9810, 9811, 9812, 9813]
+ARMOUR_IDS = [9814, 9815, 9816, 9817]
+ALTAR_ART = "Sprites/Gameplay/Altar"
+LIFT_HEIGHT = 3       # the hero floats this high over the altar while the armour comes to him
+EMBLEM_HEIGHT = 6.5   # the emblem on the yard's back wall, above the altar
+GEM_RING = [(-0.6, 0), (0, 0.6), (0.6, 0), (0, -0.6)]
+ARMOUR = [("Helmet", (-2.5, 4.5)), ("Breastplate", (2.5, 4.5)), ("Gauntlet", (-2.5, 2.5)), ("Greave", (2.5, 2.5))]
+DARK_ARMOUR = [0.25, 0.25, 0.32, 1]
+
+
+def altar_stone_picture():
+    c = art.Canvas(16, 8)
+    c.rect(0, 4, 16, 4, art.STONE_DARK)
+    c.rect(2, 1, 12, 3, art.STONE)
+    c.rect(6, 0, 4, 1, C(0xFFD54F))
+    c.rect(3, 5, 10, 1, art.STONE_LIGHT)
+    return c.outlined()
+
+
+def trap_picture():
+    c = art.Canvas(12, 3)
+    c.rect(0, 0, 12, 3, art.STONE_DARK)
+    c.rect(1, 0, 10, 1, art.STONE_LIGHT)
+    return c.outlined()
+
+
+def emblem_picture():
+    """A round stone emblem with a socket for each of the four gems and the sword's slot down its middle."""
+    c = art.Canvas(16, 16)
+    for y in range(16):
+        for x in range(16):
+            if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56:
+                c.put(x, y, art.STONE)
+    for x, y in ((3, 7), (7, 3), (11, 7), (7, 11)):
+        c.rect(x, y, 2, 2, C(0x4A148C))
+    return c.outlined()
+
+
+def halo_picture():
+    c = art.Canvas(8, 8)
+    c.rect(0, 0, 8, 8, C(0xFFF3B8))
+    return c
+
+
+def armour_picture(kind):
+    c = art.Canvas(8, 8)
+    white = C(0xFFFFFF)
+    shapes = {"Helmet": [(1, 1, 6, 5), (2, 6, 4, 1)], "Breastplate": [(0, 0, 8, 6), (2, 6, 4, 2)],
+              "Gauntlet": [(2, 0, 4, 6), (1, 6, 6, 2)], "Greave": [(2, 0, 4, 6), (2, 6, 6, 2)]}
+    for x, y, w, h in shapes[kind]:
+        c.rect(x, y, w, h, white)
+    return c.outlined()
+
+
+def draw_art(folder):
+    import os
+    here = os.path.join(folder, "Altar")
+    art.save(here, "Stone", altar_stone_picture())
+    art.save(here, "Trap", trap_picture())
+    art.save(here, "Emblem", emblem_picture())
+    art.save(here, "Halo", halo_picture())
+    for kind, _ in ARMOUR:
+        art.save(here, kind, armour_picture(kind))
+
+
+def _piece(name, ident, position, image, order, pivot=(0.5, 0), color=None, extra=(), children=None, active=True,
+           renderer_id=None):
+    renderer = {"type": "SpriteRenderer", "sprite": {"image": image, "pivot": list(pivot)}, "sortingOrder": order}
+    if color:
+        renderer["color"] = color
+    if renderer_id is not None:
+        renderer["id"] = renderer_id
+    o = {"name": name, "position": list(position), "components": [renderer] + list(extra)}
+    if ident is not None:
+        o["id"] = ident
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def transformation_altar(L):
+    """The altar in the floor: a hero who steps onto it is walked to its middle, the stone rises,
+    the gem bearer flies up to the emblem with the gems circling it, the hero is lifted into the
+    halo while the slabs part, the armour flies onto him and he turns into the super form; then he
+    drops back to the floor, wakes and is granted the sword from the emblem. About fifty seconds,
+    the hero's controls taken all along."""
+    gems = [_piece("Gem %d" % (i + 1), ident, offset, "Sprites/Items/TetraGem.png", 6, (0.5, 0.5),
+                   extra=[{"type": "TetraGemAnimation", "centerTarget": BEARER_ID,
+                           "targets": [g for g in GEM_IDS if g != ident], "maxRadius": 0.9}])
+            for i, (ident, offset) in enumerate(zip(GEM_IDS, GEM_RING))]
+    children = [
+        _piece("Ground Altar", GROUND_ALTAR_ID, (0, -1), ALTAR_ART + "/Stone.png", -11),
+        _piece("Left Trap", LEFT_TRAP_ID, (-0.75, 0), ALTAR_ART + "/Trap.png", -9, (0.5, 1)),
+        _piece("Right Trap", RIGHT_TRAP_ID, (0.75, 0), ALTAR_ART + "/Trap.png", -9, (0.5, 1)),
+        {"name": "Lift Top", "id": LIFT_TOP_ID, "position": [0, LIFT_HEIGHT]},
+        _piece("Emblem", EMBLEM_ID, (0, EMBLEM_HEIGHT), ALTAR_ART + "/Emblem.png", -8, (0.5, 0.5)),
+        _piece("Sword", None, (0, EMBLEM_HEIGHT), "Sprites/Items/SuperSword.png", -7, (0.5, 0.5),
+               color=[0.15, 0.15, 0.2, 1], renderer_id=SWORD_ID),
+        {"name": "Gem Bearer", "id": BEARER_ID, "position": [0, 1], "active": False, "children": gems},
+        _piece("Halo", None, (0, 0), ALTAR_ART + "/Halo.png", 8, color=[1, 0.95, 0.7, 0], renderer_id=HALO_ID),
+        {"name": "Sparks", "position": [0, 1.2],
+         "components": [particles(SPARKS_ID, [1, 0.9, 0.45, 1], count=40, duration=2,
+                                  startSpeed={"min": 2, "max": 6}, startLifetime={"min": 0.6, "max": 1.4})]},
+    ] + [_piece(kind, None, offset, "%s/%s.png" % (ALTAR_ART, kind), -7, (0.5, 0.5), color=DARK_ARMOUR,
+                renderer_id=ident) for (kind, offset), ident in zip(ARMOUR, ARMOUR_IDS)]
+    shake = lambda strength, duration: {"strength": [strength, strength], "duration": duration}  # noqa: E731
+    altar = {"type": "SuperViriTransformationTrigger",
+             "groundAltar": GROUND_ALTAR_ID, "leftTrapTransform": LEFT_TRAP_ID, "rightTrapTransform": RIGHT_TRAP_ID,
+             "transformationPosition": LIFT_TOP_ID, "viravEdavaWallEmblem": EMBLEM_ID, "viravEdavaDummy": BEARER_ID,
+             "swordSpriteRenderer": SWORD_ID, "haloSpriteRenderer": HALO_ID, "tetragemDummies": GEM_IDS,
+             "ultimateGearParts": ARMOUR_IDS, "transformationParticles": SPARKS_ID, "haloEase": "InOutSine",
+             "altarUpShakePreset": shake(0.08, 4), "gemsInPlaceShakePreset": shake(0.05, 6),
+             "transformationShakePreset": shake(0.3, 1), "dropHeight": 0}
+    return {"name": "Transformation Altar", "id": ALTAR_ID, "layer": L["Triggers"], "position": [SHRINE_X, 0],
+            "components": [trigger_box((1.5, 2), (0, 1)), altar], "children": children}
+
+
 def item_uses(L):
-    uses = [{"name": "Shrine", "layer": L["Triggers"], "position": [SHRINE_X, 0],
-             "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Shrine.png",
-                                                                 "pivot": [0.5, 0]}, "sortingOrder": -6},
-                            trigger_box((1.5, 2), (0, 1)), {"type": "TestSuperFormShrine"}]}]
+    uses = [transformation_altar(L)]
     x0, x1, y0, y1 = BLOCKS
     for x in range(x0, x1):
         for y in range(y0, y1):

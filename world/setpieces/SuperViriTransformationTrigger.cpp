@@ -46,6 +46,14 @@ Engine::Color WithAlpha(Engine::Color c, float a) {
     return c;
 }
 
+/// The halo is drawn as a plain sprite: its size in world units comes from stretching its
+/// object, so the tween scales the object to the size over the sprite's own.
+void TweenHaloSize(Engine::SpriteRenderer& halo, Engine::Vec2 size, float time, Engine::Ease ease) {
+    const Engine::Vec2 natural = halo.sprite ? halo.sprite->Size() : Engine::Vec2{1, 1};
+    if (natural.x <= 0 || natural.y <= 0) return;
+    Engine::Tweens::Scale(halo.GetTransform(), Engine::Vec3{size.x / natural.x, size.y / natural.y, 1}, time).SetEase(ease);
+}
+
 }  // namespace
 
 void SuperViriTransformationTrigger::Describe(Engine::TypeBuilder<SuperViriTransformationTrigger>& t) {
@@ -91,15 +99,18 @@ void SuperViriTransformationTrigger::Describe(Engine::TypeBuilder<SuperViriTrans
         .Field("showPartsSound", &S::showPartsSound)
         .Field("fusionPartsSound", &S::fusionPartsSound)
         .Field("itemPickedSound", &S::itemPickedSound)
+        .Field("dropHeight", &S::dropHeight)
         .Field("used", &S::used);
 }
 
 void SuperViriTransformationTrigger::Awake() { letterboxController = LetterboxController::Instance(); }
 
-void SuperViriTransformationTrigger::OnTriggerEnter2D(Engine::Collider2D&) {
+void SuperViriTransformationTrigger::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (used) return;
+    // Only the hero wakes the altar: an enemy or a thrown thing passing through leaves it ready.
+    Hero* hero = Hero::Instance();
+    if (!hero || &other.Owner() != &hero->Owner()) return;
     if (triggerRequirement && !triggerRequirement->CheckRequirement()) return;
-    if (!Hero::Instance()) return;
     used = true;
     StartRoutine(RunMetamorphosis());
 }
@@ -208,7 +219,7 @@ Engine::Routine SuperViriTransformationTrigger::RunMetamorphosis() {
     Shake(gemsInPlaceShakePreset);
     TweenToTarget(1, haloTime);
     if (heroSprite) Engine::Tweens::Color(*heroSprite, WithAlpha({0, 0, 0, 1}, heroSprite->color.a), haloTime);
-    if (halo) Engine::Tweens::Size(*halo, {6, 13}, haloTime).SetEase(haloEase);
+    if (halo) TweenHaloSize(*halo, {6, 13}, haloTime, haloEase);
     if (Engine::Transform* left = TransformOf(leftTrapTransform))
         Engine::Tweens::MoveX(*left, -3, haloTime).SetRelative().SetEase(haloEase);
     if (Engine::Transform* right = TransformOf(rightTrapTransform))
@@ -249,8 +260,8 @@ Engine::Routine SuperViriTransformationTrigger::RunMetamorphosis() {
     if (heroSprite) Engine::Tweens::Fade(*heroSprite, 1, particlesTime / 2);
     if (halo) Engine::Tweens::Fade(*halo, 0.25f, particlesTime);
     Play(upAltarSound);
-    Engine::Tweens::MoveY(heroT, DropHeight, dropHeroTime).SetEase(Engine::Ease::OutBounce);
-    if (halo) Engine::Tweens::Size(*halo, {3, 13}, haloOffTime).SetEase(haloEase);
+    Engine::Tweens::MoveY(heroT, dropHeight, dropHeroTime).SetEase(Engine::Ease::OutBounce);
+    if (halo) TweenHaloSize(*halo, {3, 13}, haloOffTime, haloEase);
     if (Engine::Transform* left = TransformOf(leftTrapTransform))
         Engine::Tweens::MoveX(*left, 1.5f, haloOffTime).SetRelative().SetEase(haloEase);
     if (Engine::Transform* right = TransformOf(rightTrapTransform))

@@ -69,8 +69,9 @@ public:
     std::shared_ptr<Engine::CameraTarget> heroTarget;
     std::shared_ptr<Engine::CameraTarget> gemTarget;
 
-    /// The world height the hero drops to after the transformation.
+    /// The world height the hero drops to after the transformation (the scene's floor there).
     static constexpr float DropHeight = -24;
+    float dropHeight = DropHeight;
 
     static void Describe(Engine::TypeBuilder<SuperViriTransformationTrigger>& t);
 
