@@ -31,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio_clips  # noqa: E402
+import content  # noqa: E402
 import draw_test_level_art as art  # noqa: E402
 import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
@@ -913,7 +914,54 @@ def level_scene():
     objects.append({"name": "Game Panel", "components": [{"type": "GamePanel", "zonePanelHeight": 0}]})
     objects.append(make_luts.resource_initializer())
     point_portals_at_rooms(objects)
+    objects.append(ending_points(objects))
     return {"objects": objects}
+
+
+# --- where each ending happens --------------------------------------------------------------------
+
+ENDINGS = [name for name, value in content.enumeration("services/util/SharedTypes.hpp", "EndingTypes") if value > 0]
+# Fields of the level's pieces that name the ending they launch.
+ENDING_FIELDS = ("ending", "stabEndingType", "hugEndingType", "shotgunEndingType", "endingOnExplode",
+                 "endingAfterWaitForSleep")
+# Pieces whose ending is their own rather than a field of theirs.
+OWN_ENDINGS = {"PotManager": ["DestroyAllPots"], "Cannon": ["FaultyCannonShot"],
+               "SpikesManager": ["WrongLever", "WrongLever2"], "TrollSpikes": ["TriggerTrollSpikes"],
+               "SacrificeAltar": ["SacrificePrincess"]}
+
+
+def ending_places(objects, origin=(0, 0), found=None):
+    """The first place in the level (x, y) of each ending a piece of it launches."""
+    found = {} if found is None else found
+    for o in objects:
+        p = o.get("position", [0, 0])
+        at = (origin[0] + p[0], origin[1] + p[1])
+        # A group without a place of its own (a manager over its pieces) is where its first piece is.
+        first = next((c["position"] for c in o.get("children", []) if "position" in c), [0, 0])
+        where = at if "position" in o else (at[0] + first[0], at[1] + first[1])
+        for c in o.get("components", []):
+            named = [c[f] for f in ENDING_FIELDS if isinstance(c.get(f), str)] + OWN_ENDINGS.get(c.get("type"), [])
+            for ending in named:
+                # A launcher at the origin is a bare object that some other piece calls.
+                if ending in ENDINGS and where != (0, 0):
+                    found.setdefault(ending, where)
+        ending_places(o.get("children", []), at, found)
+    return found
+
+
+def ending_points(objects):
+    """One marker per ending, in ending order (the marker of ending v is child v - 1), at the place of
+    the piece that launches it: the compass and the hint list point there. An ending with no piece
+    in the level (the hero's own, the enemies', the items') has no place to point at."""
+    places = ending_places(objects)
+    markers = []
+    for ending in ENDINGS:
+        marker = {"type": "EndingPositionMarker", "endingType": ending}
+        if ending not in places:
+            marker["undefindedPosition"] = True
+        x, y = places.get(ending, (0, 0))
+        markers.append({"name": ending, "position": [round(x, 4), round(y, 4)], "components": [marker]})
+    return {"name": "Ending Points", "components": [{"type": "EndingPointsManager"}], "children": markers}
 
 
 # --- the on-screen touch controls ----------------------------------------------------------------
@@ -1018,6 +1066,8 @@ def run_start_block():
     ]
     return [
         {"template": "UI/NarrationBox", "name": "NarrationCanvas"},
+        # The one balloon the level's talkers speak through; a cinematic hides it as it starts.
+        {"template": "UI/SpeechBalloon", "name": "SpeechBalloon"},
         bed,
         {"name": "Wake Up",
          "components": [{"type": "CinematicManager", "cinematicStepList": wake_up},

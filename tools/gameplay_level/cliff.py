@@ -1,5 +1,7 @@
 """The cliff (x 100 to 112): the pit whose fall ends a run, and the ladder out of it onto the
 enemies' yard."""
+import os
+
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, picture
 
@@ -27,5 +29,24 @@ def endings(L):
     ]
 
 
+def cross_picture():
+    """A little wooden cross stuck in the grass."""
+    c = art.Canvas(10, 12)
+    c.rect(4, 1, 2, 10, art.WOOD_DARK)
+    c.rect(1, 3, 8, 2, art.WOOD_DARK)
+    c.rect(4, 1, 1, 10, art.WOOD)
+    c.rect(1, 3, 7, 1, art.WOOD)
+    return c.outlined()
+
+
+def write_files(root):
+    art.save(os.path.join(root, "Sprites", "Gameplay"), "Cross", cross_picture())
+
+
 def scenery(L):
-    return [picture("Cliff Warning", "Sprites/Gameplay/Warning.png", (98, 0), -6)]
+    return [
+        picture("Cliff Warning", "Sprites/Gameplay/Warning.png", (98, 0), -6),
+        # Planted at the edge by the slot's first fall, and there in every run after (scenery only).
+        picture("Cliff Cross", "Sprites/Gameplay/Cross.png", (99.2, 0), -7,
+                extra=[{"type": "ActiveObjectOnEndingUnlock", "unlockWithEnding": "JumpOffTheCliff"}]),
+    ]

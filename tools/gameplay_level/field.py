@@ -1,11 +1,18 @@
 """The field (x 54 to 100): the spikes, most of the loose items with the rupees above the floor,
 the platform with the gem, the dig patch and the chicken by the cliff's edge."""
+import os
+
 import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, picture, trigger_box
 
 GROUND = [(54, BOTTOM, 100, 0)]  # spikes, items and the dig patch
 PLATFORMS = [(88, 94, 4.5)]
 SPIKES = [(60, 63)]              # (x0, x1) on the floor
+# The warning sign stands where the hero climbs out of the pool, and tells him while he stands near
+# it what the spikes do, with the whole stretch up to them still ahead: a hero who holds Right
+# out of the water reads it before he gets there.
+WARNING = 50.5
+WARNING_AREA = (48.5, 56)        # (x0, x1) on the floor where it talks
 DIG = (79, 81)                   # the dig patch (x0, x1) on the floor: narrow, so that a walk over it
                                  # takes less than its stay time
 RUPEES = [87.5, 88.5, 89.5]      # x above the floor past the bag
@@ -70,8 +77,44 @@ def item_uses(L):
             for i, x in enumerate(RUPEES)]
 
 
+def warning(L):
+    x0, x1 = WARNING_AREA
+    sign = picture("Spikes Warning", "Sprites/Gameplay/Warning.png", (WARNING, 0), -6,
+                   extra=[trigger_box((x1 - x0, 3), ((x0 + x1) / 2 - WARNING, 1.5)),
+                          {"type": "DisplayChat", "localizedString": "balloons/signpost/spikes"}])
+    sign["layer"] = L["Triggers"]
+    return sign
+
+
+def bones_picture():
+    """A skull and a bone lying in the grass."""
+    c = art.Canvas(16, 8)
+    bone, shade = art.hexc(0xEDE6D3), art.hexc(0xB8AE96)
+
+    def rect(x, y, w, h, color):         # inside a pixel of margin, for the outline
+        c.rect(x + 1, y + 1, w, h, color)
+    rect(1, 0, 5, 4, bone)               # the skull
+    rect(2, 1, 1, 1, art.OUTLINE)
+    rect(4, 1, 1, 1, art.OUTLINE)
+    rect(2, 4, 3, 2, shade)              # its jaw
+    rect(8, 4, 5, 1, bone)               # the bone, its knobs at both ends
+    for x in (7, 13):
+        rect(x, 3, 1, 1, bone)
+        rect(x, 5, 1, 1, shade)
+    return c.outlined()
+
+
+def write_files(root):
+    art.save(os.path.join(root, "Sprites", "Gameplay"), "Bones", bones_picture())
+
+
 def scenery(L):
+    x0, _ = SPIKES[0]
     return [
         art.sprite("Flower3", "Flower2", (66, 0), -5),
-        picture("Spikes Warning", "Sprites/Gameplay/Warning.png", (58, 0), -6),
+        warning(L),
+        # What is left of a hero who has already ended a run in the spikes: scenery only, shown
+        # from the run after.
+        picture("Spikes Bones", "Sprites/Gameplay/Bones.png", (x0 - 1, 0), -5,
+                extra=[{"type": "AlterWithEnding", "endingType": "FallIntoSpikes"}]),
     ]

@@ -4,6 +4,8 @@ import draw_test_level_art as art
 from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, picture, trigger_box
 
 HERO_START = (6, 0)
+OLD_MAN = (8, 0)                 # by the bed: the first voice of a run, before the first cinematic
+OLD_MAN_AREA = (7, 8.6)          # (x0, x1) on the floor where he talks
 FIRST_LOOK = (8.5, 10)           # the area (x0, x1) that starts the first cinematic, on the floor
 POTS = [18, 19.5, 21]            # x on the floor past the sword, to swing at
 CANNON = (2.7, 0)                # against the start's wall: walking left from the start fires it
@@ -30,6 +32,13 @@ def item_uses(L):
 
 def progress(L):
     return [
+        # The sword lies where its guard fell: the first hero to carry it away from there earns the
+        # slot's milestone, and the corpse flower grows on the spot for good.
+        {"name": "Guard's Sword", "layer": L["Triggers"], "position": [LOOSE_ITEMS[0][1], 1],
+         "components": [trigger_box((2, 2)),
+                        {"type": "SwitchArea", "triggerType": "Stay", "messageToSend": "Trigger",
+                         "triggerRequirements": [{"type": "ItemTypeRequirement", "item": "Sword"}]},
+                        {"type": "MilestoneTriggerer", "milestone": "PickSwordFromGuardCorpse"}]},
         # Beside the sword lying at 14, not behind it.
         picture("Veteran Sign", "Sprites/Gameplay/Warning.png", (12, 0), -6,
                 extra=[{"type": "PercentUnlocker", "unlockAt": 1, "showIfMoreThanEqualsValue": True}]),
@@ -65,8 +74,19 @@ def world(L):
     return [cannon]
 
 
+def old_man(L):
+    """The old man by the bed greets the hero in the speech balloon while he stands near."""
+    x0, x1 = OLD_MAN_AREA
+    return {"name": "Old Man", "layer": L["Triggers"], "position": list(OLD_MAN),
+            "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Characters/OldMan.png",
+                                                                 "pivot": [0.5, 0]}, "sortingOrder": -4},
+                           trigger_box((x1 - x0, 3), ((x0 + x1) / 2 - OLD_MAN[0], 1.5)),
+                           {"type": "DisplayChat", "localizedString": "balloons/npc/oldman"}]}
+
+
 def scenery(L):
     return [
+        old_man(L),
         art.sprite("Tree", "Tree", (3.5, 0), -20),
         art.sprite("Flower1", "Flower0", (9, 0), -5),
         art.sprite("Sign", "SignRight", (24, 0), -6),

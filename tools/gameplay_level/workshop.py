@@ -2,6 +2,8 @@
 may start there), a minion to hug, a boulder for the bomb with the pizza behind it, a wooden
 ceiling for the hook beside a ledge with the map, pots for the shotgun, room to throw the
 boomerang in a jump, the sign of the way home and the lonely boulder in the far corner."""
+import os
+
 import draw_test_level_art as art
 from gameplay_level import lever_hall, start
 from gameplay_level.common import BOTTOM, TOP, breakable_pot, particles, trigger_box
@@ -33,6 +35,16 @@ SMITHS_ANVIL = 177.5            # the workshop's own anvil, behind where the can
 # Each item a few steps before its use.
 LOOSE_ITEMS = [("Whistle", 183, 0), ("MrHugs", 190, 0), ("Bomb", 200, 0), ("Pizza", 209, 0), ("Hook", 211, 0),
                ("Map", 219, 4.5), ("Shotgun", 223, 0), ("Boomerang", 230, 0)]
+
+BOMB_SIGN = 202                 # the bomb's warning, between the bomb and the boulder it is for
+BOMB_SIGN_RENDERER_ID = 9650
+# Straw dolls behind the landing, between the smith's anvil and the whistle: a hero who takes the
+# hug item back to them and hugs all three reaches a secondary goal. They stand behind a hero who
+# walks on with the item to the minion or the lonely boulder (a hug looks ahead only), so those
+# hugs never find a doll. A hug takes the first doll ahead (hugged or not), so a hero walking back
+# left hugs one, steps past it and hugs the next.
+DOLLS = [182, 180.8, 179.6]
+HUG_DOLLS_GOAL = "HUG_THE_DOLLS"
 
 PEDESTAL_SOUND_ID, PEDESTAL_PARTICLES_ID, PEDESTAL_RESPAWN_ID = 821, 822, 823
 TOWN_CANNON_ID, TOWN_PATH_ID, TOWN_SMOKE_ID, TOWN_SHOT_ID, TOWN_WHISTLE_ID, TOWN_TRAIL_ID = 824, 825, 826, 827, 828, 829
@@ -143,3 +155,66 @@ def objects(L):
          "options": [option("ui/narration/yes", "GoToMainMenu"), option("ui/narration/no", "DoNothing")]},
     ]
     return [sign]
+
+
+def bomb_sign_picture(scorched):
+    """A warning with a bomb on it; the scorched one is charred black by a blast."""
+    yellow, post = (art.hexc(0x3A3230), art.hexc(0x2A2220)) if scorched else (art.hexc(0xF5C542), art.WOOD_DARK)
+    c = art.Canvas(12, 16)
+    c.rect(5, 9, 2, 7, post)
+    c.rect(1, 1, 10, 8, yellow)
+    c.rect(4, 3, 4, 4, art.OUTLINE)       # the bomb
+    c.rect(7, 2, 2, 1, art.OUTLINE)       # its fuse
+    if scorched:
+        c.rect(9, 1, 2, 2, (0, 0, 0, 0))  # a corner burnt away
+        c.rect(2, 7, 1, 1, art.hexc(0xE0672A))
+    return c.outlined()
+
+
+def doll_picture():
+    """A straw doll on a stick: a round head, a cross of arms, a skirt of straw."""
+    c = art.Canvas(10, 14)
+    straw, shade, cloth = art.hexc(0xE8C872), art.hexc(0xB8953E), art.hexc(0xC0504D)
+    c.rect(3, 1, 4, 4, straw)            # the head
+    c.rect(4, 2, 1, 1, art.OUTLINE)
+    c.rect(6, 2, 1, 1, art.OUTLINE)
+    c.rect(1, 6, 8, 1, shade)            # the arms
+    c.rect(3, 5, 4, 4, cloth)            # the shirt
+    c.rect(2, 9, 6, 2, straw)            # the straw skirt
+    c.rect(4, 11, 2, 3, art.WOOD_DARK)   # the stick
+    return c.outlined()
+
+
+def dolls(L):
+    """The dolls under their counter: each counts its first hug, and the last one announces the
+    goal in the treasure banner. A slot that has the goal finds them gone."""
+    children = [{"name": "Doll %d" % (i + 1), "layer": L["Triggers"], "position": [x, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": {"image": "Sprites/Gameplay/Doll.png",
+                                                                      "pivot": [0.5, 0]}, "sortingOrder": -5},
+                                trigger_box((0.8, 1.6), (0, 0.8)), {"type": "OnHugNotifyOptionalProgression"}]}
+                for i, x in enumerate(DOLLS)]
+    return {"name": "Straw Dolls", "components": [
+        {"type": "MilestoneProgressionManager", "progressionId": HUG_DOLLS_GOAL, "messageOnUnlock": "TreasureText",
+         "text": "narrations/hugdolls"}], "children": children}
+
+
+def progress(L):
+    return [dolls(L)]
+
+
+def write_files(root):
+    folder = os.path.join(root, "Sprites", "Gameplay")
+    art.save(folder, "Doll", doll_picture())
+    art.save(folder, "BombSign", bomb_sign_picture(False))
+    art.save(folder, "BombSignScorched", bomb_sign_picture(True))
+
+
+def scenery(L):
+    """The bomb's warning sign, charred in every run after a slot's hero was caught by his own
+    bomb (scenery only: nothing walks into it)."""
+    sprite = {"image": "Sprites/Gameplay/BombSignScorched.png", "pivot": [0.5, 0]}
+    return [{"name": "Bomb Sign", "position": [BOMB_SIGN, 0], "components": [
+        {"type": "SpriteRenderer", "id": BOMB_SIGN_RENDERER_ID,
+         "sprite": {"image": "Sprites/Gameplay/BombSign.png", "pivot": [0.5, 0]}, "sortingOrder": -7},
+        {"type": "AlterSpriteWithBomb", "spriteRenderer": BOMB_SIGN_RENDERER_ID, "endingToAlter": "CaughtByOwnBomb",
+         "alteredSprite": sprite}]}]
