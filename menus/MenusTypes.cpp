@@ -61,6 +61,7 @@
 #include "menus/options/OptionsLoader.hpp"
 #include "menus/options/OptionsMenuOpener.hpp"
 #include "menus/options/ResolutionOptionSelectable.hpp"
+#include "menus/options/TwitchTabController.hpp"
 #include "menus/touch/GamePanel.hpp"
 #include "menus/touch/UIControlsAdjustmentController.hpp"
 #include "menus/touch/UIControlsAnchorLimit.hpp"
@@ -87,6 +88,7 @@ void RegisterMenusTypes() {
     TypeRegistry::Component<OptionsController>("OptionsController");
     TypeRegistry::Component<OptionsLoader>("OptionsLoader");
     TypeRegistry::Component<OptionsMenuOpener>("OptionsMenuOpener");
+    TypeRegistry::Component<TwitchTabController>("TwitchTabController");
     Engine::Messages::Register<OptionsMenuOpener>("OpenOptions", &OptionsMenuOpener::OpenOptions);
 
     // The options menu's widgets and tabs.

@@ -76,7 +76,6 @@ void RegisterProtoTypes() {
     TypeRegistry::Component<AnimateImage>("Proto.AnimateImage");
     TypeRegistry::Component<AnimateSprite>("Proto.AnimateSprite");
     TypeRegistry::Component<RotateContinuously>("Proto.RotateContinuously");
-    TypeRegistry::Component<ActiveDependency>("Proto.ActiveDependency");
     TypeRegistry::Component<FadeAtStart>("Proto.FadeAtStart");
     TypeRegistry::Component<PostprocessStep, Brem::PostprocessStep>("Proto.PostprocessStep");
     TypeRegistry::Component<RoundedCorners>("Proto.RoundedCorners");

@@ -5,6 +5,7 @@ Made in code like the test level (whose tiles, palette and painting helpers it r
 running it again gives the same files. It writes:
 
 - data/Sprites/Items/*.png: one picture per carried item kind;
+- data/Sprites/Gameplay/Backdrops/*.png: the regions' far scenery (tools/draw_backdrops.py);
 - data/Sprites/Gameplay/*.png: the level's own pieces (the exclamation mark, the dig patch, the
   warning sign, the pit's edge);
 - data/Items/Prefabs/*.json: one item template per kind, which the resource service hands out;
@@ -32,12 +33,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import audio_clips  # noqa: E402
 import content  # noqa: E402
+import draw_backdrops  # noqa: E402
 import draw_test_level_art as art  # noqa: E402
 import make_luts  # noqa: E402
 import pause_menu  # noqa: E402
 import touch_controls as touch_layout  # noqa: E402
 import gameplay_level as regions  # noqa: E402
-from gameplay_level import castle, caves, keep, lever_hall, outdoors, sanctuary, start, yard  # noqa: E402
+from gameplay_level import backdrops, castle, caves, keep, lever_hall, outdoors, sanctuary, start, yard  # noqa: E402
 from gameplay_level.common import (BOTTOM, DIG_PARTICLES_ID, DIRT_ID, TERRAIN_ID, TOP, WIDTH,  # noqa: E402
                                    particles, picture, trigger_box)
 
@@ -838,14 +840,12 @@ def level_scene():
                           [{"type": "Drift", "speed": 0.5, "wrapAt": 32}]),
            ]}
     objects.append(sky)
-    objects.append({"name": "Hills", "position": [0, 0],
-                    "children": [art.sprite("Hills %d" % (i + 1), "NearHills", (-42 + 42 * i, -1 - art.HILLS_DEPTH), -60)
-                                 for i in range(WIDTH // 42 + 2)]})
     objects.append({"name": "Backgrounds", "components": [{"type": "Parallax", "layers": [
         {"layer": "Sky", "weight": 11.25,
          "offset": [camera_start[0] - sky["position"][0], camera_start[1] - sky["position"][1]]},
-        {"layer": "Hills", "weight": round(0.7 * 11.25, 4), "offset": list(camera_start)},
     ]}]})
+    # Each region's far scenery, between the sky and the level.
+    objects.append(backdrops.objects({name: height for name, (height, _) in draw_backdrops.PICTURES.items()}))
     objects.append(tilemap_object("Terrain", terrain, art.TERRAIN_TILES, -10))
     objects[-1]["components"][0]["id"] = TERRAIN_ID  # the tile manager's solid ground
     objects.append(tilemap_object("Decor", decor, art.DECOR_TILES, -12))
@@ -1350,6 +1350,7 @@ def dump_scene(scene):
 def main():
     draw_items()
     draw_level_pieces()
+    draw_backdrops.draw(ROOT)
     art.write_json(os.path.join(ROOT, "Characters", "GameplayHero.json"), gameplay_hero())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "BounceDummy.json"), bounce_dummy())
     art.write_json(os.path.join(ROOT, "Characters", "Hero", "HeroBounceDummy.json"), bounce_dummy(skinned=True))

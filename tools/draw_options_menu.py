@@ -6,8 +6,9 @@ Only the standard library is used, and running it again gives the same files. It
 - data/Sprites/Options/*.png: the panel, the tabs (shown and not), the arrows, the row
   highlight, the apply button and the gamepad's face buttons;
 - data/Architecture/Options/Options.json: the menu the options service builds on the global
-  canvas: a dimmed background and a panel with three tabs (general, game, controls), each a
-  column of rows, and the apply button that closes it;
+  canvas: a dimmed background and a panel with four tabs (general, game, controls and, last, the
+  streamer tab, shown only where a streaming service is available), each a column of rows, and
+  the apply button that closes it;
 - data/Localization/Options/<code>.txt: the menu's texts in each language of the game.
 
 The canvas is the game picture, 320 x 180 pixels, y up from the bottom left; the panel fills
@@ -27,7 +28,7 @@ ART = os.path.join(ROOT, "Sprites", "Options")
 
 PANEL_W, PANEL_H = 312, 176
 ROW_W, ROW_H = 296, 16
-TAB_W, TAB_H = 96, 16
+TAB_W, TAB_H = 74, 16
 ROWS_TOP = -22  # the first row's top edge below the panel's top
 
 INK = hexc(0x1B1226)
@@ -149,6 +150,18 @@ TEXTS = {
         "ui/options/controls/action": "Action",
         "ui/options/controls/shoot": "Action",
         "ui/options/controls/": "-",
+        "ui/options/tab/streamer": "Streamer",
+        "ui/options/streamer/enabled": "Streamer mode",
+        "ui/options/streamer/subscribers": "Subscribers only",
+        "ui/options/streamer/herorepeat": "Repeat winners",
+        "ui/options/streamer/raffle": "Raffle",
+        "ui/options/streamer/raffle/random": "Random",
+        "ui/options/streamer/raffle/first": "First",
+        "ui/options/streamer/raffle/currency": "Currency",
+        "ui/options/streamer/randomskin": "Random skin",
+        "ui/options/streamer/switchui": "Streamer layout",
+        "ui/options/streamer/channel": "Channel",
+        "ui/options/streamer/chathero": "Chat hero",
         "general/language": "English",
     },
     "es": {
@@ -190,6 +203,18 @@ TEXTS = {
         "ui/options/controls/action": "Acción",
         "ui/options/controls/shoot": "Acción",
         "ui/options/controls/": "-",
+        "ui/options/tab/streamer": "Directo",
+        "ui/options/streamer/enabled": "Modo directo",
+        "ui/options/streamer/subscribers": "Solo suscriptores",
+        "ui/options/streamer/herorepeat": "Repetir ganador",
+        "ui/options/streamer/raffle": "Sorteo",
+        "ui/options/streamer/raffle/random": "Al azar",
+        "ui/options/streamer/raffle/first": "El primero",
+        "ui/options/streamer/raffle/currency": "Por puntos",
+        "ui/options/streamer/randomskin": "Aspecto al azar",
+        "ui/options/streamer/switchui": "Vista directo",
+        "ui/options/streamer/channel": "Canal",
+        "ui/options/streamer/chathero": "Héroe del chat",
         "general/language": "Español",
     },
 }
@@ -430,19 +455,48 @@ def template():
         dict({"type": "ControllerButtonLayoutView"}, **face)], "children": face_labels}
     controls.append(layout_view)
 
-    general_id, game_id, controls_id = IDS.new(), IDS.new(), IDS.new()
+    # Streamer: its rows and, below them, the line that tells how the connection went.
+    streamer = []
+    for key, row_name, term, elements in [
+        ("twitchEnabled", "Streamer Mode", "ui/options/streamer/enabled", on_off()),
+        ("subscribersOnly", "Subscribers Only", "ui/options/streamer/subscribers", on_off()),
+        ("heroRepeat", "Repeat Winners", "ui/options/streamer/herorepeat", on_off()),
+        ("raffleMode", "Raffle", "ui/options/streamer/raffle",
+         [element("ui/options/streamer/raffle/" + n, intValue=i) for i, n in enumerate(["random", "first", "currency"])]),
+        ("randomSkin", "Random Skin", "ui/options/streamer/randomskin", on_off()),
+        ("switchUI", "Streamer Layout", "ui/options/streamer/switchui", on_off()),
+    ]:
+        rid, row = list_row(row_name, term, "OptionSelectable", len(streamer), elements)
+        refs[key] = rid
+        streamer.append(row)
+    for key, row_name, term, limit in [("twitchChannel", "Channel", "ui/options/streamer/channel", 64),
+                                       ("chatHero", "Chat Hero", "ui/options/streamer/chathero", 25)]:
+        rid, row = input_row(row_name, term, len(streamer), limit)
+        refs[key] = rid
+        streamer.append(row)
+    # Beside the apply button: a line of the panel's width less the button's.
+    log_id = IDS.new()
+    streamer.append({"name": "Streamer Log", "components": [
+        rect(TOP_LEFT, TOP_LEFT, (8, ROWS_TOP - len(streamer) * ROW_H - 2), (ROW_W - 72, ROW_H)),
+        label(color=(1, 0.6, 0.55, 1)), localize("", cid=log_id)]})
+    refs["_streamerLog"] = log_id
+
+    general_id, game_id, controls_id, streamer_id = IDS.new(), IDS.new(), IDS.new(), IDS.new()
     tabs_id = IDS.new()
     t0, general_tab = tab_element("General", "ui/options/tab/general", 0, general_id)
     t1, game_tab = tab_element("Game", "ui/options/tab/game", 1, game_id)
     t2, controls_tab = tab_element("Controls", "ui/options/tab/controls", 2, controls_id,
                                    [{"type": "ControlsOptionsController"}])
+    # Hidden unless a streaming service can be reached; last, so that the others keep their places.
+    _, streamer_tab = tab_element("Streamer", "ui/options/tab/streamer", 3, streamer_id,
+                                  [{"type": "TwitchTabController"}])
     strip = {"name": "Tabs", "components": [
         rect(TOP, TOP, (0, -4), (PANEL_W - 8, TAB_H)),
         {"type": "OptionTabs", "id": tabs_id, "firstSelected": 0, "transition": "None",
          "navigation": {"mode": "None"},
          "tabActiveSprite": "Sprites/Options/TabActive.png",
          "tabInactiveSprite": "Sprites/Options/TabInactive.png"}],
-        "children": [general_tab, game_tab, controls_tab]}
+        "children": [general_tab, game_tab, controls_tab, streamer_tab]}
 
     apply_id, apply_image = IDS.new(), IDS.new()
     apply = {"name": "Apply", "components": [
@@ -463,6 +517,7 @@ def template():
                      content("General Rows", general_id, general),
                      content("Game Rows", game_id, game),
                      content("Controls Rows", controls_id, controls),
+                     content("Streamer Rows", streamer_id, streamer),
                      apply]}
     background = {"name": "Background", "components": [stretch(), image(color=(0, 0, 0, 1), raycast=True,
                                                                          cid=background_id)]}
@@ -474,7 +529,9 @@ def template():
                   "musicLevelData": "Architecture/Options/MusicVolumeLevels"}
     for key in ["fullScreen", "vSync", "resolution", "masterVolume", "musicVolume", "FXVolume", "language",
                 "screamersAllowed", "textSpeed", "palette", "heroName", "princessName", "villainName",
-                "invertXAxis", "invertYAxis", "keyboardControlType", "joystickControlType"]:
+                "invertXAxis", "invertYAxis", "keyboardControlType", "joystickControlType",
+                "twitchEnabled", "subscribersOnly", "heroRepeat", "raffleMode", "randomSkin", "switchUI",
+                "twitchChannel", "chatHero", "_streamerLog"]:
         controller[key] = refs[key]
     return {"name": "Options", "active": False, "components": [stretch(), controller],
             "children": [background, panel]}

@@ -8,24 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
-#include "GetUp.hpp"
-#include "app/GameSystems.hpp"
-#include "app/ProviderList.hpp"
-#include "app/TypeList.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
-#include "engine/Input.hpp"
-#include "engine/World.hpp"
-#include "engine/physics/LayerMask.hpp"
-#include "engine/serialization/JsonSceneSource.hpp"
-#include "engine/serialization/Resources.hpp"
+#include "GameStart.hpp"
 #include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
-#include "services/container/GameInitializer.hpp"
 #include "services/contracts/ArenaZoneSpawningBehaviourData.hpp"
 #include "world/arena/ArenaSpawnRules.hpp"
 #include "world/arena/GameplayArenaZoneService.hpp"
@@ -33,33 +21,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+using BenchApp::FrameSeconds;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 constexpr int Cap = 20;
 
-struct Game {
-    std::unique_ptr<Engine::World> world;
-    App::GameSystems systems;
-
-    Game() {
-        Engine::Console::SetEcho(false);
-        static const std::filesystem::path data = [] {
-            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-arena-data";
-            std::filesystem::create_directories(p);
-            return p;
-        }();
-        Engine::Application::SetPersistentDataPath(data.string());
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        world = std::make_unique<Engine::World>();
-        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
-            throw std::runtime_error("the start-up failed");
+struct Game : BenchApp::StartedGame {
+    Game() : StartedGame("pixelrun-bench-arena-data") {
         auto rule = std::make_shared<Brem::Services::ArenaZoneSpawningBehaviourData>();
         rule->spawningBehaviour = Brem::Services::GameplayArenaZoneSpawningType::MaxEnemies;
         rule->maxEnemiesAlive = Cap;
@@ -67,10 +34,7 @@ struct Game {
             [rule]() -> std::shared_ptr<Brem::Services::IGameplayArenaSpawnBehaviour> {
                 return std::make_shared<Brem::Services::MaxEnemiesGameplayArenaSpawn>(rule);
             });
-        world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
-            throw std::runtime_error("the hero did not get up");
+        Enter("Scenes/Gameplay");
         // The hero in the room, past its entrance, which switches the spawners on.
         if (Brem::Hero* hero = Brem::Hero::Instance()) hero->GetTransform().SetPosition({729, 0.1f, 0});
         for (int i = 0; i < 10; ++i) world->Step(FrameSeconds);
@@ -80,12 +44,6 @@ struct Game {
         if (arena->EnemiesAlive() < Cap) throw std::runtime_error("the arena never reached its cap");
         // A second more at the cap: the last minions land on the floor.
         for (int i = 0; i < 60; ++i) world->Step(FrameSeconds);
-    }
-    ~Game() {
-        world.reset();
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        Engine::LayerMask::ResetToDefaults();
     }
 };
 

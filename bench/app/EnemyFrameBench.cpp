@@ -16,36 +16,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "GetUp.hpp"
-#include "app/GameSystems.hpp"
-#include "app/ProviderList.hpp"
-#include "app/TypeList.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
+#include "GameStart.hpp"
 #include "engine/Input.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/World.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/serialization/JsonSceneSource.hpp"
 #include "engine/serialization/ObjectTemplate.hpp"
-#include "engine/serialization/Resources.hpp"
 #include "kit/enemies/Enemy.hpp"
 #include "services/container/Core.hpp"
-#include "services/container/GameInitializer.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/Timing.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+using BenchApp::FrameSeconds;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 /// The hero's keys: BenchApp::ShortWalkKeys, a cycle of 240 frames near the start (far from the
@@ -60,34 +50,11 @@ constexpr std::array<const char*, 4> Kinds{"Enemies/Walker", "Enemies/Bat", "Ene
 
 /// The game with the gameplay level loaded and `enemies` enemies in it, run headless and drawn
 /// only when asked (as a headless run is).
-struct Game {
-    std::unique_ptr<Engine::World> world;
-    App::GameSystems systems;
+struct Game : BenchApp::StartedGame {
     int frame = 0;
 
-    explicit Game(int enemies) {
-        Engine::Console::SetEcho(false);
-        static const std::filesystem::path data = [] {
-            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
-            std::filesystem::create_directories(p);
-            return p;
-        }();
-        Engine::Application::SetPersistentDataPath(data.string());
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        world = std::make_unique<Engine::World>();
-        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
-            throw std::runtime_error("the start-up failed");
-        world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
-            throw std::runtime_error("the hero did not get up");
+    explicit Game(int enemies) : StartedGame("pixelrun-bench-data") {
+        Enter("Scenes/Gameplay");
         Engine::SceneObject* yard = world->Find("Enemies");
         if (!yard) throw std::runtime_error("the gameplay level has no enemies");
         const int shipped = static_cast<int>(yard->GetTransform().ChildCount());
@@ -102,12 +69,6 @@ struct Game {
         }
         // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
         Frames(2 * ScriptFrames);
-    }
-    ~Game() {
-        world.reset();
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        Engine::LayerMask::ResetToDefaults();
     }
 
     void Frames(int n) {

@@ -10,31 +10,21 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "GetUp.hpp"
-#include "app/GameSystems.hpp"
-#include "app/ProviderList.hpp"
-#include "app/TypeList.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
+#include "GameStart.hpp"
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/serialization/JsonSceneSource.hpp"
-#include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
-#include "services/container/GameInitializer.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+using BenchApp::FrameSeconds;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 /// The hero's keys in the test level (the run's level plays BenchApp::ShortWalkKeys), a cycle of
@@ -47,45 +37,17 @@ constexpr int RightLegFrames = 50;
 
 /// The game with a level loaded, run headless. `drawn` makes every frame draw (as a
 /// frame that is presented does); otherwise frames are drawn only when asked.
-struct Game {
-    std::unique_ptr<Engine::World> world;
-    App::GameSystems systems;
+struct Game : BenchApp::StartedGame {
     int frame = 0;
 
     bool runLevel = false;  // the run's level: BenchApp::ShortWalkKeys
 
-    explicit Game(bool drawn, const char* level = "Scenes/TestLevel") : runLevel(std::string(level) == "Scenes/Gameplay") {
-        Engine::Console::SetEcho(false);
-        static const std::filesystem::path data = [] {
-            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
-            std::filesystem::create_directories(p);
-            return p;
-        }();
-        Engine::Application::SetPersistentDataPath(data.string());
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        world = std::make_unique<Engine::World>();
-        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
+    explicit Game(bool drawn, const char* level = "Scenes/TestLevel")
+        : StartedGame("pixelrun-bench-data"), runLevel(std::string(level) == "Scenes/Gameplay") {
         systems.render->drawWithoutPresenter = drawn;
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
-            throw std::runtime_error("the start-up failed");
-        world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate(level);
-        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
-            throw std::runtime_error("the hero did not get up");
+        Enter(level);
         // Two cycles: every path of the script once, lazily made things exist, scratch space grown.
         Frames(2 * ScriptFrames);
-    }
-    ~Game() {
-        world.reset();
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        Engine::LayerMask::ResetToDefaults();
     }
 
     void Frames(int n) {

@@ -10,34 +10,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "GetUp.hpp"
-#include "app/GameSystems.hpp"
-#include "app/ProviderList.hpp"
-#include "app/TypeList.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
+#include "GameStart.hpp"
 #include "engine/Input.hpp"
 #include "engine/World.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Framebuffer.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/serialization/JsonSceneSource.hpp"
-#include "engine/serialization/Resources.hpp"
 #include "services/container/Core.hpp"
-#include "services/container/GameInitializer.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+using BenchApp::FrameSeconds;
 
 /// The hero's keys: BenchApp::ShortWalkKeys, a cycle of 240 frames near the start.
 constexpr int ScriptFrames = 240;
@@ -54,35 +44,12 @@ std::unique_ptr<Engine::Window> OpenWindow() {
 
 /// The game in a window, with the run's level loaded, the hero out of bed and the narration box
 /// showing a text that stays.
-struct WindowedGame {
+struct WindowedGame : BenchApp::StartedGame {
     Engine::Window& window;
-    std::unique_ptr<Engine::World> world;
-    App::GameSystems systems;
     int frame = 0;
 
-    explicit WindowedGame(Engine::Window& w) : window(w) {
-        Engine::Console::SetEcho(false);
-        static const std::filesystem::path data = [] {
-            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-data";
-            std::filesystem::create_directories(p);
-            return p;
-        }();
-        Engine::Application::SetPersistentDataPath(data.string());
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        world = std::make_unique<Engine::World>();
-        systems = App::AddGameSystems(*world, &window, Engine::AudioOutput::Silent);
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
-            throw std::runtime_error("the start-up failed");
-        world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
-            throw std::runtime_error("the hero did not get up");
+    explicit WindowedGame(Engine::Window& w) : StartedGame("pixelrun-bench-data", &w), window(w) {
+        Enter("Scenes/Gameplay");
         Frames(30);
         auto request = std::make_shared<Brem::Services::E_Narrate>();
         request->text = "The road goes on past the pool, over the cliff and into the yard.";
@@ -90,12 +57,6 @@ struct WindowedGame {
         Brem::Services::Events::Trigger<Brem::Services::E_Narrate>(request);
         // Two cycles: the box slides in and types its text; every path of the script once.
         Frames(2 * ScriptFrames);
-    }
-    ~WindowedGame() {
-        world.reset();
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        Engine::LayerMask::ResetToDefaults();
     }
 
     void Frames(int n) {

@@ -49,16 +49,6 @@ void RotateContinuously::Update() {
     GetTransform().SetLocalRotation(GetTransform().LocalRotation() + rotationSpeed);
 }
 
-void ActiveDependency::Describe(Engine::TypeBuilder<ActiveDependency>& t) {
-    t.Field("target", &ActiveDependency::target);
-}
-
-void ActiveDependency::Update() {
-    Engine::SceneObject* followed = target.Get();
-    if (!followed) return;  // nothing to follow: the flag stays as it is
-    if (Owner().ActiveSelf() != followed->ActiveSelf()) Owner().SetActive(followed->ActiveSelf());
-}
-
 void FadeAtStart::Describe(Engine::TypeBuilder<FadeAtStart>& t) { t.Field("transition", &FadeAtStart::transition); }
 
 void FadeAtStart::Start() {

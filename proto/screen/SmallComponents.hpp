@@ -65,18 +65,6 @@ protected:
     void Update() override;
 };
 
-/// Keeps its object's active flag the same as the target's own. Once it has switched its object
-/// off it no longer runs, so the object stays off.
-class ActiveDependency : public Engine::Component {
-public:
-    Engine::Handle<Engine::SceneObject> target;
-
-    static void Describe(Engine::TypeBuilder<ActiveDependency>& t);
-
-protected:
-    void Update() override;
-};
-
 /// Opens the screen of the camera rig's transition on its object when the scene starts.
 class FadeAtStart : public Engine::Component {
 public:

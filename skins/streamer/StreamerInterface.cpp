@@ -9,8 +9,6 @@
 
 namespace Brem {
 
-void TwitchTabController::Awake() { Owner().SetActive(Core::Get<Services::IStreamerService>()->Available()); }
-
 void StreamerModeUISwitcher::Describe(Engine::TypeBuilder<StreamerModeUISwitcher>& t) {
     t.Field("normalModePosition", &StreamerModeUISwitcher::normalModePosition)
         .Field("streamerModePosition", &StreamerModeUISwitcher::streamerModePosition)

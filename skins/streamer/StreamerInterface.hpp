@@ -21,12 +21,6 @@
 
 namespace Brem {
 
-/// The options' streamer tab: shown only when a streaming chat can be used.
-class TwitchTabController : public Engine::Component {
-protected:
-    void Awake() override;
-};
-
 /// Moves and sizes its element between the normal layout and the streamer-mode one.
 class StreamerModeUISwitcher : public Engine::Component {
 public:

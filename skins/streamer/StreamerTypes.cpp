@@ -12,7 +12,6 @@ void RegisterStreamerTypes() {
     using Engine::TypeRegistry;
 
     TypeRegistry::Asset<Engine::TextSpriteAsset>("TextSpriteAsset");
-    TypeRegistry::Component<TwitchTabController>("TwitchTabController");
     TypeRegistry::Component<StreamerModeUISwitcher>("StreamerModeUISwitcher");
     TypeRegistry::Record<StreammerModeRequirement, ITriggerRequirement>("StreammerModeRequirement");
     TypeRegistry::Component<EmoteSpriteAssetCatcher>("EmoteSpriteAssetCatcher");

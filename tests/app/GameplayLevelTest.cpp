@@ -29,6 +29,7 @@
 #include "engine/serialization/Resources.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "kit/cameras/SimpleParallax.hpp"
 #include "presentation/camera/LetterboxController.hpp"
 #include "presentation/cinematics/CinematicManager.hpp"
 #include "run/endings/ActionableEnding.hpp"
@@ -102,6 +103,35 @@ protected:
         Place({26, 0});
         return SwimOut();
     }
+
+    /// A layer of the far scenery: the object that scrolls and the strips it carries.
+    struct BackdropLayer {
+        std::string name;
+        SceneObject* object = nullptr;
+        const Stridekit::SimpleParallax* parallax = nullptr;
+        /// From the west end of its first strip to the east end of its last, in the world.
+        std::pair<float, float> Span() const {
+            float west = 1e9f, east = -1e9f;
+            std::vector<SpriteRenderer*> strips;
+            object->GetComponentsInChildren(strips);
+            for (const SpriteRenderer* strip : strips) {
+                const float x = strip->GetTransform().Position().x;
+                west = std::min(west, x);
+                east = std::max(east, x + strip->sprite->Size().x);
+            }
+            return {west, east};
+        }
+    };
+    std::vector<BackdropLayer> BackdropLayers() const {
+        std::vector<BackdropLayer> layers;
+        SceneObject* all = world->Find("Backdrops");
+        if (!all) return layers;
+        for (Transform* child : all->GetTransform().Children())
+            if (const auto* p = child->Owner().GetComponent<Stridekit::SimpleParallax>())
+                layers.push_back({child->Owner().Name(), &child->Owner(), p});
+        return layers;
+    }
+    static float CameraX() { return Camera::Main()->GetTransform().Position().x; }
 
     std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
     SceneObject* listener = nullptr;
@@ -389,7 +419,7 @@ TEST_F(GameplayLevel, SkippingTheFirstLookPutsEverythingWhereItEnds) {
     EXPECT_GT(At().x, before + 1) << "the player has the hero back";
 }
 
-TEST_F(GameplayLevel, TheHillsReachDownToTheGroundWithTheCameraAtItsHighest) {
+TEST_F(GameplayLevel, TheBackdropReachesDownToTheGroundWithTheCameraAtItsHighest) {
     // The ledge by the wooden ceiling is the highest floor: the camera stops at the level's top.
     Place({218, 4.5f});
     StepSeconds(3);
@@ -399,11 +429,83 @@ TEST_F(GameplayLevel, TheHillsReachDownToTheGroundWithTheCameraAtItsHighest) {
     systems.render->Render(*world);
     if (const char* dir = std::getenv("PIXELRUN_SHOT_DIR"))
         systems.render->GetFramebuffer().GetImage().SavePng(std::filesystem::path(dir) / "highest.png");
+    // Every colour the workshop's backdrop is painted in.
+    std::vector<Color32> colours;
+    for (const BackdropLayer& layer : BackdropLayers())
+        if (layer.name.rfind("Workshop ", 0) == 0) {
+            std::vector<SpriteRenderer*> strips;
+            layer.object->GetComponentsInChildren(strips);
+            for (const SpriteRenderer* strip : strips)
+                for (int y = 0; y < strip->sprite->rect.height; ++y)
+                    for (int x = 0; x < strip->sprite->rect.width; ++x) {
+                        const Color32 c = strip->sprite->PixelAt(x, y);
+                        if (c.a && std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+                    }
+        }
+    ASSERT_FALSE(colours.empty()) << "the workshop has a backdrop";
     std::string where;
-    EXPECT_EQ(AppTests::SkyBelowTheHills(systems.render->GetFramebuffer(), Color32(126, 196, 234, 255),
-                                         {Color32(0x6F, 0xB8, 0x7A, 255), Color32(0x84, 0xC9, 0x8C, 255)}, &where),
+    EXPECT_EQ(AppTests::SkyBelowTheHills(systems.render->GetFramebuffer(), Color32(126, 196, 234, 255), colours,
+                                         &where),
               0)
-        << "sky under the hills at " << where;
+        << "sky under the backdrop at " << where;
+}
+
+TEST_F(GameplayLevel, TheBackdropsScrollAtTheirFactorsAsTheHeroWalks) {
+    Place({80, 0});
+    StepSeconds(2);
+    const std::vector<BackdropLayer> layers = BackdropLayers();
+    ASSERT_GE(layers.size(), 2u);
+    const float camera = CameraX();
+    std::vector<float> before;
+    for (const BackdropLayer& layer : layers) before.push_back(layer.object->GetTransform().Position().x);
+    Press(KeyCode::RightArrow, 150);
+    StepSeconds(2);
+    const float moved = CameraX() - camera;
+    ASSERT_GT(moved, 3) << "the camera followed the hero";
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_NEAR(layers[i].object->GetTransform().Position().x - before[i], moved * (1 - layers[i].parallax->factor),
+                    1e-3f)
+            << layers[i].name;
+    // The near layers move with more of the level than the far ones.
+    float nearest = 0, furthest = 1;
+    for (const BackdropLayer& layer : layers) {
+        nearest = std::max(nearest, layer.parallax->factor);
+        furthest = std::min(furthest, layer.parallax->factor);
+    }
+    EXPECT_LT(furthest, nearest);
+}
+
+TEST_F(GameplayLevel, EachRegionShowsItsOwnBackdropBehindTheCamera) {
+    // (where the hero is put, the backdrop behind him)
+    const std::vector<std::pair<Vec2, std::string>> places = {
+        {{80, 0}, "Meadow"},     {{125, 0}, "Meadow"},     {{212, 0}, "Workshop"},   {{262, 0}, "Caves"},
+        {{342, 0}, "Springs"},   {{488, 0}, "Lever Hall"}, {{648, 0.5f}, "Sanctuary"}, {{727, 0}, "Dark Arena"},
+        {{990, 0}, "Castle"},    {{1150, 0}, "Outdoors"},  {{1343, 0}, "Fortress"},  {{1460, 0}, "Dev Stage"},
+    };
+    for (const auto& [where, backdrop] : places) {
+        Place(where);
+        StepSeconds(2);
+        const float x = CameraX();
+        ASSERT_NEAR(x, where.x, 8) << "the camera is on the hero at " << where.x;
+        // At every depth exactly one layer lies under the camera: the neighbours' meet edge to edge.
+        std::vector<float> depths;
+        for (const BackdropLayer& layer : BackdropLayers())
+            if (std::find(depths.begin(), depths.end(), layer.parallax->factor) == depths.end())
+                depths.push_back(layer.parallax->factor);
+        for (float depth : depths) {
+            std::vector<std::string> under;
+            for (const BackdropLayer& layer : BackdropLayers()) {
+                if (layer.parallax->factor != depth) continue;
+                const auto [west, east] = layer.Span();
+                if (west <= x && x < east) under.push_back(layer.name);
+            }
+            ASSERT_LE(under.size(), 1u) << "layers overlap under the camera at " << x;
+            if (depth == depths.front() || under.size() == 1) {
+                ASSERT_EQ(under.size(), 1u) << "no layer of factor " << depth << " under the camera at " << x;
+                EXPECT_EQ(under[0].rfind(backdrop + " ", 0), 0u) << under[0] << " behind x " << x;
+            }
+        }
+    }
 }
 
 TEST_F(GameplayLevel, TheSignOfAVeteranStandsClearOfTheItemsOnTheFloor) {

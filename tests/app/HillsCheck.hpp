@@ -1,6 +1,6 @@
 #pragma once
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/render/Framebuffer.hpp"
 
@@ -9,7 +9,7 @@ namespace AppTests {
 /// The pixels of a drawn frame where the sky shows below the hills in its column: the horizon
 /// has a gap there, the hills hanging in the air above the ground. Reports the first few.
 inline int SkyBelowTheHills(const Engine::Framebuffer& frame, Engine::Color32 sky,
-                            std::initializer_list<Engine::Color32> hills, std::string* where = nullptr) {
+                            const std::vector<Engine::Color32>& hills, std::string* where = nullptr) {
     int count = 0;
     for (int x = 0; x < frame.Width(); ++x) {
         bool underHills = false;

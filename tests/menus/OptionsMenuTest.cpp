@@ -26,6 +26,7 @@
 #include "menus/options/OptionsController.hpp"
 #include "menus/options/OptionsMenuOpener.hpp"
 #include "menus/options/StandaloneOptionsProvider.hpp"
+#include "services/contracts/PlatformServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/events/Events.hpp"
 #include "services/events/SimpleEventController.hpp"
@@ -109,6 +110,23 @@ class TouchControls : public DummyUIInputProvider {
 public:
     bool available = false;
     bool Available() const override { return available; }
+};
+
+/// A streaming chat that can be used, keeping the settings the menu hands it.
+class ReachableStreamer : public DummyStreamerService {
+public:
+    bool on = false, subscribers = false, repeat = false;
+    RaffleMode raffle = RaffleMode::Random;
+    std::string channel, hero;
+    bool Available() const override { return true; }
+    bool enabled() const override { return on; }
+    void SetEnabled(bool v) override { on = v; }
+    void SetAllowOnlySuscribers(bool v) override { subscribers = v; }
+    void SetHeroRepeat(bool v) override { repeat = v; }
+    RaffleMode GetRaffleMode() const override { return raffle; }
+    void SetRaffleMode(RaffleMode v) override { raffle = v; }
+    void SetChannelName(const std::string& v) override { channel = v; }
+    void SetChatHero(const std::string& v) override { hero = v; }
 };
 
 /// The shipped options menu, built by the options service on the global canvas of a scene with
@@ -320,6 +338,77 @@ TEST_F(OptionsMenuTest, TheLanguageRowSwitchesTheGamesLanguage) {
     EXPECT_EQ(service->Language(), "es");
     Step();
     EXPECT_EQ(menu.language->optionSelectedText->text, "Español");
+}
+
+TEST_F(OptionsMenuTest, TheStreamerTabStaysHiddenWithTheNullStreamerServiceAndTheTabsWrapPastIt) {
+    Core::Provide<IStreamerService>([] { return std::make_shared<DummyStreamerService>(); });
+    OptionsController& menu = Open();
+    ASSERT_EQ(menu.tabs->Tabs().size(), 4u) << "general, game, controls, streamer";
+    EXPECT_FALSE(Tab(menu, 3)->Owner().ActiveSelf());
+    EXPECT_EQ(Tab(menu, 2)->FindSelectableOnRight(), Tab(menu, 0));
+    EXPECT_EQ(Tab(menu, 0)->FindSelectableOnLeft(), Tab(menu, 2));
+    // A player stepping right from the first tab goes round the three shown ones.
+    system->SetSelected(&Tab(menu, 0)->Owner());
+    for (int expected : {1, 2, 0}) {
+        Move(static_cast<Engine::Selectable*>(system->CurrentSelected()->GetComponent<OptionTabElement>()),
+             Engine::MoveDirection::Right);
+        EXPECT_EQ(system->CurrentSelected(), &Tab(menu, expected)->Owner());
+    }
+}
+
+TEST_F(OptionsMenuTest, WithAReachableStreamingChatTheStreamerTabShowsAndItsRowsReachTheService) {
+    auto streamer = std::make_shared<ReachableStreamer>();
+    Core::Provide<IStreamerService>([streamer] { return streamer; });
+    OptionsController& menu = Open();
+    OptionTabElement* tab = Tab(menu, 3);
+    ASSERT_TRUE(tab->Owner().ActiveSelf());
+    EXPECT_EQ(Tab(menu, 2)->FindSelectableOnRight(), tab);
+    EXPECT_EQ(tab->FindSelectableOnRight(), Tab(menu, 0));
+    EXPECT_EQ(Tab(menu, 0)->FindSelectableOnLeft(), tab);
+    // Left from the first tab, then down into the streamer rows.
+    system->SetSelected(&Tab(menu, 0)->Owner());
+    Move(Tab(menu, 0), Engine::MoveDirection::Left);
+    ASSERT_EQ(system->CurrentSelected(), &tab->Owner());
+    EXPECT_EQ(menu.tabs->CurrentSeletedTab(), 3);
+    const auto rows = [&](int i) { return Tab(menu, i)->Owner().GetComponent<OptionTabContent>()->TabContent(); };
+    EXPECT_TRUE(rows(3)->ActiveSelf()) << "its rows show";
+    EXPECT_FALSE(rows(0)->ActiveSelf());
+    EXPECT_EQ(tab->FindSelectableOnDown(), menu.twitchEnabled.Get()) << "the only row while streamer mode is off";
+    EXPECT_FALSE(menu.twitchChannel->Owner().ActiveSelf());
+
+    Move(menu.twitchEnabled.Get(), Engine::MoveDirection::Right);
+    EXPECT_TRUE(streamer->on);
+    // The service reports the connection: the other rows show.
+    Events::Trigger<E_StreamerModeConnection>(E_StreamerModeConnection{true});
+    EXPECT_TRUE(menu.raffleMode->Owner().ActiveSelf());
+    // Each row steps from the stored value to the next one and hands that on.
+    const bool subscribers = service->TwitchOnlySuscribers(), repeat = service->TwitchHeroRepeat();
+    const bool skin = service->TwitchRandomSkin(), layout = service->TwitchSwitchUI();
+    Move(menu.subscribersOnly.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(streamer->subscribers, !subscribers);
+    Move(menu.heroRepeat.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(streamer->repeat, !repeat);
+    ASSERT_EQ(service->TwitchRaffleMode(), RaffleMode::Currency) << "the last mode: right wraps to the first";
+    Move(menu.raffleMode.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(streamer->raffle, RaffleMode::Random);
+    Move(menu.raffleMode.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(streamer->raffle, RaffleMode::First);
+    // The skin and the layout belong to the options.
+    Move(menu.randomSkin.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(service->TwitchRandomSkin(), !skin);
+    Move(menu.switchUI.Get(), Engine::MoveDirection::Right);
+    EXPECT_EQ(service->TwitchSwitchUI(), !layout);
+    menu.twitchChannel->OnEndEdit("https://www.example.tv/Streams/MyChannel");
+    EXPECT_EQ(streamer->channel, "mychannel");
+    EXPECT_EQ(service->TwitchChannelName(), "") << "the service keeps it";
+    menu.chatHero->OnEndEdit("Some/Viewer");
+    EXPECT_EQ(streamer->hero, "viewer");
+    // A lost connection hides them again, and says why on the log line.
+    Events::Trigger<E_StreamerModeError>(E_StreamerModeError{nullptr, "refused", "ui/options/streamer/channel"});
+    EXPECT_EQ(menu.StreamerLog(), "ui/options/streamer/channel");
+    Events::Trigger<E_StreamerModeConnection>(E_StreamerModeConnection{false});
+    EXPECT_FALSE(menu.raffleMode->Owner().ActiveSelf());
+    EXPECT_EQ(menu._streamerLog->Owner().GetComponent<Engine::TextLabel>()->text, "Channel");
 }
 
 TEST_F(OptionsMenuTest, AChannelTypedAsALinkIsKeptAsItsLastPartInLowerCase) {

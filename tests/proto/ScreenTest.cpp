@@ -349,20 +349,6 @@ TEST_F(ProtoScreen, ASpinnerTurnsByItsSpeedEveryFrame) {
     EXPECT_NEAR(spin->GetTransform().LocalRotation(), 30, 1e-3);
 }
 
-TEST_F(ProtoScreen, AnActiveFollowerStaysOffOnceSwitchedOff) {
-    Engine::SceneObject* target = world->CreateObject("Torch");
-    auto* follower = world->CreateObject("Glow")->AddComponent<Proto::ActiveDependency>();
-    follower->target = target;
-    Step();
-    EXPECT_TRUE(follower->Owner().ActiveSelf());
-    target->SetActive(false);
-    Step();
-    EXPECT_FALSE(follower->Owner().ActiveSelf());
-    target->SetActive(true);
-    Step(3);
-    EXPECT_FALSE(follower->Owner().ActiveSelf()) << "an inactive follower no longer runs";
-}
-
 TEST(ProtoEditingAids, SnapToTheEighthsAndSquareTheRooms) {
     EXPECT_FLOAT_EQ(Proto::PixelPositionFixer::Snap(1.06f), 1.0f);
     EXPECT_FLOAT_EQ(Proto::PixelPositionFixer::Snap(1.0625f), 1.0f) << "a half rounds to even";

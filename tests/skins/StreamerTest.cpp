@@ -11,6 +11,7 @@
 #include "engine/text/RichText.hpp"
 #include "engine/text/TextLabel.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "menus/options/TwitchTabController.hpp"
 #include "services/contracts/MenuServices.hpp"
 #include "services/events/EventRecords.hpp"
 #include "services/localization/LocalizationLexProvider.hpp"
@@ -98,12 +99,17 @@ TEST_F(StreamerTest, TheNullServicesAnswerTheirNeutralValuesAndTheChatOneWarnsOn
     EXPECT_EQ(console.Entries().size(), 1u);
 }
 
-TEST_F(StreamerTest, TheStreamerTabIsHiddenWithTheNullService) {
-    Core::Provide<Services::IStreamerService>([] { return std::make_shared<Services::DummyStreamerService>(); });
-    Engine::SceneObject* tab = world->CreateObject("Tab");
-    tab->AddComponent<TwitchTabController>();
-    Step();
-    EXPECT_FALSE(tab->ActiveSelf());
+TEST_F(StreamerTest, TheStreamerTabIsHiddenWithEitherNullService) {
+    for (const bool twitch : {false, true}) {
+        Core::Provide<Services::IStreamerService>([twitch]() -> std::shared_ptr<Services::IStreamerService> {
+            if (twitch) return std::make_shared<TwitchService>();
+            return std::make_shared<Services::DummyStreamerService>();
+        });
+        Engine::SceneObject* tab = world->CreateObject("Tab");
+        tab->AddComponent<TwitchTabController>();
+        Step();
+        EXPECT_FALSE(tab->ActiveSelf()) << (twitch ? "TwitchService" : "DummyStreamerService");
+    }
 }
 
 TEST_F(StreamerTest, TheLayoutIsNormalWhileStreamerModeIsOffAndFollowsTheSwitchAfterwards) {

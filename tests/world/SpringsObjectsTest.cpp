@@ -40,6 +40,7 @@
 #include "world/setpieces/HierarchyActivator.hpp"
 #include "world/setpieces/Instantiator.hpp"
 #include "world/setpieces/KillProgressionManager.hpp"
+#include "world/setpieces/props/ActiveDependency.hpp"
 #include "world/setpieces/props/AnimateSprite.hpp"
 #include "world/setpieces/props/DeactivateOnOutsideCamera.hpp"
 #include "world/setpieces/props/PixelPositionFixer.hpp"
@@ -160,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Carried, LavaFall,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- wind ---
+
+TEST_F(SpringsObjects, AnActiveFollowerStaysOffOnceSwitchedOff) {
+    Engine::SceneObject* target = world->CreateObject("Torch");
+    auto* follower = world->CreateObject("Glow")->AddComponent<ActiveDependency>();
+    follower->target = target;
+    Step();
+    EXPECT_TRUE(follower->Owner().ActiveSelf());
+    target->SetActive(false);
+    Step();
+    EXPECT_FALSE(follower->Owner().ActiveSelf());
+    target->SetActive(true);
+    Step(3);
+    EXPECT_FALSE(follower->Owner().ActiveSelf()) << "an inactive follower no longer runs";
+}
 
 TEST_F(SpringsObjects, WindAddsItsPushPerStepUpToItsCapAndCutsAFasterRise) {
     auto* wind = MakeArea<UpwardWind>(40);
