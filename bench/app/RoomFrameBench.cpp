@@ -9,65 +9,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "GetUp.hpp"
-#include "app/GameSystems.hpp"
-#include "app/ProviderList.hpp"
-#include "app/TypeList.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
+#include "GameStart.hpp"
 #include "engine/World.hpp"
 #include "engine/camera/CameraRig.hpp"
 #include "engine/camera/CameraRooms.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/serialization/JsonSceneSource.hpp"
-#include "engine/serialization/Resources.hpp"
 #include "run/hero/Hero.hpp"
-#include "services/container/Core.hpp"
-#include "services/container/GameInitializer.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameSeconds = 1.0f / 60.0f;
+using BenchApp::FrameSeconds;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 // The throne room, and the ultimate door's plate in it (tools/gameplay_level/fortress.py).
 const std::string Room = "throneroom";
 constexpr float DoorPlateX = 1375;
 
-struct Game {
-    std::unique_ptr<Engine::World> world;
-    App::GameSystems systems;
-
-    Game() {
-        Engine::Console::SetEcho(false);
-        static const std::filesystem::path data = [] {
-            auto p = std::filesystem::temp_directory_path() / "pixelrun-bench-room-data";
-            std::filesystem::create_directories(p);
-            return p;
-        }();
-        Engine::Application::SetPersistentDataPath(data.string());
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        App::RegisterAllTypes();
-        App::ApplyPhysicsSettings();
-        world = std::make_unique<Engine::World>();
-        systems = App::AddGameSystems(*world, nullptr, Engine::AudioOutput::Silent);
+struct Game : BenchApp::StartedGame {
+    Game() : StartedGame("pixelrun-bench-room-data") {
         systems.render->drawWithoutPresenter = true;
-        world->SetSceneSource(std::make_shared<Engine::JsonSceneSource>());
-        world->SetBuildList(Engine::JsonSceneSource::LoadBuildList());
-        if (!Brem::GameInitializer::Load(Brem::ProviderList::AddTo,
-                                         Brem::Services::Bootstrapper::SelectorEnvironment{{}, [] { return false; }}))
-            throw std::runtime_error("the start-up failed");
-        world->LoadSceneImmediate(world->BuildList().front());
-        world->LoadSceneImmediate("Scenes/Gameplay");
-        if (!BenchApp::GetUp(*world, systems.input->State().Script(), [this] { world->Step(FrameSeconds); }))
-            throw std::runtime_error("the hero did not get up");
+        Enter("Scenes/Gameplay");
         Brem::Hero* hero = Brem::Hero::Instance();
         if (!hero) throw std::runtime_error("the level has no hero");
         hero->GetTransform().SetPosition({DoorPlateX, 0.1f, 0});
@@ -77,12 +41,6 @@ struct Game {
         Engine::CameraRooms* rooms = rig ? rig->GetComponent<Engine::CameraRooms>() : nullptr;
         const Engine::CameraRoom* room = rooms ? rooms->CurrentRoom() : nullptr;
         if (!room || room->id != Room) throw std::runtime_error("the camera is not in the throne room");
-    }
-    ~Game() {
-        world.reset();
-        Brem::Core::Reset();
-        Engine::Resources::ClearCache();
-        Engine::LayerMask::ResetToDefaults();
     }
 };
 
