@@ -30,6 +30,9 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/serialization/JsonSceneSource.hpp"
+#include "presentation/cinematics/CinematicManager.hpp"
+#include "presentation/runstart/InitialCinematicReferences.hpp"
+#include "run/hero/Hero.hpp"
 #include "services/container/Core.hpp"
 #include "services/container/GameInitializer.hpp"
 
@@ -47,6 +50,8 @@ constexpr const char* kUsage =
     "  --input FILE        play the keys of an input script (see the README); headless, the run\n"
     "                      ends with the script's last frame unless --frames\n"
     "  --record FILE       write the keys and buttons of this play to FILE as an input script\n"
+    "  --log-runs          headless: print the frame on which each run's opening ends and the\n"
+    "                      player gets the hero\n"
     "  --help              show this text\n";
 
 // The level where the hero's moves can be tried, outside any run.
@@ -63,6 +68,7 @@ struct Options {
     bool help = false;
     std::string input;
     std::string record;
+    bool logRuns = false;
 };
 
 // Parses the command line; nullopt after printing a message when it is wrong.
@@ -99,6 +105,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             if (!flag()) return fail("--headless takes no value");
             o.headless = true;
+        } else if (arg == "--log-runs") {
+            if (!flag()) return fail("--log-runs takes no value");
+            o.logRuns = true;
         } else if (arg == "--test-level") {
             if (!flag()) return fail("--test-level takes no value");
             o.testLevel = true;
@@ -127,6 +136,33 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     }
     return o;
 }
+
+// Tells on the standard output the frame on which each run's opening (the wake-up cinematic)
+// ends and the player gets the hero, so that a tool composing input scripts of several runs knows
+// where each run's own keys begin. It only looks.
+class GetUpLog {
+public:
+    void After(const Engine::World& world, long long frame) {
+        const Brem::Hero* hero = Brem::Hero::Instance();
+        if (hero != hero_) {
+            // A new run's scene: its opening is the cinematic of the run-start component.
+            hero_ = hero;
+            playing_ = false;
+            const auto* opening = hero ? world.FindObjectOfType<Brem::InitialCinematicReferences>(true) : nullptr;
+            cinematic_ = Engine::Handle<Brem::CinematicManager>(
+                opening ? opening->Owner().GetComponent<Brem::CinematicManager>() : nullptr);
+        }
+        const Brem::CinematicManager* cinematic = cinematic_.Get();
+        const bool playing = cinematic && cinematic->Playing();
+        if (playing_ && !playing) std::printf("frame %lld: the hero gets up\n", frame);
+        playing_ = playing;
+    }
+
+private:
+    const Brem::Hero* hero_ = nullptr;
+    Engine::Handle<Brem::CinematicManager> cinematic_;
+    bool playing_ = false;
+};
 
 // Whether a file (the screenshot, the recorded play) can be written where it is asked for, told
 // before the first frame rather than after the last.
@@ -244,7 +280,12 @@ int Run(const Options& options, const std::optional<Engine::InputScript>& script
     // once per frame without waiting, so it repeats exactly.
     Engine::FrameStepper stepper(world);
     if (options.headless) {
-        for (long long frame = 0; frame < frames && !world.QuitRequested(); ++frame) stepper.StepOnce();
+        std::optional<GetUpLog> getUps;
+        if (options.logRuns) getUps.emplace();
+        for (long long frame = 0; frame < frames && !world.QuitRequested(); ++frame) {
+            stepper.StepOnce();
+            if (getUps) getUps->After(world, frame);
+        }
     } else {
         // The clock of SDL's events, so that each event is taken in the step its moment falls in.
         Engine::SdlEvents& events = window->Events();

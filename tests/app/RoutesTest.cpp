@@ -68,6 +68,24 @@ std::vector<int> Numbers(const std::string& list) {
     return out;
 }
 
+// The numbers of the endings the log says its ending scenes showed, in their order.
+std::vector<int> ShownEndings(const std::string& log, bool prototype) {
+    const std::string mark =
+        prototype ? "The prototype's ending scene shows ending " : "The ending scene shows ending ";
+    std::vector<int> out;
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        size_t digit = at + mark.size();
+        int number = 0;
+        bool any = false;
+        for (; digit < log.size() && std::isdigit(static_cast<unsigned char>(log[digit])); ++digit) {
+            number = number * 10 + (log[digit] - '0');
+            any = true;
+        }
+        if (any) out.push_back(number);
+    }
+    return out;
+}
+
 // Every route played in the game's executable, headless, from a fresh data folder: the game ends
 // the run where the script's last line is, and by then the slot must hold the route's ending and
 // the ending scene must have shown its number.
@@ -104,13 +122,13 @@ void RouteFixture::PlayToItsEnding(const fs::path& scriptFile, const RouteName& 
     EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(shot));
 
-    // Each ending scene says in the log which ending it shows.
-    const std::string shown = name.prototype
-                                  ? "The prototype's ending scene shows ending " + std::to_string(name.number) + ":"
-                                  : "The ending scene shows ending " + std::to_string(name.number) + "/";
+    // Each ending scene says in the log which ending it shows; a route of several runs meets
+    // several, and ends in the last one.
     const std::string log = AppTests::GameLog(data);
-    EXPECT_NE(log.find(shown), std::string::npos)
-        << "the log ends in: " << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    const std::vector<int> endingsShown = ShownEndings(log, name.prototype);
+    const std::string logEnd = log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    ASSERT_FALSE(endingsShown.empty()) << "no ending scene; the log ends in: " << logEnd;
+    EXPECT_EQ(endingsShown.back(), name.number) << "the last ending shown is the route's; the log ends in: " << logEnd;
 
     const auto bytes = Engine::FileSystem::ReadAllBytes(data / "data.sav");
     const auto entries = Brem::Services::SaveFileFormat::Decode(bytes);
@@ -121,13 +139,16 @@ void RouteFixture::PlayToItsEnding(const fs::path& scriptFile, const RouteName& 
         EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), name.number), unlocked.end()) << list->second;
     } else {
         const Brem::EndingCatalogue catalogue = Brem::EndingCatalogue::Load();
-        const Brem::EndingTypes ending = catalogue.At(name.number);
-        ASSERT_NE(ending, Brem::EndingTypes::None) << "the catalogue has an ending " << name.number;
         const auto list = entries.find("db_Slot_0_unlockedEndingsList");
         ASSERT_NE(list, entries.end()) << "the slot holds endings";
         const std::vector<int> unlocked = Numbers(list->second);
-        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), static_cast<int>(ending)), unlocked.end())
-            << "the slot's endings: " << list->second;
+        // Every ending the play showed is kept in the slot, the route's own among them.
+        for (int number : endingsShown) {
+            const Brem::EndingTypes ending = catalogue.At(number);
+            ASSERT_NE(ending, Brem::EndingTypes::None) << "the catalogue has an ending " << number;
+            EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), static_cast<int>(ending)), unlocked.end())
+                << "ending " << number << " is not in the slot's endings: " << list->second;
+        }
     }
 }
 
