@@ -39,12 +39,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoutes = fs::path(PIXELRUN_TEST_SOURCE_DIR) / "routes";
+const fs::path kTests = fs::path(PIXELRUN_TEST_SOURCE_DIR);
 
-/// A route of tests/routes/ and the camera rooms of the run's level its hero walks through.
+/// A route of tests/routes/ (or a walk of tests/walks/, a script from the first screen into rooms
+/// where no ending is staged) and the camera rooms of the run's level its hero walks through.
 struct RouteWalk {
     const char* route;
     std::vector<std::string> rooms;
+    const char* folder = "routes";
 };
 
 // Together these routes walk every room of the level: the meadow and the pond to the cliff and the
@@ -78,6 +80,7 @@ const std::vector<RouteWalk>& Walks() {
         {"044",
          {"bridges", "cliffedge", "darkchapel", "enemyyard", "fairyspring", "leverhall", "liftshaft",
           "lookout", "meadow", "paintedcaves", "pond", "portalhall", "throneroom", "windmill", "workshop"}},
+        {"gardens_and_keep", {"gardens", "oldkeep", "portalhall"}, "walks"},
     };
     return walks;
 }
@@ -173,7 +176,7 @@ std::string Joined(const std::vector<std::string>& items) {
 
 TEST_P(RoomWalk, TheHeroWalksTheRouteRoomsInsideTheLevelAndEachRoomIsNamedInBothLanguages) {
     const RouteWalk& walk = GetParam();
-    const Walked walked = Play(kRoutes / (std::string(walk.route) + ".input"));
+    const Walked walked = Play(kTests / walk.folder / (std::string(walk.route) + ".input"));
     ASSERT_GT(walked.framesInTheLevel, 0) << "the route never reaches the run's level";
     ASSERT_FALSE(walked.levelRooms.empty()) << "the run's camera has no rooms";
     std::vector<std::string> entered(walked.entered.begin(), walked.entered.end());
