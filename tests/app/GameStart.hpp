@@ -109,6 +109,14 @@ protected:
         return done();
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60)); }
+    /// Holds a key until `done` holds (at most `seconds`), lets it go and steps once; whether it did.
+    template <class F> bool WalkUntil(Engine::KeyCode key, F&& done, float seconds) {
+        Hold(key);
+        const bool reached = StepUntil(done, seconds);
+        Let(key);
+        Step();
+        return reached;
+    }
 
     App::GameSystems systems;
     Brem::Hero* hero = nullptr;

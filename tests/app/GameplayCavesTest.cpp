@@ -41,13 +41,6 @@ protected:
         Step();
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
     float CoverOpacity() const {
         return world->Find("Level World/Cave Cover")->GetComponent<TilemapRenderer>()->color.a;
     }

@@ -29,13 +29,6 @@ using TestSupport::RecordingEndings;
 // The dark arena of the shipped gameplay scene, played through the keyboard at 60 frames a second.
 class GameplayDarkArena : public TestSupport::PlayedRunLevel {
 protected:
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
 
 };
 

@@ -32,13 +32,6 @@ using namespace Brem::Services;
 // The gardens of the shipped gameplay scene, played through the keyboard at 60 frames a second.
 class GameplayGardens : public TestSupport::PlayedRunLevel {
 protected:
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
     /// With PIXELRUN_SHOT_DIR set, keeps the picture of the hero's surroundings.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("PIXELRUN_SHOT_DIR");

@@ -33,13 +33,6 @@ using TestSupport::RecordingEndings;
 // second.
 class GameplayLeverHall : public TestSupport::PlayedRunLevel {
 protected:
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
     template <class T> T* Get(const char* path) const {
         SceneObject* o = world->Find(path);
         return o ? o->GetComponent<T>() : nullptr;

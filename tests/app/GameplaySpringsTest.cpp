@@ -41,13 +41,6 @@ protected:
         Step();
         ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
     /// With PIXELRUN_SHOT_DIR set, keeps the picture of the hero's surroundings.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("PIXELRUN_SHOT_DIR");

@@ -78,13 +78,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return HasControl(); }, 4)) << "the pick-up is over";
     }
     /// Walks on in the key's direction until `done`, then lets go.
-    template <class F> bool WalkUntil(KeyCode key, F&& done, float seconds) {
-        Hold(key);
-        const bool reached = StepUntil(done, seconds);
-        Let(key);
-        Step();
-        return reached;
-    }
     ISessionService& Session() { return *Core::Get<ISessionService>(); }
     /// With PIXELRUN_SHOT_DIR set, keeps the picture of the hero's surroundings (the camera is let
     /// settle first, so only then does it cost game time).
