@@ -451,7 +451,9 @@ TEST_F(GameplayLevel, TheBackdropReachesDownToTheGroundWithTheCameraAtItsHighest
 }
 
 TEST_F(GameplayLevel, TheBackdropsScrollAtTheirFactorsAsTheHeroWalks) {
-    Place({80, 0});
+    // The gardens are wider than a view, so the camera follows the hero inside their room (past the
+    // cottage, short of the maze hedge).
+    Place({1571, 0});
     StepSeconds(2);
     const std::vector<BackdropLayer> layers = BackdropLayers();
     ASSERT_GE(layers.size(), 2u);
@@ -463,8 +465,9 @@ TEST_F(GameplayLevel, TheBackdropsScrollAtTheirFactorsAsTheHeroWalks) {
     const float moved = CameraX() - camera;
     ASSERT_GT(moved, 3) << "the camera followed the hero";
     for (size_t i = 0; i < layers.size(); ++i)
+        // Within a tenth of a pixel (8 to a unit): positions this far east keep fewer decimals.
         EXPECT_NEAR(layers[i].object->GetTransform().Position().x - before[i], moved * (1 - layers[i].parallax->factor),
-                    1e-3f)
+                    0.0125f)
             << layers[i].name;
     // The near layers move with more of the level than the far ones.
     float nearest = 0, furthest = 1;
@@ -486,7 +489,8 @@ TEST_F(GameplayLevel, EachRegionShowsItsOwnBackdropBehindTheCamera) {
         Place(where);
         StepSeconds(2);
         const float x = CameraX();
-        ASSERT_NEAR(x, where.x, 8) << "the camera is on the hero at " << where.x;
+        // The camera stays inside the hero's room, the hero inside its view.
+        ASSERT_NEAR(x, where.x, 20) << "the hero at " << where.x << " is in the picture";
         // At every depth exactly one layer lies under the camera: the neighbours' meet edge to edge.
         std::vector<float> depths;
         for (const BackdropLayer& layer : BackdropLayers())
@@ -601,10 +605,8 @@ TEST_F(GameplayLevel, TheAltarGivesTheSuperFormWhoseBladeCutsTheStoneBlocks) {
 }
 
 TEST_F(GameplayLevel, TheSuperFormsHeadbuttBreaksTheStoneItJumpsInto) {
-    Place({114, 0});
-    Hold(KeyCode::RightArrow);
-    ASSERT_TRUE(StepUntil([&] { return hero->isSuperViri; }, 4));
-    ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 118.5f; }, 4));
+    ASSERT_TRUE(TransformAtTheAltar());
+    ASSERT_TRUE(StepUntil([&] { return hero->GetTransform().Position().x > 118.5f; }, 6));
     Let(KeyCode::RightArrow);
     ASSERT_TRUE(StepUntil([&] { return hero->InputState() == HeroInputState::Enabled; }, 6));
     StepSeconds(0.5f);
