@@ -24,23 +24,18 @@ using namespace Engine;
 using namespace Brem;
 using namespace Brem::Services;
 
-using TestSupport::RecordingEndings;
-
 // The keep at the east end of the shipped gameplay scene, played with the keys.
-class GameplayKeep : public TestSupport::PlayedGameplay {
+class GameplayKeep : public TestSupport::PlayedRunLevel {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TestSupport::StartGame(*world, TempDir(), systems));
-        Core::Provide<IEndingService>([e = endings] { return e; });
-        ASSERT_TRUE(LoadGameplay());
+        TestSupport::PlayedRunLevel::SetUp();
+        if (HasFatalFailure()) return;
         listener = world->CreateObject("Listener");
         Events::Subscribe<E_DestroyGame>(listener, std::function<void()>([this] { ++destroyed; }));
-        Step();
-        ASSERT_TRUE(AppTests::GetUp(*world, Keys(), [this] { Step(); }));
     }
     void TearDown() override {
         Time::SetTimeScale(1);
-        TestSupport::PlayedGameplay::TearDown();
+        TestSupport::PlayedRunLevel::TearDown();
     }
     /// Through the lever hall's portal at x 554, into the keep beside its west wall.
     bool EnterTheKeep() {
@@ -61,7 +56,6 @@ protected:
     }
     SceneTypes CurrentScene() const { return Core::Get<ISceneService>()->CurrentScene().type; }
 
-    std::shared_ptr<RecordingEndings> endings = std::make_shared<RecordingEndings>();
     SceneObject* listener = nullptr;
     int destroyed = 0;
 };
